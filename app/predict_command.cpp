@@ -1,0 +1,201 @@
+#include "predict_command.h"
+
+#include "engine/element_file.h"
+#include "engine/listing.h"
+#include "engine/numeric.h"
+#include "engine/pass.h"
+#include "engine/station.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+namespace orv {
+
+namespace {
+
+struct PredictOptions {
+    std::string elementsPath;
+    Station station;
+    std::optional<std::string> locator;
+    std::optional<long double> latitude, longitudeEast;
+    std::vector<std::string> satellites;
+    std::optional<DateTime> at;
+    bool listing = false;
+    bool utc = false;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+long double numberArgument(const std::string& option, const std::string& text, long double low,
+                           long double high) {
+    long double value = 0;
+    if (!parseDecimal(text, '.', value) || !std::isfinite(value))
+        throw UsageError{option + ": \"" + text + "\" is not a number"};
+    if (value < low || value > high) {
+        std::ostringstream range;
+        range << option << ": " << text << " is out of range (" << static_cast<double>(low) << " to "
+              << static_cast<double>(high) << ")";
+        throw UsageError{range.str()};
+    }
+    return value;
+}
+
+DateTime parseInstant(const std::string& text) {
+    int year, month, day, hour, minute;
+    char tail;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5 ||
+        year < 1957 || year > 2199 || month < 1 || month > 12 || day < 1 || hour > 23 || hour < 0 ||
+        minute < 0 || minute > 59)
+        throw UsageError{"--at: \"" + text + "\" is not a date and time of the form YYYY-MM-DD HH:MM"};
+    const DateTime instant = DateTime::fromCivil(year, month, day, hour, minute);
+    int y, m, d, h, mi, s;
+    instant.civil(y, m, d, h, mi, s);
+    if (d != day) throw UsageError{"--at: \"" + text + "\" is not a date of the calendar"};
+    return instant;
+}
+
+PredictOptions parseArguments(const std::vector<std::string>& args) {
+    PredictOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError{option + " needs a value"};
+            return args[++i];
+        };
+        if (option == "--predict") continue;
+        if (option == "--elements") options.elementsPath = value();
+        else if (option == "--station") options.locator = value();
+        else if (option == "--latitude") options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
+        else if (option == "--longitude") options.longitudeEast = numberArgument(option, value(), -180, 180);
+        else if (option == "--altitude") options.station.altitudeM = numberArgument(option, value(), 0, 8000);
+        else if (option == "--utc-offset")
+            options.station.utcOffsetHours = numberArgument(option, value(), -12, 12);
+        else if (option == "--min-elevation")
+            options.station.minElevationDeg = numberArgument(option, value(), -5, 20);
+        else if (option == "--satellite") options.satellites.push_back(value());
+        else if (option == "--at") options.at = parseInstant(value());
+        else if (option == "--listing") options.listing = true;
+        else if (option == "--utc") options.utc = true;
+        else throw UsageError{"unknown option \"" + option + "\" (see --help)"};
+    }
+
+    if (options.elementsPath.empty()) throw UsageError{"--elements FILE is required"};
+    if (options.satellites.empty()) throw UsageError{"at least one --satellite NAME is required"};
+    if (options.satellites.size() > static_cast<std::size_t>(slotCount))
+        throw UsageError{std::to_string(slotCount) + " satellites maximum please ..."};
+    if (options.locator && (options.latitude || options.longitudeEast))
+        throw UsageError{"give either --station or --latitude and --longitude, not both"};
+
+    if (options.locator) {
+        const auto coordinates = locatorToCoordinates(*options.locator);
+        const std::string& locator = *options.locator;
+        bool valid = locator.size() == 6;
+        for (std::size_t k = 0; valid && k < 6; ++k) {
+            const char c = locator[k];
+            valid = k < 2 ? (c >= 'A' && c <= 'R') : k < 4 ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'X');
+        }
+        if (!valid || !coordinates)
+            throw UsageError{"--station: \"" + locator + "\" is not a 6-character locator such as JN18CU"};
+        // The station takes the coordinates as the initialisation panel shows them.
+        long double longitude = 0, latitude = 0;
+        parseDecimal(coordinates->longitudeText, '.', longitude);
+        parseDecimal(coordinates->latitudeText, '.', latitude);
+        options.station.longitudeWestDeg = coordinates->east ? -longitude : longitude;
+        options.station.latitudeDeg = coordinates->north ? latitude : -latitude;
+        options.station.locator = locator;
+    } else if (options.latitude && options.longitudeEast) {
+        options.station.latitudeDeg = *options.latitude;
+        options.station.longitudeWestDeg = -*options.longitudeEast;
+    } else {
+        throw UsageError{"the station is required: --station LOCATOR, or --latitude and --longitude"};
+    }
+    return options;
+}
+
+} // namespace
+
+int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock) {
+    PredictOptions options;
+    try {
+        options = parseArguments(args);
+    } catch (const UsageError& error) {
+        err << "orvantis: " << error.message << "\n";
+        return exitBadArguments;
+    }
+
+    std::ifstream file(options.elementsPath, std::ios::binary);
+    if (!file) {
+        err << "orvantis: can't open the element file \"" << options.elementsPath << "\"\n";
+        return exitBadArguments;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    auto read = Lire_Fichier_2lignes(splitLines(bytes), ReadOptions{}, nullptr);
+    if (std::holds_alternative<ElementFileError>(read)) {
+        err << "The 3-line file is limited to 1000 satellites\n Please split this or choose a shorter file\n";
+        return exitBadArguments;
+    }
+    Catalogue& catalogue = std::get<Catalogue>(read);
+
+    Clock fixedClock;
+    fixedClock.set(options.at ? *options.at : clock.now());
+    PassSearch search(fixedClock);
+    search.station = options.station;
+    for (std::size_t k = 0; k < options.satellites.size(); ++k) {
+        auto extracted = extractElementSet(catalogue.keptLines, options.satellites[k]);
+        if (auto* failure = std::get_if<ExtractFailure>(&extracted)) {
+            err << failure->message << "\n";
+            return exitBadArguments;
+        }
+        search.elements[k + 1] = std::get<ElementSet>(extracted);
+        search.elements[k + 1].name = options.satellites[k];
+    }
+
+    for (std::size_t k = 1; k <= options.satellites.size(); ++k) {
+        const PassInfo pass = search.visi_sat(static_cast<int>(k));
+        out << pass.rowText << "\n";
+        if (!options.listing || !pass.hasPass()) continue;
+        out << listingHeader(options.utc, HeaderStyle::File) << "\n";
+        const Listing listing = buildListing(pass, options.station.utcOffsetHours, ListingModes{});
+        for (const std::string& line : options.utc ? listing.utcLines : listing.localLines) out << line << "\n";
+    }
+    return exitOk;
+}
+
+std::string commandLineHelp() {
+    return "Usage: orvantis [--home DIR]\n"
+           "       orvantis --predict --elements FILE (--station LOCATOR | --latitude DEG --longitude DEG)\n"
+           "                --satellite NAME [--satellite NAME ...] [options]\n"
+           "\n"
+           "Without --predict, Orvantis starts its window.\n"
+           "\n"
+           "Headless prediction (for scripts and cron jobs; the output format is stable):\n"
+           "  --elements FILE       three-line element file (name line, then the two element lines)\n"
+           "  --station LOCATOR     the station's 6-character Maidenhead locator, e.g. JN18CU\n"
+           "  --latitude DEG        or the station's latitude, signed decimal degrees, north positive\n"
+           "  --longitude DEG       and longitude, signed decimal degrees, east positive\n"
+           "  --altitude M          station altitude in metres, 0 to 8000 (default 0)\n"
+           "  --utc-offset HOURS    local time minus UTC, -12 to 12 (default 0)\n"
+           "  --min-elevation DEG   minimum elevation of a pass, -5 to 20 (default 0)\n"
+           "  --satellite NAME      a satellite as named in the file; one per slot, 1 to 15, in slot order\n"
+           "  --at \"YYYY-MM-DD HH:MM\" the local start instant and the \"now\" of the delays (default now)\n"
+           "  --listing             follow each row with the minute-by-minute listing of its pass\n"
+           "  --utc                 show the listing in UTC instead of local time\n"
+           "\n"
+           "Each slot prints the pass-table row: the name (11 characters), \":\", the delay until\n"
+           "the pass (HHhMM, 00h00 when visible now) and its duration (HHhMM); \"##h## 00h00\"\n"
+           "means no pass within 48 hours.\n"
+           "\n"
+           "Exit status: 0 on success, 2 on a bad argument or a satellite missing from the file.\n"
+           "\n"
+           "Options of the window:\n"
+           "  --home DIR            keep Orvantis.ini and the other files in DIR\n"
+           "  --help                this text\n";
+}
+
+} // namespace orv

@@ -1,0 +1,193 @@
+#include "pass.h"
+
+#include "numeric.h"
+#include "propagator.h"
+
+#include <cstdio>
+
+namespace orv {
+
+namespace {
+
+constexpr long double twoMinutesDays = 0.001388888888888888889L;
+constexpr long double oneMinuteDays = 1.0L / 1440;
+
+std::string twoDigits(long double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
+    return buffer;
+}
+
+// Minute of an engine instant, with the seconds dropped.
+DateTime minuteOf(const SatPosition& position) {
+    CalendarTime t;
+    t.dayNumber = position.dayNumber;
+    t.dayFraction = position.dayFraction;
+    Jour_Julien_inverse(t);
+    return DateTime::fromCivil(static_cast<int>(t.year), static_cast<int>(t.month), static_cast<int>(t.day),
+                               static_cast<int>(t.hour), static_cast<int>(t.minute));
+}
+
+} // namespace
+
+long double PassPoint::radiusKm() const { return altitudeKmTimes10 / 10 + constants::earthRadiusKm; }
+
+long double roundToTenth(long double degrees) { return roundHalfEven(degrees * 10) / 10; }
+
+PassPoint passPointOf(const SatPosition& position) {
+    PassPoint point;
+    point.elevationDeg = static_cast<int>(roundToInt(position.elevationDeg));
+    point.azimuthDeg = static_cast<int>(roundToInt(position.azimuthDeg));
+    point.rangeKm = roundToInt(position.rangeKm);
+    point.altitudeKmTimes10 = (position.radiusKm - constants::earthRadiusKm) * 10;
+    point.latDeg = position.subLatDeg;
+    point.lonWest180 = position.lonWest180();
+    point.phase256 = static_cast<int>(position.phase256);
+    point.dopplerInt = roundToInt(-position.rangeRateKmS * dopplerScale * 10 * 100000 / speedOfLightKmS);
+    point.squintDeg = static_cast<int>(roundToInt(position.squintDeg));
+    return point;
+}
+
+std::string rowNamePrefix(const std::string& name) {
+    std::string prefix = name.substr(0, 11);
+    prefix.resize(11, ' ');
+    return prefix + ":";
+}
+
+PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowUtc, int warningMinutes) {
+    const std::string prefix = rowNamePrefix(name);
+    if (!pass.hasPass()) return {prefix + "##h## 00h00", RowColour::White};
+
+    long double delay = pass.aosUtc.days - nowUtc.days;
+    if (delay <= 0) delay = 0;
+    long double duration = delay > 0 ? pass.losUtc.days - pass.aosUtc.days : pass.losUtc.days - nowUtc.days;
+    if (duration < 0) duration = 0;
+
+    std::string delayText, durationText;
+    if (pass.losUtc.days + oneMinuteDays - nowUtc.days < 0) {
+        delayText = "##h##";
+        durationText = "00h00";
+    } else {
+        long double dH = Int(delay * 24);
+        long double dM = delay == 0 ? 0 : Int((delay - dH / 24) * 1440) + 1;
+        if (dM >= 60) {
+            dH += 1;
+            dM = 0;
+        }
+        delayText = dH >= 100 ? "##h##" : twoDigits(dH) + "h" + twoDigits(dM);
+
+        long double uH = Int(duration * 24);
+        long double uM;
+        if (delay > 0) {
+            uM = roundHalfEven((duration - uH / 24) * 1440) + 1;
+        } else {
+            uM = Int((duration - uH / 24) * 1440) + 2;
+            if (duration == 0) uM -= 1;
+        }
+        if (uM == 60) {
+            uH += 1;
+            uM = 0;
+        }
+        durationText = uH >= 48 ? "##h##" : twoDigits(uH) + "h" + twoDigits(uM);
+    }
+
+    PassRow row{prefix + delayText + " " + durationText, RowColour::White};
+    if (delay == 0 && delayText[0] != '#') {
+        row.colour = RowColour::Lime;
+    } else if (delayText[0] == '#') {
+        row.colour = durationText == "00h00" ? RowColour::Silver : RowColour::White;
+    } else {
+        const int minutes = std::stoi(delayText.substr(0, 2)) * 60 + std::stoi(delayText.substr(3, 2));
+        row.colour = warningMinutes >= minutes ? RowColour::Yellow : RowColour::White;
+    }
+    return row;
+}
+
+namespace {
+
+CalendarTime calendarOf(DateTime utc, bool withSeconds) {
+    int year, month, day, hour, minute, second;
+    utc.civil(year, month, day, hour, minute, second);
+    CalendarTime t;
+    t.year = year;
+    t.month = month;
+    t.day = day;
+    t.hour = hour;
+    t.minute = minute;
+    t.second = withSeconds ? second : 0;
+    return t;
+}
+
+} // namespace
+
+PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
+                    int warningMinutes) {
+    const long double stepDays = searchStepMinutes / 1440;
+    const long double horizonDays = searchHorizonHours / 24 + 0 / 1440.0L;
+
+    Propagator propagator;
+    propagator.setup(elements, station, calendarOf(startUtc.plusDays(-twoMinutesDays), false), stepDays);
+
+    PassInfo pass;
+    int priming = -(primingSteps + 1);
+    bool passStarted = false;
+    long double offsetDays = 0;
+    while (offsetDays < horizonDays) {
+        const SatPosition& position = propagator.Calcul_position(offsetDays);
+        if (priming < 0) ++priming;
+        if (position.elevationDeg < station.minElevationDeg || priming < 0) {
+            if (passStarted) offsetDays = horizonDays;
+        } else if (pass.points.size() < maxPassPoints) {
+            const DateTime minute = minuteOf(position);
+            if (!passStarted) {
+                pass.aosUtc = minute;
+                passStarted = true;
+            }
+            pass.losUtc = minute;
+            pass.points.push_back(passPointOf(position));
+        }
+        offsetDays += stepDays;
+    }
+
+    const PassRow row = passRowText(elements.name, pass, nowUtc, warningMinutes);
+    pass.rowText = row.text;
+    pass.colour = row.colour;
+    return pass;
+}
+
+PassInfo PassSearch::visi_sat(int slot) {
+    busy = true;
+    DateTime startUtc;
+    if (chosenStartMode) {
+        startUtc = chosenStartUtc;
+    } else {
+        DateTime start = calculationDate[slot].days != 0 ? calculationDate[slot] : clock_->now();
+        if (start.days - lastReference.days > 0.00003L) lastReference = start;
+        startUtc = start.plusDays(-station.utcOffsetHours / 24);
+    }
+    const DateTime nowUtc = clock_->now().plusDays(-station.utcOffsetHours / 24);
+    PassInfo pass = searchPass(elements[slot], station, startUtc, nowUtc, warningMinutes);
+    busy = false;
+    return pass;
+}
+
+LiveFix PassSearch::currentPosition(int slot) {
+    busy = true;
+    const DateTime start = clock_->now();
+    if (start.days - lastReference.days > 0.00003L) lastReference = start;
+    const DateTime startUtc = start.plusDays(-station.utcOffsetHours / 24);
+
+    Propagator propagator;
+    propagator.setup(elements[slot], station, calendarOf(startUtc, true), searchStepMinutes / 1440);
+    const SatPosition& position = propagator.Calcul_position(0);
+    LiveFix fix;
+    fix.elevationDeg = roundToTenth(position.elevationDeg);
+    fix.azimuthDeg = roundToTenth(position.azimuthDeg);
+    fix.latDeg = position.subLatDeg;
+    fix.lonWest180 = position.lonWest180();
+    fix.radiusKm = position.radiusKm;
+    busy = false;
+    return fix;
+}
+
+} // namespace orv

@@ -1,0 +1,115 @@
+#pragma once
+// The pass search: for one slot, the next pass above the station's minimum
+// elevation within 48 hours, minute by minute, with the row of the pass table;
+// or, in single-position mode, the satellite's position now.
+
+#include "calendar.h"
+#include "clock.h"
+#include "element_set.h"
+#include "station.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+inline constexpr long double searchHorizonHours = 48.0L;
+inline constexpr long double searchStepMinutes = 1.0L;
+inline constexpr int primingSteps = 2;
+inline constexpr std::size_t maxPassPoints = 3000;
+inline constexpr long double dopplerScale = 1000.0L;
+inline constexpr long double speedOfLightKmS = 299792.458L;
+inline constexpr int slotCount = 15;
+
+struct PassPoint {
+    int elevationDeg = 0;
+    int azimuthDeg = 0;
+    long long rangeKm = 0;
+    long double altitudeKmTimes10 = 0;
+    long double latDeg = 0;
+    long double lonWest180 = 0; // west positive, -180 < lon <= 180
+    int phase256 = 0;
+    long long dopplerInt = 0; // Hz for a 1000 MHz carrier
+    int squintDeg = 0;
+
+    long double radiusKm() const;
+};
+
+// The colours of the pass table rows (the toolkit's standard colours of these names).
+enum class RowColour { White, Silver, Yellow, Lime, Aqua };
+
+struct PassInfo {
+    DateTime aosUtc;             // first visible minute, seconds dropped
+    DateTime losUtc;             // last visible minute
+    std::string rowText;         // the slot's row of the pass table
+    RowColour colour = RowColour::White;
+    std::vector<PassPoint> points; // one per visible minute, AOS to LOS; empty: no pass
+
+    bool hasPass() const { return !points.empty(); }
+};
+
+// The explorer's satellite now: elevation and azimuth to the tenth (the rotator target).
+struct LiveFix {
+    long double elevationDeg = 0;
+    long double azimuthDeg = 0;
+    long double latDeg = 0;
+    long double lonWest180 = 0;
+    long double radiusKm = 0;
+};
+
+// The position at the listing line the user clicked.
+struct CursorFix {
+    long double latDeg = 0;
+    long double lonWest180 = 0;
+    long double radiusKm = 0;
+};
+
+// Elevation and azimuth brought to the nearest tenth of a degree, ties to even.
+long double roundToTenth(long double degrees);
+
+// The point of a pass track for one computed position.
+struct SatPosition;
+PassPoint passPointOf(const SatPosition& position);
+
+// The row of the pass table: name, delay until AOS and duration, with its colour.
+struct PassRow {
+    std::string text;
+    RowColour colour = RowColour::White;
+};
+// warningMinutes is the warning setting (1..10): a pass this near is yellow.
+PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowUtc, int warningMinutes);
+// The first 12 characters of a row: the name cut or padded to 11, then ":".
+std::string rowNamePrefix(const std::string& name);
+
+// The engine's search state for the 15 slots of the active group.
+class PassSearch {
+public:
+    explicit PassSearch(const Clock& clock = Clock::instance()) : clock_(&clock) {}
+
+    Station station;
+    std::array<ElementSet, slotCount + 1> elements;       // slots 1..15
+    std::array<DateTime, slotCount + 1> calculationDate{}; // local; 0 means now
+    DateTime lastReference;                               // local start of the latest search
+    int warningMinutes = 5;
+    bool chosenStartMode = false;
+    DateTime chosenStartUtc;
+    bool busy = false;
+
+    // Searches the slot's next pass. In chosen-start mode the search starts at
+    // chosenStartUtc (which a caller sets afresh before every call).
+    PassInfo visi_sat(int slot);
+    // The slot's position at the present second.
+    LiveFix currentPosition(int slot);
+
+private:
+    const Clock* clock_;
+};
+
+// Searches a pass for one element set from startUtc (the search itself starts two minutes
+// earlier to prime the range rate); nowUtc is the "now" of the row's delays.
+PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
+                    int warningMinutes);
+
+} // namespace orv
