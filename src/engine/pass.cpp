@@ -3,6 +3,7 @@
 #include "numeric.h"
 #include "propagator.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace orv {
@@ -16,6 +17,11 @@ std::string twoDigits(long double value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
     return buffer;
+}
+
+long double snapToWhole(long double minutes) {
+    const long double whole = std::round(minutes);
+    return std::fabs(minutes - whole) < 1e-6L ? whole : minutes;
 }
 
 // Minute of an engine instant, with the seconds dropped.
@@ -68,25 +74,26 @@ PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowU
         delayText = "##h##";
         durationText = "00h00";
     } else {
-        long double dH = Int(delay * 24);
-        long double dM = delay == 0 ? 0 : Int((delay - dH / 24) * 1440) + 1;
+        // Whole minutes computed from instants carry rounding noise; snapping it keeps a
+        // delay of exactly 60 minutes from showing as 00h60 or 01h01.
+        const long double delayMinutes = snapToWhole(delay * 1440);
+        const long double durationMinutes = snapToWhole(duration * 1440);
+        // Minutes are counted up to the next whole minute, so that the countdown reaches
+        // 00h00 at the AOS minute itself and a visible pass counts its current minute.
+        long double dH = Int(delayMinutes / 60);
+        long double dM = delay == 0 ? 0 : std::ceil(delayMinutes - dH * 60);
         if (dM >= 60) {
             dH += 1;
             dM = 0;
         }
         delayText = dH >= 100 ? "##h##" : twoDigits(dH) + "h" + twoDigits(dM);
 
-        long double uH = Int(duration * 24);
-        long double uM;
-        if (delay > 0) {
-            uM = roundHalfEven((duration - uH / 24) * 1440) + 1;
-        } else {
-            uM = Int((duration - uH / 24) * 1440) + 2;
-            if (duration == 0) uM -= 1;
-        }
-        if (uM == 60) {
+        long double uH = Int(durationMinutes / 60);
+        long double uM = delay > 0 ? roundHalfEven(durationMinutes - uH * 60) + 1
+                                   : std::ceil(durationMinutes - uH * 60) + 1;
+        if (uM >= 60) {
             uH += 1;
-            uM = 0;
+            uM -= 60;
         }
         durationText = uH >= 48 ? "##h##" : twoDigits(uH) + "h" + twoDigits(uM);
     }

@@ -231,15 +231,24 @@ const SatPosition& Propagator::Calcul_position(long double offsetDays) {
     return position_;
 }
 
+void topocentric(const ObserverGeometry& o, long double ecefX, long double ecefY, long double ecefZ,
+                 SatPosition& p) {
+    p.rangeX = ecefX - o.x;
+    p.rangeY = ecefY - o.y;
+    p.rangeZ = ecefZ - o.z;
+    p.rangeKm = std::sqrt(p.rangeX * p.rangeX + p.rangeY * p.rangeY + p.rangeZ * p.rangeZ);
+    p.upKm = p.rangeX * o.cosLon * o.cosLat + p.rangeY * o.sinLonEast * o.cosLat + p.rangeZ * o.sinLat;
+    p.northKm = -p.rangeX * o.cosLon * o.sinLat - p.rangeY * o.sinLonEast * o.sinLat + p.rangeZ * o.cosLat;
+    p.eastKm = p.rangeY * o.cosLon - p.rangeX * o.sinLonEast;
+    p.elevationDeg = p.rangeKm > 0 ? arcsinDeg(p.upKm / p.rangeKm) : 90;
+    p.azimuthDeg = Arctangente_generalise(p.eastKm, p.northKm) / degToRad;
+    if (p.azimuthDeg >= 360) p.azimuthDeg -= 360;
+}
+
 void Propagator::lookAngles() {
     PropagatorState& s = state_;
     SatPosition& p = position_;
-    const ObserverGeometry& o = observer_;
-
-    p.rangeX = s.ecefX - o.x;
-    p.rangeY = s.ecefY - o.y;
-    p.rangeZ = s.ecefZ - o.z;
-    p.rangeKm = std::sqrt(p.rangeX * p.rangeX + p.rangeY * p.rangeY + p.rangeZ * p.rangeZ);
+    topocentric(observer_, s.ecefX, s.ecefY, s.ecefZ, p);
 
     p.squintDeg = 0;
     if (elements_.hasAttitude && p.rangeKm > 0) {
@@ -259,16 +268,8 @@ void Propagator::lookAngles() {
     s.prevRange1Km = p.rangeKm;
     p.rangeRateKmS = s.rangeRateKmS;
 
-    p.upKm = p.rangeX * o.cosLon * o.cosLat + p.rangeY * o.sinLonEast * o.cosLat + p.rangeZ * o.sinLat;
-    p.northKm = -p.rangeX * o.cosLon * o.sinLat - p.rangeY * o.sinLonEast * o.sinLat + p.rangeZ * o.cosLat;
-    p.eastKm = p.rangeY * o.cosLon - p.rangeX * o.sinLonEast;
-
-    p.elevationDeg = p.rangeKm > 0 ? arcsinDeg(p.upKm / p.rangeKm) : 90;
     p.lonWest360 = 360 - Arctangente_generalise(s.ecefY, s.ecefX) / degToRad;
-    p.azimuthDeg = Arctangente_generalise(p.eastKm, p.northKm) / degToRad;
-    if (p.azimuthDeg >= 360) p.azimuthDeg -= 360;
     p.subLatDeg = s.radiusKm > 0 ? arcsinDeg(s.eciZ / s.radiusKm) : 0;
-
     p.radiusKm = s.radiusKm;
     p.phase256 = s.phase256;
     p.orbitNumber = s.orbitNumber;

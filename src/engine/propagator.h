@@ -71,6 +71,10 @@ struct PropagatorState {
     long double prevRange1Km = 0, prevRange2Km = 0, rangeRateKmS = 0;
 };
 
+// Range, local frame, elevation and azimuth of an Earth-fixed point (km) seen from the station.
+void topocentric(const ObserverGeometry& observer, long double ecefX, long double ecefY, long double ecefZ,
+                 SatPosition& position);
+
 // Four-quadrant arctangent of y/x in [0, 2 pi).
 long double Arctangente_generalise(long double y, long double x);
 
