@@ -1,0 +1,132 @@
+#include "predict_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace orv;
+
+namespace {
+
+const std::string sampleFile = std::string(ORVANTIS_SOURCE_DIR) + "/resources/amateur.txt";
+
+struct CommandResult {
+    int code;
+    std::string out, err;
+};
+
+CommandResult predict(std::vector<std::string> args) {
+    args.insert(args.begin(), "--predict");
+    std::ostringstream out, err;
+    Clock clock;
+    clock.set(DateTime::fromCivil(2018, 1, 21, 12, 0));
+    const int code = runPredict(args, out, err, clock);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+} // namespace
+
+TEST(PredictCommand, PrintsOneRowPerSlotInSlotOrder) {
+    const CommandResult run = predict({"--elements", sampleFile, "--station", "JN18CU", "--satellite", "SAUDISAT 1C (SO-50)",
+                             "--satellite", "ISS (ZARYA)", "--satellite", "FUNCUBE-1 (AO-73)", "--at",
+                             "2018-01-21 12:00"});
+    ASSERT_EQ(run.code, exitOk) << run.err;
+    const auto rows = lines(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].substr(0, 12), "SAUDISAT 1C:");
+    EXPECT_EQ(rows[1].substr(0, 12), "ISS (ZARYA):");
+    EXPECT_EQ(rows[2].substr(0, 12), "FUNCUBE-1 (:");
+    for (const std::string& row : rows) {
+        EXPECT_EQ(row.size(), 23u) << row;
+        EXPECT_EQ(row[14], 'h') << row;
+        EXPECT_EQ(row[20], 'h') << row;
+    }
+    // "--at" is also the "now" of the delays, so the same arguments give the same text.
+    EXPECT_EQ(run.out, predict({"--elements", sampleFile, "--station", "JN18CU", "--satellite",
+                                "SAUDISAT 1C (SO-50)", "--satellite", "ISS (ZARYA)", "--satellite",
+                                "FUNCUBE-1 (AO-73)", "--at", "2018-01-21 12:00"})
+                           .out);
+}
+
+TEST(PredictCommand, ListingFollowsEachRow) {
+    const CommandResult local = predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208",
+                               "--utc-offset", "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00",
+                               "--listing"});
+    ASSERT_EQ(local.code, exitOk) << local.err;
+    const auto out = lines(local.out);
+    ASSERT_GE(out.size(), 4u);
+    EXPECT_EQ(out[1], " DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP");
+    for (std::size_t k = 2; k < out.size(); ++k) EXPECT_EQ(out[k].size(), 73u) << out[k];
+
+    const CommandResult utc = predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208",
+                             "--utc-offset", "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00",
+                             "--listing", "--utc"});
+    const auto utcOut = lines(utc.out);
+    ASSERT_EQ(utcOut.size(), out.size());
+    EXPECT_EQ(utcOut[1], " DATE &  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP");
+    // The same minutes, one hour earlier on the clock.
+    const int localHour = std::stoi(out[2].substr(13, 2)), utcHour = std::stoi(utcOut[2].substr(13, 2));
+    EXPECT_EQ((localHour + 24 - utcHour) % 24, 1);
+    EXPECT_EQ(out[2].substr(18), utcOut[2].substr(18));
+}
+
+TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "NO SUCH SAT"},
+         "One or more satellites are missing in your Two-Line-Elements file"},
+        {{"--elements", "/nonexistent/file.txt", "--station", "JN18CU", "--satellite", "ISS (ZARYA)"},
+         "can't open the element file"},
+        {{"--elements", sampleFile, "--station", "JN18", "--satellite", "ISS (ZARYA)"}, "6-character locator"},
+        {{"--elements", sampleFile, "--station", "ZZ18CU", "--satellite", "ISS (ZARYA)"}, "6-character locator"},
+        {{"--elements", sampleFile, "--latitude", "91", "--longitude", "2", "--satellite", "ISS (ZARYA)"},
+         "out of range"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--altitude", "abc", "--satellite", "ISS (ZARYA)"},
+         "is not a number"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--min-elevation", "30", "--satellite", "ISS (ZARYA)"},
+         "out of range"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--at", "2018-02-30 10:00"},
+         "not a date"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--at", "tomorrow"},
+         "YYYY-MM-DD HH:MM"},
+        {{"--elements", sampleFile, "--station", "JN18CU"}, "--satellite"},
+        {{"--elements", sampleFile, "--satellite", "ISS (ZARYA)"}, "station is required"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--bogus"}, "unknown option"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite"}, "needs a value"},
+    };
+    for (const Case& c : cases) {
+        const CommandResult run = predict(c.args);
+        EXPECT_EQ(run.code, exitBadArguments) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.message;
+    }
+    std::vector<std::string> sixteen = {"--elements", sampleFile, "--station", "JN18CU"};
+    for (int k = 0; k < 16; ++k) sixteen.insert(sixteen.end(), {"--satellite", "ISS (ZARYA)"});
+    EXPECT_EQ(predict(sixteen).code, exitBadArguments);
+}
+
+TEST(PredictCommand, MalformedElementFileIsRefusedCleanly) {
+    const auto dir = std::filesystem::temp_directory_path() / "orvantis-predict-test";
+    std::filesystem::create_directories(dir);
+    const auto path = (dir / "bad.txt").string();
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "BROKEN\n1 99999U 00000A   18020.00000000  .00000000  00000-0  00000-0 0  9990\n"
+             << "2 99999  51.6424  32.9776 1000000  28.7227  39.5332  0.00000000 95614\n";
+    }
+    const CommandResult run = predict({"--elements", path, "--station", "JN18CU", "--satellite", "BROKEN"});
+    EXPECT_EQ(run.code, exitBadArguments);
+    EXPECT_FALSE(run.err.empty());
+    std::filesystem::remove_all(dir);
+}
