@@ -46,18 +46,36 @@ struct ReadOptions {
     bool checkChecksums = true; // cleared by "Don't control checksums of the TLE files"
 };
 
-enum class ElementFileError { TooManyLines };
+enum class ElementFileError {
+    TooManyLines, // more than maxElementFileLines lines
+    CannotOpen    // the file does not exist or cannot be read
+};
 
-// Splits a file's bytes into lines (CR LF, LF or CR ends).
+// The English text shown for a reading error.
+std::string elementFileErrorMessage(ElementFileError error);
+
+// Splits a file's bytes into lines (CR LF, LF or CR ends; a final line end adds no line).
 std::vector<std::string> splitLines(const std::string& bytes);
 
-// Reads the lines of an element file into a catalogue; observer may be null.
+// Reads the lines of an element file into a catalogue; observer may be null. The
+// observer hears renameFor and satelliteListed for each valid set, in file order, then
+// walkFinished; it hears nothing when the file has too many lines.
 std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector<std::string>& lines,
                                                                 const ReadOptions& options,
                                                                 ElementFileObserver* observer);
 
+// Reads the file at path (8-bit text) and walks it as Lire_Fichier_2lignes does.
+std::variant<Catalogue, ElementFileError> readElementFile(const std::string& path, const ReadOptions& options,
+                                                          ElementFileObserver* observer);
+
 // Checksum test of one 69-character element line ("+" counts 2 only on line 2).
 bool elementLineChecksumOk(const std::string& line, bool isLine2);
+
+// A line of element-line shape: 69 characters starting with lineNumber ('1' or '2').
+bool isElementLine(const std::string& line, char lineNumber);
+
+inline constexpr const char* missingSatelliteMessage =
+    "One or more satellites are missing in your Two-Line-Elements file";
 
 enum class ExtractError { SatelliteMissing, NotPropagatable };
 struct ExtractFailure {
@@ -66,7 +84,15 @@ struct ExtractFailure {
 };
 
 // Cuts the elements of the named satellite from the kept lines (the lines are cut at
-// their first "[" as they are searched). "MOON" gives the built-in set.
+// their first "[" as they are searched). "MOON" gives the built-in set. The name line
+// is the first line equal to name that two element-shaped lines follow; checksums are
+// not tested. Sets whose values would make the propagation meaningless (non-digits in
+// a numeric column, eccentricity outside 0..1, mean motion below
+// minimumMeanMotionRevPerDay, a decay that changes the mean motion by more than
+// maximumDailyMeanMotionChange of itself per day) are refused as NotPropagatable.
+inline constexpr long double minimumMeanMotionRevPerDay = 0.01L;
+inline constexpr long double maximumDailyMeanMotionChange = 0.05L;
+
 std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::string>& keptLines,
                                                            const std::string& name);
 

@@ -27,12 +27,14 @@ struct LocatorCoordinates {
     std::string latitudeText;
 };
 
-// A 6-character locator to the centre of its sub-square; nullopt for fewer characters.
+// A 6-character locator (either case) to the centre of its sub-square; nullopt unless
+// it has exactly 6 characters, each allowed at its place.
 std::optional<LocatorCoordinates> locatorToCoordinates(const std::string& locator,
                                                        char decimalSeparator = '.');
 
 // Coordinates (magnitudes with their boxes) to a locator; empty when a value is out
-// of range for its box or a field is empty.
+// of range for its box (W 0..180, E above 0 and below 180, N 0..89.99, S above 0 up to
+// 89.99) or a field is empty or not a number.
 std::string calcul_locator(const std::string& longitudeText, bool west, const std::string& latitudeText,
                            bool south, char decimalSeparator = '.');
 
@@ -44,24 +46,35 @@ struct FieldEdit {
     bool changed = false; // the rule changed text or caret
 };
 
-// Normalises the decimal separator of a typed number; beeps (text unchanged) when it
-// holds both "," and ".".
+// Normalises the decimal separator of a typed number: the first "," or "." becomes
+// decimalSeparator. A text holding both beeps and stays unchanged.
 FieldEdit VeriDec(const std::string& text, char decimalSeparator);
 
-// Locator field after a keystroke: characters by position, at most 6, overwrite inside
-// a full field. caret is the position after the typed character.
+// The rules below take the field's text right after the user's change (upper-casing
+// included) and the caret position after it; the window writes back text and caret
+// when changed is set, beeps when beep is set, and runs them only for user edits.
+
+// Locator field: the character just typed (before the caret) must suit its place
+// ("A".."R", "0".."9", "A".."X" in pairs), else it is removed and the caret steps back;
+// a seventh character typed at the end is removed; typed inside a full field it
+// replaces the character after the caret. The window then calls locatorToCoordinates:
+// nullopt empties the coordinate fields (an empty locator also sets them to 0).
 FieldEdit locatorTyped(const std::string& text, int caret);
 
-// Latitude and longitude fields after a keystroke: the separator repair, or a beep and
-// the character before the caret removed. value is set when the text parses.
+// Latitude and longitude fields: when the text does not parse, a "," or "." is swapped
+// for decimalSeparator (caret after it) if the text lacks that separator, else the
+// character before the caret is removed with a beep; repeated until the text parses or
+// is empty. value holds the parsed magnitude, nullopt for an empty field.
 FieldEdit numberTyped(const std::string& text, int caret, char decimalSeparator,
                       std::optional<long double>& value);
 
-// Altitude field: "-" or empty means 0; out of 0..8000 empties the field (value 0).
+// Altitude field: "-" or empty means 0; otherwise as numberTyped; a value outside
+// 0..8000 empties the field and gives 0.
 FieldEdit altitudeTyped(const std::string& text, int caret, char decimalSeparator, long double& altitudeM);
 
-// UTC offset field: empty, "-", "+" are ignored; out of -12..+12 beeps and empties;
-// inside sets the offset. Not a number: beeps, text kept, offset unchanged.
+// UTC offset field: empty, "-", "+" are ignored; outside -12..+12 beeps and empties;
+// inside sets the offset. Either separator is accepted. Not a number: beeps, text kept,
+// offset unchanged.
 FieldEdit utcOffsetTyped(const std::string& text, int caret, char decimalSeparator,
                          long double& utcOffsetHours);
 
