@@ -1,0 +1,36 @@
+#include "kct.h"
+
+namespace orv::rotator::kct {
+
+const ProtocolCaps caps{
+    RotatorInterface::Kct, "KCT", "KCT", "", LinkKind::Program, 1, 180, 0, 5, 15, true, false, false, 0};
+
+std::vector<std::string> arguments(long long azimuthDeg, long long elevationDeg) {
+    return {"PA " + ddd(azimuthDeg), "PB " + ddd(elevationDeg)};
+}
+
+std::string display(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const auto& argument : arguments)
+        text += (text.empty() ? "" : " ") + argument;
+    return text;
+}
+
+std::string stopDisplay(long long elevationDeg, long long azimuthDeg) {
+    return std::to_string(elevationDeg) + "     " + std::to_string(azimuthDeg);
+}
+
+std::vector<std::string> programCandidates(const std::string& movenowDirectory) {
+    if (movenowDirectory.empty()) return {};
+    return {movenowDirectory + "Movenow.com", movenowDirectory + "/Movenow.com", movenowDirectory + "Movenow",
+            movenowDirectory + "/Movenow", movenowDirectory};
+}
+
+std::string findProgram(const std::string& movenowDirectory) {
+    std::error_code error;
+    for (const auto& candidate : programCandidates(movenowDirectory))
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    return {};
+}
+
+} // namespace orv::rotator::kct

@@ -1,0 +1,60 @@
+#pragma once
+// Messages of the rotator framework to the user, in English; the windows translate the
+// fixed texts and show the message with a beep as the message's kind says.
+
+#include "parallel_cards.h"
+
+#include <string>
+
+namespace orv::rotator {
+
+namespace text {
+inline constexpr const char* portErrorSuffix = " error";
+inline constexpr const char* movenowMissing =
+    "Can't find Movenow.com in the relevant directory. Please check the path.";
+inline constexpr const char* movenowStartError = "movenow.com error #";
+inline constexpr const char* invalidLptAddress =
+    "Enter a VALID address as a 4 hexadecimal character string.\r\n"
+    "This address must be associated to an existing LPT port.\r\n"
+    "A non-valid address may generate a system error!\r\n";
+inline constexpr const char* detectedLptPorts = "Detected LPT ports:\r\n";
+inline constexpr const char* noLptPort = "NONE";
+inline constexpr const char* parallelAccessMissing =
+    "The parallel port cannot be driven: no access to a parallel port device (/dev/parport*) and no "
+    "permission for direct port access.\r\nThis access is required to control an LPT port. Load the "
+    "ppdev module and give your user access to the parallel port devices (group lp), then restart the "
+    "program.";
+inline constexpr const char* stepAlarm =
+    "Tracking has been stopped on a 360° azimuth step. Nevertheless, do you want to resume tracking ?";
+inline constexpr const char* noAntenna = " [NO Ant]";
+inline constexpr const char* overlapNorth = "Overlap 360-450°";
+inline constexpr const char* overlapSouth = "Overlap 180-270°";
+inline constexpr const char* overlapNorthSpaced = "Overlap 360 - 450°";
+inline constexpr const char* overlapSouthSpaced = "Overlap 180 - 270°";
+inline constexpr const char* arsvcomNote =
+    "If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM";
+} // namespace text
+
+enum class MessageId {
+    PortError,             // detail: the interface's label and the port name, "GS232 ttyUSB0"
+    MovenowMissing,        // warning
+    MovenowStartError,     // detail: the system's error number
+    InvalidLptAddress,     // detail: the detected ports, "LPT1 : 0378 / " or "NONE"
+    ParallelAccessMissing, // error
+};
+
+enum class Severity { Warning, Error };
+
+struct Message {
+    MessageId id;
+    std::string detail;
+    Severity severity() const;
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+// The whole English text: the fixed part with the detail where it belongs.
+std::string englishText(const Message& message);
+// The detected-port list of the invalid-address warning.
+std::string detectedPortList(const DetectedParallelPorts& ports);
+
+} // namespace orv::rotator

@@ -1,0 +1,28 @@
+#pragma once
+// The real links of the nine interfaces: one serial port object per serial interface,
+// the parallel port and the program starter.
+
+#include "links.h"
+#include "parallel_port.h"
+#include "program_starter.h"
+#include "serial_link.h"
+
+#include <array>
+
+namespace orv::rotator {
+
+class SystemLinks final : public LinkSet {
+public:
+    SerialLink& serial(RotatorInterface rotator) override {
+        return serial_[static_cast<std::size_t>(rotator)];
+    }
+    ParallelPort& parallel() override { return parallel_; }
+    ProgramStarter& programs() override { return programs_; }
+
+private:
+    std::array<QtSerialLink, interfaceCount> serial_;
+    LinuxParallelPort parallel_;
+    DetachedProgramStarter programs_;
+};
+
+} // namespace orv::rotator
