@@ -1,18 +1,114 @@
 #include "predict_command.h"
 
+#ifdef ORVANTIS_WITH_WINDOWS
+#include "data/configuration.h"
+#include "data/secret_store.h"
+#include "ui/Orvantis.h"
+#include "ui/ProgramDirectory.h"
+#include "ui/UnitDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#ifdef ORVANTIS_WITH_KEYCHAIN
+#include "data/keychain/keychain_secret_store.h"
+#endif
+#endif
+
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#ifdef ORVANTIS_WITH_WINDOWS
+namespace {
+
+// No window can open: no display server is named and no Qt platform is forced.
+constexpr int exitNoDisplay = 3;
+constexpr int exitNoDataDirectory = 4;
+
+bool displayAvailable() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+#endif
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto has = [&](const char* option) { return std::find(args.begin(), args.end(), option) != args.end(); };
+    const auto has = [&](const char* option) {
+        return std::find(args.begin(), args.end(), option) != args.end();
+    };
     if (has("--help") || has("-h")) {
         std::cout << orv::commandLineHelp();
         return orv::exitOk;
     }
     if (has("--predict")) return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
-    std::cerr << orv::commandLineHelp();
+
+    std::optional<std::string> home;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--home") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                std::cerr << "orvantis: --home needs a directory\n";
+                return orv::exitBadArguments;
+            }
+            home = args[++i];
+        } else {
+            std::cerr << "orvantis: unknown option \"" << args[i] << "\" (see --help)\n";
+            return orv::exitBadArguments;
+        }
+    }
+
+#ifdef ORVANTIS_WITH_WINDOWS
+    if (!displayAvailable()) {
+        std::cerr << "orvantis: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window "
+                     "cannot open.\nUse \"orvantis --predict\" for the pass table without a window "
+                     "(see --help).\n";
+        return exitNoDisplay;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvantis"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ORVANTIS"));
+
+    const orv::ui::ProgramDirectoryChoice directory = orv::ui::chooseProgramDirectory(
+        home ? std::optional<QString>(QString::fromLocal8Bit(home->c_str())) : std::nullopt,
+        qEnvironmentVariable("ORVANTIS_HOME"), QCoreApplication::applicationDirPath());
+    if (!directory.error.isEmpty()) {
+        std::cerr << "orvantis: " << directory.error.toLocal8Bit().constData() << "\n";
+        return exitNoDataDirectory;
+    }
+    QDir::setCurrent(directory.path);
+    const orv::data::StartFiles startFiles = orv::data::probeStartFiles(directory.path.toStdString());
+    if (!orv::ui::installSampleElements(directory.path))
+        std::cerr << "orvantis: the sample element file could not be copied into "
+                  << directory.path.toLocal8Bit().constData() << "\n";
+
+#ifdef ORVANTIS_WITH_KEYCHAIN
+    auto secrets = std::make_unique<orv::data::KeychainSecretStore>();
+#else
+    auto secrets = std::make_unique<orv::data::MemorySecretStore>();
+#endif
+    orv::ui::ProgramContext context;
+    context.programDirectory = directory.path;
+    context.startFiles = startFiles;
+    context.secrets = secrets.get();
+
+    // The main window first; the other windows follow it.
+    orv::ui::TForm1 mainWindow(context);
+    orv::ui::TFormDialog dialog;
+    mainWindow.setDialog(&dialog);
+    mainWindow.markStartupComplete();
+    QApplication::setQuitOnLastWindowClosed(true);
+    return QApplication::exec();
+#else
+    std::cerr << "orvantis: this build has no windows; use --predict (see --help)\n";
     return orv::exitBadArguments;
+#endif
 }

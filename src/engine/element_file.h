@@ -61,8 +61,8 @@ std::vector<std::string> splitLines(const std::string& bytes);
 // observer hears renameFor and satelliteListed for each valid set, in file order, then
 // walkFinished; it hears nothing when the file has too many lines.
 std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector<std::string>& lines,
-                                                                const ReadOptions& options,
-                                                                ElementFileObserver* observer);
+                                                               const ReadOptions& options,
+                                                               ElementFileObserver* observer);
 
 // Reads the file at path (8-bit text) and walks it as Lire_Fichier_2lignes does.
 std::variant<Catalogue, ElementFileError> readElementFile(const std::string& path, const ReadOptions& options,
@@ -84,14 +84,17 @@ struct ExtractFailure {
 };
 
 // Cuts the elements of the named satellite from the kept lines (the lines are cut at
-// their first "[" as they are searched). "MOON" gives the built-in set. The name line
+// their first "[" as they are searched). "MOON" gives the built-in set, with the
+// catalogue number of the file's "MOON" set when there is one. The name line
 // is the first line equal to name that two element-shaped lines follow; checksums are
-// not tested. Sets whose values would make the propagation meaningless (non-digits in
-// a numeric column, eccentricity outside 0..1, mean motion below
-// minimumMeanMotionRevPerDay, a decay that changes the mean motion by more than
-// maximumDailyMeanMotionChange of itself per day) are refused as NotPropagatable.
+// not tested. Sets whose values would make the propagation meaningless are refused as
+// NotPropagatable: a non-digit in a numeric column, an eccentricity outside 0..1, a mean
+// motion below minimumMeanMotionRevPerDay (beyond the Earth's sphere of influence), or
+// a decay that would take the mean motion below that minimum within
+// meanMotionHorizonDays of the epoch (the longest element-age alarm, 14 days, plus a
+// two-day search).
 inline constexpr long double minimumMeanMotionRevPerDay = 0.01L;
-inline constexpr long double maximumDailyMeanMotionChange = 0.05L;
+inline constexpr long double meanMotionHorizonDays = 16;
 
 std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::string>& keptLines,
                                                            const std::string& name);

@@ -3,6 +3,7 @@
 #include "numeric.h"
 #include "propagator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -64,24 +65,23 @@ PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowU
     const std::string prefix = rowNamePrefix(name);
     if (!pass.hasPass()) return {prefix + "##h## 00h00", RowColour::White};
 
-    long double delay = pass.aosUtc.days - nowUtc.days;
-    if (delay <= 0) delay = 0;
-    long double duration = delay > 0 ? pass.losUtc.days - pass.aosUtc.days : pass.losUtc.days - nowUtc.days;
-    if (duration < 0) duration = 0;
+    // Minutes computed from instants carry rounding noise; snapping it keeps a delay of
+    // exactly 60 minutes from showing as 00h60 or 01h01, and a clock standing exactly on
+    // the AOS minute from reading as "not yet visible".
+    const long double delayMinutes = std::max(0.0L, snapToWhole((pass.aosUtc.days - nowUtc.days) * 1440));
+    const bool visibleNow = delayMinutes == 0;
+    const long double durationMinutes = std::max(
+        0.0L, snapToWhole((pass.losUtc.days - (visibleNow ? nowUtc.days : pass.aosUtc.days)) * 1440));
 
     std::string delayText, durationText;
     if (pass.losUtc.days + oneMinuteDays - nowUtc.days < 0) {
         delayText = "##h##";
         durationText = "00h00";
     } else {
-        // Whole minutes computed from instants carry rounding noise; snapping it keeps a
-        // delay of exactly 60 minutes from showing as 00h60 or 01h01.
-        const long double delayMinutes = snapToWhole(delay * 1440);
-        const long double durationMinutes = snapToWhole(duration * 1440);
         // Minutes are counted up to the next whole minute, so that the countdown reaches
         // 00h00 at the AOS minute itself and a visible pass counts its current minute.
         long double dH = Int(delayMinutes / 60);
-        long double dM = delay == 0 ? 0 : std::ceil(delayMinutes - dH * 60);
+        long double dM = std::ceil(delayMinutes - dH * 60);
         if (dM >= 60) {
             dH += 1;
             dM = 0;
@@ -89,8 +89,8 @@ PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowU
         delayText = dH >= 100 ? "##h##" : twoDigits(dH) + "h" + twoDigits(dM);
 
         long double uH = Int(durationMinutes / 60);
-        long double uM = delay > 0 ? roundHalfEven(durationMinutes - uH * 60) + 1
-                                   : std::ceil(durationMinutes - uH * 60) + 1;
+        long double uM = visibleNow ? std::ceil(durationMinutes - uH * 60) + 1
+                                    : roundHalfEven(durationMinutes - uH * 60) + 1;
         if (uM >= 60) {
             uH += 1;
             uM -= 60;
@@ -99,7 +99,7 @@ PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowU
     }
 
     PassRow row{prefix + delayText + " " + durationText, RowColour::White};
-    if (delay == 0 && delayText[0] != '#') {
+    if (visibleNow && delayText[0] != '#') {
         row.colour = RowColour::Lime;
     } else if (delayText[0] == '#') {
         row.colour = durationText == "00h00" ? RowColour::Silver : RowColour::White;

@@ -41,8 +41,8 @@ std::string calcul_locator(const std::string& longitudeText, bool west, const st
 // Result of a rule applied to a field after the user typed.
 struct FieldEdit {
     std::string text;
-    int caret = 0;       // caret position after the rule (characters before it)
-    bool beep = false;   // the field beeps
+    int caret = 0;        // caret position after the rule (characters before it)
+    bool beep = false;    // the field beeps
     bool changed = false; // the rule changed text or caret
 };
 

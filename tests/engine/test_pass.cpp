@@ -75,6 +75,7 @@ TEST(PassRow, DelayDurationAndColour) {
         {"pass over", -20, -1.5L, "AO-07      :##h## 00h00", RowColour::Silver},
         {"59.5 minutes away rolls to the hour", 59.5L, 61.5L, "AO-07      :01h00 00h03", RowColour::White},
         {"geostationary for the whole horizon", 0, 2877, "AO-07      :00h00 47h58", RowColour::Lime},
+        {"clock standing on the AOS minute", 1e-13L, 11, "AO-07      :00h00 00h12", RowColour::Lime},
         {"visible, 59.5 minutes left", -3, 59.5L, "AO-07      :00h00 01h01", RowColour::Lime},
         {"visible for 48 hours", -1, 48 * 60, "AO-07      :00h00 ##h##", RowColour::Lime},
     };

@@ -1,0 +1,121 @@
+#include "doppler.h"
+
+#include "decimal_text.h"
+#include "engine/numeric.h"
+
+#include <cmath>
+
+namespace orv::data {
+
+namespace {
+
+bool digitsAt(const std::string& text, std::size_t position, std::size_t count, int& value) {
+    if (position + count > text.size()) return false;
+    value = 0;
+    bool any = false;
+    for (std::size_t i = position; i < position + count; ++i) {
+        const char c = text[i];
+        if (c == ' ' && !any) continue; // a day of one digit has a leading blank
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+        any = true;
+    }
+    return any;
+}
+
+bool acquisitionTime(const std::string& line, const std::array<std::string, 12>& months, DateTime& aos) {
+    int day = 0, year = 0, hour = 0, minute = 0;
+    if (!digitsAt(line, 0, 2, day) || !digitsAt(line, 7, 4, year) || !digitsAt(line, 13, 2, hour) ||
+        !digitsAt(line, 16, 2, minute) || line.size() < 6)
+        return false;
+    const std::string month = line.substr(3, 3);
+    for (std::size_t m = 0; m < months.size(); ++m) {
+        if (months[m] != month) continue;
+        aos = DateTime::fromCivil(year, static_cast<int>(m) + 1, day, hour, minute);
+        return true;
+    }
+    return false;
+}
+
+// The parabola through (1, a), (2, b), (3, c) at t.
+long double quadratic(long double a, long double b, long double c, long double t) {
+    const long double A = a / 2 - b + c / 2;
+    const long double B = -2.5L * a + 4 * b - 1.5L * c;
+    const long double C = 3 * a - 3 * b + c;
+    return A * t * t + B * t + C;
+}
+
+} // namespace
+
+long long dopplerSample(long double rangeRateKmS) {
+    return roundToInt(-rangeRateKmS * 1e9L / speedOfLightKmS);
+}
+
+long double rangeRateFromDoppler(long long dopplerNow) {
+    return -static_cast<long double>(dopplerNow) * speedOfLightKmS / 1e9L;
+}
+
+long long Estime_Doppler(DateTime nowLocal, const std::string& firstListingLine,
+                         const std::vector<long long>& samples, const std::array<std::string, 12>& months) {
+    DateTime aos;
+    if (samples.empty() || !acquisitionTime(firstListingLine, months, aos)) return 0;
+    // The routine runs during the pass only; an instant before it gives no shift.
+    // Whole milliseconds, so that an instant on a minute boundary falls in its own minute
+    // whatever the rounding of the day count.
+    const long double x = std::round((nowLocal.days - aos.days) * 86400000.0L) / 60000.0L;
+    if (!(x >= 0) || !std::isfinite(x)) return 0;
+    const std::size_t M = samples.size();
+    const auto p = [&samples](std::size_t i) { return static_cast<long double>(samples[i]); };
+    if (M == 1) return samples[0];
+    if (M == 2) return roundToInt((p(1) - p(0)) * (x + 1) + 2 * p(0) - p(1));
+    if (x >= static_cast<long double>(M)) return 0;
+    const auto k = static_cast<std::size_t>(x);
+    const long double f = x - static_cast<long double>(k);
+
+    long double value = 0;
+    if (k == M - 1) {
+        value = quadratic(p(k - 2), p(k - 1), p(k), f + 3);
+    } else if (f < 0.5L) {
+        value = k < 2 ? quadratic(p(0), p(1), p(2), f + 1 + static_cast<long double>(k))
+                      : quadratic(p(k - 1), p(k), p(k + 1), f + 2);
+    } else if (k == 0) {
+        value = quadratic(p(0), p(1), p(2), f + 1);
+    } else if (k < M - 2) {
+        value = quadratic(p(k), p(k + 1), p(k + 2), f + 1);
+    } else {
+        value = quadratic(p(k - 1), p(k), p(k + 1), f + 2);
+    }
+    return roundToInt(value);
+}
+
+const RadioMode* activeMode(const SatRadioInfo& info, const std::string* referenceLine) {
+    std::string letter = info.lastMode;
+    if (referenceLine && referenceLine->size() >= 60 && (*referenceLine)[59] != ' ')
+        letter = referenceLine->substr(59, 1);
+    if (letter.empty()) return nullptr;
+    for (const auto& mode : info.modes)
+        if (mode.name == letter) return &mode;
+    return nullptr;
+}
+
+DopplerCorrections dopplerCorrections(long long dopplerNow, const RadioMode* mode) {
+    if (!mode || (mode->downlinkMHz == 0 && mode->uplinkMHz == 0)) return {};
+    const long double d = static_cast<long double>(dopplerNow);
+    return {roundToInt(d * mode->downlinkMHz / 1000), roundToInt(-d * mode->uplinkMHz / 1000)};
+}
+
+std::string receiveLabel(const RadioMode* mode, char decimalSeparator) {
+    return "F.RX=" + formatDecimal(mode ? mode->downlinkMHz : 0, decimalSeparator) + " MHz " +
+           (mode ? mode->downOps : std::string());
+}
+
+std::string transmitLabel(const RadioMode* mode, char decimalSeparator) {
+    return "F.TX=" + formatDecimal(mode ? mode->uplinkMHz : 0, decimalSeparator) + " MHz " +
+           (mode ? mode->upOps : std::string());
+}
+
+std::string modeListItem(const RadioMode& mode) {
+    return mode.comment.empty() ? mode.name : mode.name + " : " + mode.comment;
+}
+
+} // namespace orv::data

@@ -1,0 +1,55 @@
+#pragma once
+// Doppler of the selected satellite: the per-minute samples of a pass (the shift of a
+// 1000 MHz carrier), their interpolation to the current second, and the corrections
+// of the receive and transmit frequencies of the active radio mode.
+
+#include "engine/calendar.h"
+#include "radio_info.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace orv::data {
+
+inline constexpr long double speedOfLightKmS = 299792.458L;
+
+// The sample of one pass minute: round(-rangeRate * 1e9 / c), in hertz at 1000 MHz.
+long long dopplerSample(long double rangeRateKmS);
+
+// The range rate reported to other programs for a Doppler value, km/s.
+long double rangeRateFromDoppler(long long dopplerNow);
+
+// The month abbreviations of the pass listing.
+inline const std::array<std::string, 12> listingMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// DopplerNow for the current local time: the samples of the pass interpolated by the
+// parabola through three neighbouring minutes. firstListingLine starts with the
+// acquisition time ("dd MMM yyyy  hh:mm"); 0 when it cannot be read, before the pass
+// or after its last minute.
+long long Estime_Doppler(DateTime nowLocal, const std::string& firstListingLine,
+                         const std::vector<long long>& samples,
+                         const std::array<std::string, 12>& months = listingMonths);
+
+// The mode in force: the letter at character 60 of the reference listing line when it is
+// not blank, else the slot's last mode; nullptr when no mode has that letter.
+const RadioMode* activeMode(const SatRadioInfo& info, const std::string* referenceLine);
+
+struct DopplerCorrections {
+    long long receiveHz = 0;
+    long long transmitHz = 0;
+};
+
+// Receive correction round(D * fd / 1000); transmit round(-D * fu / 1000), so that the
+// signal reaches the satellite on its nominal uplink.
+DopplerCorrections dopplerCorrections(long long dopplerNow, const RadioMode* mode);
+
+// "F.RX=" + fd + " MHz " + downOps, and the same for the uplink.
+std::string receiveLabel(const RadioMode* mode, char decimalSeparator);
+std::string transmitLabel(const RadioMode* mode, char decimalSeparator);
+
+// An item of the mode list: the letter, then " : " and the comment when there is one.
+std::string modeListItem(const RadioMode& mode);
+
+} // namespace orv::data

@@ -1,0 +1,116 @@
+#include "text_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orv::data {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> splitTextLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            lines.emplace_back(bytes, start);
+            break;
+        }
+        std::size_t length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r') --length;
+        lines.emplace_back(bytes, start, length);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::optional<std::string> readFileBytes(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return splitTextLines(*bytes);
+}
+
+bool fileReadable(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return false;
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in);
+}
+
+namespace {
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a directory that cannot be synced is not an error.
+void syncDirectory(const fs::path& directory) {
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+bool replaceFileAtomically(const fs::path& target, const fs::path& temporary,
+                           const std::vector<std::string>& lines, const ReplaceOptions& options) {
+    std::error_code error;
+    // A stale temporary file (perhaps read-only) from an earlier failed write goes first;
+    // anything else at that path (a directory) is never deleted.
+    const auto tempStatus = fs::symlink_status(temporary, error);
+    if (fs::exists(tempStatus)) {
+        if (!fs::is_regular_file(tempStatus) && !fs::is_symlink(tempStatus)) return false;
+        if (!fs::remove(temporary, error)) return false;
+    }
+
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && options.readOnly) ok = ::chmod(temporary.c_str(), 0444) == 0;
+    if (ok) {
+        // The old file's write permission is restored before it is replaced, as the
+        // read-only mark is only a guard against editing by hand.
+        if (fs::is_regular_file(fs::symlink_status(target, error)))
+            fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, error);
+        ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    }
+    if (!ok) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    syncDirectory(target.parent_path());
+    return true;
+}
+
+} // namespace orv::data

@@ -1,0 +1,23 @@
+#include "element_set.h"
+
+namespace orv {
+
+ElementSet moonElementSet() {
+    ElementSet moon;
+    moon.name = "MOON";
+    // The catalogue number is the one of the file's "MOON" set (extractElementSet).
+    moon.epochText = "02292.83258022 ";
+    moon.epochYear2 = 2;
+    moon.epochDayOfYear = 292.8325802195L;
+    moon.inclinationDeg = 25.1909L;
+    moon.raanDeg = 11.1617L;
+    moon.eccentricity = 0.0572L;
+    moon.argPerigeeDeg = 187.2761L;
+    moon.meanAnomalyDeg = 171.7374L;
+    moon.meanMotionRevPerDay = 0.036600996L;
+    moon.decayRevPerDay2 = 0;
+    moon.orbitNumberAtEpoch = 0;
+    return moon;
+}
+
+} // namespace orv

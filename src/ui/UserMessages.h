@@ -1,0 +1,33 @@
+#pragma once
+// Message boxes and the beep of the windows go through these two calls, so that a
+// test can record them instead of blocking on a modal box.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orv::ui {
+
+enum class MessageKind { Information, Warning, Error };
+
+using MessageHandler = std::function<void(QWidget* parent, MessageKind kind, const QString& text)>;
+using BeepHandler = std::function<void()>;
+using OpenFileHandler = std::function<QString(QWidget* parent, const QString& caption,
+                                              const QString& directory, const QString& filter)>;
+
+// A box with one OK button, in the current language (the caller passes translated text).
+void showMessage(QWidget* parent, MessageKind kind, const QString& text);
+// The system beep.
+void beep();
+// A file-open dialog; an empty text when the user cancelled.
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& directory,
+                       const QString& filter);
+
+// Replace the handlers; an empty handler restores the default. Returns the previous one.
+MessageHandler setMessageHandler(MessageHandler handler);
+BeepHandler setBeepHandler(BeepHandler handler);
+OpenFileHandler setOpenFileHandler(OpenFileHandler handler);
+
+} // namespace orv::ui

@@ -1,0 +1,123 @@
+#pragma once
+// A main window started on a temporary program directory, with its message boxes,
+// beeps and file dialog recorded instead of shown, and a clock at a fixed instant.
+
+#include "data/configuration.h"
+#include "data/secret_store.h"
+#include "engine/clock.h"
+#include "ui/Orvantis.h"
+#include "ui/ProgramDirectory.h"
+#include "ui/SatelliteList.h"
+#include "ui/UnitDialog.h"
+#include "ui/UserMessages.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace orv::test {
+
+// The sample element file's sets date from January 2018.
+inline DateTime sampleNow() {
+    return DateTime::fromCivil(2018, 1, 21, 12, 0);
+}
+
+class WindowHarness {
+public:
+    WindowHarness() {
+        ui::installSampleElements(home.path());
+        clock.set(sampleNow());
+        previousMessages = ui::setMessageHandler(
+            [this](QWidget*, ui::MessageKind, const QString& text) { messages << text; });
+        previousBeep = ui::setBeepHandler([this] { ++beeps; });
+        previousOpenFile =
+            ui::setOpenFileHandler([this](QWidget*, const QString&, const QString&, const QString& filter) {
+                lastFilter = filter;
+                return nextOpenFile;
+            });
+    }
+    ~WindowHarness() {
+        window.reset();
+        ui::setMessageHandler(previousMessages);
+        ui::setBeepHandler(previousBeep);
+        ui::setOpenFileHandler(previousOpenFile);
+    }
+
+    // Creates the window as the program does at start, then completes the start-up.
+    ui::TForm1& start() {
+        window.reset();
+        ui::ProgramContext context;
+        context.programDirectory = home.path();
+        context.startFiles = data::probeStartFiles(home.path().toStdString());
+        context.secrets = &secrets;
+        context.clock = &clock;
+        context.daylightState = [this] { return daylightState; };
+        window = std::make_unique<ui::TForm1>(context);
+        window->setDialog(&dialog);
+        window->markStartupComplete();
+        // Shortcuts and focus need the active window, as on a desktop.
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window is not active");
+        return *window;
+    }
+
+    template <class T> T* find(const QString& name) const {
+        T* child = window->findChild<T*>(name);
+        if (!child) qFatal("no control named %s", qPrintable(name));
+        return child;
+    }
+    QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
+    ui::SatelliteListBox* list(int group) const {
+        return find<ui::SatelliteListBox>(QStringLiteral("ListBoxSatellitesG%1").arg(group));
+    }
+
+    // Replaces a field's text as the user would: select all, then type.
+    void type(const QString& field, const QString& text) const {
+        QLineEdit* target = edit(field);
+        target->setFocus();
+        target->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(target, text);
+    }
+
+    // Clicks an entry of a group's list with the given button.
+    void clickEntry(int group, const QString& name, Qt::MouseButton button = Qt::LeftButton) const {
+        QListWidget* box = list(group);
+        const auto items = box->findItems(name, Qt::MatchExactly);
+        if (items.isEmpty()) qFatal("no entry %s", qPrintable(name));
+        box->scrollToItem(items.first());
+        const QRect rect = box->visualItemRect(items.first());
+        QTest::mouseClick(box->viewport(), button, {}, rect.center());
+    }
+
+    void enterStation() const {
+        type("EditQRAlocator", "JN18CU");
+        type("EditAltitude", "35");
+        type("EditLocalUTC", "1");
+    }
+
+    QTemporaryDir home;
+    Clock clock;
+    data::MemorySecretStore secrets;
+    ui::TFormDialog dialog;
+    int daylightState = 1;
+    QStringList messages;
+    int beeps = 0;
+    QString nextOpenFile;
+    QString lastFilter;
+    std::unique_ptr<ui::TForm1> window;
+
+private:
+    ui::MessageHandler previousMessages;
+    ui::BeepHandler previousBeep;
+    ui::OpenFileHandler previousOpenFile;
+};
+
+} // namespace orv::test
