@@ -194,8 +194,13 @@ std::string commandLineHelp() {
            "Exit status: 0 on success, 2 on a bad argument or a satellite missing from the file.\n"
            "\n"
            "Options of the window:\n"
-           "  --home DIR            keep Orvantis.ini and the other files in DIR\n"
-           "  --help                this text\n";
+           "  --home DIR            keep Orvantis.ini and the other files in DIR; by default\n"
+           "                        $ORVANTIS_HOME, else the program's folder when it holds\n"
+           "                        Orvantis.ini, else ~/.local/share/Orvantis\n"
+           "  --help                this text\n"
+           "\n"
+           "The window needs a display (DISPLAY or WAYLAND_DISPLAY): without one it exits with\n"
+           "status 3; a data folder that cannot be created gives status 4.\n";
 }
 
 } // namespace orv
