@@ -52,11 +52,7 @@ const DateTime start = DateTime::fromCivil(2018, 1, 21, 12, 0);
 
 void BM_OnePosition(benchmark::State& state) {
     Propagator propagator;
-    CalendarTime t;
-    t.year = 2018;
-    t.month = 1;
-    t.day = 21;
-    propagator.setup(iss(), paris(), t, 1.0L / 1440);
+    propagator.setup(iss(), paris(), civilTime(2018, 1, 21), 1.0L / 1440);
     long double offset = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(propagator.Calcul_position(offset));

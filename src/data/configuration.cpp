@@ -807,15 +807,20 @@ std::string loginPasswordKey(std::size_t groupNumber) {
 
 bool storeSecrets(const Configuration& config, SecretStore& store) {
     bool stored = true;
-    for (std::size_t n = 1; n <= groupCount; ++n) {
-        const auto& password = config.groups[n - 1].loginPassword;
-        if (!store.write(loginPasswordKey(n), password) && !password.empty()) stored = false;
-    }
-    if (!store.write(hostPassKey, config.hostPass) && !config.hostPass.empty()) stored = false;
+    const auto put = [&](const std::string& key, const std::string& secret) {
+        // An empty password removes the stored one only when it was read at start:
+        // a keyring that woke up during the session must not lose what it held.
+        if (secret.empty() && !config.secretsLoaded) return;
+        if (!store.write(key, secret) && !secret.empty()) stored = false;
+    };
+    for (std::size_t n = 1; n <= groupCount; ++n) put(loginPasswordKey(n), config.groups[n - 1].loginPassword);
+    put(hostPassKey, config.hostPass);
     return stored;
 }
 
 void loadSecrets(Configuration& config, SecretStore& store) {
+    config.secretsLoaded = store.isReachable();
+    if (!config.secretsLoaded) return;
     for (std::size_t n = 1; n <= groupCount; ++n) {
         auto& password = config.groups[n - 1].loginPassword;
         if (password.empty()) password = store.read(loginPasswordKey(n)).value_or("");

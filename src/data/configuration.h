@@ -214,6 +214,8 @@ struct Configuration {
     std::string hostDir;
     std::string hostUser;
     std::string hostPass; // kept in the secret store, never in the file
+    // Not a key: whether the passwords were read from the secret store this session.
+    bool secretsLoaded = false;
     int browserPeriod = 30;
     bool noCheck = false;
     std::string fDoppler = "1.000";
@@ -267,9 +269,10 @@ std::vector<std::string> configurationLines(const Configuration& config, int day
 class SecretStore;
 
 // Moves the passwords into the store; false when the store could not be reached for a
-// non-empty password (which then lives for this session only).
+// non-empty password (which then lives for this session only). Passwords that could not
+// be read at start are never removed from the store.
 bool storeSecrets(const Configuration& config, SecretStore& store);
-// Fills the passwords the file left empty from the store.
+// Fills the passwords the file left empty from the store; records whether it answered.
 void loadSecrets(Configuration& config, SecretStore& store);
 
 struct SaveResult {

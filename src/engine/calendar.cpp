@@ -6,6 +6,18 @@
 
 namespace orv {
 
+CalendarTime civilTime(long double year, long double month, long double day, long double hour, long double minute,
+                       long double second) {
+    CalendarTime t;
+    t.year = year;
+    t.month = month;
+    t.day = day;
+    t.hour = hour;
+    t.minute = minute;
+    t.second = second;
+    return t;
+}
+
 void Jour_julien(CalendarTime& t) {
     t.dayFraction = t.day - Int(t.day) + (t.hour * 3600 + t.minute * 60 + t.second) / 86400;
     if (t.month == 0) t.month = 1;
@@ -39,15 +51,15 @@ void Jour_Julien_inverse(CalendarTime& t) {
 }
 
 DateTime DateTime::fromCivil(int year, int month, int day, int hour, int minute, long double second) {
-    CalendarTime t;
-    t.year = year;
-    t.month = month;
-    t.day = day;
-    t.hour = hour;
-    t.minute = minute;
-    t.second = second;
+    CalendarTime t = civilTime(year, month, day, hour, minute, second);
     Jour_julien(t);
     return fromDayNumber(t.dayNumber, t.dayFraction);
+}
+
+CalendarTime DateTime::civilFields(bool withSeconds) const {
+    int year, month, day, hour, minute, second;
+    civil(year, month, day, hour, minute, second);
+    return civilTime(year, month, day, hour, minute, withSeconds ? second : 0);
 }
 
 CalendarTime DateTime::calendar() const {

@@ -17,6 +17,10 @@ struct CalendarTime {
     long double dayFraction = 0; // 0 <= f < 1
 };
 
+// The civil fields of a date and time (dayNumber and dayFraction not yet set).
+CalendarTime civilTime(long double year, long double month, long double day, long double hour = 0,
+                       long double minute = 0, long double second = 0);
+
 // Sets dayNumber and dayFraction from the civil fields (may alter year and month).
 void Jour_julien(CalendarTime& t);
 // Sets the civil fields from dayNumber and dayFraction.
@@ -38,6 +42,8 @@ struct DateTime {
     }
     // The calendar fields of this date-time (dayNumber, dayFraction and the civil fields).
     CalendarTime calendar() const;
+    // The civil fields of this instant to the minute, with the whole second only when asked.
+    CalendarTime civilFields(bool withSeconds) const;
     // Year, month, day, hour, minute and whole second, as shown to the user.
     void civil(int& year, int& month, int& day, int& hour, int& minute, int& second) const;
 

@@ -10,17 +10,11 @@ DateTime nextOrbitStart(bool visibleNow, DateTime aosUtc, int lineCount, DateTim
 }
 
 NextOrbitTrack computeNextOrbit(const ElementSet& elements, const Station& station, DateTime trackStartUtc) {
-    int year, month, day, hour, minute, second;
-    trackStartUtc.civil(year, month, day, hour, minute, second);
-    CalendarTime start;
-    start.year = year;
-    start.month = month;
-    start.day = day;
-    start.hour = hour;
-    start.minute = minute;
-
+    CalendarTime start = trackStartUtc.civilFields(false);
     NextOrbitTrack track;
-    track.trackStart = DateTime::fromCivil(year, month, day, hour, minute);
+    track.trackStart = DateTime::fromCivil(static_cast<int>(start.year), static_cast<int>(start.month),
+                                           static_cast<int>(start.day), static_cast<int>(start.hour),
+                                           static_cast<int>(start.minute));
     Propagator propagator;
     const long double stepDays = 1.0L / 1440;
     propagator.setup(elements, station, start, stepDays);

@@ -31,8 +31,9 @@ DateTime minuteOf(const SatPosition& position) {
     t.dayNumber = position.dayNumber;
     t.dayFraction = position.dayFraction;
     Jour_Julien_inverse(t);
-    return DateTime::fromCivil(static_cast<int>(t.year), static_cast<int>(t.month), static_cast<int>(t.day),
-                               static_cast<int>(t.hour), static_cast<int>(t.minute));
+    t = civilTime(t.year, t.month, t.day, t.hour, t.minute);
+    Jour_julien(t);
+    return DateTime::fromDayNumber(t.dayNumber, t.dayFraction);
 }
 
 } // namespace
@@ -110,22 +111,6 @@ PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowU
     return row;
 }
 
-namespace {
-
-CalendarTime calendarOf(DateTime utc, bool withSeconds) {
-    int year, month, day, hour, minute, second;
-    utc.civil(year, month, day, hour, minute, second);
-    CalendarTime t;
-    t.year = year;
-    t.month = month;
-    t.day = day;
-    t.hour = hour;
-    t.minute = minute;
-    t.second = withSeconds ? second : 0;
-    return t;
-}
-
-} // namespace
 
 PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
                     int warningMinutes) {
@@ -133,7 +118,7 @@ PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime
     const long double horizonDays = searchHorizonHours / 24 + 0 / 1440.0L;
 
     Propagator propagator;
-    propagator.setup(elements, station, calendarOf(startUtc.plusDays(-twoMinutesDays), false), stepDays);
+    propagator.setup(elements, station, startUtc.plusDays(-twoMinutesDays).civilFields(false), stepDays);
 
     PassInfo pass;
     int priming = -(primingSteps + 1);
@@ -185,7 +170,7 @@ LiveFix PassSearch::currentPosition(int slot) {
     const DateTime startUtc = start.plusDays(-station.utcOffsetHours / 24);
 
     Propagator propagator;
-    propagator.setup(elements[slot], station, calendarOf(startUtc, true), searchStepMinutes / 1440);
+    propagator.setup(elements[slot], station, startUtc.civilFields(true), searchStepMinutes / 1440);
     const SatPosition& position = propagator.Calcul_position(0);
     LiveFix fix;
     fix.elevationDeg = roundToTenth(position.elevationDeg);

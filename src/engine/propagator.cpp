@@ -82,23 +82,14 @@ void Propagator::setup(const ElementSet& elements, const Station& station, const
 
     const long double epochYear = epochFullYear(elements.epochYear2, startUtc.year);
 
-    CalendarTime t;
-    t.year = epochYear;
-    t.month = 0;
-    t.day = elements.epochDayOfYear;
+    CalendarTime t = civilTime(epochYear, 0, elements.epochDayOfYear);
     Jour_julien(t);
     Jour_Julien_inverse(t);
     state_.epochDayNumber = t.dayNumber;
     state_.epochFraction = t.dayFraction;
     state_.epochDayOfYear = elements.epochDayOfYear;
 
-    t = CalendarTime{};
-    t.year = startUtc.year;
-    t.month = startUtc.month;
-    t.day = startUtc.day;
-    t.hour = startUtc.hour;
-    t.minute = startUtc.minute;
-    t.second = startUtc.second;
+    t = civilTime(startUtc.year, startUtc.month, startUtc.day, startUtc.hour, startUtc.minute, startUtc.second);
     Jour_julien(t);
     Jour_Julien_inverse(t);
     state_.startDayNumber = t.dayNumber;

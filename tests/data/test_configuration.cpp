@@ -443,6 +443,33 @@ TEST(Configuration, WithoutAKeyringPasswordsStayOutOfTheFile) {
     EXPECT_EQ(orv::test::readBytes(dir / configurationFileName).find("session-only"), std::string::npos);
 }
 
+TEST(Configuration, AKeyringThatWakesUpDuringTheSessionKeepsItsPasswords) {
+    TempDir dir;
+    MemorySecretStore store;
+    store.secrets["LOGIN_PASSWORD1"] = "kept";
+    store.secrets["HOSTPASS"] = "kept-too";
+    store.reachable = false;
+    Configuration config = defaultConfiguration(dir.path());
+    loadSecrets(config, store);
+    EXPECT_EQ(config.groups[0].loginPassword, "");
+
+    // Reachable again at quit: the empty passwords of this session remove nothing, a
+    // password typed in this session is stored.
+    store.reachable = true;
+    config.groups[1].loginPassword = "typed";
+    ASSERT_TRUE(save_configuration(config, dir.path(), store, 1).written);
+    EXPECT_EQ(store.secrets.at("LOGIN_PASSWORD1"), "kept");
+    EXPECT_EQ(store.secrets.at("HOSTPASS"), "kept-too");
+    EXPECT_EQ(store.secrets.at("LOGIN_PASSWORD2"), "typed");
+
+    // Read at start, a password the user emptied is removed.
+    Configuration next = defaultConfiguration(dir.path());
+    loadSecrets(next, store);
+    next.groups[0].loginPassword.clear();
+    save_configuration(next, dir.path(), store, 1);
+    EXPECT_EQ(store.secrets.count("LOGIN_PASSWORD1"), 0u);
+}
+
 TEST(Configuration, AFailedSaveKeepsThePreviousFile) {
     TempDir dir;
     const std::string old = orv::test::crlf({"[ORVANTIS V3.8.5 DX]", "VERSION=3.8.5", "LANGUAGE=FRENCH"});

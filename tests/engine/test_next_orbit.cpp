@@ -2,36 +2,13 @@
 #include "engine/orbit_drawing.h"
 #include "engine/pass.h"
 
+#include "engine_fixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace orv;
+using namespace orv::test;
 
-namespace {
-
-ElementSet iss2018() {
-    ElementSet e;
-    e.name = "ISS (ZARYA)";
-    e.epochYear2 = 18;
-    e.epochDayOfYear = 20.89808844L;
-    e.inclinationDeg = 51.6424L;
-    e.raanDeg = 32.9776L;
-    e.eccentricity = 0.0003646L;
-    e.argPerigeeDeg = 28.7227L;
-    e.meanAnomalyDeg = 39.5332L;
-    e.meanMotionRevPerDay = 15.54190080L;
-    e.decayRevPerDay2 = 0.00002078L;
-    e.orbitNumberAtEpoch = 9561;
-    return e;
-}
-
-Station paris() {
-    Station s;
-    s.latitudeDeg = 48.854L;
-    s.longitudeWestDeg = -2.208L;
-    return s;
-}
-
-} // namespace
 
 TEST(NextOrbit, TrackRunsUntilTheNextRise) {
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);

@@ -2,36 +2,14 @@
 #include "engine/pass.h"
 #include "engine/propagator.h"
 
+#include "engine_fixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace orv;
+using namespace orv::test;
 
 namespace {
-
-ElementSet iss2018() {
-    ElementSet e;
-    e.name = "ISS (ZARYA)";
-    e.epochYear2 = 18;
-    e.epochDayOfYear = 20.89808844L;
-    e.inclinationDeg = 51.6424L;
-    e.raanDeg = 32.9776L;
-    e.eccentricity = 0.0003646L;
-    e.argPerigeeDeg = 28.7227L;
-    e.meanAnomalyDeg = 39.5332L;
-    e.meanMotionRevPerDay = 15.54190080L;
-    e.decayRevPerDay2 = 0.00002078L;
-    e.orbitNumberAtEpoch = 9561;
-    return e;
-}
-
-Station paris() {
-    Station s;
-    s.latitudeDeg = 48.854L;
-    s.longitudeWestDeg = -2.208L;
-    return s;
-}
-
-constexpr long double minute = 1.0L / 1440;
 
 PassInfo pass(DateTime aos, DateTime los) {
     PassInfo p;
@@ -42,16 +20,8 @@ PassInfo pass(DateTime aos, DateTime los) {
 }
 
 long double elevationAt(const ElementSet& e, const Station& s, DateTime utc) {
-    int y, mo, d, h, mi, sec;
-    utc.civil(y, mo, d, h, mi, sec);
-    CalendarTime t;
-    t.year = y;
-    t.month = mo;
-    t.day = d;
-    t.hour = h;
-    t.minute = mi;
     Propagator p;
-    p.setup(e, s, t, minute);
+    p.setup(e, s, utc.civilFields(false), minute);
     return p.Calcul_position(0).elevationDeg;
 }
 
@@ -150,12 +120,8 @@ TEST(PassSearch, GeostationarySatelliteFillsTheWholeHorizon) {
     geo.epochYear2 = 18;
     geo.epochDayOfYear = 21;
     geo.meanMotionRevPerDay = 1.00273791L;
-    CalendarTime t;
-    t.year = 2018;
-    t.month = 1;
-    t.day = 21;
     Propagator p;
-    p.setup(geo, Station{}, t, minute);
+    p.setup(geo, Station{}, civilTime(2018, 1, 21), minute);
     Station below;
     below.longitudeWestDeg = p.Calcul_position(0).lonWest180();
 

@@ -1,63 +1,25 @@
 #include "engine/numeric.h"
 #include "engine/propagator.h"
 
+#include "engine_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace orv;
+using namespace orv::test;
 
-namespace {
-
-// ISS (ZARYA) of January 2018, as printed in the sample element file.
-ElementSet iss2018() {
-    ElementSet e;
-    e.name = "ISS (ZARYA)";
-    e.catalogNumber = "25544";
-    e.epochYear2 = 18;
-    e.epochDayOfYear = 20.89808844L;
-    e.inclinationDeg = 51.6424L;
-    e.raanDeg = 32.9776L;
-    e.eccentricity = 0.0003646L;
-    e.argPerigeeDeg = 28.7227L;
-    e.meanAnomalyDeg = 39.5332L;
-    e.meanMotionRevPerDay = 15.54190080L;
-    e.decayRevPerDay2 = 0.00002078L;
-    e.orbitNumberAtEpoch = 9561;
-    return e;
-}
-
-Station paris() {
-    Station s;
-    s.latitudeDeg = 48.854L;
-    s.longitudeWestDeg = -2.208L;
-    return s;
-}
-
-CalendarTime utc(int year, int month, int day, int hour, int minute, long double second = 0) {
-    CalendarTime t;
-    t.year = year;
-    t.month = month;
-    t.day = day;
-    t.hour = hour;
-    t.minute = minute;
-    t.second = second;
-    return t;
-}
-
-constexpr long double minute = 1.0L / 1440;
-
-} // namespace
 
 TEST(Propagator, SemiMajorAxisFollowsMeanMotion) {
     ElementSet e = iss2018();
     e.meanMotionRevPerDay = 15.5L;
     e.decayRevPerDay2 = 0;
     Propagator p;
-    p.setup(e, paris(), utc(2018, 1, 21, 0, 0), minute);
+    p.setup(e, paris(), civilTime(2018, 1, 21, 0, 0), minute);
     EXPECT_NEAR(static_cast<double>(p.state().semiMajorAxisKm), 6794.86, 0.005);
 
-    p.setup(moonElementSet(), paris(), utc(2018, 1, 21, 0, 0), minute);
+    p.setup(moonElementSet(), paris(), civilTime(2018, 1, 21, 0, 0), minute);
     EXPECT_NEAR(static_cast<double>(p.state().semiMajorAxisKm), 383183, 1);
     p.Calcul_position(0.5L);
     EXPECT_GT(p.position().rangeKm, 300000);
@@ -67,7 +29,7 @@ TEST(Propagator, CircularOrbitKeepsTheMeanAnomaly) {
     ElementSet e = iss2018();
     e.eccentricity = 0;
     Propagator p;
-    p.setup(e, paris(), utc(2018, 1, 21, 3, 0), minute);
+    p.setup(e, paris(), civilTime(2018, 1, 21, 3, 0), minute);
     for (long double t : {0.0L, 0.013L, 0.4L}) {
         p.Calcul_position(t);
         EXPECT_EQ(p.state().eccentricAnomalyRad, p.state().meanAnomalyRad);
@@ -77,7 +39,7 @@ TEST(Propagator, CircularOrbitKeepsTheMeanAnomaly) {
 
 TEST(Propagator, OrientationIsRefreshedOncePerRevolution) {
     Propagator p;
-    p.setup(iss2018(), paris(), utc(2018, 1, 22, 0, 0), minute);
+    p.setup(iss2018(), paris(), civilTime(2018, 1, 22, 0, 0), minute);
     p.Calcul_position(0);
     long double orbit = p.state().orbitNumber, raan = p.state().raanNowDeg, perigee = p.state().argPerigeeNowDeg;
     int revolutions = 0;
@@ -109,9 +71,9 @@ TEST(Propagator, InstantOfTheLastSecondsOfADayRollsOver) {
     ElementSet e = iss2018();
     e.epochDayOfYear = 20; // epoch at midnight, so the current fraction is the start's
     Propagator p;
-    p.setup(e, paris(), utc(2018, 1, 21, 23, 59, 59.568L), minute);
+    p.setup(e, paris(), civilTime(2018, 1, 21, 23, 59, 59.568L), minute);
     const long double day = p.state().currentDayNumber;
-    p.setup(e, paris(), utc(2018, 1, 21, 23, 59, 59), minute);
+    p.setup(e, paris(), civilTime(2018, 1, 21, 23, 59, 59), minute);
     EXPECT_EQ(day, p.state().currentDayNumber + 1);
     EXPECT_GT(p.state().currentFraction, 0.9999L);
 }
@@ -125,8 +87,8 @@ TEST(Propagator, SiderealBaseIsNewcombsAngleAtJanuaryZero) {
 TEST(Propagator, RunStartedAfterNewYearMatchesOneStartedBefore) {
     // Earth rotation is counted from the epoch year, whatever year the run starts in.
     Propagator before, after;
-    before.setup(iss2018(), paris(), utc(2018, 12, 31, 23, 0), minute);
-    after.setup(iss2018(), paris(), utc(2019, 1, 1, 1, 0), minute);
+    before.setup(iss2018(), paris(), civilTime(2018, 12, 31, 23, 0), minute);
+    after.setup(iss2018(), paris(), civilTime(2019, 1, 1, 1, 0), minute);
     const SatPosition a = before.Calcul_position(120 * minute);
     const SatPosition b = after.Calcul_position(0);
     EXPECT_EQ(a.dayNumber, b.dayNumber);
@@ -150,7 +112,7 @@ TEST(Propagator, AgreesWithSgp4WithinTheModelsAccuracy) {
     };
     for (const Reference& r : references) {
         Propagator p;
-        p.setup(iss2018(), paris(), utc(2018, 1, 21, r.hour, 0), minute);
+        p.setup(iss2018(), paris(), civilTime(2018, 1, 21, r.hour, 0), minute);
         const SatPosition& s = p.Calcul_position(0);
         EXPECT_NEAR(static_cast<double>(s.elevationDeg), r.el, 0.25) << r.hour;
         EXPECT_NEAR(static_cast<double>(s.azimuthDeg), r.az, 0.25) << r.hour;
@@ -162,7 +124,7 @@ TEST(Propagator, AgreesWithSgp4WithinTheModelsAccuracy) {
 
 TEST(Propagator, RangeRateNeedsTwoEarlierSteps) {
     Propagator p;
-    p.setup(iss2018(), paris(), utc(2018, 1, 21, 9, 0), minute);
+    p.setup(iss2018(), paris(), civilTime(2018, 1, 21, 9, 0), minute);
     long double ranges[3];
     for (int k = 0; k < 3; ++k) {
         const SatPosition& s = p.Calcul_position(k * minute);
@@ -247,14 +209,14 @@ TEST(Propagator, AttitudeGivesTheSquintAngle) {
     e.orbitNumberAtEpoch = 0;
     e.epochDayOfYear = 21; // the run starts at the epoch, at perigee
     Propagator p;
-    p.setup(e, Station{}, utc(2018, 1, 21, 0, 0), minute);
+    p.setup(e, Station{}, civilTime(2018, 1, 21, 0, 0), minute);
     p.Calcul_position(0);
     const PropagatorState& s = p.state();
     Station below;
     below.latitudeDeg = p.position().subLatDeg;
     below.longitudeWestDeg = p.position().lonWest180();
     Propagator q;
-    q.setup(e, below, utc(2018, 1, 21, 0, 0), minute);
+    q.setup(e, below, civilTime(2018, 1, 21, 0, 0), minute);
     const SatPosition& seen = q.Calcul_position(0);
     EXPECT_NEAR(static_cast<double>(s.meanAnomalyRad), 0, 1e-12);
     EXPECT_LT(seen.squintDeg, 0.5L);

@@ -28,6 +28,14 @@ std::optional<std::string> KeychainSecretStore::read(const std::string& key) {
     return job.textData().toLatin1().toStdString();
 }
 
+bool KeychainSecretStore::isReachable() {
+    QKeychain::ReadPasswordJob job(service_);
+    job.setAutoDelete(false);
+    job.setKey(QStringLiteral("HOSTPASS"));
+    runToEnd(job);
+    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+}
+
 bool KeychainSecretStore::write(const std::string& key, const std::string& secret) {
     if (secret.empty()) {
         QKeychain::DeletePasswordJob job(service_);

@@ -14,6 +14,7 @@ public:
     // Each call waits for the keyring's answer in a local event loop.
     std::optional<std::string> read(const std::string& key) override;
     bool write(const std::string& key, const std::string& secret) override;
+    bool isReachable() override;
 
 private:
     QString service_;
