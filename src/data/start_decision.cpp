@@ -32,6 +32,14 @@ bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// A port is present when the system lists it, or, for a typed device path such as a USB
+// adapter's by-id link or a virtual port, when that path exists.
+bool serialPortPresent(const PortFacts& facts, const std::string& port) {
+    if (contains(facts.serialPorts, port)) return true;
+    std::error_code error;
+    return !port.empty() && port.front() == '/' && std::filesystem::exists(port, error);
+}
+
 } // namespace
 
 std::string findMovenow(const std::string& movenowDirectory) {
@@ -53,7 +61,7 @@ RotatorChoice applyPortFacts(const Configuration& config, const PortFacts& facts
     }
     choice.selected = config.antenna;
     if (const auto* serial = serialSettings(config, config.antenna))
-        if (!contains(facts.serialPorts, serial->port)) choice.selected = RotatorInterface::None;
+        if (!serialPortPresent(facts, serial->port)) choice.selected = RotatorInterface::None;
     if (config.antenna == RotatorInterface::Kct && findMovenow(config.kct.movenowDirectory).empty()) {
         choice.messages.emplace_back(messages::movenowMissing);
         choice.selected = RotatorInterface::None;

@@ -116,6 +116,14 @@ TEST(PortFacts, APortThatIsGoneLeavesNoRotatorButKeepsItsName) {
     const auto unplugged = applyPortFacts(c, PortFacts{false, false, {"ttyS0"}});
     EXPECT_EQ(unplugged.selected, RotatorInterface::None);
     EXPECT_EQ(c.gs232.port, "ttyUSB0");
+
+    // A typed device path counts while it exists.
+    TempDir dir;
+    const std::string byId = (dir / "usb-FTDI_FT232R-if00-port0").string();
+    c.gs232.port = byId;
+    EXPECT_EQ(applyPortFacts(c, PortFacts{false, false, {"ttyS0"}}).selected, RotatorInterface::None);
+    orv::test::writeBytes(byId, "");
+    EXPECT_EQ(applyPortFacts(c, PortFacts{false, false, {"ttyS0"}}).selected, RotatorInterface::Gs232);
 }
 
 TEST(PortFacts, ParallelChoicesNeedAccessAndAnAddress) {
