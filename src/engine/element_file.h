@@ -93,7 +93,6 @@ struct ExtractFailure {
 // a decay that would take the mean motion below that minimum within
 // meanMotionHorizonDays of the epoch (the longest element-age alarm, 14 days, plus a
 // two-day search).
-inline constexpr long double minimumMeanMotionRevPerDay = 0.01L;
 inline constexpr long double meanMotionHorizonDays = 16;
 
 std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::string>& keptLines,

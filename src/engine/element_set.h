@@ -24,6 +24,10 @@ struct ElementSet {
     bool hasAttitude = false;
 };
 
+// The lowest mean motion of an orbit around the Earth (beyond it, the Earth's sphere of
+// influence ends), in revolutions per day.
+inline constexpr long double minimumMeanMotionRevPerDay = 0.01L;
+
 // The built-in elements of the reserved name "MOON".
 ElementSet moonElementSet();
 

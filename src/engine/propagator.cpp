@@ -142,7 +142,10 @@ void Propagator::Temps_calcul() {
 void Propagator::Matrice_Rotation() {
     PropagatorState& s = state_;
     s.lastOrbitNumber = s.orbitNumber;
-    s.meanMotionNow = elements_.meanMotionRevPerDay + elements_.decayRevPerDay2 * s.elapsedDays;
+    // Elements used long after their epoch can drive a decaying mean motion to zero or
+    // below; the floor keeps the orbit finite (and the result plainly stale) instead.
+    s.meanMotionNow = std::max(elements_.meanMotionRevPerDay + elements_.decayRevPerDay2 * s.elapsedDays,
+                               minimumMeanMotionRevPerDay);
     s.semiMajorAxisKm = std::cbrt(keplerK / (s.meanMotionNow * s.meanMotionNow));
     s.precessionRateDegPerDay =
         precessionK * std::pow(earthRadiusKm / s.semiMajorAxisKm, 3.5L) / (s.oneMinusE2 * s.oneMinusE2);

@@ -222,3 +222,15 @@ TEST(Propagator, AttitudeGivesTheSquintAngle) {
     EXPECT_LT(seen.squintDeg, 0.5L);
     EXPECT_GT(seen.elevationDeg, 89);
 }
+
+TEST(Propagator, StaleElementsWhoseMeanMotionDecaysAwayStayFinite) {
+    ElementSet e = iss2018();
+    e.meanMotionRevPerDay = 0.01L;
+    e.decayRevPerDay2 = -0.0005L;
+    Propagator p;
+    p.setup(e, paris(), civilTime(2018, 2, 10, 0, 0), minute);
+    for (long double t : {0.0L, 0.5L, 2.0L}) {
+        const SatPosition& s = p.Calcul_position(t);
+        EXPECT_TRUE(std::isfinite(s.elevationDeg) && std::isfinite(s.azimuthDeg) && std::isfinite(s.rangeKm));
+    }
+}
