@@ -4,469 +4,599 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="65"/>
+        <location filename="../src/ui/Orvantis.cpp" line="69"/>
         <source>Can&apos;t create Orvantis.ini</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="66"/>
+        <location filename="../src/ui/Orvantis.cpp" line="70"/>
         <source>Can&apos;t open the satellite data file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="67"/>
+        <location filename="../src/ui/Orvantis.cpp" line="71"/>
         <source>Local time has changed ! Please update time lag between local time/UTC.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="68"/>
+        <location filename="../src/ui/Orvantis.cpp" line="72"/>
         <source>Can&apos;t find Movenow.com in the relevant directory. Please check the path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="69"/>
+        <location filename="../src/ui/Orvantis.cpp" line="73"/>
         <source>Can&apos;t create Orvantis.dat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="70"/>
+        <location filename="../src/ui/Orvantis.cpp" line="74"/>
         <source>Erreur/Error Orvantis.nfo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="71"/>
+        <location filename="../src/ui/Orvantis.cpp" line="75"/>
         <source>One or more satellites are missing in your Two-Line-Elements file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="72"/>
+        <location filename="../src/ui/Orvantis.cpp" line="76"/>
         <source>The 3-line file is limited to 1000 satellites<byte value="xd"/>
  Please split this or choose a shorter file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="42"/>
+        <source>  DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="44"/>
+        <source>  DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="46"/>
+        <source> DATE &amp; LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="48"/>
+        <source> DATE &amp;  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>orv::ui::TForm1</name>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="833"/>
+        <location filename="../src/ui/Orvantis.cpp" line="865"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="834"/>
+        <location filename="../src/ui/Orvantis.cpp" line="866"/>
         <source>&amp;Rename satellites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="835"/>
+        <location filename="../src/ui/Orvantis.cpp" line="867"/>
         <source>&amp;Save data pass to file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="836"/>
+        <location filename="../src/ui/Orvantis.cpp" line="868"/>
         <source>Don&apos;t control checksums of the TLE files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="837"/>
+        <location filename="../src/ui/Orvantis.cpp" line="869"/>
         <source>Don&apos;t confirm when quitting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="838"/>
+        <location filename="../src/ui/Orvantis.cpp" line="870"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="839"/>
+        <location filename="../src/ui/Orvantis.cpp" line="871"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="840"/>
+        <location filename="../src/ui/Orvantis.cpp" line="872"/>
         <source>&amp;Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="841"/>
+        <location filename="../src/ui/Orvantis.cpp" line="873"/>
         <source>Moon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="842"/>
+        <location filename="../src/ui/Orvantis.cpp" line="874"/>
         <source>Sun</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="843"/>
+        <location filename="../src/ui/Orvantis.cpp" line="875"/>
         <source>AZ Beam</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="844"/>
+        <location filename="../src/ui/Orvantis.cpp" line="876"/>
         <source>&amp;Language</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="845"/>
+        <location filename="../src/ui/Orvantis.cpp" line="877"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="846"/>
+        <location filename="../src/ui/Orvantis.cpp" line="878"/>
         <source>Starting &amp;Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="847"/>
+        <location filename="../src/ui/Orvantis.cpp" line="879"/>
         <source>Display &amp;UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="848"/>
+        <location filename="../src/ui/Orvantis.cpp" line="880"/>
         <source>Display current time in 24-hour format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="849"/>
+        <location filename="../src/ui/Orvantis.cpp" line="881"/>
         <source>&amp;Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="850"/>
+        <location filename="../src/ui/Orvantis.cpp" line="882"/>
         <source>&amp;Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="851"/>
+        <location filename="../src/ui/Orvantis.cpp" line="883"/>
         <source>&amp;Reduced</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="852"/>
+        <location filename="../src/ui/Orvantis.cpp" line="884"/>
         <source>&amp;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="853"/>
+        <location filename="../src/ui/Orvantis.cpp" line="885"/>
         <source>Getting started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="854"/>
+        <location filename="../src/ui/Orvantis.cpp" line="886"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="855"/>
+        <location filename="../src/ui/Orvantis.cpp" line="887"/>
         <source>&amp;About Orvantis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="856"/>
+        <location filename="../src/ui/Orvantis.cpp" line="888"/>
         <source>Check for a new release when opening the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="857"/>
+        <location filename="../src/ui/Orvantis.cpp" line="889"/>
         <source>EME coverage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="859"/>
+        <location filename="../src/ui/Orvantis.cpp" line="891"/>
         <source>INITIALIZATION</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="860"/>
+        <location filename="../src/ui/Orvantis.cpp" line="892"/>
         <source>Station</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="861"/>
+        <location filename="../src/ui/Orvantis.cpp" line="893"/>
         <source>Locator =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="862"/>
+        <location filename="../src/ui/Orvantis.cpp" line="894"/>
         <source>Locator form : AR09AX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="863"/>
+        <location filename="../src/ui/Orvantis.cpp" line="895"/>
         <source>Altitude (m)=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="864"/>
+        <location filename="../src/ui/Orvantis.cpp" line="896"/>
         <source>Latitude =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="865"/>
+        <location filename="../src/ui/Orvantis.cpp" line="897"/>
         <source>Longitude =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="866"/>
+        <location filename="../src/ui/Orvantis.cpp" line="898"/>
         <source>Form : 45.123456789</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="867"/>
+        <location filename="../src/ui/Orvantis.cpp" line="899"/>
         <source>Local Time = UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="868"/>
+        <location filename="../src/ui/Orvantis.cpp" line="900"/>
         <source>Degree converter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="869"/>
+        <location filename="../src/ui/Orvantis.cpp" line="901"/>
         <source>Miscellanous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="870"/>
+        <location filename="../src/ui/Orvantis.cpp" line="902"/>
         <source>Alarm length : seconds .....................</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="871"/>
+        <location filename="../src/ui/Orvantis.cpp" line="903"/>
         <source>Warning before : Minutes ...................</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="872"/>
+        <location filename="../src/ui/Orvantis.cpp" line="904"/>
         <source>Minimum elevation (degrees)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="873"/>
+        <location filename="../src/ui/Orvantis.cpp" line="905"/>
         <source>Resume tracking when pass ends</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="874"/>
+        <location filename="../src/ui/Orvantis.cpp" line="906"/>
         <source>Stop tracking on 360° Azimuth step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="875"/>
+        <location filename="../src/ui/Orvantis.cpp" line="907"/>
         <source>Satellite groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="876"/>
+        <location filename="../src/ui/Orvantis.cpp" line="908"/>
         <source>3-Line file :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="877"/>
+        <location filename="../src/ui/Orvantis.cpp" line="909"/>
         <source>BROWSE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="878"/>
+        <location filename="../src/ui/Orvantis.cpp" line="910"/>
         <source>Download 3-line elements from WEB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="879"/>
+        <location filename="../src/ui/Orvantis.cpp" line="911"/>
         <source>to change group name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="880"/>
+        <location filename="../src/ui/Orvantis.cpp" line="912"/>
         <source>Satellite list (Choose %1 max)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="881"/>
+        <location filename="../src/ui/Orvantis.cpp" line="913"/>
         <source>Red satellites out of work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="882"/>
+        <location filename="../src/ui/Orvantis.cpp" line="914"/>
         <source>Group name :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="883"/>
+        <location filename="../src/ui/Orvantis.cpp" line="915"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="884"/>
+        <location filename="../src/ui/Orvantis.cpp" line="916"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="885"/>
+        <location filename="../src/ui/Orvantis.cpp" line="917"/>
         <source>to reset the group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="886"/>
+        <location filename="../src/ui/Orvantis.cpp" line="918"/>
         <source>Antenna rotator settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="887"/>
+        <location filename="../src/ui/Orvantis.cpp" line="919"/>
         <source>To initialize TCPIP server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="888"/>
+        <location filename="../src/ui/Orvantis.cpp" line="920"/>
         <source>EXPLORE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="891"/>
+        <location filename="../src/ui/Orvantis.cpp" line="923"/>
         <source>24 hour schedule</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="892"/>
+        <location filename="../src/ui/Orvantis.cpp" line="924"/>
         <source>To park the antennas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="893"/>
+        <location filename="../src/ui/Orvantis.cpp" line="925"/>
         <source>SATELLITE  : IN    FOR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="894"/>
+        <location filename="../src/ui/Orvantis.cpp" line="926"/>
         <source>Click here to resize window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="895"/>
+        <location filename="../src/ui/Orvantis.cpp" line="927"/>
         <source>  Elevation      Azimuth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="896"/>
+        <location filename="../src/ui/Orvantis.cpp" line="928"/>
         <source>Overlap 360-450°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="898"/>
+        <location filename="../src/ui/Orvantis.cpp" line="930"/>
         <source>To display next visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="899"/>
+        <location filename="../src/ui/Orvantis.cpp" line="931"/>
         <source>To display previous visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="900"/>
+        <location filename="../src/ui/Orvantis.cpp" line="932"/>
         <source>Back to first visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="901"/>
+        <location filename="../src/ui/Orvantis.cpp" line="933"/>
         <source>See DX visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="902"/>
+        <location filename="../src/ui/Orvantis.cpp" line="934"/>
         <source>To set or clear tracking line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="903"/>
+        <location filename="../src/ui/Orvantis.cpp" line="935"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="904"/>
+        <location filename="../src/ui/Orvantis.cpp" line="936"/>
         <source>To show coverage area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="905"/>
+        <location filename="../src/ui/Orvantis.cpp" line="937"/>
         <source>To synchronize Station and DX dates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="906"/>
+        <location filename="../src/ui/Orvantis.cpp" line="938"/>
         <source>To close this window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="907"/>
+        <location filename="../src/ui/Orvantis.cpp" line="939"/>
         <source>Click + to enter extra info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="908"/>
+        <location filename="../src/ui/Orvantis.cpp" line="940"/>
         <source>Click I to enter personal data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="909"/>
+        <location filename="../src/ui/Orvantis.cpp" line="941"/>
         <source>Orbit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="913"/>
+        <location filename="../src/ui/Orvantis.cpp" line="945"/>
         <source>Doppler (Hz)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="920"/>
+        <location filename="../src/ui/Orvantis.cpp" line="953"/>
         <source>Satellite visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1135"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1168"/>
         <source>No keyring could be reached: the passwords are kept for this session only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1291"/>
-        <location filename="../src/ui/Orvantis.cpp" line="1297"/>
-        <location filename="../src/ui/Orvantis.cpp" line="1327"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1323"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1329"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1359"/>
         <source>Enter your locator or lattitude+longitude, please ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1292"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1324"/>
         <source>Enter your altitude please ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1294"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1326"/>
         <source>Enter your local time difference with UTC please...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1302"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1334"/>
         <source>Enter 3-line file path and name please...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1306"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1338"/>
         <source>Choose 1 to %1 satellites please...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1651"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1696"/>
         <source>%1 satellites maximum please ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1681"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1726"/>
         <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1747"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1792"/>
         <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisCycle.cpp" line="176"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="200"/>
+        <source>Satellite is visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisCycle.cpp" line="187"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="201"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="245"/>
+        <source>Satellite is currently not visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="194"/>
+        <source>Take note : UTC time !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="194"/>
+        <source>Take note : LOCAL time !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="195"/>
+        <source>Mode =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="196"/>
+        <source>RX : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="197"/>
+        <source>TX : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="198"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="325"/>
+        <source>(* = satellite in eclipse)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="510"/>
+        <source>Text (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="523"/>
+        <source>Can&apos;t write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormConv</name>
+    <message>
+        <location filename="../src/ui/OrvantisConv.cpp" line="72"/>
+        <source>Deg/Min/Sec =&gt; Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisConv.cpp" line="73"/>
+        <source>Degrees  Min     Sec    ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisConv.cpp" line="74"/>
+        <source>Decimal deg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisConv.cpp" line="75"/>
+        <source>Orvantis needs decimal degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormDate</name>
+    <message>
+        <location filename="../src/ui/OrvantisDate.cpp" line="105"/>
+        <source>STARTING DATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisDate.cpp" line="106"/>
+        <source>Current date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisDate.cpp" line="107"/>
+        <source>This date :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisDate.cpp" line="108"/>
+        <source> UTC     DD/MMM/YYYY    HH:MN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisDate.cpp" line="108"/>
+        <source>LOCAL    DD/MMM/YYYY    HH:MN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisDate.cpp" line="109"/>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -480,6 +610,260 @@
     <message>
         <location filename="../src/ui/UnitDialog.cpp" line="92"/>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormExtraInfo</name>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="151"/>
+        <source>EXTRA INFOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <source>Downlink MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <source>D-Ops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <source>Uplink MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <source>U-Ops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="154"/>
+        <source>ALAT Satellite antenna [-90..+90]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="155"/>
+        <source>ALON Satellite antenna [0..360]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="156"/>
+        <source>====== Starting Mode MA [0..255] ======</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
+        <source>Save info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="158"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="159"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="243"/>
+        <source>Only one character for mode !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="246"/>
+        <source>No &quot;/&quot; please !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="249"/>
+        <source>Enter one character for mode, please !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="252"/>
+        <source>Incorrect frequency !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="255"/>
+        <source>Undefined mode in MA definition !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="258"/>
+        <source>Incorrect ALAT !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="261"/>
+        <source>Incorrect ALON !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="264"/>
+        <source>Successive MAs must be increasing integers !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="305"/>
+        <source>Can&apos;t create Orvantis.dat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormInfo</name>
+    <message>
+        <location filename="../src/ui/OrvantisInfo.cpp" line="41"/>
+        <source> Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisInfo.cpp" line="70"/>
+        <source>Erreur/Error Orvantis.nfo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormOrbit</name>
+    <message>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="104"/>
+        <source>ORBIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="106"/>
+        <source>P&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="107"/>
+        <source>&lt;A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="110"/>
+        <source>A(apogee)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="111"/>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="113"/>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="115"/>
+        <source> km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="112"/>
+        <source>P(perigee)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="114"/>
+        <source>Sat altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="121"/>
+        <source>Satellite is green : visible, actual position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisOrbit.cpp" line="122"/>
+        <source>Satellite is purple : not visible, position at beginning of next pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPRINT</name>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="176"/>
+        <source>PRINT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="177"/>
+        <source>DD/MMM/YYYY     HH:MN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="178"/>
+        <source>Print from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="179"/>
+        <source>until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="180"/>
+        <source>Print every </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="181"/>
+        <source>Minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="182"/>
+        <source>The number of lines to print is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="183"/>
+        <source>Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="184"/>
+        <source>Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="185"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="186"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="275"/>
+        <source>Starting or ending time is not set !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="278"/>
+        <source>Nothing to print ! Verify starting or ending date and time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="281"/>
+        <source>Starting time is out of pass !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisPrint.cpp" line="284"/>
+        <source>Ending time is out of pass !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

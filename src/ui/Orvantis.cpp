@@ -4,6 +4,7 @@
 #include "UnitDialog.h"
 #include "UserMessages.h"
 
+#include "data/radio_info.h"
 #include "data/sat_info_keeper.h"
 #include "data/secret_store.h"
 #include "data/start_decision.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +47,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace orv::ui {
 
@@ -52,6 +55,7 @@ namespace {
 
 constexpr int startTimerMs = 75;
 constexpr int cycleTimerMs = 1000;
+constexpr int blinkTimerMs = 600;
 // Reference sizes of the layout at scale 1.
 constexpr int referenceRowPitch = 13;
 constexpr int referenceBaseWidth = 260;
@@ -202,6 +206,10 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     Timerseconde = new QTimer(this);
     Timerseconde->setObjectName(QStringLiteral("Timerseconde"));
     Timerseconde->setInterval(cycleTimerMs);
+    TimerBlink = new QTimer(this);
+    TimerBlink->setObjectName(QStringLiteral("TimerBlink"));
+    TimerBlink->setInterval(blinkTimerMs);
+    TimerBlink->setSingleShot(true);
 
     connectControls();
     computeScale();
@@ -380,7 +388,6 @@ void TForm1::buildInitialisationPanel() {
     EditLocalUTC = makeEdit(GroupBoxStation, "EditLocalUTC");
     ButtonConv = makeButton(GroupBoxStation, "ButtonConv");
     ButtonConv->setText(QStringLiteral("?"));
-    ButtonConv->setEnabled(false);
     CheckBox_lattitude_Nord->setText(QStringLiteral("N"));
     CheckBox_lattitude_Sud->setText(QStringLiteral("S"));
     CheckBox_longitude_Ouest->setText(QStringLiteral("W"));
@@ -576,6 +583,7 @@ void TForm1::buildPassTable() {
         row->setCursor(Qt::ArrowCursor);
         row->setFocusPolicy(Qt::ClickFocus);
         row->setAutoFillBackground(true);
+        row->installEventFilter(this);
         row->setTextMargins(0, 0, 0, 0);
         row->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(row);
@@ -622,23 +630,28 @@ void TForm1::buildExplorerPanels() {
     PanelButton->setObjectName(QStringLiteral("PanelButton"));
     {
         auto* layout = new QHBoxLayout(PanelButton);
-        const std::pair<const char*, const char*> buttons[] = {{"SpeedButtonNext", ">"},
-                                                               {"SpeedButtonBefore", "<"},
-                                                               {"SpeedButtonPrevious", "<<"},
-                                                               {"SpeedButtonDX", "DX"},
-                                                               {"SpeedButtonSurbrillance", "\u00a4"},
-                                                               {"SpeedButtonTrack", "T"},
-                                                               {"SpeedButtonPrint", "Pr"},
-                                                               {"SpeedButtonMap", "Map"},
-                                                               {"SpeedButtonSynchro", "S"},
-                                                               {"BitBtnClosePanelExplorer", "X"}};
-        for (const auto& [name, caption] : buttons) {
+        const auto tool = [this, layout](const char* name, const QString& caption, bool checkable) {
             auto* button = new QToolButton(PanelButton);
             button->setObjectName(QString::fromLatin1(name));
-            button->setText(QString::fromUtf8(caption));
-            button->setEnabled(false);
+            button->setText(caption);
+            button->setCheckable(checkable);
             layout->addWidget(button);
-        }
+            return button;
+        };
+        SpeedButtonNext = tool("SpeedButtonNext", QStringLiteral(">"), false);
+        SpeedButtonBefore = tool("SpeedButtonBefore", QStringLiteral("<"), false);
+        SpeedButtonPrevious = tool("SpeedButtonPrevious", QStringLiteral("<<"), false);
+        SpeedButtonDX = tool("SpeedButtonDX", QStringLiteral("DX"), true);
+        SpeedButtonSurbrillance = tool("SpeedButtonSurbrillance", QStringLiteral("\u00a4"), true);
+        SpeedButtonTrack = tool("SpeedButtonTrack", QStringLiteral("T"), true);
+        SpeedButtonPrint = tool("SpeedButtonPrint", QStringLiteral("Pr"), true);
+        SpeedButtonMap = tool("SpeedButtonMap", QStringLiteral("Map"), true);
+        SpeedButtonSynchro = tool("SpeedButtonSynchro", QStringLiteral("S"), true);
+        BitBtnClosePanelExplorer = tool("BitBtnClosePanelExplorer", QStringLiteral("X"), false);
+        SpeedButtonSurbrillance->setChecked(true);
+        // The DX, tracking and map windows come with their own work.
+        for (QToolButton* later : {SpeedButtonDX, SpeedButtonTrack, SpeedButtonMap})
+            later->setEnabled(false);
     }
 
     PanelMemoSatellite = new QWidget(centralWidget());
@@ -646,29 +659,45 @@ void TForm1::buildExplorerPanels() {
     MemoSatellite = new QPlainTextEdit(PanelMemoSatellite);
     MemoSatellite->setObjectName(QStringLiteral("MemoSatellite"));
     MemoSatellite->setReadOnly(true);
+    MemoSatellite->installEventFilter(this);
     ComboBoxMode = new QComboBox(PanelMemoSatellite);
     ComboBoxMode->setObjectName(QStringLiteral("ComboBoxMode"));
     {
         auto* layout = new QVBoxLayout(PanelMemoSatellite);
         layout->addWidget(MemoSatellite);
         auto* buttons = new QHBoxLayout;
-        const std::pair<const char*, const char*> named[] = {
-            {"BitBtnInfoPlus", "+"}, {"BitBtnInfoSat", "I"}, {"BitBtnOrbit", "O"}};
-        for (const auto& [name, caption] : named) {
-            QPushButton* button = makeButton(PanelMemoSatellite, name);
-            button->setText(QString::fromLatin1(caption));
-            button->setEnabled(false);
+        BitBtnInfoSat = makeButton(PanelMemoSatellite, "BitBtnInfoSat");
+        BitBtnInfoSat->setText(QStringLiteral("+"));
+        BitBtnInfoPlus = makeButton(PanelMemoSatellite, "BitBtnInfoPlus");
+        BitBtnInfoPlus->setText(QStringLiteral("I"));
+        BitBtnOrbit = makeButton(PanelMemoSatellite, "BitBtnOrbit");
+        BitBtnOrbit->setText(QStringLiteral("O"));
+        for (QPushButton* button : {BitBtnInfoSat, BitBtnInfoPlus, BitBtnOrbit})
             buttons->addWidget(button);
-        }
         layout->addLayout(buttons);
         auto* doppler = new QGroupBox(PanelMemoSatellite);
         doppler->setObjectName(QStringLiteral("GroupBoxDoppler"));
+        LabelMode = makeLabel(doppler, "LabelMode");
+        LabelRX = makeLabel(doppler, "LabelRX");
+        LabelTX = makeLabel(doppler, "LabelTX");
+        EditDoppler = makeEdit(doppler, "EditDoppler");
+        EditTXDoppler = makeEdit(doppler, "EditTXDoppler");
+        LabelRXfreq = makeLabel(doppler, "LabelRXfreq");
+        LabelTXFreq = makeLabel(doppler, "LabelTXFreq");
+        for (QLineEdit* edit : {EditDoppler, EditTXDoppler}) {
+            edit->setReadOnly(true);
+            // Seven characters, as "+999999".
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("+999999")) + 12);
+        }
         auto* grid = new QGridLayout(doppler);
-        grid->addWidget(ComboBoxMode, 0, 0, 1, 2);
-        grid->addWidget(makeEdit(doppler, "EditDoppler"), 1, 0);
-        grid->addWidget(makeLabel(doppler, "LabelRXfreq"), 1, 1);
-        grid->addWidget(makeEdit(doppler, "EditTXDoppler"), 2, 0);
-        grid->addWidget(makeLabel(doppler, "LabelTXFreq"), 2, 1);
+        grid->addWidget(LabelMode, 0, 0);
+        grid->addWidget(ComboBoxMode, 0, 1, 1, 2);
+        grid->addWidget(LabelRX, 1, 0);
+        grid->addWidget(EditDoppler, 1, 1);
+        grid->addWidget(LabelRXfreq, 1, 2);
+        grid->addWidget(LabelTX, 2, 0);
+        grid->addWidget(EditTXDoppler, 2, 1);
+        grid->addWidget(LabelTXFreq, 2, 2);
         layout->addWidget(doppler);
     }
 
@@ -680,6 +709,7 @@ void TForm1::buildExplorerPanels() {
     ListBoxEphemerids->setObjectName(QStringLiteral("ListBoxEphemerids"));
     ListBoxEphemerids->setFont(fixedFont());
     ListBoxEphemerids->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListBoxEphemerids->viewport()->installEventFilter(this);
     LabelSatVisible = makeLabel(PanelExplorer, "LabelSatVisible");
     LabelEclipse = makeLabel(PanelExplorer, "LabelEclipse");
     ButtonVisiSat = makeButton(PanelExplorer, "ButtonVisiSat");
@@ -780,6 +810,8 @@ void TForm1::connectControls() {
 
     connect(TimerFinCreate, &QTimer::timeout, this, &TForm1::TimerFinCreateTimer);
     connect(Timerseconde, &QTimer::timeout, this, &TForm1::TimersecondeTimer);
+    connect(TimerBlink, &QTimer::timeout, this, &TForm1::TimerBlinkTimer);
+    buildExplorerConnections();
 }
 
 // ---------------------------------------------------------------------------------
@@ -904,8 +936,8 @@ void TForm1::retranslateUi() {
         {"SpeedButtonMap", tr("To show coverage area")},
         {"SpeedButtonSynchro", tr("To synchronize Station and DX dates")},
         {"BitBtnClosePanelExplorer", tr("To close this window")},
-        {"BitBtnInfoPlus", tr("Click + to enter extra info")},
-        {"BitBtnInfoSat", tr("Click I to enter personal data")},
+        {"BitBtnInfoSat", tr("Click + to enter extra info")},
+        {"BitBtnInfoPlus", tr("Click I to enter personal data")},
         {"BitBtnOrbit", tr("Orbit")}};
     for (const auto& [name, hint] : hints)
         if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) widget->setToolTip(hint);
@@ -914,6 +946,7 @@ void TForm1::retranslateUi() {
 
     for (int n = 1; n <= satelliteGroupCount; ++n)
         setGroupCaption(n);
+    retranslateExplorer();
 }
 
 void TForm1::setGroupBoxPrevisionsTitle() {
@@ -1202,12 +1235,6 @@ void TForm1::MenuDisplay24hClick() {
     if (passTableShown()) showDateTime();
 }
 
-void TForm1::MenuTUClick() {
-    if (sender() != MenuTU) MenuTU->setChecked(!MenuTU->isChecked());
-    LabelTU->setVisible(MenuTU->isChecked());
-    if (passTableShown()) showDateTime();
-}
-
 void TForm1::MenuGroupeClick() {
     if (initialisationShown())
         rememberInitialisationView();
@@ -1242,6 +1269,11 @@ void TForm1::Initialisation() {
     Timerseconde->stop();
     MenuRename->setEnabled(true);
     explorerSlot_ = 0;
+    beepCounter_ = 0;
+    liveLine_ = -1;
+    stopTrackingAndRotators();
+    hideDependentWindows();
+    MenuSaveEph->setEnabled(false);
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         EditRow[slot]->show();
         setRow(slot, EditRow[slot]->text(), RowColour::White);
@@ -1346,6 +1378,12 @@ void TForm1::Explorer() {
     GroupBoxPrevisions->show();
     if (explorerSlot_ == 0) measurePassTableView();
     QDir::setCurrent(context_.programDirectory);
+    {
+        const std::filesystem::path directory = context_.programDirectory.toStdString();
+        if (std::filesystem::exists(directory / data::radioFileName))
+            data::loadSatInfoFile(radioFile_, directory / data::radioFileName,
+                                  directory / data::radioTempName, true);
+    }
 
     int hidden = 0;
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
@@ -1366,6 +1404,7 @@ void TForm1::Explorer() {
         const std::string name = group.selectedName[static_cast<std::size_t>(slot)];
         setRow(slot, fromStd(rowNamePrefix(name)), RowColour::White);
         passes_[static_cast<std::size_t>(slot)] = PassInfo{};
+        radioInfo_[static_cast<std::size_t>(slot)] = data::SatRadioInfo{};
         if (name.empty()) continue;
         auto extracted = extractElementSet(group.catalogue.keptLines, name);
         if (const auto* failure = std::get_if<ExtractFailure>(&extracted)) {
@@ -1376,6 +1415,11 @@ void TForm1::Explorer() {
         }
         ElementSet elements = std::get<ElementSet>(extracted);
         elements.name = name;
+        const data::SatRadioInfo radio = data::readRadioInfo(radioFile_.lines, name);
+        elements.hasAttitude = radio.hasAttitude;
+        elements.attitudeLatDeg = radio.attitudeLatDeg;
+        elements.attitudeLonDeg = radio.attitudeLonDeg;
+        radioInfo_[static_cast<std::size_t>(slot)] = radio;
         group.selectedCatalog[static_cast<std::size_t>(slot)] = elements.catalogNumber;
         search_.elements[static_cast<std::size_t>(slot)] = elements;
         PassInfo pass = search_.visi_sat(slot);
@@ -1394,9 +1438,15 @@ void TForm1::Explorer() {
     SpeedButton24h->setEnabled(false);
     showDateTime();
     Timerseconde->start();
+    minuteChanged_ = false;
+    if (explorerSlot_ != 0) {
+        Ephemerides(ExplorerCaller::Elsewhere);
+        refreshOrbitWindow();
+    }
 }
 
 void TForm1::setRow(int slot, const QString& text, RowColour colour) {
+    rowColours_[static_cast<std::size_t>(slot)] = colour;
     QLineEdit* row = EditRow[slot];
     row->setText(text);
     QPalette palette = row->palette();
@@ -1422,13 +1472,6 @@ void TForm1::showDateTime() {
         EditTime->setText(locale.toString(shown.time(), format.trimmed()));
     }
     EditTime->setToolTip(EditTime->text());
-}
-
-// The clock of the pass table; the countdown of the rows comes with the live cycle.
-void TForm1::TimersecondeTimer() {
-    Timerseconde->stop();
-    if (!quitting_) showDateTime();
-    if (!quitting_) Timerseconde->start();
 }
 
 // ---------------------------------------------------------------------------------
@@ -1624,6 +1667,8 @@ void TForm1::Choix_menu_groupe(int groupIndex) {
         return;
     }
     Timerseconde->stop();
+    // The slots of another group are other satellites: the explorer view closes.
+    if (explorerShown()) BitBtnClosePanelExplorerClick();
     for (int slot = 1; slot <= orv::slotCount; ++slot)
         setRow(slot, QString(), RowColour::White);
     explorerSlot_ = 0;
@@ -1749,6 +1794,7 @@ bool TForm1::QuitSequence() {
         if (!yes) return false;
     }
     config_.formMoon = false;
+    if (explorerShown()) rememberExplorerView();
     if (explorerSlot_ == 0 && clickedLine_ == -1 && !PanelImage->isVisible() && !initialisationShown() &&
         isVisible())
         rememberPassTableView();
@@ -1772,6 +1818,35 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         Image1Click();
         return true;
     }
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        if (watched != EditRow[slot]) continue;
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            EditClick(slot);
+        else if (event->type() == QEvent::KeyPress && EditKeyDown(slot, *static_cast<QKeyEvent*>(event)))
+            return true;
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == EditDateOrigine && event->type() == QEvent::EnabledChange) {
+        // "Current date" disables the field; when its text is already empty no change follows.
+        if (!EditDateOrigine->isEnabled() && EditDateOrigine->text().isEmpty()) EditDateOrigineChange();
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == MemoSatellite && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            BitBtnInfoSat->click();
+            return true;
+        }
+    }
+    if (watched == ListBoxEphemerids->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QModelIndex index = ListBoxEphemerids->indexAt(mouse->position().toPoint());
+            if (index.isValid()) ListBoxEphemeridsMouseDown(index.row());
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -1780,23 +1855,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // where pressing it would have no effect, and lands here.
 
 void TForm1::MenuRenameClick() {}
-void TForm1::MenuSaveEphClick() {}
 void TForm1::MenuLuneClick() {}
 void TForm1::MenuSoleilClick() {}
 void TForm1::MenuHFBeamClick() {}
-void TForm1::MenuDateCalculClick() {}
 void TForm1::menugettingstartedClick() {}
 void TForm1::MenuAideClick() {}
 void TForm1::MenuAProposClick() {}
 void TForm1::MenuEMEClick() {}
-void TForm1::ButtonConvClick() {}
 void TForm1::BitBtnWEBClick() {}
 void TForm1::BitBtnAntenneClick() {}
 void TForm1::BitBtnServerClick() {}
 void TForm1::SpeedButton24hClick() {}
 void TForm1::SpeedButtonParkClick() {}
-void TForm1::ButtonVisiSatClick() {}
-void TForm1::ButtonNextOrbitClick() {}
-void TForm1::ButtonSaveInfoSatClick() {}
 
 } // namespace orv::ui

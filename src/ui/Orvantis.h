@@ -4,8 +4,11 @@
 // go back to Orvantis.ini through the configuration record.
 
 #include "data/configuration.h"
+#include "data/radio_info.h"
 #include "data/sat_info_files.h"
 #include "engine/clock.h"
+#include "engine/listing.h"
+#include "engine/next_orbit.h"
 #include "engine/pass.h"
 #include "engine/satellite_group.h"
 
@@ -19,6 +22,7 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -42,6 +46,17 @@ namespace orv::ui {
 
 class TFormDialog;
 class SatelliteListBox;
+class TFormOrbit;
+struct OrbitView;
+class TFormExtraInfo;
+class TFormInfo;
+class TFormPRINT;
+class TFormDate;
+class TFormConv;
+
+// Who asks for the explorer view to be built: a click on a row first checks that the
+// satellite has a pass; the others rebuild the view of the explorer's own slot.
+enum class ExplorerCaller { RowClick, PassStep, Cycle, Recompute, Elsewhere };
 
 // What the main window needs from the program around it.
 struct ProgramContext {
@@ -68,6 +83,11 @@ public:
 
     // The yes/no dialog created with the other windows.
     void setDialog(TFormDialog* dialog) { dialog_ = dialog; }
+    // The save dialog of the listing: the chosen file, empty when cancelled. Empty: the
+    // toolkit's dialog, which asks before overwriting.
+    using SaveFileChooser =
+        std::function<QString(QWidget* parent, const QString& defaultName, const QString& filter)>;
+    void setSaveFileChooser(SaveFileChooser chooser) { saveFileChooser_ = std::move(chooser); }
     // Called once every window of the program exists.
     void markStartupComplete() { startupComplete_ = true; }
 
@@ -88,6 +108,28 @@ public:
     void MenuGroupeClick();
     void setLanguage(data::Language language);
 
+    // The explorer view (a click on a row, its keys and its buttons).
+    void EditClick(int slot);
+    void Ephemerides(ExplorerCaller caller);
+    void SpeedButtonNextClick();
+    void SpeedButtonBeforeClick();
+    void SpeedButtonPreviousClick();
+    void SpeedButtonSurbrillanceClick();
+    void SpeedButtonSynchroClick();
+    void BitBtnClosePanelExplorerClick();
+    void ListBoxEphemeridsMouseDown(int line);
+    void MenuSaveEphClick();
+    void MenuDateCalculClick();
+    void EditDateOrigineChange();
+    void ComboBoxModeClick(int index);
+    void ButtonVisiSatClick();
+    void ButtonNextOrbitClick();
+    void BitBtnOrbitClick();
+
+    // The one-second cycle and the end of an alarm blink; the timers call them.
+    void TimersecondeTimer();
+    void TimerBlinkTimer();
+
     // State the other windows and the tests read.
     const QString& CurrentLanguage() const { return currentLanguage_; }
     bool initialisationShown() const;
@@ -95,6 +137,39 @@ public:
     bool buildingExplorer() const { return buildingExplorer_; }
     bool quitting() const { return quitting_; }
     int explorerSlot() const { return explorerSlot_; }
+    bool explorerShown() const;
+    int clickedLine() const { return clickedLine_; }
+    int liveLine() const { return liveLine_; }
+    int nextDepth() const { return nextDepth_; }
+    int beepCounter() const { return beepCounter_; }
+    bool minuteChanged() const { return minuteChanged_; }
+    bool satelliteVisibleNow() const { return satelliteVisibleNow_; }
+    long long dopplerNow() const { return dopplerNow_; }
+    bool utcShown() const;
+    // The listing of the explorer's pass, always in local time.
+    const std::vector<std::string>& listingLines() const { return listing_.localLines; }
+    const LiveFix& liveFix() const { return liveFix_; }
+    const CursorFix& cursorFix() const { return cursorFix_; }
+    const NextOrbitTrack& nextOrbitTrack() const { return nextOrbit_; }
+    // The start of the listing line the map marks (the live or the clicked line).
+    const std::string& mapLineText() const { return mapLineText_; }
+    const QString& currentSatelliteName() const { return currentSatelliteName_; }
+    const QString& currentSatelliteCatalog() const { return currentSatelliteCatalog_; }
+    const data::SatRadioInfo& radioInfo(int slot) const {
+        return radioInfo_.at(static_cast<std::size_t>(slot));
+    }
+    const ElementSet& elementSet(int slot) const {
+        return search_.elements.at(static_cast<std::size_t>(slot));
+    }
+    DateTime calculationDate(int slot) const {
+        return search_.calculationDate.at(static_cast<std::size_t>(slot));
+    }
+    TFormOrbit* orbitWindow() const { return orbitWindow_; }
+    TFormExtraInfo* extraInfoWindow() const { return extraInfoWindow_; }
+    TFormInfo* infoWindow() const { return infoWindow_; }
+    TFormPRINT* printWindow() const { return printWindow_; }
+    TFormDate* dateWindow() const { return dateWindow_; }
+    TFormConv* convWindow() const { return convWindow_; }
     const PassInfo& passInfo(int slot) const { return passes_.at(static_cast<std::size_t>(slot)); }
     const SatelliteGroups& groups() const { return groups_; }
     const std::optional<RenameProposal>& renameProposal() const { return renameProposal_; }
@@ -163,7 +238,6 @@ private:
 
     // Pass table.
     void TimerFinCreateTimer();
-    void TimersecondeTimer();
     void showDateTime();
     void setRow(int slot, const QString& text, RowColour colour);
     void showInitialisationView();
@@ -175,11 +249,9 @@ private:
 
     // Controls of windows that come with their own work: each is wired to its command.
     void MenuRenameClick();
-    void MenuSaveEphClick();
     void MenuLuneClick();
     void MenuSoleilClick();
     void MenuHFBeamClick();
-    void MenuDateCalculClick();
     void menugettingstartedClick();
     void MenuAideClick();
     void MenuAProposClick();
@@ -190,9 +262,49 @@ private:
     void BitBtnServerClick();
     void SpeedButton24hClick();
     void SpeedButtonParkClick();
-    void ButtonVisiSatClick();
-    void ButtonNextOrbitClick();
     void ButtonSaveInfoSatClick();
+
+    // Explorer view.
+    void buildExplorerConnections();
+    void createExplorerWindows();
+    void MemoSatelliteClick();
+    void BitBtnInfoPlusClick();
+    void SpeedButtonPrintClick();
+    void retranslateExplorer();
+    // True when the key acted.
+    bool EditKeyDown(int slot, const QKeyEvent& event);
+    void searchExplorerPass(std::optional<DateTime> chosenStartUtc);
+    void stepPass();
+    void fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio);
+    void fillListing();
+    void fillModeBox(const data::SatRadioInfo& radio);
+    void showExplorerView();
+    void hideExplorerView();
+    void rememberExplorerView();
+    void highlightExplorerRow();
+    void setCursorFromLine(int line);
+    void refreshOrbitWindow();
+    OrbitView orbitView() const;
+    void hideDependentWindows();
+
+    // One-second cycle.
+    void countdownRows(bool minuteChanged);
+    void raiseAlarm(int slot);
+    void searchEndedPasses();
+    void followLiveLine();
+    void showLivePosition();
+    void showDoppler(const std::string* referenceLine, bool visible);
+    void followModeBox();
+    QString oneDecimal(long double value) const;
+
+    // Hand-overs to the parts that come with the rotator, the map, the DX window and the
+    // position server, each at its step of the cycle. They read the rest of what they
+    // need through the accessors above (live fix, cursor fix, listing, minute flag).
+    void stopTrackingAndRotators();
+    void handOverToRotator(const LiveFix& fix);
+    void handOverToMap();
+    void handOverToDxWindow();
+    void handOverToPositionServer(bool visible);
 
     ProgramContext context_;
     TFormDialog* dialog_ = nullptr;
@@ -214,7 +326,37 @@ private:
     bool confirmingQuit_ = false;
     bool elementFileRead_ = false;
     int explorerSlot_ = 0;
+    int requestedSlot_ = 0;
+    int previousExplorerSlot_ = 0;
     int clickedLine_ = -1;
+    int liveLine_ = -1;
+    int nextDepth_ = 0;
+    std::array<DateTime, 101> nextHistory_{}; // 1..100: AOS (UTC) of the passes left by ">"
+    bool highlightOn_ = true;
+    bool resumeTracking_ = false;
+    bool minuteChanged_ = false;
+    bool passEnded_ = false;
+    int beepCounter_ = 0;
+    std::array<bool, orv::slotCount + 1> blinkFlags_{};
+    bool satelliteVisibleNow_ = false;
+    int orbitSlotShown_ = 0; // the satellite the orbit window showed last
+    long long dopplerNow_ = 0;
+    Listing listing_;
+    LiveFix liveFix_;
+    CursorFix cursorFix_;
+    NextOrbitTrack nextOrbit_;
+    std::string mapLineText_;
+    QString currentSatelliteName_;
+    QString currentSatelliteCatalog_;
+    std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
+    std::array<RowColour, orv::slotCount + 1> rowColours_{};
+    TFormOrbit* orbitWindow_ = nullptr;
+    TFormExtraInfo* extraInfoWindow_ = nullptr;
+    TFormInfo* infoWindow_ = nullptr;
+    TFormPRINT* printWindow_ = nullptr;
+    TFormDate* dateWindow_ = nullptr;
+    TFormConv* convWindow_ = nullptr;
+    SaveFileChooser saveFileChooser_;
     int rememberedDaylightState_ = -1;
     long double altitudeM_ = 0; // the altitude field's value as the user types
     long double utcOffsetHours_ = 0;
@@ -333,6 +475,26 @@ private:
     QWidget* PanelMemoSatellite;
     QPlainTextEdit* MemoSatellite;
     QComboBox* ComboBoxMode;
+    QPushButton* BitBtnInfoSat;
+    QPushButton* BitBtnInfoPlus;
+    QPushButton* BitBtnOrbit;
+    QLabel* LabelMode;
+    QLabel* LabelRX;
+    QLabel* LabelTX;
+    QLineEdit* EditDoppler;
+    QLineEdit* EditTXDoppler;
+    QLabel* LabelRXfreq;
+    QLabel* LabelTXFreq;
+    QToolButton* SpeedButtonNext;
+    QToolButton* SpeedButtonBefore;
+    QToolButton* SpeedButtonPrevious;
+    QToolButton* SpeedButtonDX;
+    QToolButton* SpeedButtonSurbrillance;
+    QToolButton* SpeedButtonTrack;
+    QToolButton* SpeedButtonPrint;
+    QToolButton* SpeedButtonMap;
+    QToolButton* SpeedButtonSynchro;
+    QToolButton* BitBtnClosePanelExplorer;
     QWidget* PanelExplorer;
     QLabel* LabelPositions;
     QListWidget* ListBoxEphemerids;
@@ -346,6 +508,7 @@ private:
 
     QTimer* TimerFinCreate;
     QTimer* Timerseconde;
+    QTimer* TimerBlink;
 };
 
 } // namespace orv::ui

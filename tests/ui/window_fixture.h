@@ -12,6 +12,7 @@
 #include "ui/UserMessages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,6 +102,39 @@ public:
         type("EditQRAlocator", "JN18CU");
         type("EditAltitude", "35");
         type("EditLocalUTC", "1");
+    }
+
+    // Starts the window, selects the satellites of group 1 and presses EXPLORE.
+    ui::TForm1& explore(const QStringList& names) {
+        ui::TForm1& w = start();
+        enterStation();
+        for (const QString& name : names)
+            clickEntry(1, name);
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("BitBtn_OK_Location")), Qt::LeftButton);
+        return w;
+    }
+
+    // A click on a row of the pass table.
+    void clickRow(int slot) const {
+        QTest::mouseClick(edit(QStringLiteral("Edit%1").arg(slot)), Qt::LeftButton);
+    }
+
+    // The clock moves on and the one-second cycle runs once.
+    void tick(long double seconds = 1) {
+        clock.advanceSeconds(seconds);
+        window->TimersecondeTimer();
+    }
+
+    // A file of the program directory, written as the program writes its data files.
+    void writeDataFile(const QString& name, const QStringList& lines) const {
+        QFile file(QDir(home.path()).filePath(name));
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(name));
+        file.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    }
+    QStringList readDataFile(const QString& name) const {
+        QFile file(QDir(home.path()).filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
     QTemporaryDir home;

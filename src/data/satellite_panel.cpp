@@ -1,0 +1,71 @@
+#include "satellite_panel.h"
+
+#include "decimal_text.h"
+#include "doppler.h"
+#include "engine/propagator.h"
+
+namespace orv::data {
+
+DateTime epochDate(const ElementSet& elements, int presentYear) {
+    const auto year = static_cast<int>(epochFullYear(elements.epochYear2, presentYear));
+    // Day 1.0 of the element set is 1 January at 0 h.
+    return DateTime::fromCivil(year, 1, 1).plusDays(elements.epochDayOfYear - 1);
+}
+
+std::vector<std::string> satelliteSummary(const ElementSet& elements, const std::string& epochDateText,
+                                          const SatRadioInfo& radio, char decimalSeparator) {
+    const auto number = [decimalSeparator](long double value) {
+        return formatDecimal(value, decimalSeparator);
+    };
+    std::vector<std::string> lines{
+        elements.name,
+        "NORAD ID : " + elements.catalogNumber,
+        "Epoch (DD/MM/YY): " + epochDateText,
+        "Epoch (NASA): " + elements.epochText,
+        "Inclination : " + number(elements.inclinationDeg),
+        "R.A.A.N. : " + number(elements.raanDeg),
+        "Eccentricity : " + number(elements.eccentricity),
+        "Argument of perigee : " + number(elements.argPerigeeDeg),
+        "Mean anomaly : " + number(elements.meanAnomalyDeg),
+        "Mean motion : " + number(elements.meanMotionRevPerDay),
+        "Mean motion drift : " + number(elements.decayRevPerDay2),
+        "Reference orbit number : " + number(elements.orbitNumberAtEpoch),
+    };
+    if (elements.hasAttitude)
+        lines.push_back("ALAT=" + number(elements.attitudeLatDeg) +
+                        " / ALON=" + number(elements.attitudeLonDeg));
+    if (!radio.modeSchedule.empty()) lines.push_back("MA:Mode=" + radio.modeSchedule);
+    return lines;
+}
+
+ListingModes listingModesOf(const SatRadioInfo& radio) {
+    ListingModes modes;
+    const std::string& text = radio.modeSchedule;
+    std::size_t position = 0;
+    while (modes.schedule.size() < 8) {
+        const auto slash = text.find('/', position);
+        if (slash == std::string::npos) break;
+        const std::string pair = text.substr(position, slash - position);
+        position = slash + 1;
+        ListingModes::SchedulePair step;
+        const auto colon = pair.find(':');
+        int threshold = 0;
+        if (colon != std::string::npos && readInt(pair.substr(0, colon), threshold) && threshold >= 0)
+            step.thresholdPhase = threshold;
+        if (colon != std::string::npos && colon + 1 < pair.size()) step.letter = pair[colon + 1];
+        modes.schedule.push_back(step);
+    }
+    for (const RadioMode& mode : radio.modes)
+        modes.modes.push_back({mode.name, mode.downlinkMHz});
+    modes.lastModeName = radio.lastMode;
+    return modes;
+}
+
+std::vector<std::string> modeListItems(const SatRadioInfo& radio) {
+    std::vector<std::string> items;
+    for (const RadioMode& mode : radio.modes)
+        if (!mode.name.empty()) items.push_back(modeListItem(mode));
+    return items;
+}
+
+} // namespace orv::data
