@@ -616,112 +616,112 @@
 <context>
     <name>orv::ui::TFormExtraInfo</name>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="151"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="158"/>
         <source>EXTRA INFOS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
         <source>Downlink MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
         <source>D-Ops</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
         <source>Uplink MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="153"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
         <source>U-Ops</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="154"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="161"/>
         <source>ALAT Satellite antenna [-90..+90]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="155"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="162"/>
         <source>ALON Satellite antenna [0..360]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="156"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="163"/>
         <source>====== Starting Mode MA [0..255] ======</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="164"/>
         <source>Save info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="158"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="165"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="159"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="166"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="243"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="250"/>
         <source>Only one character for mode !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="246"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="253"/>
         <source>No &quot;/&quot; please !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="249"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="256"/>
         <source>Enter one character for mode, please !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="252"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="259"/>
         <source>Incorrect frequency !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="255"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="262"/>
         <source>Undefined mode in MA definition !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="258"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="265"/>
         <source>Incorrect ALAT !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="261"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="268"/>
         <source>Incorrect ALON !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="264"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="271"/>
         <source>Successive MAs must be increasing integers !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="305"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="316"/>
         <source>Can&apos;t create Orvantis.dat</source>
         <translation type="unfinished"></translation>
     </message>

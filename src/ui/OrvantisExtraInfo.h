@@ -64,7 +64,6 @@ protected:
 private:
     void retranslateUi();
     void fillFields();
-    void modeCellTyped(QLineEdit* editor, const QString& text);
     void attitudeTyped(QLineEdit* field, bool latitude);
     void EditAlatChange();
     void EditALonChange();
