@@ -31,7 +31,7 @@ QLineEdit* makeField(QWidget* parent, const char* name, int length, const QStrin
 
 } // namespace
 
-TFormConv::TFormConv(QWidget* parent) : QDialog(parent) {
+TFormConv::TFormConv(QWidget* parent) : OrvantisDialog(helpTopic, parent) {
     setObjectName(QStringLiteral("FormConv"));
 
     LabelFields = new QLabel(this);
@@ -102,17 +102,6 @@ void TFormConv::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TFormConv::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QDialog::changeEvent(event);
-}
 
-void TFormConv::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(helpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 } // namespace orv::ui

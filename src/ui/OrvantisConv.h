@@ -1,7 +1,8 @@
 #pragma once
 // The degree converter: degrees, minutes, seconds and milliseconds to decimal degrees.
 
-#include <QDialog>
+#include "OrvantisDialog.h"
+
 #include <QString>
 
 #include <array>
@@ -11,23 +12,18 @@ class QLineEdit;
 
 namespace orv::ui {
 
-class TFormConv : public QDialog {
+class TFormConv : public OrvantisDialog {
     Q_OBJECT
 public:
     static constexpr int helpTopic = 1;
 
     explicit TFormConv(QWidget* parent = nullptr);
 
-signals:
-    void helpRequested(int topic);
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void retranslateUi();
+    void retranslateUi() override;
     void fieldChanged(int field);
     void showResult();
 

@@ -40,7 +40,7 @@ std::string text(const QLineEdit* field) {
 } // namespace
 
 TFormDate::TFormDate(QLineEdit* dateField, const Clock& clock, QWidget* parent)
-    : QDialog(parent), dateField_(dateField), clock_(&clock) {
+    : OrvantisDialog(helpTopic, parent), dateField_(dateField), clock_(&clock) {
     setObjectName(QStringLiteral("FormDate"));
 
     LabelDate = new QLabel(this);
@@ -182,17 +182,6 @@ void TFormDate::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TFormDate::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QDialog::changeEvent(event);
-}
 
-void TFormDate::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(helpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 } // namespace orv::ui

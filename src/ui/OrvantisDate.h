@@ -2,10 +2,11 @@
 // The starting-date dialog: the explorer's satellite is predicted from now, or from a
 // date and time the user chooses, written into the main window's hidden date field.
 
+#include "OrvantisDialog.h"
+
 #include "engine/calendar.h"
 #include "engine/clock.h"
 
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +16,7 @@ class QToolButton;
 
 namespace orv::ui {
 
-class TFormDate : public QDialog {
+class TFormDate : public OrvantisDialog {
     Q_OBJECT
 public:
     static constexpr int helpTopic = 1;
@@ -31,18 +32,13 @@ public:
 
     void BitBtnOKDateClick();
 
-signals:
-    void helpRequested(int topic);
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
-    void retranslateUi();
+    void retranslateUi() override;
     void stepDay(int direction);
     void stepMinute(int direction);
     void timeFieldEdited(QLineEdit* field, bool hour);

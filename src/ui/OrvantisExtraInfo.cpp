@@ -78,7 +78,7 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int length) {
 } // namespace
 
 TFormExtraInfo::TFormExtraInfo(data::SatInfoFile& radioFile, QString programDirectory, QWidget* parent)
-    : QDialog(parent), radioFile_(radioFile), programDirectory_(std::move(programDirectory)) {
+    : OrvantisDialog(helpTopic, parent), radioFile_(radioFile), programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("FormExtraInfo"));
 
     StringGridModeFreq = new QTableWidget(data::modeRowCount, data::modeColumnCount, this);
@@ -322,17 +322,6 @@ void TFormExtraInfo::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TFormExtraInfo::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QDialog::changeEvent(event);
-}
 
-void TFormExtraInfo::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(helpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 } // namespace orv::ui

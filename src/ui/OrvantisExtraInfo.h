@@ -3,10 +3,11 @@
 // attitude and its mode schedule over the orbit phase, checked on OK and stored in
 // Orvantis.dat.
 
+#include "OrvantisDialog.h"
+
 #include "data/radio_info.h"
 #include "data/sat_info_files.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
@@ -20,7 +21,7 @@ class QTableWidget;
 
 namespace orv::ui {
 
-class TFormExtraInfo : public QDialog {
+class TFormExtraInfo : public OrvantisDialog {
     Q_OBJECT
 public:
     static constexpr int helpTopic = 6;
@@ -52,17 +53,14 @@ signals:
     // The radio data the user accepted, before they are written: the main window stores
     // them in the explorer's slot and presses ButtonVisiSat.
     void radioInfoAccepted(const orv::data::SatRadioInfo& info);
-    void helpRequested(int topic);
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     // Escape and the window's close button discard the edits as Cancel does.
     void reject() override;
 
 private:
-    void retranslateUi();
+    void retranslateUi() override;
     void fillFields();
     void attitudeTyped(QLineEdit* field, bool latitude);
     void EditAlatChange();

@@ -15,7 +15,7 @@
 namespace orv::ui {
 
 TFormInfo::TFormInfo(data::SatInfoFile& notesFile, QString programDirectory, QWidget* parent)
-    : QDialog(parent), notesFile_(notesFile), programDirectory_(std::move(programDirectory)) {
+    : OrvantisDialog(helpTopic, parent), notesFile_(notesFile), programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("FormInfo"));
     MemoInfo = new QPlainTextEdit(this);
     MemoInfo->setObjectName(QStringLiteral("MemoInfo"));
@@ -83,17 +83,6 @@ void TFormInfo::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void TFormInfo::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QDialog::changeEvent(event);
-}
 
-void TFormInfo::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(helpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 } // namespace orv::ui

@@ -2,9 +2,10 @@
 // The information window: the user's free notes about the explorer's satellite, read
 // from Orvantis.nfo when shown and written back when hidden.
 
+#include "OrvantisDialog.h"
+
 #include "data/sat_info_files.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <string>
@@ -13,7 +14,7 @@ class QPlainTextEdit;
 
 namespace orv::ui {
 
-class TFormInfo : public QDialog {
+class TFormInfo : public OrvantisDialog {
     Q_OBJECT
 public:
     static constexpr int helpTopic = 6;
@@ -27,19 +28,14 @@ public:
     const std::string& satelliteName() const { return name_; }
     bool modified() const { return modified_; }
 
-signals:
-    void helpRequested(int topic);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormShow();
     void FormHide();
-    void retranslateUi();
+    void retranslateUi() override;
 
     data::SatInfoFile& notesFile_;
     QString programDirectory_;

@@ -22,7 +22,7 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 } // namespace
 
-TFormOrbit::TFormOrbit(QWidget* parent) : QDialog(parent) {
+TFormOrbit::TFormOrbit(QWidget* parent) : OrvantisDialog(helpTopic, parent) {
     setObjectName(QStringLiteral("FormOrbit"));
 
     LabelApogee = makeLabel(this, "LabelApogee");
@@ -127,17 +127,6 @@ void TFormOrbit::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TFormOrbit::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QDialog::changeEvent(event);
-}
 
-void TFormOrbit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(helpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 } // namespace orv::ui

@@ -2,9 +2,10 @@
 // The orbit window: the explorer satellite's orbit ellipse with the Earth at its focus,
 // the apogee and perigee heights and the satellite's place, live or at its next AOS.
 
+#include "OrvantisDialog.h"
+
 #include "engine/element_set.h"
 
-#include <QDialog>
 #include <QImage>
 
 class QLabel;
@@ -19,7 +20,7 @@ struct OrbitView {
     int phase256 = 0;         // orbit phase of that point
 };
 
-class TFormOrbit : public QDialog {
+class TFormOrbit : public OrvantisDialog {
     Q_OBJECT
 public:
     static constexpr int helpTopic = 6;
@@ -37,16 +38,11 @@ public:
 
     const QImage& picture() const { return picture_; }
 
-signals:
-    void helpRequested(int topic);
-
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void retranslateUi();
+    void retranslateUi() override;
 
     OrbitView view_;
     QImage picture_;

@@ -56,7 +56,7 @@ std::string text(const QLineEdit* field) {
 } // namespace
 
 TFormPRINT::TFormPRINT(PrintListingSource source, QWidget* parent)
-    : QDialog(parent), source_(std::move(source)),
+    : OrvantisDialog(helpTopic, parent), source_(std::move(source)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       font_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
     setObjectName(QStringLiteral("FormPRINT"));
@@ -330,17 +330,6 @@ void TFormPRINT::hideEvent(QHideEvent* event) {
     emit visibilityChanged(false);
 }
 
-void TFormPRINT::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) retranslateUi();
-    QDialog::changeEvent(event);
-}
 
-void TFormPRINT::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        emit helpRequested(helpTopic);
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 } // namespace orv::ui

@@ -2,7 +2,8 @@
 // The print dialog of the pass listing: a span of the shown pass, every n minutes,
 // printed under the document name "liste" in the chosen font.
 
-#include <QDialog>
+#include "OrvantisDialog.h"
+
 #include <QFont>
 #include <QString>
 
@@ -28,7 +29,7 @@ struct PrintListing {
 };
 using PrintListingSource = std::function<PrintListing()>;
 
-class TFormPRINT : public QDialog {
+class TFormPRINT : public OrvantisDialog {
     Q_OBJECT
 public:
     static constexpr int helpTopic = 1;
@@ -53,18 +54,15 @@ signals:
     void visibilityChanged(bool visible);
     // "Fonts" chose a font (kept as PRINTFONT by the main window).
     void printFontChosen(const QFont& font);
-    void helpRequested(int topic);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
-    void retranslateUi();
+    void retranslateUi() override;
     void stepDay(bool start, int direction);
     void stepMinute(bool start, int direction);
     void timeFieldEdited(QLineEdit* field, bool hour);

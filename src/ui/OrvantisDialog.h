@@ -1,0 +1,28 @@
+#pragma once
+// What every secondary window shares: it relabels itself on a language change, and
+// F1 (Linux has no title-bar help button) asks for its help topic.
+
+#include <QDialog>
+
+namespace orv::ui {
+
+class OrvantisDialog : public QDialog {
+    Q_OBJECT
+public:
+    OrvantisDialog(int helpTopic, QWidget* parent);
+
+signals:
+    void helpRequested(int topic);
+
+protected:
+    // Sets every caption, hint and text built in code in the current language.
+    virtual void retranslateUi() = 0;
+
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int helpTopic_;
+};
+
+} // namespace orv::ui
