@@ -1,5 +1,6 @@
 #include "OrvantisDate.h"
 
+#include "StepperFields.h"
 #include "UserMessages.h"
 #include "engine/date_steppers.h"
 
@@ -13,31 +14,6 @@
 #include <QToolButton>
 
 namespace orv::ui {
-
-namespace {
-
-QLineEdit* makeField(QWidget* parent, const char* name, int length, bool readOnly) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaxLength(length);
-    field->setReadOnly(readOnly);
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(length + 2, QLatin1Char('W'))));
-    return field;
-}
-
-QToolButton* makeArrow(QWidget* parent, const char* name, Qt::ArrowType arrow) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    return button;
-}
-
-std::string text(const QLineEdit* field) {
-    return field->text().toStdString();
-}
-
-} // namespace
 
 TFormDate::TFormDate(QLineEdit* dateField, const Clock& clock, QWidget* parent)
     : OrvantisDialog(helpTopic, parent), dateField_(dateField), clock_(&clock) {
@@ -68,18 +44,10 @@ TFormDate::TFormDate(QLineEdit* dateField, const Clock& clock, QWidget* parent)
     grid->addWidget(EditDay, 3, 0);
     grid->addWidget(EditMonth, 3, 1);
     grid->addWidget(EditYear, 3, 2);
-    auto* dayArrows = new QVBoxLayout;
-    dayArrows->setSpacing(0);
-    dayArrows->addWidget(ButtonDayUp);
-    dayArrows->addWidget(ButtonDayDown);
-    grid->addLayout(dayArrows, 3, 3);
+    grid->addLayout(arrowPair(ButtonDayUp, ButtonDayDown), 3, 3);
     grid->addWidget(EditHour, 3, 4);
     grid->addWidget(EditMinute, 3, 5);
-    auto* minuteArrows = new QVBoxLayout;
-    minuteArrows->setSpacing(0);
-    minuteArrows->addWidget(ButtonMinuteUp);
-    minuteArrows->addWidget(ButtonMinuteDown);
-    grid->addLayout(minuteArrows, 3, 6);
+    grid->addLayout(arrowPair(ButtonMinuteUp, ButtonMinuteDown), 3, 6);
     grid->addWidget(BitBtnOKDate, 4, 0, 1, 8, Qt::AlignRight);
 
     connect(ButtonDayUp, &QToolButton::clicked, this, [this] { stepDay(+1); });
@@ -127,7 +95,7 @@ void TFormDate::FormShow() {
 }
 
 void TFormDate::stepDay(int direction) {
-    const auto date = dayDateFromFields(text(EditDay), text(EditMonth), text(EditYear));
+    const auto date = dayDateFromFields(fieldText(EditDay), fieldText(EditMonth), fieldText(EditYear));
     if (!date) return;
     const DayDate next = orv::stepDay(*date, direction);
     EditDay->setText(QString::fromStdString(dayFieldText(next.day)));
@@ -136,13 +104,13 @@ void TFormDate::stepDay(int direction) {
 }
 
 void TFormDate::stepMinute(int direction) {
-    const ClockFields next = orv::stepMinute({text(EditHour), text(EditMinute)}, direction);
+    const ClockFields next = orv::stepMinute({fieldText(EditHour), fieldText(EditMinute)}, direction);
     EditHour->setText(QString::fromStdString(next.hour));
     EditMinute->setText(QString::fromStdString(next.minute));
 }
 
 void TFormDate::timeFieldEdited(QLineEdit* field, bool hour) {
-    const TimeFieldCheck check = timeFieldTyped(text(field), hour);
+    const TimeFieldCheck check = timeFieldTyped(fieldText(field), hour);
     if (check.changed) field->setText(QString::fromStdString(check.text));
     if (check.beep) beep();
 }
@@ -181,7 +149,5 @@ void TFormDate::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
     QDialog::showEvent(event);
 }
-
-
 
 } // namespace orv::ui

@@ -1,5 +1,6 @@
 #include "OrvantisPrint.h"
 
+#include "StepperFields.h"
 #include "UserMessages.h"
 #include "engine/date_steppers.h"
 #include "engine/print_span.h"
@@ -21,39 +22,6 @@
 #include <QVBoxLayout>
 
 namespace orv::ui {
-
-namespace {
-
-QLineEdit* makeField(QWidget* parent, const char* name, int length, bool readOnly) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaxLength(length);
-    field->setReadOnly(readOnly);
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(length + 2, QLatin1Char('W'))));
-    return field;
-}
-
-QToolButton* makeArrow(QWidget* parent, const char* name, Qt::ArrowType arrow) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    return button;
-}
-
-QLayout* arrowPair(QToolButton* up, QToolButton* down) {
-    auto* pair = new QVBoxLayout;
-    pair->setSpacing(0);
-    pair->addWidget(up);
-    pair->addWidget(down);
-    return pair;
-}
-
-std::string text(const QLineEdit* field) {
-    return field->text().toStdString();
-}
-
-} // namespace
 
 TFormPRINT::TFormPRINT(PrintListingSource source, QWidget* parent)
     : OrvantisDialog(helpTopic, parent), source_(std::move(source)),
@@ -214,10 +182,11 @@ void TFormPRINT::CountPrintLines() {
             return;
         }
     }
-    const auto start = spanInstant({text(EditDayStart), text(EditMonthStart), text(EditYearStart),
-                                    text(EditHourStart), text(EditMinuteStart)});
-    const auto end = spanInstant(
-        {text(EditDayEnd), text(EditMonthEnd), text(EditYearEnd), text(EditHourEnd), text(EditMinuteEnd)});
+    const auto start =
+        spanInstant({fieldText(EditDayStart), fieldText(EditMonthStart), fieldText(EditYearStart),
+                     fieldText(EditHourStart), fieldText(EditMinuteStart)});
+    const auto end = spanInstant({fieldText(EditDayEnd), fieldText(EditMonthEnd), fieldText(EditYearEnd),
+                                  fieldText(EditHourEnd), fieldText(EditMinuteEnd)});
     spanMinutes_ = start && end ? orv::spanMinutes(*start, *end) : 0;
     LabelLineCount->setText(QString::number(printLineCount(spanMinutes_, SpinEditPrint->value())));
 }
@@ -227,7 +196,7 @@ void TFormPRINT::stepDay(bool start, int direction) {
     QLineEdit* day = start ? EditDayStart : EditDayEnd;
     QLineEdit* month = start ? EditMonthStart : EditMonthEnd;
     QLineEdit* year = start ? EditYearStart : EditYearEnd;
-    const auto shown = dayDateFromFields(text(day), text(month), text(year));
+    const auto shown = dayDateFromFields(fieldText(day), fieldText(month), fieldText(year));
     if (!shown || listing_.rows.empty()) {
         beep();
         return;
@@ -249,22 +218,22 @@ void TFormPRINT::stepDay(bool start, int direction) {
 void TFormPRINT::stepMinute(bool start, int direction) {
     QLineEdit* hour = start ? EditHourStart : EditHourEnd;
     QLineEdit* minute = start ? EditMinuteStart : EditMinuteEnd;
-    const ClockFields next = orv::stepMinute({text(hour), text(minute)}, direction);
+    const ClockFields next = orv::stepMinute({fieldText(hour), fieldText(minute)}, direction);
     hour->setText(QString::fromStdString(next.hour));
     minute->setText(QString::fromStdString(next.minute));
 }
 
 void TFormPRINT::timeFieldEdited(QLineEdit* field, bool hour) {
-    const TimeFieldCheck check = timeFieldTyped(text(field), hour);
+    const TimeFieldCheck check = timeFieldTyped(fieldText(field), hour);
     if (check.changed) field->setText(QString::fromStdString(check.text));
     if (check.beep) beep();
 }
 
 void TFormPRINT::BitBtnPrintOKClick() {
-    const SpanFields start{text(EditDayStart), text(EditMonthStart), text(EditYearStart), text(EditHourStart),
-                           text(EditMinuteStart)};
-    const SpanFields end{text(EditDayEnd), text(EditMonthEnd), text(EditYearEnd), text(EditHourEnd),
-                         text(EditMinuteEnd)};
+    const SpanFields start{fieldText(EditDayStart), fieldText(EditMonthStart), fieldText(EditYearStart),
+                           fieldText(EditHourStart), fieldText(EditMinuteStart)};
+    const SpanFields end{fieldText(EditDayEnd), fieldText(EditMonthEnd), fieldText(EditYearEnd),
+                         fieldText(EditHourEnd), fieldText(EditMinuteEnd)};
     const PrintPlan plan =
         planPrint(listing_.rows, listing_.satelliteName, listing_.header, start, end, SpinEditPrint->value());
     QString refusal;
@@ -329,7 +298,5 @@ void TFormPRINT::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     emit visibilityChanged(false);
 }
-
-
 
 } // namespace orv::ui
