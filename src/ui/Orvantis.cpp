@@ -1,5 +1,8 @@
 #include "Orvantis.h"
 
+#include "OrvantisAlarm.h"
+#include "OrvantisAntenna.h"
+#include "RotatorEventsQt.h"
 #include "SatelliteList.h"
 #include "UnitDialog.h"
 #include "UserMessages.h"
@@ -8,9 +11,15 @@
 #include "data/sat_info_keeper.h"
 #include "data/secret_store.h"
 #include "data/start_decision.h"
+#include "engine/countdown.h"
 #include "engine/element_file.h"
 #include "engine/numeric.h"
 #include "engine/station.h"
+#include "rotator/event_wait.h"
+#include "rotator/parallel_port.h"
+#include "rotator/rotator_settings.h"
+#include "rotator/serial_link.h"
+#include "rotator/system_links.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -212,6 +221,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     TimerBlink->setSingleShot(true);
 
     connectControls();
+    createRotator();
     computeScale();
     LoadConfiguration();
 }
@@ -925,7 +935,7 @@ void TForm1::retranslateUi() {
     LabelHeading->setText(tr("SATELLITE  : IN    FOR"));
     Image1->setToolTip(tr("Click here to resize window"));
     LabelTrack->setText(tr("  Elevation      Azimuth"));
-    CheckBoxOverlap->setText(tr("Overlap 360-450\u00b0"));
+    if (antennaPanel_) antennaPanel_->relabelTrackControls();
     const std::pair<const char*, QString> hints[] = {
         {"SpeedButtonNext", tr("To display next visibility")},
         {"SpeedButtonBefore", tr("To display previous visibility")},
@@ -1051,6 +1061,8 @@ void TForm1::applyConfiguration() {
         MenuGroupeN[n]->setEnabled(group.hasSelection() && !group.elementFilePath.empty());
     }
 
+    applyRotatorConfiguration();
+
     switch (c.language) {
     case data::Language::English:
         break;
@@ -1117,6 +1129,7 @@ data::Configuration TForm1::collectConfiguration() {
     }
     c.activeGroup = groups_.activeIndex();
     c.fileVersion = data::programVersion;
+    rotator::storeSettings(rotator_->settings, c);
     return c;
 }
 
@@ -1274,6 +1287,7 @@ void TForm1::Initialisation() {
     stopTrackingAndRotators();
     hideDependentWindows();
     MenuSaveEph->setEnabled(false);
+    antennaPanel_->showSelectedTab();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         EditRow[slot]->show();
         setRow(slot, EditRow[slot]->text(), RowColour::White);
@@ -1353,6 +1367,9 @@ void TForm1::BitBtn_OK_LocationClick() {
 
 void TForm1::Explorer() {
     buildingExplorer_ = true;
+    SpeedButtonPark->setEnabled(std::any_of(rotator_->settings.interfaces.begin(),
+                                            rotator_->settings.interfaces.end(),
+                                            [](const rotator::RotatorConfig& c) { return c.useForParking; }));
     Station station;
     if (!buildStation(station)) {
         buildingExplorer_ = false;
@@ -1787,6 +1804,7 @@ bool TForm1::QuitSequence() {
     if (!MenuNoConfirm->isChecked()) {
         // A second close request while the question is open waits for its answer.
         if (confirmingQuit_) return false;
+        antennaPanel_->confirmShownCardPage();
         if (!dialog_) dialog_ = new TFormDialog(this);
         confirmingQuit_ = true;
         const bool yes = dialog_->ask(tr("You quit ORVANTIS ! Are you sure ?")) == 1;
@@ -1798,9 +1816,11 @@ bool TForm1::QuitSequence() {
     if (explorerSlot_ == 0 && clickedLine_ == -1 && !PanelImage->isVisible() && !initialisationShown() &&
         isVisible())
         rememberPassTableView();
+    rotator_->parkAntennas();
     Timerseconde->stop();
     TimerFinCreate->stop();
     quitting_ = true;
+    rotator_->shutdownRotators();
     save_configuration();
     return true;
 }
@@ -1826,6 +1846,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::KeyPress && EditKeyDown(slot, *static_cast<QKeyEvent*>(event)))
             return true;
         return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == LabelTrack && event->type() == QEvent::MouseButtonDblClick) {
+        LabelTrackDblClick();
+        return true;
     }
     if (watched == EditDateOrigine && event->type() == QEvent::EnabledChange) {
         // "Current date" disables the field; when its text is already empty no change follows.
@@ -1863,9 +1887,108 @@ void TForm1::MenuAideClick() {}
 void TForm1::MenuAProposClick() {}
 void TForm1::MenuEMEClick() {}
 void TForm1::BitBtnWEBClick() {}
-void TForm1::BitBtnAntenneClick() {}
 void TForm1::BitBtnServerClick() {}
 void TForm1::SpeedButton24hClick() {}
-void TForm1::SpeedButtonParkClick() {}
+
+// ---------------------------------------------------------------------------------
+// The rotator: its settings panel, the tracking and park buttons, the overlap box and
+// the command display. The one-second hand-over is in the cycle.
+
+void TForm1::createRotator() {
+    rotator::LinkSet* links = context_.rotatorLinks;
+    if (!links) {
+        systemLinks_ = std::make_unique<rotator::SystemLinks>();
+        links = systemLinks_.get();
+    }
+    rotator::Waiter* waiter = context_.rotatorWaiter;
+    if (!waiter) {
+        waitClock_ = std::make_unique<rotator::ElapsedClock>();
+        systemWaiter_ = std::make_unique<rotator::EventLoopWaiter>(*waitClock_);
+        waiter = systemWaiter_.get();
+    }
+    alarmWindow_ = new TFormAlarm(SpeedButtonTrack, this);
+    rotatorEvents_ = std::make_unique<RotatorEventsQt>(
+        RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_});
+    rotator_ = std::make_unique<rotator::RotatorFramework>(*links, *waiter, *rotatorEvents_);
+    antennaPanel_ = new AntennaPanel(
+        *rotator_, TrackControls{SpeedButtonTrack, CheckBoxOverlap},
+        [this] { return SpinEditElevation->value(); }, this);
+    BitBtnAntenne->setEnabled(true);
+    LabelTrack->installEventFilter(this);
+    connect(SpeedButtonTrack, &QToolButton::clicked, this, &TForm1::SpeedButtonTrackClick);
+    connect(CheckBoxOverlap, &QCheckBox::clicked, this, &TForm1::CheckBoxOverlapClick);
+    connect(CheckBoxStop360, &QCheckBox::toggled, this, [this](bool on) { rotator_->settings.stop360 = on; });
+    connect(CheckBoxTrackNoStop, &QCheckBox::toggled, this,
+            [this](bool on) { rotator_->settings.resumeAfterPass = on; });
+}
+
+// The rotator keys once the whole file is read: the ports present decide which choices
+// hold, then the panel, the tracking button and the overlap box show them.
+void TForm1::applyRotatorConfiguration() {
+    rotator_->parallelPorts =
+        context_.parallelPorts ? context_.parallelPorts() : rotator::detectParallelPorts();
+    rotator_->parallelAccess = context_.parallelAccess
+                                   ? context_.parallelAccess(rotator_->parallelPorts)
+                                   : rotator::parallelAccessAvailable(rotator_->parallelPorts);
+    data::PortFacts facts;
+    facts.parallelAccess = rotator_->parallelAccess;
+    facts.parallelAddressKnown =
+        std::any_of(rotator_->parallelPorts.begin(), rotator_->parallelPorts.end(),
+                    [](const rotator::DetectedParallelPort& p) { return p.address != 0; });
+    facts.serialPorts = context_.serialPorts ? context_.serialPorts() : rotator::listSerialPorts();
+    const data::RotatorChoice choice = data::applyPortFacts(config_, facts);
+    for (const std::string& message : choice.messages)
+        showMessage(this, MessageKind::Warning, translated(message));
+    rotator_->settings = rotator::settingsFromConfiguration(config_, choice);
+    rotator_->settings.stop360 = CheckBoxStop360->isChecked();
+    rotator_->settings.resumeAfterPass = CheckBoxTrackNoStop->isChecked();
+
+    antennaPanel_->setSerialPorts(facts.serialPorts);
+    antennaPanel_->loadSettings();
+    const auto selected = rotator_->settings.selected();
+    SpeedButtonTrack->setEnabled(selected.has_value());
+    const bool card = selected && (*selected == rotator::RotatorInterface::PourSat ||
+                                   *selected == rotator::RotatorInterface::FodTrack);
+    CheckBoxOverlap->setEnabled(selected && (!card || rotator_->settings[*selected].azimuthRange == 450));
+    antennaPanel_->setStatus(selected ? data::RotatorSummary(config_, rotator::toStored(selected))
+                                      : std::string());
+    antennaPanel_->setOverlapCaption(rotator_->overlapCaption());
+}
+
+void TForm1::BitBtnAntenneClick() {
+    antennaPanel_->showPanel();
+}
+
+// Tracking follows the explorer's pass: from the live position when the satellite is up,
+// else the antenna first goes to the AOS point.
+void TForm1::SpeedButtonTrackClick() {
+    rotator::TrackedPass pass;
+    if (explorerSlot_ >= 1) pass.points = passes_[static_cast<std::size_t>(explorerSlot_)].points;
+    // Up means a live azimuth in its box: a recomputed listing shows "####" there before
+    // tracking resumes, so that the antenna waits at the next AOS.
+    long double shownAzimuth = 0;
+    const bool up =
+        explorerSlot_ >= 1 && rowColours_[static_cast<std::size_t>(explorerSlot_)] == RowColour::Lime;
+    if (up && parseDecimal(toStd(EditAzimut->text()), decimalSeparator(), shownAzimuth))
+        pass.liveAzimuthDeg = shownAzimuth;
+    const std::vector<std::string>& lines = listing_.localLines;
+    if (!lines.empty())
+        if (const auto first = listingLineTime(lines.front()))
+            pass.minutesIntoListing = rotator::minutesIntoListing(context_.clock->now().days, first->days,
+                                                                  static_cast<int>(lines.size()));
+    rotator_->toggleSatelliteTracking(pass);
+}
+
+void TForm1::SpeedButtonParkClick() {
+    rotator_->parkAntennas();
+}
+
+void TForm1::CheckBoxOverlapClick(bool checked) {
+    rotator_->overlapClicked(checked);
+}
+
+void TForm1::LabelTrackDblClick() {
+    if (!rotator_->toggleShowCommands()) LabelTrack->setText(tr("  Elevation      Azimuth"));
+}
 
 } // namespace orv::ui

@@ -11,6 +11,7 @@
 #include "engine/next_orbit.h"
 #include "engine/pass.h"
 #include "engine/satellite_group.h"
+#include "rotator/rotator_framework.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -18,7 +19,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -42,6 +46,10 @@ namespace orv::data {
 class SecretStore;
 }
 
+namespace orv::rotator {
+class MonotonicClock;
+}
+
 namespace orv::ui {
 
 class TFormDialog;
@@ -53,6 +61,9 @@ class TFormInfo;
 class TFormPRINT;
 class TFormDate;
 class TFormConv;
+class AntennaPanel;
+class TFormAlarm;
+class RotatorEventsQt;
 
 // Who asks for the explorer view to be built: a click on a row first checks that the
 // satellite has a pass; the others rebuild the view of the explorer's own slot.
@@ -67,6 +78,14 @@ struct ProgramContext {
     // The system's daylight-saving state now: 0 unknown, 1 standard, 2 daylight. Empty:
     // the system time zone at the clock's time.
     std::function<int()> daylightState;
+    // The rotator's links and the pause between its writes. Null: the system's serial,
+    // parallel-port and program links, and a pause that keeps the windows alive.
+    rotator::LinkSet* rotatorLinks = nullptr;
+    rotator::Waiter* rotatorWaiter = nullptr;
+    // The ports found at start. Empty: the system's serial ports, parallel ports and access.
+    std::function<std::vector<std::string>()> serialPorts;
+    std::function<rotator::DetectedParallelPorts()> parallelPorts;
+    std::function<bool(const rotator::DetectedParallelPorts&)> parallelAccess;
 };
 
 // A proposal for the renaming window, prepared by a right click in a satellite list.
@@ -170,6 +189,9 @@ public:
     TFormPRINT* printWindow() const { return printWindow_; }
     TFormDate* dateWindow() const { return dateWindow_; }
     TFormConv* convWindow() const { return convWindow_; }
+    rotator::RotatorFramework& rotator() { return *rotator_; }
+    AntennaPanel* antennaPanel() const { return antennaPanel_; }
+    TFormAlarm* alarmWindow() const { return alarmWindow_; }
     const PassInfo& passInfo(int slot) const { return passes_.at(static_cast<std::size_t>(slot)); }
     const SatelliteGroups& groups() const { return groups_; }
     const std::optional<RenameProposal>& renameProposal() const { return renameProposal_; }
@@ -259,6 +281,11 @@ private:
     void ButtonConvClick();
     void BitBtnWEBClick();
     void BitBtnAntenneClick();
+    void SpeedButtonTrackClick();
+    void CheckBoxOverlapClick(bool checked);
+    void LabelTrackDblClick();
+    void createRotator();
+    void applyRotatorConfiguration();
     void BitBtnServerClick();
     void SpeedButton24hClick();
     void SpeedButtonParkClick();
@@ -356,6 +383,14 @@ private:
     TFormPRINT* printWindow_ = nullptr;
     TFormDate* dateWindow_ = nullptr;
     TFormConv* convWindow_ = nullptr;
+    // The rotator: its system links and pause when none were given, then the framework.
+    std::unique_ptr<rotator::LinkSet> systemLinks_;
+    std::unique_ptr<rotator::MonotonicClock> waitClock_;
+    std::unique_ptr<rotator::Waiter> systemWaiter_;
+    std::unique_ptr<RotatorEventsQt> rotatorEvents_;
+    std::unique_ptr<rotator::RotatorFramework> rotator_;
+    AntennaPanel* antennaPanel_ = nullptr;
+    TFormAlarm* alarmWindow_ = nullptr;
     SaveFileChooser saveFileChooser_;
     int rememberedDaylightState_ = -1;
     long double altitudeM_ = 0; // the altitude field's value as the user types

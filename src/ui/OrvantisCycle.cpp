@@ -7,6 +7,7 @@
 
 #include "data/doppler.h"
 #include "engine/countdown.h"
+#include "engine/numeric.h"
 #include "engine/pass_table_tick.h"
 
 #include <QCheckBox>
@@ -251,12 +252,22 @@ void TForm1::followModeBox() {
 //   live position, visible -> handOverToRotator (target of the ticked interfaces)
 //   live position, always  -> handOverToPositionServer (the status line)
 
-// Tracking goes off; the rotator's drivers send their stop sequences once they exist.
+// The pass shown changes or the explorer closes: tracking goes off, the open ports get
+// their stop sequences and are closed, and the KCT stop step runs.
 void TForm1::stopTrackingAndRotators() {
-    SpeedButtonTrack->setChecked(false);
+    if (rotator_->state.trackingOn)
+        rotator_->stopSatelliteTracking();
+    else
+        rotator_->haltRotator();
 }
 
-void TForm1::handOverToRotator(const LiveFix&) {}
+// The position to the tenth, as the boxes show it. The framework turns it over the zenith
+// in the 180-degree mode and runs the selected interface's driver in the drivers' order.
+void TForm1::handOverToRotator(const LiveFix& fix) {
+    if (!SpeedButtonTrack->isChecked()) return;
+    rotator_->followSatellite(roundHalfEven(fix.azimuthDeg * 10) / 10,
+                              roundHalfEven(fix.elevationDeg * 10) / 10);
+}
 
 void TForm1::handOverToMap() {}
 
