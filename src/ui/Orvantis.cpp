@@ -1,4 +1,5 @@
 #include "Orvantis.h"
+#include "TextBridge.h"
 
 #include "OrvantisAlarm.h"
 #include "OrvantisAntenna.h"
@@ -91,13 +92,6 @@ QString translated(const std::string& english) {
     return QCoreApplication::translate("Messages", english.c_str());
 }
 
-std::string toStd(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-QString fromStd(const std::string& text) {
-    return QString::fromLatin1(text.c_str());
-}
-
 // File names are bytes in the system's encoding, whatever the files hold.
 std::string toPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -108,7 +102,7 @@ QString fromPath(const std::string& path) {
 
 // A caption shown on a tab or a menu item, where "&" would mark a shortcut.
 QString plainCaption(const std::string& caption) {
-    return fromStd(caption).replace("&", "&&");
+    return latin1Text(caption).replace("&", "&&");
 }
 
 QColor rowColour(RowColour colour) {
@@ -961,7 +955,7 @@ void TForm1::retranslateUi() {
 
 void TForm1::setGroupBoxPrevisionsTitle() {
     GroupBoxPrevisions->setTitle(tr("Satellite visibility") + QStringLiteral("  ") +
-                                 fromStd(groups_.active().caption));
+                                 latin1Text(groups_.active().caption));
 }
 
 // ---------------------------------------------------------------------------------
@@ -1023,13 +1017,13 @@ void TForm1::applyConfiguration() {
     MenuInfoVersion->setChecked(c.verStart);
 
     // Filled by code: the typing rules do not run.
-    EditQRAlocator->setText(fromStd(c.qraLocator).toUpper());
+    EditQRAlocator->setText(latin1Text(c.qraLocator).toUpper());
     CheckBox_lattitude_Nord->setChecked(c.latitudeNorth);
-    EditLattitude->setText(fromStd(c.latitudeText));
+    EditLattitude->setText(latin1Text(c.latitudeText));
     CheckBox_longitude_Ouest->setChecked(c.longitudeWest);
-    EditLongitude->setText(fromStd(c.longitudeText));
-    EditAltitude->setText(fromStd(c.altitudeText));
-    EditLocalUTC->setText(fromStd(c.localUtcText));
+    EditLongitude->setText(latin1Text(c.longitudeText));
+    EditAltitude->setText(latin1Text(c.altitudeText));
+    EditLocalUTC->setText(latin1Text(c.localUtcText));
     long double number = 0;
     altitudeM_ = parseDecimal(c.altitudeText, decimalSeparator(), number) ? number : 0;
     utcOffsetHours_ = parseDecimal(c.localUtcText, decimalSeparator(), number) ? number : 0;
@@ -1100,13 +1094,13 @@ data::Configuration TForm1::collectConfiguration() {
     c.noConfirmQuit = MenuNoConfirm->isChecked();
     c.noCheck = MenuNoChecksum->isChecked();
     c.verStart = MenuInfoVersion->isChecked();
-    c.qraLocator = toStd(EditQRAlocator->text().toUpper());
+    c.qraLocator = latin1Bytes(EditQRAlocator->text().toUpper());
     c.latitudeNorth = CheckBox_lattitude_Nord->isChecked();
-    c.latitudeText = toStd(EditLattitude->text());
+    c.latitudeText = latin1Bytes(EditLattitude->text());
     c.longitudeWest = CheckBox_longitude_Ouest->isChecked();
-    c.longitudeText = toStd(EditLongitude->text());
-    c.altitudeText = toStd(EditAltitude->text());
-    c.localUtcText = toStd(EditLocalUTC->text());
+    c.longitudeText = latin1Bytes(EditLongitude->text());
+    c.altitudeText = latin1Bytes(EditAltitude->text());
+    c.localUtcText = latin1Bytes(EditLocalUTC->text());
     c.minElevation = SpinEditElevation->value();
     c.timeZone = rememberedDaylightState_;
     c.showUtc = MenuTU->isChecked();
@@ -1308,7 +1302,7 @@ bool TForm1::buildStation(Station& station) {
     long double latitude = 0, longitude = 0, altitude = 0, offset = 0;
     const char separator = decimalSeparator();
     const auto parse = [separator](const QString& text, long double& value) {
-        return parseDecimal(VeriDec(toStd(text.trimmed()), separator).text, separator, value);
+        return parseDecimal(VeriDec(latin1Bytes(text.trimmed()), separator).text, separator, value);
     };
     if (!parse(EditLattitude->text(), latitude) || !parse(EditLongitude->text(), longitude) ||
         !parse(EditAltitude->text(), altitude) || !parse(EditLocalUTC->text(), offset))
@@ -1317,7 +1311,7 @@ bool TForm1::buildStation(Station& station) {
     station.longitudeWestDeg = CheckBox_longitude_Est->isChecked() ? -longitude : longitude;
     station.altitudeM = altitude;
     station.utcOffsetHours = offset;
-    station.locator = toStd(EditQRAlocator->text().toUpper());
+    station.locator = latin1Bytes(EditQRAlocator->text().toUpper());
     station.minElevationDeg = SpinEditElevation->value();
     return true;
 }
@@ -1419,7 +1413,7 @@ void TForm1::Explorer() {
     bool missing = false;
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
         const std::string name = group.selectedName[static_cast<std::size_t>(slot)];
-        setRow(slot, fromStd(rowNamePrefix(name)), RowColour::White);
+        setRow(slot, latin1Text(rowNamePrefix(name)), RowColour::White);
         passes_[static_cast<std::size_t>(slot)] = PassInfo{};
         radioInfo_[static_cast<std::size_t>(slot)] = data::SatRadioInfo{};
         if (name.empty()) continue;
@@ -1440,7 +1434,7 @@ void TForm1::Explorer() {
         group.selectedCatalog[static_cast<std::size_t>(slot)] = elements.catalogNumber;
         search_.elements[static_cast<std::size_t>(slot)] = elements;
         PassInfo pass = search_.visi_sat(slot);
-        setRow(slot, fromStd(pass.rowText), pass.colour);
+        setRow(slot, latin1Text(pass.rowText), pass.colour);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
         QCoreApplication::processEvents();
     }
@@ -1495,9 +1489,9 @@ void TForm1::showDateTime() {
 // Station fields
 
 void TForm1::EditQRAlocatorChange(const QString& text) {
-    const FieldEdit edit = locatorTyped(toStd(text), EditQRAlocator->cursorPosition());
+    const FieldEdit edit = locatorTyped(latin1Bytes(text), EditQRAlocator->cursorPosition());
     if (edit.changed) {
-        EditQRAlocator->setText(fromStd(edit.text));
+        EditQRAlocator->setText(latin1Text(edit.text));
         EditQRAlocator->setCursorPosition(edit.caret);
     }
     if (edit.beep) beep();
@@ -1512,8 +1506,8 @@ void TForm1::EditQRAlocatorChange(const QString& text) {
         EditLongitude->clear();
         return;
     }
-    EditLongitude->setText(fromStd(coordinates->longitudeText));
-    EditLattitude->setText(fromStd(coordinates->latitudeText));
+    EditLongitude->setText(latin1Text(coordinates->longitudeText));
+    EditLattitude->setText(latin1Text(coordinates->latitudeText));
     CheckBox_longitude_Est->setChecked(coordinates->east);
     CheckBox_lattitude_Nord->setChecked(coordinates->north);
 }
@@ -1521,9 +1515,9 @@ void TForm1::EditQRAlocatorChange(const QString& text) {
 void TForm1::EditLattitudeChange(const QString& text) {
     std::optional<long double> value;
     const FieldEdit edit =
-        numberTyped(toStd(text), EditLattitude->cursorPosition(), decimalSeparator(), value);
+        numberTyped(latin1Bytes(text), EditLattitude->cursorPosition(), decimalSeparator(), value);
     if (edit.changed) {
-        EditLattitude->setText(fromStd(edit.text));
+        EditLattitude->setText(latin1Text(edit.text));
         EditLattitude->setCursorPosition(edit.caret);
     }
     if (edit.beep) beep();
@@ -1533,9 +1527,9 @@ void TForm1::EditLattitudeChange(const QString& text) {
 void TForm1::EditLongitudeChange(const QString& text) {
     std::optional<long double> value;
     const FieldEdit edit =
-        numberTyped(toStd(text), EditLongitude->cursorPosition(), decimalSeparator(), value);
+        numberTyped(latin1Bytes(text), EditLongitude->cursorPosition(), decimalSeparator(), value);
     if (edit.changed) {
-        EditLongitude->setText(fromStd(edit.text));
+        EditLongitude->setText(latin1Text(edit.text));
         EditLongitude->setCursorPosition(edit.caret);
     }
     if (edit.beep) beep();
@@ -1544,9 +1538,9 @@ void TForm1::EditLongitudeChange(const QString& text) {
 
 void TForm1::EditAltitudeChange(const QString& text) {
     const FieldEdit edit =
-        altitudeTyped(toStd(text), EditAltitude->cursorPosition(), decimalSeparator(), altitudeM_);
+        altitudeTyped(latin1Bytes(text), EditAltitude->cursorPosition(), decimalSeparator(), altitudeM_);
     if (edit.changed) {
-        EditAltitude->setText(fromStd(edit.text));
+        EditAltitude->setText(latin1Text(edit.text));
         EditAltitude->setCursorPosition(edit.caret);
     }
     if (edit.beep) beep();
@@ -1554,17 +1548,17 @@ void TForm1::EditAltitudeChange(const QString& text) {
 
 void TForm1::EditLocalUTCChange(const QString& text) {
     const FieldEdit edit =
-        utcOffsetTyped(toStd(text), EditLocalUTC->cursorPosition(), decimalSeparator(), utcOffsetHours_);
+        utcOffsetTyped(latin1Bytes(text), EditLocalUTC->cursorPosition(), decimalSeparator(), utcOffsetHours_);
     if (edit.changed) {
-        EditLocalUTC->setText(fromStd(edit.text));
+        EditLocalUTC->setText(latin1Text(edit.text));
         EditLocalUTC->setCursorPosition(edit.caret);
     }
     if (edit.beep) beep();
 }
 
 void TForm1::runCalculLocator() {
-    EditQRAlocator->setText(fromStd(calcul_locator(
-        toStd(EditLongitude->text()), CheckBox_longitude_Ouest->isChecked(), toStd(EditLattitude->text()),
+    EditQRAlocator->setText(latin1Text(calcul_locator(
+        latin1Bytes(EditLongitude->text()), CheckBox_longitude_Ouest->isChecked(), latin1Bytes(EditLattitude->text()),
         CheckBox_lattitude_Sud->isChecked(), decimalSeparator())));
 }
 
@@ -1635,7 +1629,7 @@ void TForm1::fillSatelliteList(int groupIndex) {
     const std::vector<bool> selected = shownSelected(group);
     for (std::size_t k = 0; k < group.catalogue.entries.size(); ++k) {
         const CatalogueEntry& entry = group.catalogue.entries[k];
-        auto* item = new QListWidgetItem(fromStd(entry.name), list);
+        auto* item = new QListWidgetItem(latin1Text(entry.name), list);
         item->setData(operationalRole, entry.operational);
         item->setSelected(k < selected.size() && selected[k]);
     }
@@ -1662,7 +1656,7 @@ void TForm1::PageControlGroupeChange(int index) {
         MenuGroupeN[groupIndex]->setEnabled(true);
         MenuGroupeN[groupIndex]->setChecked(true);
     }
-    if (PanelNomGroupe->isVisible()) EditNomGroupe->setText(fromStd(groups_.active().caption));
+    if (PanelNomGroupe->isVisible()) EditNomGroupe->setText(latin1Text(groups_.active().caption));
     setGroupBoxPrevisionsTitle();
 }
 
@@ -1760,7 +1754,7 @@ void TForm1::ButtonParcourirFichier2lignesClick() {
 }
 
 void TForm1::BitBtnNomGroupeClick() {
-    EditNomGroupe->setText(fromStd(groups_.active().caption));
+    EditNomGroupe->setText(latin1Text(groups_.active().caption));
     PanelNomGroupe->show();
     EditNomGroupe->setFocus();
 }
@@ -1771,7 +1765,7 @@ void TForm1::BitBtnOKNomGroupeClick() {
         beep();
         return;
     }
-    groups_.active().caption = toStd(name);
+    groups_.active().caption = latin1Bytes(name);
     setGroupCaption(groups_.activeIndex());
     setGroupBoxPrevisionsTitle();
     PanelNomGroupe->hide();
@@ -1969,7 +1963,7 @@ void TForm1::SpeedButtonTrackClick() {
     long double shownAzimuth = 0;
     const bool up =
         explorerSlot_ >= 1 && rowColours_[static_cast<std::size_t>(explorerSlot_)] == RowColour::Lime;
-    if (up && parseDecimal(toStd(EditAzimut->text()), decimalSeparator(), shownAzimuth))
+    if (up && parseDecimal(latin1Bytes(EditAzimut->text()), decimalSeparator(), shownAzimuth))
         pass.liveAzimuthDeg = shownAzimuth;
     const std::vector<std::string>& lines = listing_.localLines;
     if (!lines.empty())

@@ -1,4 +1,5 @@
 #include "OrvantisAntenna.h"
+#include "TextBridge.h"
 
 #include "RotatorEventsQt.h"
 #include "UserMessages.h"
@@ -67,18 +68,6 @@ bool isCard(RotatorInterface rotator) {
 }
 bool isSerial(RotatorInterface rotator) {
     return rotator::capsOf(rotator).link == LinkKind::Serial;
-}
-
-QString fromStd(const std::string& text) {
-    return QString::fromUtf8(text.c_str());
-}
-std::string toStd(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
-char localeSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? '.' : point.at(0).toLatin1();
 }
 
 RadioGroup makeRadioGroup(QWidget* parent, const QString& name) {
@@ -335,7 +324,7 @@ void AntennaPanel::connectPage(Page& page) {
         connect(page.host, &QCheckBox::toggled, this, [config](bool on) { config->hostModeOnExit = on; });
     if (page.movenow)
         connect(page.movenow, &QLineEdit::textEdited, this,
-                [config](const QString& text) { config->movenowDirectory = toStd(text); });
+                [config](const QString& text) { config->movenowDirectory = utf8Bytes(text); });
     connect(page.step, &QSpinBox::valueChanged, this, [config](int value) { config->minStep = value; });
     if (page.azOffset) {
         connect(page.azOffset, &QSpinBox::valueChanged, this,
@@ -388,21 +377,21 @@ void AntennaPanel::loadPage(Page& page) {
     page.testAz->setValue(stored.testAzDeg);
     page.testEl->setValue(stored.testElDeg);
     if (page.host) page.host->setChecked(stored.hostModeOnExit);
-    if (page.movenow) page.movenow->setText(fromStd(stored.movenowDirectory));
+    if (page.movenow) page.movenow->setText(utf8Text(stored.movenowDirectory));
     if (page.baud) page.baud->setCurrentText(QString::number(stored.baudRate));
     if (isSerial(r)) {
         // A typed device path that the system does not list stays choosable.
         QStringList items;
         for (const std::string& port : serialPorts_)
-            items << fromStd(port);
-        if (!stored.port.empty() && !items.contains(fromStd(stored.port))) items << fromStd(stored.port);
+            items << utf8Text(port);
+        if (!stored.port.empty() && !items.contains(utf8Text(stored.port))) items << utf8Text(stored.port);
         page.port.setItems(items);
         page.port.setItemIndex(stored.port.empty() ? -1
-                                                   : static_cast<int>(items.indexOf(fromStd(stored.port))));
+                                                   : static_cast<int>(items.indexOf(utf8Text(stored.port))));
     }
     rotator_.settings[r] = stored;
     if (isCard(r)) {
-        page.address->setText(stored.customAddress != 0 ? fromStd(stored.customAddressText) : QString());
+        page.address->setText(stored.customAddress != 0 ? utf8Text(stored.customAddressText) : QString());
         // The stored port choice holds until the tab is shown.
         refreshCard(page);
         rotator_.settings[r].parallelChoice = stored.parallelChoice;
@@ -415,14 +404,14 @@ void AntennaPanel::refreshCard(Page& page) {
     const std::array<std::string, 4> entries = rotator_.cardTabShown(page.rotator);
     QStringList items;
     for (const std::string& entry : entries)
-        items << fromStd(entry);
+        items << utf8Text(entry);
     page.port.setItems(items);
     page.port.setItemIndex(rotator_.settings[page.rotator].parallelChoice - 1);
     const rotator::Calibration& calibration = rotator_.settings[page.rotator].calibration;
     const long double values[] = {calibration.countsPerDegAz, calibration.countsPerDegEl,
                                   calibration.zeroAzDeg};
     for (std::size_t k = 0; k < 3; ++k)
-        page.calibrationBoxes[k]->setText(fromStd(data::formatDecimal(values[k], localeSeparator())));
+        page.calibrationBoxes[k]->setText(utf8Text(data::formatDecimal(values[k], localeDecimalSeparator())));
 }
 
 void AntennaPanel::syncSelectionBoxes() {
@@ -456,7 +445,7 @@ void AntennaPanel::serialPortClicked(Page& page, int index) {
     QAbstractButton* button = page.port.buttons->button(index);
     if (!button) return;
     const bool wasSelected = rotator_.settings[page.rotator].selected;
-    if (rotator_.chooseSerialPort(page.rotator, toStd(button->text()))) return;
+    if (rotator_.chooseSerialPort(page.rotator, utf8Bytes(button->text()))) return;
     page.port.setItemIndex(-1);
     if (wasSelected) dropSelection(page);
 }
@@ -467,14 +456,14 @@ void AntennaPanel::baudChosen(Page& page, int index) {
 
 void AntennaPanel::parallelPortClicked(Page& page, int index) {
     const bool wasSelected = rotator_.settings[page.rotator].selected;
-    rotator_.chooseParallelPort(page.rotator, index + 1, toStd(page.address->text()));
+    rotator_.chooseParallelPort(page.rotator, index + 1, utf8Bytes(page.address->text()));
     page.port.setItemIndex(rotator_.settings[page.rotator].parallelChoice - 1);
     if (wasSelected && !rotator_.settings[page.rotator].selected) dropSelection(page);
 }
 
 void AntennaPanel::calibrationEdited(Page& page, int box, const QString& text) {
     const bool zeroBox = box == 2;
-    const rotator::CalibrationField field = rotator::parseCalibrationBox(toStd(text), zeroBox);
+    const rotator::CalibrationField field = rotator::parseCalibrationBox(utf8Bytes(text), zeroBox);
     rotator::Calibration& calibration = rotator_.settings[page.rotator].calibration;
     long double* values[] = {&calibration.countsPerDegAz, &calibration.countsPerDegEl,
                              &calibration.zeroAzDeg};
@@ -531,7 +520,7 @@ void AntennaPanel::setOverlapCaption(const std::string& english) {
 }
 
 void AntennaPanel::relabelTrackControls() {
-    controls_.trackButton->setToolTip(tr("Start tracking") + fromStd(status_));
+    controls_.trackButton->setToolTip(tr("Start tracking") + utf8Text(status_));
     controls_.overlapBox->setText(rotatorText(overlapCaption_.c_str()));
 }
 

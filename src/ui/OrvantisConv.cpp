@@ -1,4 +1,5 @@
 #include "OrvantisConv.h"
+#include "TextBridge.h"
 
 #include "UserMessages.h"
 #include "engine/degree_conversion.h"
@@ -14,11 +15,6 @@
 namespace orv::ui {
 
 namespace {
-
-char systemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point == QStringLiteral(",") ? ',' : '.';
-}
 
 QLineEdit* makeField(QWidget* parent, const char* name, int length, const QString& text) {
     auto* field = new QLineEdit(text, parent);
@@ -94,14 +90,12 @@ void TFormConv::showResult() {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         values[i] = arcFieldValue(static_cast<ArcField>(i), accepted_[i].toStdString()).value_or(0);
     const long double degrees = decimalDegrees(values[0], values[1], values[2], values[3]);
-    EditDecimal->setText(QString::fromStdString(decimalDegreesText(degrees, systemDecimalSeparator())));
+    EditDecimal->setText(QString::fromStdString(decimalDegreesText(degrees, localeDecimalSeparator())));
 }
 
 void TFormConv::showEvent(QShowEvent* event) {
     retranslateUi();
     QDialog::showEvent(event);
 }
-
-
 
 } // namespace orv::ui

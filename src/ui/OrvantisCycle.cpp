@@ -3,6 +3,7 @@
 // satellite, the live listing line, the live position and the Doppler box.
 
 #include "Orvantis.h"
+#include "TextBridge.h"
 #include "UserMessages.h"
 
 #include "data/doppler.h"
@@ -25,19 +26,6 @@
 namespace orv::ui {
 
 namespace {
-
-QString fromStd(const std::string& text) {
-    return QString::fromLatin1(text.c_str());
-}
-
-std::string toStd(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
-char localeSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? '.' : point.at(0).toLatin1();
-}
 
 int minuteOf(DateTime time) {
     int year, month, day, hour, minute, second;
@@ -83,7 +71,7 @@ void TForm1::countdownRows(bool minuteChanged) {
     PassTable table;
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         TableRow& row = table[static_cast<std::size_t>(slot)];
-        row.text = toStd(EditRow[slot]->text());
+        row.text = latin1Bytes(EditRow[slot]->text());
         row.hasSatellite = !group.selectedName[static_cast<std::size_t>(slot)].empty();
         row.hasPass = passes_[static_cast<std::size_t>(slot)].hasPass();
     }
@@ -95,7 +83,7 @@ void TForm1::countdownRows(bool minuteChanged) {
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         if (!table[static_cast<std::size_t>(slot)].hasSatellite) continue;
         const CountdownStep& step = tick.steps[static_cast<std::size_t>(slot)];
-        setRow(slot, fromStd(step.rowText),
+        setRow(slot, latin1Text(step.rowText),
                step.colour.value_or(rowColours_[static_cast<std::size_t>(slot)]));
         if (step.aosAlarm || step.warningAlarm) raiseAlarm(slot);
     }
@@ -127,10 +115,10 @@ void TForm1::searchEndedPasses() {
     const SatelliteGroup& group = groups_.active();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         if (group.selectedName[static_cast<std::size_t>(slot)].empty()) continue;
-        if (!durationEnded(toStd(EditRow[slot]->text()))) continue;
+        if (!durationEnded(latin1Bytes(EditRow[slot]->text()))) continue;
         setRow(slot, EditRow[slot]->text(), RowColour::White);
         PassInfo pass = search_.visi_sat(slot);
-        setRow(slot, fromStd(pass.rowText), pass.colour);
+        setRow(slot, latin1Text(pass.rowText), pass.colour);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
         explorerEnded = explorerEnded || slot == explorerSlot_;
     }
@@ -164,7 +152,7 @@ void TForm1::followLiveLine() {
 QString TForm1::oneDecimal(long double value) const {
     char text[32];
     std::snprintf(text, sizeof text, "%.1Lf", value);
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(localeSeparator()));
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(localeDecimalSeparator()));
 }
 
 void TForm1::showLivePosition() {
@@ -213,8 +201,8 @@ void TForm1::showDoppler(const std::string* referenceLine, bool visible) {
         EditDoppler->setText(notShown);
         EditTXDoppler->setText(notShown);
     }
-    LabelRXfreq->setText(fromStd(data::receiveLabel(mode, localeSeparator())));
-    LabelTXFreq->setText(fromStd(data::transmitLabel(mode, localeSeparator())));
+    LabelRXfreq->setText(latin1Text(data::receiveLabel(mode, localeDecimalSeparator())));
+    LabelTXFreq->setText(latin1Text(data::transmitLabel(mode, localeDecimalSeparator())));
 }
 
 // The mode box shows the mode of the live line, or of the first line when there is none.
@@ -238,7 +226,7 @@ void TForm1::followModeBox() {
         ComboBoxMode->setCurrentIndex(-1);
     } else if (!ComboBoxMode->view()->isVisible()) {
         ComboBoxMode->setCurrentIndex(-1);
-        selectLetter(fromStd(radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode));
+        selectLetter(latin1Text(radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode));
     }
     ComboBoxMode->setToolTip(ComboBoxMode->currentText());
 }

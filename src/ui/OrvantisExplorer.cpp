@@ -3,6 +3,7 @@
 // date and the UTC switch.
 
 #include "Orvantis.h"
+#include "TextBridge.h"
 #include "OrvantisConv.h"
 #include "OrvantisDate.h"
 #include "OrvantisExtraInfo.h"
@@ -49,21 +50,8 @@ namespace {
                       " DATE &  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"),
 };
 
-QString fromStd(const std::string& text) {
-    return QString::fromLatin1(text.c_str());
-}
-
-std::string toStd(const QString& text) {
-    return text.toLatin1().toStdString();
-}
-
 QString translatedHeader(bool utc, HeaderStyle style) {
     return QCoreApplication::translate("Messages", listingHeader(utc, style).c_str());
-}
-
-char localeSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? '.' : point.at(0).toLatin1();
 }
 
 QString chooseSaveFileWithDialog(QWidget* parent, const QString& defaultName, const QString& filter) {
@@ -120,15 +108,15 @@ void TForm1::createExplorerWindows() {
     printWindow_ = new TFormPRINT(
         [this] {
             PrintListing listing;
-            listing.satelliteName = toStd(currentSatelliteName_);
-            listing.header = toStd(translatedHeader(utcShown(), HeaderStyle::File));
+            listing.satelliteName = latin1Bytes(currentSatelliteName_);
+            listing.header = latin1Bytes(translatedHeader(utcShown(), HeaderStyle::File));
             listing.rows = utcShown() ? listing_.utcLines : listing_.localLines;
             return listing;
         },
         this);
     connect(printWindow_, &TFormPRINT::visibilityChanged, SpeedButtonPrint, &QToolButton::setChecked);
     connect(printWindow_, &TFormPRINT::printFontChosen, this, [this](const QFont& font) {
-        config_.printFont.name = toStd(font.family());
+        config_.printFont.name = latin1Bytes(font.family());
         config_.printFont.size = font.pointSize();
         config_.printFont.bold = font.bold();
         config_.printFont.italic = font.italic();
@@ -288,8 +276,8 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     liveLine_ = -1;
     mapLineText_ = listing_.localLines.empty() ? std::string() : listing_.localLines.front().substr(0, 20);
 
-    currentSatelliteName_ = fromStd(elements.name);
-    currentSatelliteCatalog_ = fromStd(elements.catalogNumber);
+    currentSatelliteName_ = latin1Text(elements.name);
+    currentSatelliteCatalog_ = latin1Text(elements.catalogNumber);
     if (infoWindow_->isVisible()) infoWindow_->setSatellite(elements.name, elements.catalogNumber);
     fillModeBox(radio);
     showExplorerView();
@@ -311,8 +299,8 @@ void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRad
     data::epochDate(elements, year).civil(ey, em, ed, eh, emi, es);
     const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat);
     QStringList lines;
-    for (const std::string& line : data::satelliteSummary(elements, toStd(epoch), radio, localeSeparator()))
-        lines << fromStd(line);
+    for (const std::string& line : data::satelliteSummary(elements, latin1Bytes(epoch), radio, localeDecimalSeparator()))
+        lines << latin1Text(line);
     MemoSatellite->setPlainText(lines.join(QLatin1Char('\n')));
     MemoSatellite->moveCursor(QTextCursor::Start);
 }
@@ -321,7 +309,7 @@ void TForm1::fillListing() {
     const std::vector<std::string>& shown = utcShown() ? listing_.utcLines : listing_.localLines;
     ListBoxEphemerids->clear();
     for (const std::string& line : shown)
-        ListBoxEphemerids->addItem(fromStd(line));
+        ListBoxEphemerids->addItem(latin1Text(line));
     LabelEclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
 }
 
@@ -329,7 +317,7 @@ void TForm1::fillModeBox(const data::SatRadioInfo& radio) {
     const QSignalBlocker blocker(ComboBoxMode);
     ComboBoxMode->clear();
     for (const std::string& item : data::modeListItems(radio))
-        ComboBoxMode->addItem(fromStd(item));
+        ComboBoxMode->addItem(latin1Text(item));
     ComboBoxMode->setCurrentIndex(-1);
 }
 
@@ -396,7 +384,7 @@ void TForm1::searchExplorerPass(std::optional<DateTime> chosenStartUtc) {
     if (chosenStartUtc) search_.chosenStartUtc = *chosenStartUtc;
     PassInfo pass = search_.visi_sat(slot);
     search_.chosenStartMode = false;
-    setRow(slot, fromStd(pass.rowText), pass.colour);
+    setRow(slot, latin1Text(pass.rowText), pass.colour);
     passes_[static_cast<std::size_t>(slot)] = std::move(pass);
 }
 
@@ -553,7 +541,7 @@ void TForm1::EditDateOrigineChange() {
     if (explorerSlot_ == 0) return;
     DateTime date;
     if (EditDateOrigine->isEnabled() && !EditDateOrigine->text().isEmpty()) {
-        const auto parsed = parseCalculationDate(toStd(EditDateOrigine->text()));
+        const auto parsed = parseCalculationDate(latin1Bytes(EditDateOrigine->text()));
         if (!parsed) return;
         date = utcShown() ? parsed->plusDays(utcOffsetHours_ / 24) : *parsed;
     } else if (EditDateOrigine->isEnabled()) {
@@ -589,7 +577,7 @@ void TForm1::ComboBoxModeClick(int index) {
     if (ComboBoxMode->count() == 0 || explorerSlot_ == 0 || index < 0) return;
     const bool wasTracking = SpeedButtonTrack->isChecked();
     const QString item = ComboBoxMode->itemText(index);
-    radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode = toStd(item.left(1));
+    radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode = latin1Bytes(item.left(1));
     ButtonVisiSatClick();
     ButtonSaveInfoSatClick();
     if (wasTracking) SpeedButtonTrack->click();

@@ -1,4 +1,5 @@
 #include "OrvantisExtraInfo.h"
+#include "TextBridge.h"
 
 #include "UserMessages.h"
 #include "data/extra_info_checks.h"
@@ -21,10 +22,6 @@
 namespace orv::ui {
 
 namespace {
-
-char systemDecimalSeparator() {
-    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-}
 
 QString fromFile(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -181,7 +178,7 @@ void TFormExtraInfo::MemoSatelliteClick(const std::string& satelliteName, const 
 }
 
 void TFormExtraInfo::fillFields() {
-    const data::ExtraInfoFields fields = data::extraInfoFields(info_, systemDecimalSeparator());
+    const data::ExtraInfoFields fields = data::extraInfoFields(info_, localeDecimalSeparator());
     for (int row = 0; row < data::modeRowCount; ++row)
         for (int column = 0; column < data::modeColumnCount; ++column)
             StringGridModeFreq->item(row, column)
@@ -197,7 +194,7 @@ void TFormExtraInfo::fillFields() {
 
 void TFormExtraInfo::attitudeTyped(QLineEdit* field, bool latitude) {
     const FieldEdit edit = data::attitudeTyped(toFile(field->text()), field->cursorPosition(),
-                                               systemDecimalSeparator(), latitude);
+                                               localeDecimalSeparator(), latitude);
     if (edit.changed) {
         field->setText(fromFile(edit.text));
         field->setCursorPosition(edit.caret);
@@ -233,7 +230,7 @@ void TFormExtraInfo::BitBtnOKInfoSatClick() {
         fields.scheduleMode[k] = toFile(EditMode[k]->text());
     }
 
-    const data::ExtraInfoCheck check = data::checkExtraInfo(fields, info_, systemDecimalSeparator());
+    const data::ExtraInfoCheck check = data::checkExtraInfo(fields, info_, localeDecimalSeparator());
     for (int row = 0; row < data::modeRowCount; ++row)
         for (int column = 0; column < data::modeColumnCount; ++column) {
             const QString text =
@@ -312,7 +309,7 @@ bool TFormExtraInfo::SaveInfoSat(const std::string& satelliteName, const std::st
     if (!saveInfoTicked() || satelliteName.empty()) return false;
     const data::SaveOutcome outcome =
         data::SaveInfoSat(radioFile_, programDirectory_.toStdString(), satelliteName, catalogNumber, info,
-                          systemDecimalSeparator());
+                          localeDecimalSeparator());
     if (!outcome.written) showMessage(this, MessageKind::Error, tr("Can't create Orvantis.dat"));
     return outcome.written;
 }
@@ -321,7 +318,5 @@ void TFormExtraInfo::showEvent(QShowEvent* event) {
     retranslateUi();
     QDialog::showEvent(event);
 }
-
-
 
 } // namespace orv::ui

@@ -1,4 +1,5 @@
 #include "RotatorEventsQt.h"
+#include "TextBridge.h"
 
 #include "OrvantisAlarm.h"
 #include "UserMessages.h"
@@ -36,10 +37,6 @@ namespace {
                                  "ARSVCOM"),
 };
 
-QString fromStd(const std::string& text) {
-    return QString::fromUtf8(text.c_str());
-}
-
 } // namespace
 
 QString rotatorText(const char* english) {
@@ -50,20 +47,20 @@ QString rotatorMessageText(const rotator::Message& message) {
     namespace text = rotator::text;
     switch (message.id) {
     case rotator::MessageId::PortError:
-        return fromStd(message.detail) + rotatorText(text::portErrorSuffix);
+        return utf8Text(message.detail) + rotatorText(text::portErrorSuffix);
     case rotator::MessageId::MovenowMissing:
         return rotatorText(text::movenowMissing);
     case rotator::MessageId::MovenowStartError:
-        return rotatorText(text::movenowStartError) + fromStd(message.detail);
+        return rotatorText(text::movenowStartError) + utf8Text(message.detail);
     case rotator::MessageId::InvalidLptAddress: {
         const QString detail =
-            message.detail == text::noLptPort ? rotatorText(text::noLptPort) : fromStd(message.detail);
+            message.detail == text::noLptPort ? rotatorText(text::noLptPort) : utf8Text(message.detail);
         return rotatorText(text::invalidLptAddress) + rotatorText(text::detectedLptPorts) + detail;
     }
     case rotator::MessageId::ParallelAccessMissing:
         return rotatorText(text::parallelAccessMissing);
     }
-    return fromStd(rotator::englishText(message));
+    return utf8Text(rotator::englishText(message));
 }
 
 RotatorEventsQt::RotatorEventsQt(const Controls& controls)

@@ -1,0 +1,32 @@
+#pragma once
+// Texts between the engine and data layers (std::string) and the widgets (QString).
+
+#include <QLocale>
+#include <QString>
+
+#include <string>
+
+namespace orv::ui {
+
+// Texts of the program's 8-bit files: satellite names, rows and listing lines.
+inline QString latin1Text(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string latin1Bytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+// Texts written in the source (messages) and system names such as device paths.
+inline QString utf8Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string utf8Bytes(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// The user's decimal separator, as the engine's number rules take it.
+inline char localeDecimalSeparator() {
+    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+} // namespace orv::ui
