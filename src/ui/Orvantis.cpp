@@ -1,4 +1,5 @@
 #include "Orvantis.h"
+#include "OrvantisInfo.h"
 #include "TextBridge.h"
 
 #include "OrvantisAlarm.h"
@@ -1810,6 +1811,8 @@ bool TForm1::QuitSequence() {
     if (explorerSlot_ == 0 && clickedLine_ == -1 && !PanelImage->isVisible() && !initialisationShown() &&
         isVisible())
         rememberPassTableView();
+    // The notes window saves when it is hidden: notes typed just before quitting are kept.
+    if (infoWindow_) infoWindow_->hide();
     rotator_->parkAntennas();
     Timerseconde->stop();
     TimerFinCreate->stop();

@@ -100,6 +100,7 @@ private slots:
     void modeListAndRadioData();
     void extraInformationWindow();
     void notesWindowSavesWhenHidden();
+    void notesTypedJustBeforeQuittingAreKept();
     void printingTheListing();
     void orbitWindowAndNextOrbit();
     void converterOpens();
@@ -449,6 +450,17 @@ void TestExplorer::notesWindowSavesWhenHidden() {
     QTest::mouseClick(tool(h, "BitBtnClosePanelExplorer"), Qt::LeftButton);
     QVERIFY(!w.infoWindow()->isVisible());
     QCOMPARE(h.readDataFile("Orvantis.nfo"), (QStringList{"[LUSAT (LO-19)][20442]", "Beacon on 435.795"}));
+}
+
+void TestExplorer::notesTypedJustBeforeQuittingAreKept() {
+    WindowHarness h;
+    auto& w = openLo19(h);
+    QTest::mouseClick(h.find<QPushButton>("BitBtnInfoPlus"), Qt::LeftButton);
+    QTest::keyClicks(w.infoWindow()->findChild<QPlainTextEdit*>(), "QSL via bureau");
+    QTimer::singleShot(0, &h.dialog, [&h] { h.dialog.findChild<QPushButton*>("ButtonYes")->click(); });
+    w.MenuQuitterClick();
+    QVERIFY(w.quitting());
+    QCOMPARE(h.readDataFile("Orvantis.nfo"), (QStringList{"[LUSAT (LO-19)][20442]", "QSL via bureau"}));
 }
 
 void TestExplorer::printingTheListing() {
