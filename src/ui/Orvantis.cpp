@@ -551,8 +551,8 @@ void TForm1::buildPassTable() {
         edit->setFocusPolicy(Qt::NoFocus);
         edit->setMaximumWidth(80);
     }
+    // Empty while local time is shown; the UTC switch writes "UTC" into it.
     LabelTU = makeLabel(GroupBoxPrevisions, "LabelTU");
-    LabelTU->setText(QStringLiteral("UTC"));
     LabelTU->hide();
     SpeedButton24h = new QToolButton(GroupBoxPrevisions);
     SpeedButton24h->setObjectName(QStringLiteral("SpeedButton24h"));

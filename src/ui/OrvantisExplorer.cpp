@@ -3,13 +3,13 @@
 // date and the UTC switch.
 
 #include "Orvantis.h"
-#include "TextBridge.h"
 #include "OrvantisConv.h"
 #include "OrvantisDate.h"
 #include "OrvantisExtraInfo.h"
 #include "OrvantisInfo.h"
 #include "OrvantisOrbit.h"
 #include "OrvantisPrint.h"
+#include "TextBridge.h"
 #include "UserMessages.h"
 
 #include "data/configuration.h"
@@ -178,7 +178,9 @@ void TForm1::ButtonConvClick() {
 
 void TForm1::retranslateExplorer() {
     const bool utc = utcShown();
-    LabelPositions->setText(translatedHeader(utc, HeaderStyle::Label));
+    // The label shows the doubled ampersand of the header as one "&".
+    LabelPositions->setText(
+        translatedHeader(utc, HeaderStyle::Label).replace(QStringLiteral("&&"), QStringLiteral("&")));
     ListBoxEphemerids->setToolTip(utc ? tr("Take note : UTC time !") : tr("Take note : LOCAL time !"));
     LabelMode->setText(tr("Mode ="));
     LabelRX->setText(tr("RX : "));
@@ -299,7 +301,8 @@ void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRad
     data::epochDate(elements, year).civil(ey, em, ed, eh, emi, es);
     const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat);
     QStringList lines;
-    for (const std::string& line : data::satelliteSummary(elements, latin1Bytes(epoch), radio, localeDecimalSeparator()))
+    for (const std::string& line :
+         data::satelliteSummary(elements, latin1Bytes(epoch), radio, localeDecimalSeparator()))
         lines << latin1Text(line);
     MemoSatellite->setPlainText(lines.join(QLatin1Char('\n')));
     MemoSatellite->moveCursor(QTextCursor::Start);

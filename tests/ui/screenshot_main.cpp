@@ -1,7 +1,8 @@
 // Draws the main window with the pass table of a few satellites of the sample file,
 // for the README:
 //   QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 1920x1200x24" ui_screenshot docs/screenshot-main.png
-// With --initialisation after the file name the picture shows the initialisation panel.
+// With --initialisation after the file name the picture shows the initialisation panel;
+// with --explorer, the explorer view of AO-27, in view at that minute.
 
 #include "window_fixture.h"
 
@@ -13,8 +14,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool initialisation = argc == 3 && QByteArray(argv[2]) == "--initialisation";
-    if (argc != 2 && !initialisation) {
-        std::cerr << "usage: ui_screenshot OUTPUT.png [--initialisation]\n";
+    const bool explorer = argc == 3 && QByteArray(argv[2]) == "--explorer";
+    if (argc != 2 && !initialisation && !explorer) {
+        std::cerr << "usage: ui_screenshot OUTPUT.png [--initialisation | --explorer]\n";
         return 2;
     }
     orv::test::WindowHarness harness;
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
     if (!initialisation && (!harness.messages.isEmpty() || !window.passTableShown())) {
         std::cerr << "the pass table was not built: " << harness.messages.join(" | ").toStdString() << "\n";
         return 1;
+    }
+    if (explorer) {
+        harness.clickRow(1); // AO-27, first in catalogue order
+        harness.tick();
     }
     window.move(40, 40);
     if (!QTest::qWaitForWindowExposed(&window)) std::cerr << "the window was not shown\n";

@@ -129,8 +129,9 @@ void TestExplorer::aClickOnARowOpensItsListing() {
         QCOMPARE(line.size(), 73);
     QCOMPARE(h.edit("Edit2")->text().right(5), QStringLiteral("00h15"));
     QCOMPARE(h.find<QLabel>("LabelPositions")->text(),
-             QStringLiteral("  DATE && LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"));
+             QStringLiteral("  DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"));
     QCOMPARE(listing(h)->toolTip(), QStringLiteral("Take note : LOCAL time !"));
+    QVERIFY(h.find<QLabel>("LabelTU")->text().isEmpty());
 
     const QStringList summary = h.find<QPlainTextEdit>("MemoSatellite")->toPlainText().split('\n');
     QCOMPARE(summary.value(0), QStringLiteral("LUSAT (LO-19)"));
@@ -291,7 +292,7 @@ void TestExplorer::utcSwitchAndSavingTheListing() {
     QVERIFY2(utc.first().startsWith("21 JAN 2018  12:10"), qPrintable(utc.first()));
     QCOMPARE(utc.first().mid(18), local.first().mid(18));
     QCOMPARE(h.find<QLabel>("LabelPositions")->text(),
-             QStringLiteral("  DATE &&  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"));
+             QStringLiteral("  DATE &  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"));
     QCOMPARE(listing(h)->toolTip(), QStringLiteral("Take note : UTC time !"));
     // The stored lines stay local.
     QCOMPARE(QString::fromStdString(w.listingLines().front()), local.first());
@@ -536,7 +537,7 @@ void TestExplorer::languageChangeRelabelsTheView() {
     QCOMPARE(h.find<QLabel>("LabelSatVisible")->text(), QStringLiteral("SATELLITE IS CURRENTLY NOT VISIBLE"));
     QCOMPARE(listing(h)->toolTip(), QStringLiteral("TAKE NOTE : LOCAL TIME !"));
     QCOMPARE(h.find<QLabel>("LabelPositions")->text(),
-             QStringLiteral("  DATE && LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAX  SQU RX-DOPP"));
+             QStringLiteral("  DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAX  SQU RX-DOPP"));
     QCOMPARE(h.find<QLabel>("LabelMode")->text(), QStringLiteral("MODE ="));
     QCoreApplication::removeTranslator(&capitals);
     QCoreApplication::processEvents();
