@@ -42,6 +42,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -599,6 +601,30 @@ void TForm1::buildPassTable() {
     GroupBoxPrevisions->hide();
 }
 
+namespace {
+
+// The small picture of the explorer view: a satellite with its two solar panels.
+QPixmap satellitePicture(int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(size / 2.0, size / 2.0);
+    painter.rotate(-30);
+    const qreal unit = size / 16.0;
+    painter.setPen(QPen(Qt::darkGray, unit / 2));
+    painter.drawLine(QPointF(-7 * unit, 0), QPointF(7 * unit, 0));
+    painter.setBrush(QColor(30, 60, 160));
+    painter.drawRect(QRectF(-7 * unit, -2 * unit, 4 * unit, 4 * unit));
+    painter.drawRect(QRectF(3 * unit, -2 * unit, 4 * unit, 4 * unit));
+    painter.setBrush(QColor(200, 170, 60));
+    painter.drawRect(QRectF(-2 * unit, -2.5 * unit, 4 * unit, 5 * unit));
+    painter.drawLine(QPointF(0, -2.5 * unit), QPointF(0, -5 * unit));
+    return picture;
+}
+
+} // namespace
+
 void TForm1::buildExplorerPanels() {
     // The panels of the explorer view exist with their controls so that the other
     // windows find them; the explorer view fills and shows them.
@@ -607,7 +633,7 @@ void TForm1::buildExplorerPanels() {
     LabelTitle = makeLabel(PanelImage, "LabelTitle");
     LabelTitle->setText(QStringLiteral("ORVANTIS"));
     Image1 = makeLabel(PanelImage, "Image1");
-    Image1->setText(QStringLiteral("\u25a3"));
+    Image1->setPixmap(satellitePicture(2 * fontMetrics().height()));
     Image1->installEventFilter(this);
     {
         auto* layout = new QHBoxLayout(PanelImage);
