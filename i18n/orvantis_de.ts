@@ -4,63 +4,63 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="78"/>
+        <location filename="../src/ui/Orvantis.cpp" line="82"/>
         <source>Can&apos;t create Orvantis.ini</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="79"/>
+        <location filename="../src/ui/Orvantis.cpp" line="83"/>
         <source>Can&apos;t open the satellite data file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="80"/>
+        <location filename="../src/ui/Orvantis.cpp" line="84"/>
         <source>Local time has changed ! Please update time lag between local time/UTC.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="81"/>
+        <location filename="../src/ui/Orvantis.cpp" line="85"/>
         <source>Can&apos;t find Movenow.com in the relevant directory. Please check the path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="82"/>
+        <location filename="../src/ui/Orvantis.cpp" line="86"/>
         <source>Can&apos;t create Orvantis.dat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="83"/>
+        <location filename="../src/ui/Orvantis.cpp" line="87"/>
         <source>Erreur/Error Orvantis.nfo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="84"/>
+        <location filename="../src/ui/Orvantis.cpp" line="88"/>
         <source>One or more satellites are missing in your Two-Line-Elements file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="85"/>
+        <location filename="../src/ui/Orvantis.cpp" line="89"/>
         <source>The 3-line file is limited to 1000 satellites<byte value="xd"/>
  Please split this or choose a shorter file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="42"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="43"/>
         <source>  DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="44"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="45"/>
         <source>  DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="46"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="47"/>
         <source> DATE &amp; LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="48"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="49"/>
         <source> DATE &amp;  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
         <translation type="unfinished"></translation>
     </message>
@@ -68,22 +68,22 @@
 <context>
     <name>Rotator</name>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="18"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="19"/>
         <source> error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="19"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="20"/>
         <source>Can&apos;t find Movenow.com in the relevant directory. Please check the path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="20"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="21"/>
         <source>movenow.com error #</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="21"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="22"/>
         <source>Enter a VALID address as a 4 hexadecimal character string.<byte value="xd"/>
 This address must be associated to an existing LPT port.<byte value="xd"/>
 A non-valid address may generate a system error!<byte value="xd"/>
@@ -91,213 +91,271 @@ A non-valid address may generate a system error!<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="24"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="25"/>
         <source>Detected LPT ports:<byte value="xd"/>
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="25"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="26"/>
         <source>NONE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="26"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="27"/>
         <source>The parallel port cannot be driven: no access to a parallel port device (/dev/parport*) and no permission for direct port access.<byte value="xd"/>
 This access is required to control an LPT port. Load the ppdev module and give your user access to the parallel port devices (group lp), then restart the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="31"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="32"/>
         <source>Overlap 360-450°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="32"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="33"/>
         <source>Overlap 180-270°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="33"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="34"/>
         <source>Overlap 360 - 450°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="34"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="35"/>
         <source>Overlap 180 - 270°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="35"/>
+        <location filename="../src/ui/RotatorEventsQt.cpp" line="36"/>
         <source>If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="302"/>
+        <source>NORAD ID : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="303"/>
+        <source>Epoch (DD/MM/YY): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="304"/>
+        <source>Epoch (NASA): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="305"/>
+        <source>Inclination : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="306"/>
+        <source>R.A.A.N. : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="307"/>
+        <source>Eccentricity : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="308"/>
+        <source>Argument of perigee : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="309"/>
+        <source>Mean anomaly : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="310"/>
+        <source>Mean motion : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="311"/>
+        <source>Mean motion drift : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="312"/>
+        <source>Reference orbit number : </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>orv::ui::AntennaPanel</name>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="46"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="47"/>
         <source>Select PourSat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="47"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="48"/>
         <source>Select FODTrack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="48"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="49"/>
         <source>Select GS-232</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="49"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="50"/>
         <source>Select EasyComm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="50"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="51"/>
         <source>Select TRAKBOX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="51"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="52"/>
         <source>Select KCT</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="52"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="53"/>
         <source>Select ProSisTel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="53"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="54"/>
         <source>Select M2-ORION</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="54"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="55"/>
         <source>Select EGIS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="534"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="523"/>
         <source>Start tracking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="544"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="533"/>
         <source>Antenna rotator settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="546"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="535"/>
         <source>Info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="553"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="542"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="554"/>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="578"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="543"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="567"/>
         <source>Elevation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="556"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="545"/>
         <source>Azimut</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="558"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="547"/>
         <source>Printer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="559"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="548"/>
         <source>Calibration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="560"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="549"/>
         <source>Bit/ଊz = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="561"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="550"/>
         <source>Bit/଎l  = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="562"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="551"/>
         <source>Zero/ଊz= </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="564"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="553"/>
         <source>Port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="566"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="555"/>
         <source>Check to quit in Host mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="567"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="556"/>
         <source>Input the directory of Movenow.com</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="569"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="558"/>
         <source>Step (1/100°)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="570"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="559"/>
         <source>Step (1/10°)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="571"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="560"/>
         <source>Step (°)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="573"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="562"/>
         <source>Azimuth offset (°)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="574"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="563"/>
         <source>Elevation offset (°)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="576"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="565"/>
         <source>Test &amp;&amp; Parking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="577"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="566"/>
         <source>Azimuth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="579"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="568"/>
         <source>Parking position</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="580"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="569"/>
         <source>GO</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="581"/>
+        <location filename="../src/ui/OrvantisAntenna.cpp" line="570"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -305,474 +363,474 @@ This access is required to control an LPT port. Load the ppdev module and give y
 <context>
     <name>orv::ui::TForm1</name>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="875"/>
+        <location filename="../src/ui/Orvantis.cpp" line="896"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="876"/>
+        <location filename="../src/ui/Orvantis.cpp" line="897"/>
         <source>&amp;Rename satellites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="877"/>
+        <location filename="../src/ui/Orvantis.cpp" line="898"/>
         <source>&amp;Save data pass to file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="878"/>
+        <location filename="../src/ui/Orvantis.cpp" line="899"/>
         <source>Don&apos;t control checksums of the TLE files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="879"/>
+        <location filename="../src/ui/Orvantis.cpp" line="900"/>
         <source>Don&apos;t confirm when quitting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="880"/>
+        <location filename="../src/ui/Orvantis.cpp" line="901"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="881"/>
+        <location filename="../src/ui/Orvantis.cpp" line="902"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="882"/>
+        <location filename="../src/ui/Orvantis.cpp" line="903"/>
         <source>&amp;Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="883"/>
+        <location filename="../src/ui/Orvantis.cpp" line="904"/>
         <source>Moon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="884"/>
+        <location filename="../src/ui/Orvantis.cpp" line="905"/>
         <source>Sun</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="885"/>
+        <location filename="../src/ui/Orvantis.cpp" line="906"/>
         <source>AZ Beam</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="886"/>
+        <location filename="../src/ui/Orvantis.cpp" line="907"/>
         <source>&amp;Language</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="887"/>
+        <location filename="../src/ui/Orvantis.cpp" line="908"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="888"/>
+        <location filename="../src/ui/Orvantis.cpp" line="909"/>
         <source>Starting &amp;Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="889"/>
+        <location filename="../src/ui/Orvantis.cpp" line="910"/>
         <source>Display &amp;UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="890"/>
+        <location filename="../src/ui/Orvantis.cpp" line="911"/>
         <source>Display current time in 24-hour format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="891"/>
+        <location filename="../src/ui/Orvantis.cpp" line="912"/>
         <source>&amp;Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="892"/>
+        <location filename="../src/ui/Orvantis.cpp" line="913"/>
         <source>&amp;Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="893"/>
+        <location filename="../src/ui/Orvantis.cpp" line="914"/>
         <source>&amp;Reduced</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="894"/>
+        <location filename="../src/ui/Orvantis.cpp" line="915"/>
         <source>&amp;?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="895"/>
+        <location filename="../src/ui/Orvantis.cpp" line="916"/>
         <source>Getting started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="896"/>
+        <location filename="../src/ui/Orvantis.cpp" line="917"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="897"/>
+        <location filename="../src/ui/Orvantis.cpp" line="918"/>
         <source>&amp;About Orvantis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="898"/>
+        <location filename="../src/ui/Orvantis.cpp" line="919"/>
         <source>Check for a new release when opening the program.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="899"/>
+        <location filename="../src/ui/Orvantis.cpp" line="920"/>
         <source>EME coverage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="901"/>
+        <location filename="../src/ui/Orvantis.cpp" line="922"/>
         <source>INITIALIZATION</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="902"/>
+        <location filename="../src/ui/Orvantis.cpp" line="923"/>
         <source>Station</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="903"/>
+        <location filename="../src/ui/Orvantis.cpp" line="924"/>
         <source>Locator =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="904"/>
+        <location filename="../src/ui/Orvantis.cpp" line="925"/>
         <source>Locator form : AR09AX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="905"/>
+        <location filename="../src/ui/Orvantis.cpp" line="926"/>
         <source>Altitude (m)=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="906"/>
+        <location filename="../src/ui/Orvantis.cpp" line="927"/>
         <source>Latitude =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="907"/>
+        <location filename="../src/ui/Orvantis.cpp" line="928"/>
         <source>Longitude =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="908"/>
+        <location filename="../src/ui/Orvantis.cpp" line="929"/>
         <source>Form : 45.123456789</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="909"/>
+        <location filename="../src/ui/Orvantis.cpp" line="930"/>
         <source>Local Time = UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="910"/>
+        <location filename="../src/ui/Orvantis.cpp" line="931"/>
         <source>Degree converter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="911"/>
+        <location filename="../src/ui/Orvantis.cpp" line="932"/>
         <source>Miscellanous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="912"/>
+        <location filename="../src/ui/Orvantis.cpp" line="933"/>
         <source>Alarm length : seconds .....................</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="913"/>
+        <location filename="../src/ui/Orvantis.cpp" line="934"/>
         <source>Warning before : Minutes ...................</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="914"/>
+        <location filename="../src/ui/Orvantis.cpp" line="935"/>
         <source>Minimum elevation (degrees)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="915"/>
+        <location filename="../src/ui/Orvantis.cpp" line="936"/>
         <source>Resume tracking when pass ends</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="916"/>
+        <location filename="../src/ui/Orvantis.cpp" line="937"/>
         <source>Stop tracking on 360° Azimuth step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="917"/>
+        <location filename="../src/ui/Orvantis.cpp" line="938"/>
         <source>Satellite groups</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="918"/>
+        <location filename="../src/ui/Orvantis.cpp" line="939"/>
         <source>3-Line file :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="919"/>
+        <location filename="../src/ui/Orvantis.cpp" line="940"/>
         <source>BROWSE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="920"/>
+        <location filename="../src/ui/Orvantis.cpp" line="941"/>
         <source>Download 3-line elements from WEB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="921"/>
+        <location filename="../src/ui/Orvantis.cpp" line="942"/>
         <source>to change group name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="922"/>
+        <location filename="../src/ui/Orvantis.cpp" line="943"/>
         <source>Satellite list (Choose %1 max)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="923"/>
+        <location filename="../src/ui/Orvantis.cpp" line="944"/>
         <source>Red satellites out of work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="924"/>
+        <location filename="../src/ui/Orvantis.cpp" line="945"/>
         <source>Group name :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="925"/>
+        <location filename="../src/ui/Orvantis.cpp" line="946"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="926"/>
+        <location filename="../src/ui/Orvantis.cpp" line="947"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="927"/>
+        <location filename="../src/ui/Orvantis.cpp" line="948"/>
         <source>to reset the group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="928"/>
+        <location filename="../src/ui/Orvantis.cpp" line="949"/>
         <source>Antenna rotator settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="929"/>
+        <location filename="../src/ui/Orvantis.cpp" line="950"/>
         <source>To initialize TCPIP server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="930"/>
+        <location filename="../src/ui/Orvantis.cpp" line="951"/>
         <source>EXPLORE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="933"/>
+        <location filename="../src/ui/Orvantis.cpp" line="954"/>
         <source>24 hour schedule</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="934"/>
+        <location filename="../src/ui/Orvantis.cpp" line="955"/>
         <source>To park the antennas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="935"/>
+        <location filename="../src/ui/Orvantis.cpp" line="956"/>
         <source>SATELLITE  : IN    FOR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="936"/>
+        <location filename="../src/ui/Orvantis.cpp" line="957"/>
         <source>Click here to resize window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="937"/>
-        <location filename="../src/ui/Orvantis.cpp" line="1991"/>
+        <location filename="../src/ui/Orvantis.cpp" line="958"/>
+        <location filename="../src/ui/Orvantis.cpp" line="2014"/>
         <source>  Elevation      Azimuth</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="940"/>
+        <location filename="../src/ui/Orvantis.cpp" line="961"/>
         <source>To display next visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="941"/>
+        <location filename="../src/ui/Orvantis.cpp" line="962"/>
         <source>To display previous visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="942"/>
+        <location filename="../src/ui/Orvantis.cpp" line="963"/>
         <source>Back to first visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="943"/>
+        <location filename="../src/ui/Orvantis.cpp" line="964"/>
         <source>See DX visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="944"/>
+        <location filename="../src/ui/Orvantis.cpp" line="965"/>
         <source>To set or clear tracking line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="945"/>
+        <location filename="../src/ui/Orvantis.cpp" line="966"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="946"/>
+        <location filename="../src/ui/Orvantis.cpp" line="967"/>
         <source>To show coverage area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="947"/>
+        <location filename="../src/ui/Orvantis.cpp" line="968"/>
         <source>To synchronize Station and DX dates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="948"/>
+        <location filename="../src/ui/Orvantis.cpp" line="969"/>
         <source>To close this window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="949"/>
+        <location filename="../src/ui/Orvantis.cpp" line="970"/>
         <source>Click + to enter extra info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="950"/>
+        <location filename="../src/ui/Orvantis.cpp" line="971"/>
         <source>Click I to enter personal data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="951"/>
+        <location filename="../src/ui/Orvantis.cpp" line="972"/>
         <source>Orbit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="955"/>
+        <location filename="../src/ui/Orvantis.cpp" line="976"/>
         <source>Doppler (Hz)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="963"/>
+        <location filename="../src/ui/Orvantis.cpp" line="984"/>
         <source>Satellite visibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1181"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1202"/>
         <source>No keyring could be reached: the passwords are kept for this session only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1337"/>
-        <location filename="../src/ui/Orvantis.cpp" line="1343"/>
-        <location filename="../src/ui/Orvantis.cpp" line="1376"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1358"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1364"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1397"/>
         <source>Enter your locator or lattitude+longitude, please ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1338"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1359"/>
         <source>Enter your altitude please ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1340"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1361"/>
         <source>Enter your local time difference with UTC please...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1348"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1369"/>
         <source>Enter 3-line file path and name please...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1352"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1373"/>
         <source>Choose 1 to %1 satellites please...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1713"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1734"/>
         <source>%1 satellites maximum please ...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1743"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1764"/>
         <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1810"/>
+        <location filename="../src/ui/Orvantis.cpp" line="1831"/>
         <source>You quit ORVANTIS ! Are you sure ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisCycle.cpp" line="177"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="200"/>
+        <location filename="../src/ui/OrvantisCycle.cpp" line="165"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="190"/>
         <source>Satellite is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisCycle.cpp" line="188"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="201"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="245"/>
+        <location filename="../src/ui/OrvantisCycle.cpp" line="176"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="191"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="238"/>
         <source>Satellite is currently not visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="194"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="184"/>
         <source>Take note : UTC time !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="194"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="184"/>
         <source>Take note : LOCAL time !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="195"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="185"/>
         <source>Mode =</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="196"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="186"/>
         <source>RX : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="197"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="187"/>
         <source>TX : </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="198"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="325"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="188"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="337"/>
         <source>(* = satellite in eclipse)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="510"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="522"/>
         <source>Text (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="523"/>
+        <location filename="../src/ui/OrvantisExplorer.cpp" line="535"/>
         <source>Can&apos;t write %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -798,22 +856,22 @@ This access is required to control an LPT port. Load the ppdev module and give y
 <context>
     <name>orv::ui::TFormConv</name>
     <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="72"/>
+        <location filename="../src/ui/OrvantisConv.cpp" line="68"/>
         <source>Deg/Min/Sec =&gt; Decimal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="73"/>
+        <location filename="../src/ui/OrvantisConv.cpp" line="69"/>
         <source>Degrees  Min     Sec    ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="74"/>
+        <location filename="../src/ui/OrvantisConv.cpp" line="70"/>
         <source>Decimal deg.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="75"/>
+        <location filename="../src/ui/OrvantisConv.cpp" line="71"/>
         <source>Orvantis needs decimal degrees</source>
         <translation type="unfinished"></translation>
     </message>
@@ -867,112 +925,112 @@ This access is required to control an LPT port. Load the ppdev module and give y
 <context>
     <name>orv::ui::TFormExtraInfo</name>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="158"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="155"/>
         <source>EXTRA INFOS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
         <source>Downlink MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
         <source>D-Ops</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
         <source>Uplink MHz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
         <source>U-Ops</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="161"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="158"/>
         <source>ALAT Satellite antenna [-90..+90]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="162"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="159"/>
         <source>ALON Satellite antenna [0..360]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="163"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
         <source>====== Starting Mode MA [0..255] ======</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="164"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="161"/>
         <source>Save info</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="165"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="162"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="166"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="163"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="250"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="247"/>
         <source>Only one character for mode !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="253"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="250"/>
         <source>No &quot;/&quot; please !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="256"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="253"/>
         <source>Enter one character for mode, please !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="259"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="256"/>
         <source>Incorrect frequency !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="262"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="259"/>
         <source>Undefined mode in MA definition !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="265"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="262"/>
         <source>Incorrect ALAT !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="268"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="265"/>
         <source>Incorrect ALON !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="271"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="268"/>
         <source>Successive MAs must be increasing integers !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="316"/>
+        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="313"/>
         <source>Can&apos;t create Orvantis.dat</source>
         <translation type="unfinished"></translation>
     </message>

@@ -13,23 +13,27 @@ DateTime epochDate(const ElementSet& elements, int presentYear) {
 }
 
 std::vector<std::string> satelliteSummary(const ElementSet& elements, const std::string& epochDateText,
-                                          const SatRadioInfo& radio, char decimalSeparator) {
+                                          const SatRadioInfo& radio, char decimalSeparator,
+                                          const CaptionTranslator& translate) {
     const auto number = [decimalSeparator](long double value) {
         return formatDecimal(value, decimalSeparator);
     };
+    const auto caption = [&translate](const char* english) {
+        return translate ? translate(english) : std::string(english);
+    };
     std::vector<std::string> lines{
         elements.name,
-        "NORAD ID : " + elements.catalogNumber,
-        "Epoch (DD/MM/YY): " + epochDateText,
-        "Epoch (NASA): " + elements.epochText,
-        "Inclination : " + number(elements.inclinationDeg),
-        "R.A.A.N. : " + number(elements.raanDeg),
-        "Eccentricity : " + number(elements.eccentricity),
-        "Argument of perigee : " + number(elements.argPerigeeDeg),
-        "Mean anomaly : " + number(elements.meanAnomalyDeg),
-        "Mean motion : " + number(elements.meanMotionRevPerDay),
-        "Mean motion drift : " + number(elements.decayRevPerDay2),
-        "Reference orbit number : " + number(elements.orbitNumberAtEpoch),
+        caption("NORAD ID : ") + elements.catalogNumber,
+        caption("Epoch (DD/MM/YY): ") + epochDateText,
+        caption("Epoch (NASA): ") + elements.epochText,
+        caption("Inclination : ") + number(elements.inclinationDeg),
+        caption("R.A.A.N. : ") + number(elements.raanDeg),
+        caption("Eccentricity : ") + number(elements.eccentricity),
+        caption("Argument of perigee : ") + number(elements.argPerigeeDeg),
+        caption("Mean anomaly : ") + number(elements.meanAnomalyDeg),
+        caption("Mean motion : ") + number(elements.meanMotionRevPerDay),
+        caption("Mean motion drift : ") + number(elements.decayRevPerDay2),
+        caption("Reference orbit number : ") + number(elements.orbitNumberAtEpoch),
     };
     if (elements.hasAttitude)
         lines.push_back("ALAT=" + number(elements.attitudeLatDeg) +

@@ -8,6 +8,7 @@
 #include "engine/listing.h"
 #include "radio_info.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,15 @@ namespace orv::data {
 // presentYear, then the day of the year (with its fraction) counted from 1 January.
 DateTime epochDate(const ElementSet& elements, int presentYear);
 
+// Gives a caption of the summary ("NORAD ID : ", ...) in the user's language.
+using CaptionTranslator = std::function<std::string(const char* english)>;
+
 // The summary lines, top line first. epochDateText is the epoch date as the locale
-// writes a short date; numbers take the shortest decimal form with decimalSeparator.
+// writes a short date; numbers take the shortest decimal form with decimalSeparator;
+// captions stay English without a translator.
 std::vector<std::string> satelliteSummary(const ElementSet& elements, const std::string& epochDateText,
-                                          const SatRadioInfo& radio, char decimalSeparator);
+                                          const SatRadioInfo& radio, char decimalSeparator,
+                                          const CaptionTranslator& translate = {});
 
 // The radio data of a slot as the listing reads it. Each "/"-terminated pair of the
 // schedule gives a threshold (the text before ":", unset when it is not an integer) and

@@ -189,9 +189,12 @@ void TForm1::retranslateExplorer() {
     if (explorerShown())
         LabelSatVisible->setText(satelliteVisibleNow_ ? tr("Satellite is visible")
                                                       : tr("Satellite is currently not visible"));
-    if (explorerSlot_ != 0 && explorerShown())
+    if (explorerSlot_ != 0 && explorerShown()) {
         setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]  [%2]")
                            .arg(QString::fromLatin1(data::programVersion), currentSatelliteName_));
+        const auto slot = static_cast<std::size_t>(explorerSlot_);
+        fillSatelliteSummary(search_.elements[slot], radioInfo_[slot]);
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -294,6 +297,21 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     resumeTracking_ = false;
 }
 
+// The captions of the satellite summary, for the translation tools.
+[[maybe_unused]] constexpr const char* summaryCaptions[] = {
+    QT_TRANSLATE_NOOP("Summary", "NORAD ID : "),
+    QT_TRANSLATE_NOOP("Summary", "Epoch (DD/MM/YY): "),
+    QT_TRANSLATE_NOOP("Summary", "Epoch (NASA): "),
+    QT_TRANSLATE_NOOP("Summary", "Inclination : "),
+    QT_TRANSLATE_NOOP("Summary", "R.A.A.N. : "),
+    QT_TRANSLATE_NOOP("Summary", "Eccentricity : "),
+    QT_TRANSLATE_NOOP("Summary", "Argument of perigee : "),
+    QT_TRANSLATE_NOOP("Summary", "Mean anomaly : "),
+    QT_TRANSLATE_NOOP("Summary", "Mean motion : "),
+    QT_TRANSLATE_NOOP("Summary", "Mean motion drift : "),
+    QT_TRANSLATE_NOOP("Summary", "Reference orbit number : "),
+};
+
 void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio) {
     int year, month, day, hour, minute, second;
     context_.clock->now().civil(year, month, day, hour, minute, second);
@@ -301,8 +319,10 @@ void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRad
     data::epochDate(elements, year).civil(ey, em, ed, eh, emi, es);
     const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat);
     QStringList lines;
-    for (const std::string& line :
-         data::satelliteSummary(elements, latin1Bytes(epoch), radio, localeDecimalSeparator()))
+    for (const std::string& line : data::satelliteSummary(
+             elements, latin1Bytes(epoch), radio, localeDecimalSeparator(), [](const char* caption) {
+                 return latin1Bytes(QCoreApplication::translate("Summary", caption));
+             }))
         lines << latin1Text(line);
     MemoSatellite->setPlainText(lines.join(QLatin1Char('\n')));
     MemoSatellite->moveCursor(QTextCursor::Start);

@@ -65,6 +65,14 @@ TEST(SatelliteSummary, LinesInOrderWithOptionalAttitudeAndSchedule) {
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[12], "ALAT=-12.5 / ALON=180");
     EXPECT_EQ(lines[13], "MA:Mode=0:B/128:J/");
+
+    // The window gives the captions in the user's language.
+    lines = satelliteSummary(e, "20/01/2018", radio, ',', [](const char* caption) {
+        return std::string(caption) == "Inclination : " ? std::string("Inclinaison : ")
+                                                        : std::string(caption);
+    });
+    EXPECT_EQ(lines[4], "Inclinaison : 101,7");
+    EXPECT_EQ(lines[1], "NORAD ID : 07530");
 }
 
 TEST(ListingModesOf, SchedulePairsAndModes) {

@@ -539,6 +539,8 @@ void TestExplorer::languageChangeRelabelsTheView() {
     QCOMPARE(h.find<QLabel>("LabelPositions")->text(),
              QStringLiteral("  DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAX  SQU RX-DOPP"));
     QCOMPARE(h.find<QLabel>("LabelMode")->text(), QStringLiteral("MODE ="));
+    QVERIFY2(h.find<QPlainTextEdit>("MemoSatellite")->toPlainText().contains("INCLINATION : 98"),
+             qPrintable(h.find<QPlainTextEdit>("MemoSatellite")->toPlainText()));
     QCoreApplication::removeTranslator(&capitals);
     QCoreApplication::processEvents();
     QCOMPARE(h.find<QLabel>("LabelMode")->text(), QStringLiteral("Mode ="));
