@@ -337,10 +337,11 @@ void TestAntenna::storedCardAt450Degrees() {
     Ports ports;
     ports.parallel[0] = {"LPT1", 0x378, "/dev/parport0"};
     ports.parallelAccess = true;
-    RotatorWindow r(ports, {"[ORVANTIS V3.8.5 DX]", "VERSION=3.8.5", "ANT=POURSAT", "[POURSAT]", "LPT_POURSAT=1",
-                            "AZ_POURSAT=450", "CALAZ_POURSAT=0.6"});
+    RotatorWindow r(ports, {"[ORVANTIS V3.8.5 DX]", "VERSION=3.8.5", "ANT=POURSAT", "[POURSAT]",
+                            "LPT_POURSAT=1", "AZ_POURSAT=450", "CALAZ_POURSAT=0.6"});
     QVERIFY(r.track()->isEnabled());
-    QCOMPARE(r.track()->toolTip(), QStringLiteral("Start tracking [Ant=POURSAT/LPT1/Stop:N/El max:90/El min:0]"));
+    QCOMPARE(r.track()->toolTip(),
+             QStringLiteral("Start tracking [Ant=POURSAT/LPT1/Stop:N/El max:90/El min:0]"));
     // A card in its 450-degree range starts with the overlap box ticked.
     QVERIFY(r.overlap()->isChecked());
     QVERIFY(r.overlap()->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "ui/OrvantisConv.h"
 #include "ui/UserMessages.h"
+#include "ui_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,27 +11,8 @@
 #include <QTranslator>
 
 using namespace orv::ui;
-
-namespace {
-
-struct Recorder {
-    int beeps = 0;
-    BeepHandler previousBeep;
-    Recorder() {
-        previousBeep = setBeepHandler([this] { ++beeps; });
-    }
-    ~Recorder() { setBeepHandler(previousBeep); }
-};
-
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("#") + QString::fromUtf8(source);
-    }
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
+using orv::test::MarkingTranslator;
+using orv::test::Recorder;
 
 class TestConv : public QObject {
     Q_OBJECT

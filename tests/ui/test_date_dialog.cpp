@@ -4,6 +4,7 @@
 #include "engine/countdown.h"
 #include "ui/OrvantisDate.h"
 #include "ui/UserMessages.h"
+#include "ui_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,24 +17,10 @@
 using namespace orv;
 using namespace orv::ui;
 
+using orv::test::MarkingTranslator;
+using orv::test::Recorder;
+
 namespace {
-
-struct Recorder {
-    int beeps = 0;
-    BeepHandler previousBeep;
-    Recorder() {
-        previousBeep = setBeepHandler([this] { ++beeps; });
-    }
-    ~Recorder() { setBeepHandler(previousBeep); }
-};
-
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("#") + QString::fromUtf8(source);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 struct Dialog {
     Clock clock;

@@ -2,6 +2,7 @@
 // steps through later passes, the keys of the row, saving, the calculation date, the
 // UTC switch, the mode list and the small windows around the view.
 
+#include "ui_test_support.h"
 #include "window_fixture.h"
 
 #include "engine/countdown.h"
@@ -27,6 +28,8 @@
 #include <QtTest>
 
 using orv::test::WindowHarness;
+
+using orv::test::CapitalsTranslator;
 
 namespace {
 
@@ -516,17 +519,6 @@ void TestExplorer::converterOpens() {
     QTest::mouseClick(h.find<QPushButton>("ButtonConv"), Qt::LeftButton);
     QVERIFY(w.convWindow()->isVisible());
 }
-
-namespace {
-// A language whose every text is the English one in capitals.
-class CapitalsTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QString::fromUtf8(source).toUpper();
-    }
-};
-} // namespace
 
 void TestExplorer::languageChangeRelabelsTheView() {
     WindowHarness h;

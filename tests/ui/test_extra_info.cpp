@@ -4,6 +4,7 @@
 #include "data/text_file.h"
 #include "ui/OrvantisExtraInfo.h"
 #include "ui/UserMessages.h"
+#include "ui_test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,34 +24,12 @@ using namespace orv;
 using namespace orv::ui;
 using Lines = std::vector<std::string>;
 
+using orv::test::MarkingTranslator;
+using orv::test::Recorder;
+
 namespace {
 
 const std::string DEL(1, '\x7f');
-
-// Message boxes and beeps recorded instead of shown.
-struct Recorder {
-    QStringList messages;
-    int beeps = 0;
-    MessageHandler previousMessages;
-    BeepHandler previousBeep;
-    Recorder() {
-        previousMessages =
-            setMessageHandler([this](QWidget*, MessageKind, const QString& text) { messages << text; });
-        previousBeep = setBeepHandler([this] { ++beeps; });
-    }
-    ~Recorder() {
-        setMessageHandler(previousMessages);
-        setBeepHandler(previousBeep);
-    }
-};
-
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("#") + QString::fromUtf8(source);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 data::SatRadioInfo sample() {
     data::SatRadioInfo info;

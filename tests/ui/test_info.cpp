@@ -4,6 +4,7 @@
 #include "data/text_file.h"
 #include "ui/OrvantisInfo.h"
 #include "ui/UserMessages.h"
+#include "ui_test_support.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -17,25 +18,10 @@ using namespace orv;
 using namespace orv::ui;
 using Lines = std::vector<std::string>;
 
+using orv::test::MarkingTranslator;
+using orv::test::Recorder;
+
 namespace {
-
-struct Recorder {
-    QStringList messages;
-    MessageHandler previousMessages;
-    Recorder() {
-        previousMessages =
-            setMessageHandler([this](QWidget*, MessageKind, const QString& text) { messages << text; });
-    }
-    ~Recorder() { setMessageHandler(previousMessages); }
-};
-
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("#") + QString::fromUtf8(source);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 const Lines notes{"[AO-7][07530]", "first", "", "second", "[FO-29][24278]", "other"};
 

@@ -1,6 +1,7 @@
 // The main window driven through its controls: first start, the station fields,
 // EXPLORE, the pass table, the groups, quitting and starting again.
 
+#include "ui_test_support.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 using orv::test::WindowHarness;
+
+using orv::test::CapitalsTranslator;
 
 namespace {
 
@@ -590,17 +593,6 @@ void TestMainWindow::languageMenu() {
     QVERIFY(action(again, "MenuEspagnol")->isChecked());
     QCOMPARE(again.size(), size);
 }
-
-namespace {
-// A language whose every text is the English one in capitals.
-class CapitalsTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QString::fromUtf8(source).toUpper();
-    }
-};
-} // namespace
 
 void TestMainWindow::languageChangeRelabelsEveryText() {
     WindowHarness h;

@@ -1,6 +1,7 @@
 // The orbit window draws the ellipse, the Earth and the satellite, and labels them.
 
 #include "ui/OrvantisOrbit.h"
+#include "ui_test_support.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -9,6 +10,8 @@
 
 using namespace orv;
 using namespace orv::ui;
+
+using orv::test::MarkingTranslator;
 
 namespace {
 
@@ -19,15 +22,6 @@ ElementSet elements(const char* name, long double meanMotion, long double eccent
     e.eccentricity = eccentricity;
     return e;
 }
-
-// Every text in a marked form, to see which texts a window sets again on a language change.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("#") + QString::fromUtf8(source);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 

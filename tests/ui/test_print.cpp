@@ -4,6 +4,7 @@
 #include "engine/listing.h"
 #include "ui/OrvantisPrint.h"
 #include "ui/UserMessages.h"
+#include "ui_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,31 +22,10 @@
 using namespace orv;
 using namespace orv::ui;
 
+using orv::test::MarkingTranslator;
+using orv::test::Recorder;
+
 namespace {
-
-struct Recorder {
-    QStringList messages;
-    int beeps = 0;
-    MessageHandler previousMessages;
-    BeepHandler previousBeep;
-    Recorder() {
-        previousMessages =
-            setMessageHandler([this](QWidget*, MessageKind, const QString& text) { messages << text; });
-        previousBeep = setBeepHandler([this] { ++beeps; });
-    }
-    ~Recorder() {
-        setMessageHandler(previousMessages);
-        setBeepHandler(previousBeep);
-    }
-};
-
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QStringLiteral("#") + QString::fromUtf8(source);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The listing of a pass of the given minutes from AOS (UTC, station on UTC), as the
 // explorer view shows it.
