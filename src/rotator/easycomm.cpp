@@ -2,20 +2,22 @@
 
 namespace orv::rotator::easycomm {
 
-const ProtocolCaps caps{RotatorInterface::EasyComm,
-                        "EasyComm",
-                        "EASYCOMM",
-                        "EasyComm ",
-                        LinkKind::Serial,
-                        1,
-                        179,
-                        0,
-                        5,
-                        15,
-                        true,
-                        true,
-                        true,
-                        25};
+const ProtocolCaps caps{
+    .rotator = RotatorInterface::EasyComm,
+    .tabCaption = "EasyComm",
+    .statusName = "EASYCOMM",
+    .messageLabel = "EasyComm ",
+    .link = LinkKind::Serial,
+    .units = 1,
+    .maxElevationUnits = 179,
+    .minStepLow = 0,
+    .minStepHigh = 5,
+    .elOffsetRange = 15,
+    .hasStopSide = true,
+    .southShift = true,
+    .baudChoice = true,
+    .commandWaitMs = 25,
+};
 
 WriteSequence command(long long azimuthDeg, long long elevationDeg) {
     return {{"AZ" + ddd(azimuthDeg) + ".0 EL" + ddd(elevationDeg) + ".0\r", caps.commandWaitMs}};

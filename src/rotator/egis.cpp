@@ -2,20 +2,22 @@
 
 namespace orv::rotator::egis {
 
-const ProtocolCaps caps{RotatorInterface::Egis,
-                        "EGIS",
-                        "EGIS",
-                        "EGIS ",
-                        LinkKind::Serial,
-                        100,
-                        17999,
-                        1,
-                        50,
-                        45,
-                        true,
-                        true,
-                        false,
-                        50};
+const ProtocolCaps caps{
+    .rotator = RotatorInterface::Egis,
+    .tabCaption = "EGIS",
+    .statusName = "EGIS",
+    .messageLabel = "EGIS ",
+    .link = LinkKind::Serial,
+    .units = 100,
+    .maxElevationUnits = 17999,
+    .minStepLow = 1,
+    .minStepHigh = 50,
+    .elOffsetRange = 45,
+    .hasStopSide = true,
+    .southShift = true,
+    .baudChoice = false,
+    .commandWaitMs = 50,
+};
 
 WriteSequence command(long long azimuthHundredths, long long elevationHundredths) {
     return {{"&* AZ=" + hundredths(azimuthHundredths) + "\r", caps.commandWaitMs},

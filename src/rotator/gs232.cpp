@@ -2,20 +2,22 @@
 
 namespace orv::rotator::gs232 {
 
-const ProtocolCaps caps{RotatorInterface::Gs232,
-                        "GS-232",
-                        "GS232",
-                        "GS232 ",
-                        LinkKind::Serial,
-                        1,
-                        179,
-                        0,
-                        5,
-                        15,
-                        true,
-                        true,
-                        true,
-                        25};
+const ProtocolCaps caps{
+    .rotator = RotatorInterface::Gs232,
+    .tabCaption = "GS-232",
+    .statusName = "GS232",
+    .messageLabel = "GS232 ",
+    .link = LinkKind::Serial,
+    .units = 1,
+    .maxElevationUnits = 179,
+    .minStepLow = 0,
+    .minStepHigh = 5,
+    .elOffsetRange = 15,
+    .hasStopSide = true,
+    .southShift = true,
+    .baudChoice = true,
+    .commandWaitMs = 25,
+};
 
 WriteSequence command(long long azimuthDeg, long long elevationDeg) {
     return {{"W" + ddd(azimuthDeg) + " " + ddd(elevationDeg) + "\r", caps.commandWaitMs}};

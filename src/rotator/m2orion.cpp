@@ -2,20 +2,22 @@
 
 namespace orv::rotator::m2orion {
 
-const ProtocolCaps caps{RotatorInterface::M2Orion,
-                        "M2-ORION",
-                        "M2-ORION",
-                        "M2-ORION ",
-                        LinkKind::Serial,
-                        10,
-                        1799,
-                        1,
-                        50,
-                        15,
-                        true,
-                        true,
-                        false,
-                        50};
+const ProtocolCaps caps{
+    .rotator = RotatorInterface::M2Orion,
+    .tabCaption = "M2-ORION",
+    .statusName = "M2-ORION",
+    .messageLabel = "M2-ORION ",
+    .link = LinkKind::Serial,
+    .units = 10,
+    .maxElevationUnits = 1799,
+    .minStepLow = 1,
+    .minStepHigh = 50,
+    .elOffsetRange = 15,
+    .hasStopSide = true,
+    .southShift = true,
+    .baudChoice = false,
+    .commandWaitMs = 50,
+};
 
 WriteSequence command(long long azimuthTenths, long long elevationTenths) {
     return {{"A" + tenths(azimuthTenths) + "\r", caps.commandWaitMs},

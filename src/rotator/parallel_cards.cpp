@@ -62,20 +62,22 @@ std::string cardDisplay(const CardCounts& counts) {
 
 namespace poursat {
 
-const ProtocolCaps caps{RotatorInterface::PourSat,
-                        "PourSat",
-                        "POURSAT",
-                        "",
-                        LinkKind::Parallel,
-                        1,
-                        255,
-                        0,
-                        5,
-                        0,
-                        true,
-                        true,
-                        false,
-                        0};
+const ProtocolCaps caps{
+    .rotator = RotatorInterface::PourSat,
+    .tabCaption = "PourSat",
+    .statusName = "POURSAT",
+    .messageLabel = "",
+    .link = LinkKind::Parallel,
+    .units = 1,
+    .maxElevationUnits = 255,
+    .minStepLow = 0,
+    .minStepHigh = 5,
+    .elOffsetRange = 0,
+    .hasStopSide = true,
+    .southShift = true,
+    .baudChoice = false,
+    .commandWaitMs = 0,
+};
 
 RegisterSequence writes(std::uint8_t azimuthCount, std::uint8_t elevationCount) {
     using enum PortRegister;
@@ -87,20 +89,22 @@ RegisterSequence writes(std::uint8_t azimuthCount, std::uint8_t elevationCount) 
 
 namespace fodtrack {
 
-const ProtocolCaps caps{RotatorInterface::FodTrack,
-                        "FODTrack",
-                        "FODTRACK",
-                        "",
-                        LinkKind::Parallel,
-                        1,
-                        255,
-                        0,
-                        5,
-                        0,
-                        true,
-                        true,
-                        false,
-                        0};
+const ProtocolCaps caps{
+    .rotator = RotatorInterface::FodTrack,
+    .tabCaption = "FODTrack",
+    .statusName = "FODTRACK",
+    .messageLabel = "",
+    .link = LinkKind::Parallel,
+    .units = 1,
+    .maxElevationUnits = 255,
+    .minStepLow = 0,
+    .minStepHigh = 5,
+    .elOffsetRange = 0,
+    .hasStopSide = true,
+    .southShift = true,
+    .baudChoice = false,
+    .commandWaitMs = 0,
+};
 
 RegisterSequence writes(std::uint8_t azimuthCount, std::uint8_t elevationCount) {
     using enum PortRegister;

@@ -2,20 +2,22 @@
 
 namespace orv::rotator::prosistel {
 
-const ProtocolCaps caps{RotatorInterface::ProSisTel,
-                        "ProSisTel",
-                        "PROSISTEL",
-                        "ProSisTel ",
-                        LinkKind::Serial,
-                        1,
-                        179,
-                        0,
-                        5,
-                        15,
-                        true,
-                        true,
-                        false,
-                        25};
+const ProtocolCaps caps{
+    .rotator = RotatorInterface::ProSisTel,
+    .tabCaption = "ProSisTel",
+    .statusName = "PROSISTEL",
+    .messageLabel = "ProSisTel ",
+    .link = LinkKind::Serial,
+    .units = 1,
+    .maxElevationUnits = 179,
+    .minStepLow = 0,
+    .minStepHigh = 5,
+    .elOffsetRange = 15,
+    .hasStopSide = true,
+    .southShift = true,
+    .baudChoice = false,
+    .commandWaitMs = 25,
+};
 
 WriteSequence statusRequests() {
     return {{"\002AS\r", caps.commandWaitMs}, {"\002ES\r", caps.commandWaitMs}};

@@ -2,20 +2,22 @@
 
 namespace orv::rotator::trakbox {
 
-const ProtocolCaps caps{RotatorInterface::TrakBox,
-                        "TrakBox",
-                        "TRAKBOX",
-                        "TrakBox ",
-                        LinkKind::Serial,
-                        1,
-                        90,
-                        0,
-                        5,
-                        15,
-                        false,
-                        false,
-                        false,
-                        25};
+const ProtocolCaps caps{
+    .rotator = RotatorInterface::TrakBox,
+    .tabCaption = "TrakBox",
+    .statusName = "TRAKBOX",
+    .messageLabel = "TrakBox ",
+    .link = LinkKind::Serial,
+    .units = 1,
+    .maxElevationUnits = 90,
+    .minStepLow = 0,
+    .minStepHigh = 5,
+    .elOffsetRange = 15,
+    .hasStopSide = false,
+    .southShift = false,
+    .baudChoice = false,
+    .commandWaitMs = 25,
+};
 
 WriteSequence command(long long azimuthDeg, long long elevationDeg) {
     return {{"AZ" + ddd(azimuthDeg) + " EL" + dd(elevationDeg) + "\r", caps.commandWaitMs}};
