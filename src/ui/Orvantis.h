@@ -102,11 +102,6 @@ public:
 
     // The yes/no dialog created with the other windows.
     void setDialog(TFormDialog* dialog) { dialog_ = dialog; }
-    // The save dialog of the listing: the chosen file, empty when cancelled. Empty: the
-    // toolkit's dialog, which asks before overwriting.
-    using SaveFileChooser =
-        std::function<QString(QWidget* parent, const QString& defaultName, const QString& filter)>;
-    void setSaveFileChooser(SaveFileChooser chooser) { saveFileChooser_ = std::move(chooser); }
     // Called once every window of the program exists.
     void markStartupComplete() { startupComplete_ = true; }
 
@@ -391,7 +386,6 @@ private:
     std::unique_ptr<rotator::RotatorFramework> rotator_;
     AntennaPanel* antennaPanel_ = nullptr;
     TFormAlarm* alarmWindow_ = nullptr;
-    SaveFileChooser saveFileChooser_;
     int rememberedDaylightState_ = -1;
     long double altitudeM_ = 0; // the altitude field's value as the user types
     long double utcOffsetHours_ = 0;

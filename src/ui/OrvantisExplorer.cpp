@@ -54,16 +54,6 @@ QString translatedHeader(bool utc, HeaderStyle style) {
     return QCoreApplication::translate("Messages", listingHeader(utc, style).c_str());
 }
 
-QString chooseSaveFileWithDialog(QWidget* parent, const QString& defaultName, const QString& filter) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(defaultName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 // The rows' selection marks the explorer's satellite: its name part.
 constexpr int rowNameLength = 11;
 
@@ -519,9 +509,7 @@ void TForm1::BitBtnClosePanelExplorerClick() {
 void TForm1::MenuSaveEphClick() {
     if (explorerSlot_ == 0) return;
     const QString filter = tr("Text (*.txt)");
-    const QString path = saveFileChooser_
-                             ? saveFileChooser_(this, QStringLiteral("Ephs.txt"), filter)
-                             : chooseSaveFileWithDialog(this, QStringLiteral("Ephs.txt"), filter);
+    const QString path = chooseSaveFile(this, QStringLiteral("Ephs.txt"), filter);
     if (path.isEmpty()) return;
     const bool utc = utcShown();
     QByteArray content = currentSatelliteName_.toLatin1() + "\r\n";

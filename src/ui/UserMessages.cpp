@@ -43,6 +43,21 @@ OpenFileHandler& openFileHandler() {
     return handler;
 }
 
+QString defaultSaveFile(QWidget* parent, const QString& defaultName, const QString& filter) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(defaultName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+SaveFileHandler& saveFileHandler() {
+    static SaveFileHandler handler = defaultSaveFile;
+    return handler;
+}
+
 } // namespace
 
 void showMessage(QWidget* parent, MessageKind kind, const QString& text) {
@@ -56,6 +71,10 @@ void beep() {
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& directory,
                        const QString& filter) {
     return openFileHandler()(parent, caption, directory, filter);
+}
+
+QString chooseSaveFile(QWidget* parent, const QString& defaultName, const QString& filter) {
+    return saveFileHandler()(parent, defaultName, filter);
 }
 
 MessageHandler setMessageHandler(MessageHandler handler) {
@@ -73,6 +92,12 @@ BeepHandler setBeepHandler(BeepHandler handler) {
 OpenFileHandler setOpenFileHandler(OpenFileHandler handler) {
     OpenFileHandler previous = openFileHandler();
     openFileHandler() = handler ? std::move(handler) : OpenFileHandler(defaultOpenFile);
+    return previous;
+}
+
+SaveFileHandler setSaveFileHandler(SaveFileHandler handler) {
+    SaveFileHandler previous = saveFileHandler();
+    saveFileHandler() = handler ? std::move(handler) : SaveFileHandler(defaultSaveFile);
     return previous;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Message boxes and the beep of the windows go through these two calls, so that a
-// test can record them instead of blocking on a modal box.
+// Message boxes, the beep and the file dialogs of the windows go through these calls,
+// so that a test can record or answer them instead of blocking on a modal box.
 
 #include <QString>
 
@@ -16,6 +16,8 @@ using MessageHandler = std::function<void(QWidget* parent, MessageKind kind, con
 using BeepHandler = std::function<void()>;
 using OpenFileHandler = std::function<QString(QWidget* parent, const QString& caption,
                                               const QString& directory, const QString& filter)>;
+using SaveFileHandler =
+    std::function<QString(QWidget* parent, const QString& defaultName, const QString& filter)>;
 
 // A box with one OK button, in the current language (the caller passes translated text).
 void showMessage(QWidget* parent, MessageKind kind, const QString& text);
@@ -24,10 +26,13 @@ void beep();
 // A file-open dialog; an empty text when the user cancelled.
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& directory,
                        const QString& filter);
+// A save dialog offering defaultName, asking before it overwrites; empty when cancelled.
+QString chooseSaveFile(QWidget* parent, const QString& defaultName, const QString& filter);
 
 // Replace the handlers; an empty handler restores the default. Returns the previous one.
 MessageHandler setMessageHandler(MessageHandler handler);
 BeepHandler setBeepHandler(BeepHandler handler);
 OpenFileHandler setOpenFileHandler(OpenFileHandler handler);
+SaveFileHandler setSaveFileHandler(SaveFileHandler handler);
 
 } // namespace orv::ui

@@ -302,7 +302,7 @@ void TestExplorer::utcSwitchAndSavingTheListing() {
 
     QString offeredName, offeredFilter;
     const QString path = QDir(h.home.path()).filePath("pass.txt");
-    w.setSaveFileChooser([&](QWidget*, const QString& name, const QString& filter) {
+    h.answerSaveDialog([&](QWidget*, const QString& name, const QString& filter) {
         offeredName = name;
         offeredFilter = filter;
         return path;
@@ -328,7 +328,7 @@ void TestExplorer::utcSwitchAndSavingTheListing() {
 
     // A cancelled dialog writes nothing.
     QFile::remove(path);
-    w.setSaveFileChooser([](QWidget*, const QString&, const QString&) { return QString(); });
+    h.answerSaveDialog([](QWidget*, const QString&, const QString&) { return QString(); });
     action(w, "MenuSaveEph")->trigger();
     QVERIFY(!QFile::exists(path));
     QVERIFY(h.messages.isEmpty());
@@ -339,7 +339,7 @@ void TestExplorer::aFailedSaveIsReported() {
     auto& w = openLo19(h);
     // A file that cannot be written is reported, not taken for saved.
     const QString path = QDir(h.home.path()).filePath("missing/Ephs.txt");
-    w.setSaveFileChooser([&](QWidget*, const QString&, const QString&) { return path; });
+    h.answerSaveDialog([&](QWidget*, const QString&, const QString&) { return path; });
     action(w, "MenuSaveEph")->trigger();
     QCOMPARE(h.messages, QStringList{"Can't write " + path});
     QVERIFY(!QFile::exists(path));

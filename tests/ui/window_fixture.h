@@ -36,6 +36,9 @@ public:
         previousMessages = ui::setMessageHandler(
             [this](QWidget*, ui::MessageKind, const QString& text) { messages << text; });
         previousBeep = ui::setBeepHandler([this] { ++beeps; });
+        // A save dialog nobody answers is cancelled rather than left open.
+        previousSaveFile =
+            ui::setSaveFileHandler([](QWidget*, const QString&, const QString&) { return QString(); });
         previousOpenFile =
             ui::setOpenFileHandler([this](QWidget*, const QString&, const QString&, const QString& filter) {
                 lastFilter = filter;
@@ -47,7 +50,11 @@ public:
         ui::setMessageHandler(previousMessages);
         ui::setBeepHandler(previousBeep);
         ui::setOpenFileHandler(previousOpenFile);
+        ui::setSaveFileHandler(previousSaveFile);
     }
+
+    // The next save dialogs answer through chooser (the chosen path, empty to cancel).
+    void answerSaveDialog(ui::SaveFileHandler chooser) { ui::setSaveFileHandler(std::move(chooser)); }
 
     // Creates the window as the program does at start, then completes the start-up.
     ui::TForm1& start() {
@@ -152,6 +159,7 @@ private:
     ui::MessageHandler previousMessages;
     ui::BeepHandler previousBeep;
     ui::OpenFileHandler previousOpenFile;
+    ui::SaveFileHandler previousSaveFile;
 };
 
 } // namespace orv::test
