@@ -249,12 +249,12 @@ void TForm1::stopTrackingAndRotators() {
         rotator_->haltRotator();
 }
 
-// The position to the tenth, as the boxes show it. The framework turns it over the zenith
-// in the 180-degree mode and runs the selected interface's driver in the drivers' order.
+// The live position is already to the tenth, as the boxes show it. The framework turns it
+// over the zenith in the 180-degree mode and runs the selected interface's driver in the
+// drivers' order.
 void TForm1::handOverToRotator(const LiveFix& fix) {
     if (!SpeedButtonTrack->isChecked()) return;
-    rotator_->followSatellite(roundHalfEven(fix.azimuthDeg * 10) / 10,
-                              roundHalfEven(fix.elevationDeg * 10) / 10);
+    rotator_->followSatellite(fix.azimuthDeg, fix.elevationDeg);
 }
 
 void TForm1::handOverToMap() {}
