@@ -15,6 +15,7 @@
 #endif
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // Qt takes LC_NUMERIC from the system; the C library's number conversions stay in "C",
+    // as the files and commands need. The windows use QLocale for what the user sees.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
     QApplication::setApplicationDisplayName(QStringLiteral("ORVANTIS"));
 

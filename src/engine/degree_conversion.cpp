@@ -1,5 +1,7 @@
 #include "degree_conversion.h"
 
+#include "numeric.h"
+
 #include <cstdio>
 
 namespace orv {
@@ -33,12 +35,7 @@ long double decimalDegrees(int degrees, int minutes, int seconds, int millisecon
 }
 
 std::string decimalDegreesText(long double degrees, char decimalSeparator) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6Lf", degrees);
-    std::string text = buffer;
-    for (char& c : text)
-        if (c == '.') c = decimalSeparator;
-    return text;
+    return fixedDecimal(degrees, 6, decimalSeparator);
 }
 
 } // namespace orv

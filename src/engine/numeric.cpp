@@ -1,16 +1,27 @@
 #include "numeric.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cctype>
-#include <cerrno>
+#include <charconv>
 
 namespace orv {
 
+// Both conversions ignore the C library's locale: the windows' toolkit sets LC_NUMERIC
+// from the system, and a German or French one would turn "48.85" into an error.
 std::string shortestDecimal(long double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
-    return buffer;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
+}
+
+std::string fixedDecimal(long double value, int decimals, char decimalSeparator) {
+    char buffer[128];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) return std::string(static_cast<std::size_t>(decimals) + 1, '#');
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == '.') c = decimalSeparator;
+    return text;
 }
 
 bool parseDecimal(const std::string& text, char decimalSeparator, long double& value) {
@@ -25,10 +36,13 @@ bool parseDecimal(const std::string& text, char decimalSeparator, long double& v
         if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' ||
               c == 'E'))
             return false;
-    errno = 0;
-    char* end = nullptr;
-    const long double parsed = std::strtold(normalised.c_str(), &end);
-    if (end != normalised.c_str() + normalised.size() || errno == ERANGE) return false;
+    // from_chars takes no leading "+".
+    const char* first = normalised.c_str();
+    const char* last = first + normalised.size();
+    if (*first == '+') ++first;
+    long double parsed = 0;
+    const auto result = std::from_chars(first, last, parsed);
+    if (result.ec != std::errc() || result.ptr != last) return false;
     value = parsed;
     return true;
 }

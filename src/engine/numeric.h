@@ -32,6 +32,9 @@ inline constexpr long double earthFlattening = 0.0033528109296271807L;
 // General format with up to 15 significant digits, '.' as separator.
 std::string shortestDecimal(long double value);
 
+// Fixed notation with the given number of decimals and decimal separator.
+std::string fixedDecimal(long double value, int decimals, char decimalSeparator = '.');
+
 // Parses a whole text as a decimal number with the given separator; false on failure.
 bool parseDecimal(const std::string& text, char decimalSeparator, long double& value);
 

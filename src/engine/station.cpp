@@ -30,11 +30,7 @@ bool locatorCharAllowed(char c, std::size_t position) {
 }
 
 std::string fixed3(long double value, char decimalSeparator) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3Lf", value);
-    std::string text = buffer;
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
+    return fixedDecimal(value, 3, decimalSeparator);
 }
 
 int clampCaret(int caret, std::size_t length) {

@@ -150,9 +150,7 @@ void TForm1::followLiveLine() {
 }
 
 QString TForm1::oneDecimal(long double value) const {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1Lf", value);
-    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(localeDecimalSeparator()));
+    return latin1Text(fixedDecimal(value, 1, localeDecimalSeparator()));
 }
 
 void TForm1::showLivePosition() {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 using namespace orv;
 
 TEST(Calendar, DayOfYearDateEqualsCivilDate) {
@@ -101,4 +104,22 @@ TEST(Numeric, ParsesOnlyPlainDecimals) {
         EXPECT_FALSE(parseDecimal(bad, '.', v)) << bad;
     EXPECT_EQ(fitRight("12345678", 7), "#######");
     EXPECT_EQ(fitRight("12", 4), "  12");
+}
+
+TEST(Numeric, NumbersIgnoreTheCLibraryLocale) {
+    // The windows' toolkit sets LC_NUMERIC from the system; numbers must not follow it.
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale on this machine";
+    long double v = 0;
+    const bool parsedPoint = parseDecimal("48.85", '.', v);
+    const long double point = v;
+    const bool parsedComma = parseDecimal("48,85", ',', v);
+    const std::string shortest = shortestDecimal(2.25L);
+    const std::string fixed = fixedDecimal(2.2083L, 3, '.');
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_TRUE(parsedPoint);
+    EXPECT_EQ(point, 48.85L);
+    EXPECT_TRUE(parsedComma);
+    EXPECT_EQ(shortest, "2.25");
+    EXPECT_EQ(fixed, "2.208");
 }
