@@ -97,7 +97,9 @@ int main(int argc, char** argv) {
 #ifdef ORVANTIS_WITH_KEYCHAIN
     auto secrets = std::make_unique<orv::data::KeychainSecretStore>();
 #else
+    // Without a keyring the passwords live for this session only, and the user is told.
     auto secrets = std::make_unique<orv::data::MemorySecretStore>();
+    secrets->reachable = false;
 #endif
     orv::ui::ProgramContext context;
     context.programDirectory = directory.path;

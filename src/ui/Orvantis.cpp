@@ -1095,6 +1095,13 @@ void TForm1::applyConfiguration() {
 
     // The active group: its menu entry, and its page (which reads its element file).
     const int active = std::clamp(c.activeGroup, 1, satelliteGroupCount);
+    // An older file names the selected satellites where this release keeps catalogue
+    // numbers: reading each other group's element file once finds them, so the next save
+    // keeps those selections too.
+    if (configurationFormatVersion() < 3)
+        for (int n = 1; n <= satelliteGroupCount; ++n)
+            if (n != active && groups_.group(n).hasSelection() && !groups_.group(n).elementFilePath.empty())
+                Lire_Fichier_2lignes(n);
     groups_.setActiveIndex(active);
     MenuGroupeN[active]->setEnabled(true);
     MenuGroupeN[active]->setChecked(true);
@@ -1574,8 +1581,8 @@ void TForm1::EditAltitudeChange(const QString& text) {
 }
 
 void TForm1::EditLocalUTCChange(const QString& text) {
-    const FieldEdit edit =
-        utcOffsetTyped(latin1Bytes(text), EditLocalUTC->cursorPosition(), decimalSeparator(), utcOffsetHours_);
+    const FieldEdit edit = utcOffsetTyped(latin1Bytes(text), EditLocalUTC->cursorPosition(),
+                                          decimalSeparator(), utcOffsetHours_);
     if (edit.changed) {
         EditLocalUTC->setText(latin1Text(edit.text));
         EditLocalUTC->setCursorPosition(edit.caret);
@@ -1585,8 +1592,8 @@ void TForm1::EditLocalUTCChange(const QString& text) {
 
 void TForm1::runCalculLocator() {
     EditQRAlocator->setText(latin1Text(calcul_locator(
-        latin1Bytes(EditLongitude->text()), CheckBox_longitude_Ouest->isChecked(), latin1Bytes(EditLattitude->text()),
-        CheckBox_lattitude_Sud->isChecked(), decimalSeparator())));
+        latin1Bytes(EditLongitude->text()), CheckBox_longitude_Ouest->isChecked(),
+        latin1Bytes(EditLattitude->text()), CheckBox_lattitude_Sud->isChecked(), decimalSeparator())));
 }
 
 // N/S and W/E are pairs: exactly one box of each pair is ticked.
@@ -1788,7 +1795,9 @@ void TForm1::BitBtnNomGroupeClick() {
 
 void TForm1::BitBtnOKNomGroupeClick() {
     const QString name = EditNomGroupe->text().trimmed();
-    if (name.isEmpty()) {
+    // The configuration file separates the caption from the group's satellites with ",":
+    // a comma in the caption would shift them all at the next start.
+    if (name.isEmpty() || name.contains(QLatin1Char(','))) {
         beep();
         return;
     }

@@ -70,6 +70,7 @@ private slots:
     void browseAndGroupSwitch();
     void groupNamePanel();
     void quitAndRestartKeepsTheSettings();
+    void anOlderFileKeepsTheSelectionsOfEveryGroup();
     void answeringNoKeepsTheProgramRunning();
     void daylightSavingChangeAtStart();
     void languageMenu();
@@ -453,6 +454,11 @@ void TestMainWindow::groupNamePanel() {
     QTest::mouseClick(h.find<QPushButton>("BitBtnOKNomGroupe"), Qt::LeftButton);
     QCOMPARE(h.beeps, 1);
     QVERIFY(!panel->isHidden());
+    // A comma would split the caption from the satellites in the configuration file.
+    h.type("EditNomGroupe", "LEO, FM");
+    QTest::mouseClick(h.find<QPushButton>("BitBtnOKNomGroupe"), Qt::LeftButton);
+    QCOMPARE(h.beeps, 2);
+    QVERIFY(!panel->isHidden());
 
     // EXPLORE acts as OK while the panel is open.
     h.type("EditNomGroupe", "Cubesats");
@@ -468,6 +474,22 @@ void TestMainWindow::groupNamePanel() {
     QCOMPARE(h.find<QTabWidget>("PageControlGroupe")->tabText(0), QStringLiteral("G1"));
     QCOMPARE(h.edit("EditFichier2LignesG1")->text(), QString());
     QCOMPARE(h.list(1)->count(), 0);
+}
+
+void TestMainWindow::anOlderFileKeepsTheSelectionsOfEveryGroup() {
+    WindowHarness h;
+    const QString elements = QDir(h.home.path()).filePath("amateur.txt");
+    h.writeDataFile("Orvantis.ini", {"[ORVANTIS V2.9 DX]", "GROUP1=G1 - Amateur,ISS (ZARYA),",
+                                     "GROUP2=Second,LUSAT (LO-19),JAS-2 (FO-29),", "PATHNAME_G1=" + elements,
+                                     "PATHNAME_G2=" + elements, "ACTIVE_GROUP=1"});
+    auto& w = h.start();
+    QTimer::singleShot(0, &h.dialog, [&h] { h.dialog.findChild<QPushButton*>("ButtonYes")->click(); });
+    action(w, "MenuQuitter")->trigger();
+    QVERIFY(w.quitting());
+    // Group 2 was never opened; its satellites are written by their catalogue numbers.
+    const QStringList lines = fileLines(QDir(h.home.path()).filePath("Orvantis.ini"));
+    QVERIFY2(lines.contains("GROUP2=Second,20442,24278,,,,,,,,,,,,,"), qPrintable(lines.join('|')));
+    QVERIFY2(lines.contains("GROUP1=G1 - Amateur,25544,,,,,,,,,,,,,,"), qPrintable(lines.join('|')));
 }
 
 void TestMainWindow::quitAndRestartKeepsTheSettings() {
