@@ -43,9 +43,3 @@ TEST(EventLoopWaiter, RealClock) {
 
 } // namespace
 } // namespace orv::rotator
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

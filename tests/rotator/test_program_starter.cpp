@@ -4,7 +4,6 @@
 #include "rotator/rotator_framework.h"
 #include "rotator/system_links.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -91,9 +90,3 @@ TEST_F(KctProgram, TrackingStartsTheProgramOncePerCommand) {
 
 } // namespace
 } // namespace orv::rotator
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

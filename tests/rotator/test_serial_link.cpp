@@ -6,7 +6,6 @@
 #include "rotator/serial_link.h"
 #include "rotator/system_links.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,9 +137,3 @@ TEST(SerialDevice, SystemNamesAndAbsolutePathsOnly) {
 
 } // namespace
 } // namespace orv::rotator
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
