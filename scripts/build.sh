@@ -2,5 +2,7 @@
 # Configures and builds Orvantis in build/ (Release with debug information).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Several checkouts of the project share compiled objects through ccache.
+export CCACHE_BASEDIR="$PWD"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
