@@ -1,9 +1,12 @@
-// Speed of the orbit engine: one position, one pass search, a full 15-slot start,
-// and reading a 3000-line element file then searching every satellite in it.
+// Speed of the orbit engine: one position, one pass search, full 15-slot starts of low
+// and of geostationary orbits, and reading a 3000-line element file then searching every
+// satellite in it. The reference for one position is satellite.js 7.2 under Node, stepping
+// the same ISS from the same station a minute at a time (the README's table).
 
 #include "engine/element_file.h"
 #include "engine/pass.h"
 #include "engine/propagator.h"
+#include "engine/visibility_screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +26,7 @@ std::string readFile(const std::string& path) {
 
 const std::string sampleFile = std::string(ORVANTIS_SOURCE_DIR) + "/resources/amateur.txt";
 const std::string catalogueFile = std::string(ORVANTIS_SOURCE_DIR) + "/bench/data/catalogue-1000.txt";
+const std::string highOrbitFile = std::string(ORVANTIS_SOURCE_DIR) + "/tests/fixtures/elements/high_orbits.txt";
 
 Station paris() {
     Station s;
@@ -61,6 +65,24 @@ void BM_OnePosition(benchmark::State& state) {
 }
 BENCHMARK(BM_OnePosition);
 
+// One minute of the pass search away from a pass, as the search computes it: time, mean
+// anomaly and orientation, then the screen's position and look angle (the central angle
+// from the station), which rules the minute out.
+void BM_SearchMinute(benchmark::State& state) {
+    Propagator propagator;
+    propagator.setup(iss(), paris(), civilTime(2018, 1, 21), 1.0L / 1440);
+    VisibilityScreen screen(propagator, 0);
+    std::vector<long double> offsets;
+    for (long double offset = 0; offset < 2; offset += 1.0L / 1440) offsets.push_back(snappedOffsetDays(offset));
+    std::size_t k = 0;
+    for (auto _ : state) {
+        if (propagator.moveTo(offsets[k])) screen.renew(propagator);
+        benchmark::DoNotOptimize(screen.darkMinutes(propagator));
+        k = k + 1 == offsets.size() ? 0 : k + 1;
+    }
+}
+BENCHMARK(BM_SearchMinute);
+
 // The worst case of a search: a low orbit never above the horizon, stepped for 48 hours.
 void BM_Search48HoursLowOrbit(benchmark::State& state) {
     ElementSet equatorial = iss();
@@ -88,6 +110,36 @@ void BM_Full15SlotStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Full15SlotStart)->Unit(benchmark::kMillisecond);
+
+// 15 slots of geostationary satellites in view of the station for the whole 48 hours:
+// the 14 the file has over the Indian Ocean and the Pacific, the first one twice.
+void BM_Full15SlotStartGeostationary(benchmark::State& state) {
+    Catalogue catalogue =
+        std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(highOrbitFile)), {}, nullptr));
+    Station station;
+    station.longitudeWestDeg = -90;
+    station.minElevationDeg = -5;
+    std::vector<std::string> inView;
+    for (const CatalogueEntry& entry : catalogue.entries) {
+        const auto set = std::get<ElementSet>(extractElementSet(catalogue.keptLines, entry.name));
+        if (searchPass(set, station, start, start, 5).points.size() == 2878) inView.push_back(entry.name);
+    }
+    Clock clock;
+    clock.set(start);
+    std::size_t points = 0;
+    for (auto _ : state) {
+        PassSearch search(clock);
+        search.station = station;
+        points = 0;
+        for (int slot = 1; slot <= slotCount; ++slot) {
+            const std::string& name = inView[static_cast<std::size_t>(slot - 1) % inView.size()];
+            search.elements[slot] = std::get<ElementSet>(extractElementSet(catalogue.keptLines, name));
+            points += search.visi_sat(slot).points.size();
+        }
+    }
+    state.SetLabel(std::to_string(inView.size()) + " satellites, " + std::to_string(points) + " points");
+}
+BENCHMARK(BM_Full15SlotStartGeostationary)->Unit(benchmark::kMillisecond);
 
 void BM_ReadElementFile3000Lines(benchmark::State& state) {
     const std::string bytes = readFile(catalogueFile);

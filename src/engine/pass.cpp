@@ -2,6 +2,7 @@
 
 #include "numeric.h"
 #include "propagator.h"
+#include "visibility_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr long double twoMinutesDays = 0.001388888888888888889L;
 constexpr long double oneMinuteDays = 1.0L / 1440;
+// The range rate is a difference over the two previous minutes and the current one.
+constexpr std::size_t rangeRateHistory = 2;
 
 std::string twoDigits(long double value) {
     char buffer[32];
@@ -25,18 +28,30 @@ long double snapToWhole(long double minutes) {
     return std::fabs(minutes - whole) < 1e-6L ? whole : minutes;
 }
 
-// Minute of an engine instant, with the seconds dropped.
-DateTime minuteOf(const SatPosition& position) {
+// The snapped offsets of a search's minutes, the same for every search.
+const std::vector<long double>& searchOffsets() {
+    static const std::vector<long double> offsets = [] {
+        std::vector<long double> snapped;
+        const long double stepDays = searchStepMinutes / 1440;
+        const long double horizonDays = searchHorizonHours / 24;
+        for (long double offsetDays = 0; offsetDays < horizonDays; offsetDays += stepDays)
+            snapped.push_back(snappedOffsetDays(offsetDays));
+        return snapped;
+    }();
+    return offsets;
+}
+
+} // namespace
+
+DateTime minuteOf(long double dayNumber, long double dayFraction) {
     CalendarTime t;
-    t.dayNumber = position.dayNumber;
-    t.dayFraction = position.dayFraction;
+    t.dayNumber = dayNumber;
+    t.dayFraction = dayFraction;
     Jour_Julien_inverse(t);
     t = civilTime(t.year, t.month, t.day, t.hour, t.minute);
     Jour_julien(t);
     return DateTime::fromDayNumber(t.dayNumber, t.dayFraction);
 }
-
-} // namespace
 
 long double PassPoint::radiusKm() const { return altitudeKmTimes10 / 10 + constants::earthRadiusKm; }
 
@@ -115,31 +130,64 @@ PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowU
 PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
                     int warningMinutes) {
     const long double stepDays = searchStepMinutes / 1440;
-    const long double horizonDays = searchHorizonHours / 24 + 0 / 1440.0L;
+    const CalendarTime runStart = startUtc.plusDays(-twoMinutesDays).civilFields(false);
+    const std::vector<long double>& offsets = searchOffsets();
 
     Propagator propagator;
-    propagator.setup(elements, station, startUtc.plusDays(-twoMinutesDays).civilFields(false), stepDays);
+    propagator.setup(elements, station, runStart, stepDays);
+    VisibilityScreen screen(propagator, station.minElevationDeg);
 
+    // Every minute is stepped (time, mean anomaly, orientation renewals), but only the
+    // minutes the screen cannot rule out, and the two before them (their ranges give the
+    // range rate), get the full position. A renewal voids what the screen said about the
+    // renewal minute and the one after it.
     PassInfo pass;
-    int priming = -(primingSteps + 1);
-    bool passStarted = false;
-    long double offsetDays = 0;
-    while (offsetDays < horizonDays) {
-        const SatPosition& position = propagator.Calcul_position(offsetDays);
-        if (priming < 0) ++priming;
-        if (position.elevationDeg < station.minElevationDeg || priming < 0) {
-            if (passStarted) offsetDays = horizonDays;
+    long double losDayNumber = 0, losDayFraction = 0;
+    std::size_t darkUntil = 0; // minutes before it are certainly below the minimum elevation
+    std::size_t renewedAt = offsets.size();
+    bool fullBefore1 = false, fullBefore2 = false; // minutes k - 1 and k - 2 had the full position
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        if (propagator.moveTo(offsets[k])) {
+            screen.renew(propagator);
+            renewedAt = k;
+        }
+        if (renewedAt == k || renewedAt + 1 == k) darkUntil = std::min(darkUntil, k);
+        // Once a pass has begun every minute up to its end needs the full position.
+        if (!pass.hasPass() && darkUntil < k + rangeRateHistory + 1)
+            darkUntil = std::max(darkUntil, k + static_cast<std::size_t>(screen.darkMinutes(propagator)));
+
+        const bool full = darkUntil < k + rangeRateHistory + 1;
+        bool visible = false;
+        if (full) {
+            propagator.place();
+            propagator.rangeAndElevation();
+            visible = !(propagator.position().elevationDeg < station.minElevationDeg);
+        }
+        const bool considered = k >= static_cast<std::size_t>(primingSteps);
+        if (!visible || !considered) {
+            if (pass.hasPass()) break;
         } else if (pass.points.size() < maxPassPoints) {
-            const DateTime minute = minuteOf(position);
-            if (!passStarted) {
-                pass.aosUtc = minute;
-                passStarted = true;
+            if (!fullBefore1 || !fullBefore2) {
+                // The range rate needs the two previous ranges: step again from the start.
+                propagator.setup(elements, station, runStart, stepDays);
+                for (std::size_t i = 0; i <= k; ++i) {
+                    propagator.moveTo(offsets[i]);
+                    if (i + rangeRateHistory < k) continue;
+                    propagator.place();
+                    propagator.rangeAndElevation();
+                }
             }
-            pass.losUtc = minute;
+            propagator.remainingLookAngles();
+            const SatPosition& position = propagator.position();
+            if (!pass.hasPass()) pass.aosUtc = minuteOf(position.dayNumber, position.dayFraction);
+            losDayNumber = position.dayNumber;
+            losDayFraction = position.dayFraction;
             pass.points.push_back(passPointOf(position));
         }
-        offsetDays += stepDays;
+        fullBefore2 = fullBefore1;
+        fullBefore1 = full;
     }
+    if (pass.hasPass()) pass.losUtc = minuteOf(losDayNumber, losDayFraction);
 
     const PassRow row = passRowText(elements.name, pass, nowUtc, warningMinutes);
     pass.rowText = row.text;

@@ -69,6 +69,9 @@ struct CursorFix {
 // Elevation and azimuth brought to the nearest tenth of a degree, ties to even.
 long double roundToTenth(long double degrees);
 
+// The minute of an engine instant (day number and fraction), with the seconds dropped.
+DateTime minuteOf(long double dayNumber, long double dayFraction);
+
 // The point of a pass track for one computed position.
 struct SatPosition;
 PassPoint passPointOf(const SatPosition& position);

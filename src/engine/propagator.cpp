@@ -180,53 +180,84 @@ void Propagator::solveKepler() {
     const long double e = elements_.eccentricity;
     const long double m = s.meanAnomalyRad;
     long double ea = m + e * std::sin(m) + e * e / 2 * std::sin(2 * m);
+    // One sine-cosine pair per iterate: the sine tests convergence, the cosine takes the
+    // Newton step, and the pair of the last iterate places the satellite.
+    long double sinE = 0, cosE = 1;
+    bool pairIsCurrent = false;
     for (int i = 0; i < maxKeplerIterations; ++i) {
-        const long double c = ea - e * std::sin(ea) - m;
+        sincosl(ea, &sinE, &cosE);
+        pairIsCurrent = true;
+        const long double c = ea - e * sinE - m;
         if (std::fabs(c) < 0.000001L) break;
-        ea = ea - c / (1 - e * std::cos(ea));
+        ea = ea - c / (1 - e * cosE);
+        pairIsCurrent = false;
     }
+    if (!pairIsCurrent) sincosl(ea, &sinE, &cosE);
     s.eccentricAnomalyRad = ea;
+    sinEccentricAnomaly_ = sinE;
+    cosEccentricAnomaly_ = cosE;
 }
 
-const SatPosition& Propagator::Calcul_position(long double offsetDays) {
-    PropagatorState& s = state_;
-
+long double snappedOffsetDays(long double offsetDays) {
     // Whole seconds, so that a run's instants never drift from the clock's.
     const long double wholeDays = Int(offsetDays + 0.00001L);
     CalendarTime t;
     t.dayFraction = offsetDays - wholeDays;
     Fraction_julien_inverse(t);
-    s.offsetDays = t.hour / 24 + wholeDays + t.minute / 1440 + t.second / 86400;
+    return t.hour / 24 + wholeDays + t.minute / 1440 + t.second / 86400;
+}
 
+const SatPosition& Propagator::Calcul_position(long double offsetDays) {
+    moveTo(snappedOffsetDays(offsetDays));
+    place();
+    rangeAndElevation();
+    remainingLookAngles();
+    return position_;
+}
+
+bool Propagator::moveTo(long double snappedOffset) {
+    PropagatorState& s = state_;
+    s.offsetDays = snappedOffset;
     Temps_calcul();
     Anomalie_Moyenne();
-    if (s.orbitNumber != s.lastOrbitNumber) Matrice_Rotation();
+    if (s.orbitNumber == s.lastOrbitNumber) return false;
+    Matrice_Rotation();
+    return true;
+}
 
+long double Propagator::earthAngleRad() const {
+    const PropagatorState& s = state_;
+    const long double g = (s.epochDayOfYear + s.elapsedDays) * siderealRate + s.gmstBaseRev;
+    return (g - Int(g)) * twoPi;
+}
+
+void Propagator::place() {
+    PropagatorState& s = state_;
     solveKepler();
     const long double e = elements_.eccentricity;
     const long double a = s.semiMajorAxisKm;
-    const long double cosE = std::cos(s.eccentricAnomalyRad);
+    const long double cosE = cosEccentricAnomaly_;
     s.xOrbitKm = a * (cosE - e);
-    s.yOrbitKm = a * s.sqrtOneMinusE2 * std::sin(s.eccentricAnomalyRad);
+    s.yOrbitKm = a * s.sqrtOneMinusE2 * sinEccentricAnomaly_;
     s.radiusKm = a * (1 - e * cosE);
 
     s.eciX = s.xOrbitKm * s.px + s.yOrbitKm * s.qx;
     s.eciY = s.xOrbitKm * s.py + s.yOrbitKm * s.qy;
     s.eciZ = s.xOrbitKm * s.pz + s.yOrbitKm * s.qz;
 
-    const long double g = (s.epochDayOfYear + s.elapsedDays) * siderealRate + s.gmstBaseRev;
-    s.earthAngleRad = (g - Int(g)) * twoPi;
-    const long double cT = std::cos(s.earthAngleRad), sT = std::sin(s.earthAngleRad);
+    s.earthAngleRad = earthAngleRad();
+    sincosl(s.earthAngleRad, &sinEarthAngle_, &cosEarthAngle_);
+    const long double cT = cosEarthAngle_, sT = sinEarthAngle_;
     s.ecefX = s.eciX * cT + s.eciY * sT;
     s.ecefY = -s.eciX * sT + s.eciY * cT;
     s.ecefZ = s.eciZ;
-
-    lookAngles();
-    return position_;
 }
 
-void topocentric(const ObserverGeometry& o, long double ecefX, long double ecefY, long double ecefZ,
-                 SatPosition& p) {
+namespace {
+
+// Range, local frame and elevation of an Earth-fixed point; the azimuth is left to the caller.
+void rangeFrameAndElevation(const ObserverGeometry& o, long double ecefX, long double ecefY, long double ecefZ,
+                            SatPosition& p) {
     p.rangeX = ecefX - o.x;
     p.rangeY = ecefY - o.y;
     p.rangeZ = ecefZ - o.z;
@@ -235,25 +266,25 @@ void topocentric(const ObserverGeometry& o, long double ecefX, long double ecefY
     p.northKm = -p.rangeX * o.cosLon * o.sinLat - p.rangeY * o.sinLonEast * o.sinLat + p.rangeZ * o.cosLat;
     p.eastKm = p.rangeY * o.cosLon - p.rangeX * o.sinLonEast;
     p.elevationDeg = p.rangeKm > 0 ? arcsinDeg(p.upKm / p.rangeKm) : 90;
+}
+
+void azimuthOf(SatPosition& p) {
     p.azimuthDeg = Arctangente_generalise(p.eastKm, p.northKm) / degToRad;
     if (p.azimuthDeg >= 360) p.azimuthDeg -= 360;
 }
 
-void Propagator::lookAngles() {
+} // namespace
+
+void topocentric(const ObserverGeometry& o, long double ecefX, long double ecefY, long double ecefZ,
+                 SatPosition& p) {
+    rangeFrameAndElevation(o, ecefX, ecefY, ecefZ, p);
+    azimuthOf(p);
+}
+
+void Propagator::rangeAndElevation() {
     PropagatorState& s = state_;
     SatPosition& p = position_;
-    topocentric(observer_, s.ecefX, s.ecefY, s.ecefZ, p);
-
-    p.squintDeg = 0;
-    if (elements_.hasAttitude && p.rangeKm > 0) {
-        const long double ax = attitudeX_ * s.px + attitudeY_ * s.qx + attitudeZ_ * s.wx;
-        const long double ay = attitudeX_ * s.py + attitudeY_ * s.qy + attitudeZ_ * s.wy;
-        const long double az = attitudeX_ * s.pz + attitudeY_ * s.qz + attitudeZ_ * s.wz;
-        const long double cT = std::cos(s.earthAngleRad), sT = std::sin(s.earthAngleRad);
-        const long double fx = ax * cT + ay * sT, fy = -ax * sT + ay * cT, fz = az;
-        const long double c = -(p.rangeX * fx + p.rangeY * fy + p.rangeZ * fz) / p.rangeKm;
-        p.squintDeg = std::acos(clampUnit(c)) * 180 / pi;
-    }
+    rangeFrameAndElevation(observer_, s.ecefX, s.ecefY, s.ecefZ, p);
 
     // Second-order backward difference over the run's equal steps.
     if (s.offsetDays > stepDays_)
@@ -261,6 +292,23 @@ void Propagator::lookAngles() {
     s.prevRange2Km = s.prevRange1Km;
     s.prevRange1Km = p.rangeKm;
     p.rangeRateKmS = s.rangeRateKmS;
+}
+
+void Propagator::remainingLookAngles() {
+    PropagatorState& s = state_;
+    SatPosition& p = position_;
+    azimuthOf(p);
+
+    p.squintDeg = 0;
+    if (elements_.hasAttitude && p.rangeKm > 0) {
+        const long double ax = attitudeX_ * s.px + attitudeY_ * s.qx + attitudeZ_ * s.wx;
+        const long double ay = attitudeX_ * s.py + attitudeY_ * s.qy + attitudeZ_ * s.wy;
+        const long double az = attitudeX_ * s.pz + attitudeY_ * s.qz + attitudeZ_ * s.wz;
+        const long double cT = cosEarthAngle_, sT = sinEarthAngle_;
+        const long double fx = ax * cT + ay * sT, fy = -ax * sT + ay * cT, fz = az;
+        const long double c = -(p.rangeX * fx + p.rangeY * fy + p.rangeZ * fz) / p.rangeKm;
+        p.squintDeg = std::acos(clampUnit(c)) * 180 / pi;
+    }
 
     p.lonWest360 = 360 - Arctangente_generalise(s.ecefY, s.ecefX) / degToRad;
     p.subLatDeg = s.radiusKm > 0 ? arcsinDeg(s.eciZ / s.radiusKm) : 0;

@@ -84,6 +84,10 @@ long double gmstAtYearStartRev(long double year);
 // The century of a two-digit epoch year, taken from the year of a reference date.
 long double epochFullYear(long double epochYear2, long double referenceYear);
 
+// The offset a run uses for offsetDays after its start: whole seconds, so that a run's
+// instants never drift from the clock's.
+long double snappedOffsetDays(long double offsetDays);
+
 class Propagator {
 public:
     // Sets up a run for one satellite starting at startUtc (year, month, day, hour,
@@ -94,6 +98,20 @@ public:
 
     // The position offsetDays after the run's start (snapped to whole seconds).
     const SatPosition& Calcul_position(long double offsetDays);
+
+    // The steps of Calcul_position, in its order, for a search that needs the full
+    // position at few of its instants.
+    // Time and mean anomaly at a snapped offset, and the orbit orientation renewed when a
+    // new revolution begins (then true).
+    bool moveTo(long double snappedOffset);
+    // Kepler's equation, then the inertial and Earth-fixed positions.
+    void place();
+    // Range, local frame, elevation and range rate of the placed satellite.
+    void rangeAndElevation();
+    // Azimuth, squint, sub-satellite point, phase and instant.
+    void remainingLookAngles();
+    // The Earth's rotation angle at the current instant, in radians.
+    long double earthAngleRad() const;
 
     void Temps_calcul();
     void Matrice_Rotation();
@@ -106,7 +124,6 @@ public:
 
 private:
     void solveKepler();
-    void lookAngles();
 
     ElementSet elements_;
     ObserverGeometry observer_;
@@ -114,6 +131,8 @@ private:
     SatPosition position_;
     long double stepDays_ = 1.0L / 1440;
     long double attitudeX_ = 0, attitudeY_ = 0, attitudeZ_ = 0; // antenna axis in the orbit-plane frame
+    long double sinEccentricAnomaly_ = 0, cosEccentricAnomaly_ = 1;
+    long double sinEarthAngle_ = 0, cosEarthAngle_ = 1;
 };
 
 } // namespace orv
