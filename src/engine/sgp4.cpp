@@ -24,6 +24,10 @@ double longPeriodFactor(double sinI, double cosI) {
     return -0.25 * j3oj2 * sinI * (3.0 + 5.0 * cosI) / denominator;
 }
 
+// The remainder of x by 2 pi, with fmod's sign and exactness; most angles here are
+// already below a turn.
+double wrapped(double x) { return std::fabs(x) < twoPi ? x : std::fmod(x, twoPi); }
+
 // Julian date of January 0.0 of a year (December 31 before it, 0 h).
 double julianDateOfYearStart(int year) {
     const auto daysBefore = [](long y) {
@@ -222,7 +226,7 @@ Sgp4Result Sgp4::propagate(double t) const {
     // Near the Earth the mean motion here is still the epoch's, and so is its axis.
     const double axis = deepSpace_ ? std::pow(xke / m.meanMotionRadPerMin, twoThirds) : semiMajorAxis_;
     const double am = axis * tempa * tempa;
-    const double nm = xke / std::pow(am, 1.5);
+    const double nm = xke / (am * std::sqrt(am));
     double em = m.eccentricity - tempe;
     if (em >= 1.0 || em < -0.001) {
         result.error = Sgp4Error::MeanEccentricityOutOfRange;
@@ -231,9 +235,9 @@ Sgp4Result Sgp4::propagate(double t) const {
     if (em < 1.0e-6) em = 1.0e-6;
     m.meanAnomalyRad = m.meanAnomalyRad + meanMotion_ * templ;
     const double xlm = m.meanAnomalyRad + m.argPerigeeRad + m.raanRad;
-    m.raanRad = std::fmod(m.raanRad, twoPi);
-    m.argPerigeeRad = std::fmod(m.argPerigeeRad, twoPi);
-    m.meanAnomalyRad = std::fmod(std::fmod(xlm, twoPi) - m.argPerigeeRad - m.raanRad, twoPi);
+    m.raanRad = wrapped(m.raanRad);
+    m.argPerigeeRad = wrapped(m.argPerigeeRad);
+    m.meanAnomalyRad = wrapped(wrapped(xlm) - m.argPerigeeRad - m.raanRad);
     m.eccentricity = em;
     result.meanAnomalyRad = m.meanAnomalyRad;
     result.meanMotionRadPerMin = nm;
@@ -272,7 +276,7 @@ Sgp4Result Sgp4::propagate(double t) const {
     const double xl = m.meanAnomalyRad + m.argPerigeeRad + m.raanRad + temp * xlcof * axnl;
 
     // Kepler's equation in equinoctial form, by Newton steps of at most 0.95 rad.
-    const double u = std::fmod(xl - m.raanRad, twoPi);
+    const double u = wrapped(xl - m.raanRad);
     double eo1 = u;
     double tem5 = 9999.9;
     double sineo1 = 0, coseo1 = 0;
