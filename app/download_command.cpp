@@ -30,15 +30,25 @@ DownloadOptions parseArguments(const std::vector<std::string>& args) {
             if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{option + " needs a value"};
             return args[++i];
         };
-        if (option == "--download") options.request.url = value();
-        else if (option == "--output") options.request.target = value();
-        else if (option == "--user") options.request.loginUser = value();
-        else if (option == "--login-url") options.request.loginUrl = value();
-        else if (option == "--password-stdin") options.passwordFromInput = true;
-        else if (option == "--no-checksums") options.request.checkChecksums = false;
-        else if (option == "--home") value(); // the data folder, read by the caller
-        else if (option == "--password") throw UsageError{"--password: a password is never given on the command line; use --password-stdin or the keyring"};
-        else throw UsageError{"unknown option \"" + option + "\" (see --help)"};
+        if (option == "--download")
+            options.request.url = value();
+        else if (option == "--output")
+            options.request.target = value();
+        else if (option == "--user")
+            options.request.loginUser = value();
+        else if (option == "--login-url")
+            options.request.loginUrl = value();
+        else if (option == "--password-stdin")
+            options.passwordFromInput = true;
+        else if (option == "--no-checksums")
+            options.request.checkChecksums = false;
+        else if (option == "--home")
+            value(); // the data folder, read by the caller
+        else if (option == "--password")
+            throw UsageError{"--password: a password is never given on the command line; use "
+                             "--password-stdin or the keyring"};
+        else
+            throw UsageError{"unknown option \"" + option + "\" (see --help)"};
     }
     if (!web::isWebAddress(options.request.url))
         throw UsageError{"--download: \"" + options.request.url + "\" is not an http or https address"};
@@ -48,7 +58,8 @@ DownloadOptions parseArguments(const std::vector<std::string>& args) {
     if (user != login) throw UsageError{"--user and --login-url go together"};
     if (login && !web::isWebAddress(options.request.loginUrl))
         throw UsageError{"--login-url: \"" + options.request.loginUrl + "\" is not an http or https address"};
-    if (options.passwordFromInput && !login) throw UsageError{"--password-stdin needs --user and --login-url"};
+    if (options.passwordFromInput && !login)
+        throw UsageError{"--password-stdin needs --user and --login-url"};
     return options;
 }
 
@@ -67,7 +78,8 @@ int runDownload(const std::vector<std::string>& args, std::istream& in, std::ost
     if (!request.loginUser.empty()) {
         if (options.passwordFromInput) {
             std::getline(in, request.loginPassword);
-            if (!request.loginPassword.empty() && request.loginPassword.back() == '\r') request.loginPassword.pop_back();
+            if (!request.loginPassword.empty() && request.loginPassword.back() == '\r')
+                request.loginPassword.pop_back();
         } else if (auto stored = lookup ? lookup(request.loginUser, request.loginUrl) : std::nullopt) {
             request.loginPassword = *stored;
         }
@@ -82,7 +94,8 @@ int runDownload(const std::vector<std::string>& args, std::istream& in, std::ost
     const web::DownloadOutcome outcome = web::downloadElementFile(session, request);
     const std::string target = outcome.target.string();
     if (outcome.result == web::DownloadResult::Completed) {
-        out << web::statusText(outcome.result) << ": " << outcome.elementSets << " element sets in " << target << "\n";
+        out << web::statusText(outcome.result) << ": " << outcome.elementSets << " element sets in " << target
+            << "\n";
         return exitOk;
     }
     out << web::statusText(outcome.result);
@@ -102,7 +115,8 @@ std::optional<std::string> storedLoginPassword(const std::filesystem::path& prog
     for (std::size_t group = 1; group <= data::groupCount; ++group) {
         const data::GroupSettings& settings = config.groups[group - 1];
         if (settings.loginUserName != user || settings.loginUrl != loginUrl) continue;
-        if (auto secret = secrets.read(data::loginPasswordKey(group)); secret && !secret->empty()) return secret;
+        if (auto secret = secrets.read(data::loginPasswordKey(group)); secret && !secret->empty())
+            return secret;
         if (!settings.loginPassword.empty()) return settings.loginPassword;
     }
     return std::nullopt;

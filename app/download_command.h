@@ -19,7 +19,8 @@ namespace orv {
 inline constexpr int exitDownloadFailed = 1;
 
 // The login password of user for the login address, or nullopt when none is stored.
-using PasswordLookup = std::function<std::optional<std::string>(const std::string& user, const std::string& loginUrl)>;
+using PasswordLookup =
+    std::function<std::optional<std::string>(const std::string& user, const std::string& loginUrl)>;
 
 // Runs "--download" with the arguments that follow the program name. in gives the
 // password with --password-stdin; otherwise passwords come from lookup.

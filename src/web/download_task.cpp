@@ -28,7 +28,8 @@ bool DownloadTask::start(const DownloadRequest& request) {
         // Reports reach the task's thread through its event queue; progress is sent at
         // most once per newly received chunk.
         observer.stage = [this](DownloadStage stage) {
-            QMetaObject::invokeMethod(this, [this, stage] { emit stageChanged(stage); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, stage] { emit stageChanged(stage); }, Qt::QueuedConnection);
         };
         auto lastReceived = std::make_shared<std::int64_t>(-1);
         observer.progress = [this, lastReceived](std::int64_t received, std::int64_t total) {
@@ -50,6 +51,8 @@ bool DownloadTask::start(const DownloadRequest& request) {
     return true;
 }
 
-void DownloadTask::cancel() { cancel_ = true; }
+void DownloadTask::cancel() {
+    cancel_ = true;
+}
 
 } // namespace orv::web

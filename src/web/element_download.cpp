@@ -40,7 +40,7 @@ bool installElementFile(const fs::path& target, const std::string& bytes, std::s
     }
     if (!data::replaceFileBytesAtomically(target, withSuffix(target, ".~dl"), bytes)) {
         if (hadTarget) fs::rename(backup, target, error);
-        detail = "the file could not be written";
+        detail = QT_TRANSLATE_NOOP("TFormWEB", "the file could not be written");
         return false;
     }
     fs::remove(backup, error);
@@ -58,7 +58,8 @@ DownloadOutcome failed(DownloadResult result, std::string detail, const Download
 
 bool looksLikeHtml(const std::string& bytes) {
     std::size_t start = 0;
-    while (start < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[start]))) ++start;
+    while (start < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[start])))
+        ++start;
     return bytes.substr(start, 3).find('<') != std::string::npos;
 }
 
@@ -78,12 +79,18 @@ std::string fileNameFromAddress(const std::string& url) {
 
 const char* statusText(DownloadResult result) {
     switch (result) {
-    case DownloadResult::Completed: return messages::completed;
-    case DownloadResult::UrlError: return messages::urlError;
-    case DownloadResult::LoginFailed: return messages::loginFailed;
-    case DownloadResult::NotText: return messages::notText;
-    case DownloadResult::ExtractFailed: return messages::extractFailed;
-    default: return messages::downloadFailed;
+    case DownloadResult::Completed:
+        return messages::completed;
+    case DownloadResult::UrlError:
+        return messages::urlError;
+    case DownloadResult::LoginFailed:
+        return messages::loginFailed;
+    case DownloadResult::NotText:
+        return messages::notText;
+    case DownloadResult::ExtractFailed:
+        return messages::extractFailed;
+    default:
+        return messages::downloadFailed;
     }
 }
 
@@ -95,7 +102,8 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
     DownloadOutcome outcome;
     outcome.target = request.target.empty() ? fs::path(fileNameFromAddress(request.url)) : request.target;
     if (request.url.empty() || request.url == "http://" || outcome.target.empty())
-        return failed(DownloadResult::UrlError, "no download address", outcome);
+        return failed(DownloadResult::UrlError, QT_TRANSLATE_NOOP("TFormWEB", "no download address"),
+                      outcome);
     recoverInterruptedRun(outcome.target);
 
     const bool withLogin = loginAddressSet(request.loginUrl);
@@ -105,7 +113,8 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
             stage(DownloadStage::LoginPage);
             const LoginOutcome login =
                 logIn(session, request.loginUrl, request.loginUser, request.loginPassword, cancel);
-            if (login.result == LoginResult::Cancelled) return failed(DownloadResult::Cancelled, "cancelled", outcome);
+            if (login.result == LoginResult::Cancelled)
+                return failed(DownloadResult::Cancelled, QT_TRANSLATE_NOOP("TFormWEB", "cancelled"), outcome);
             if (login.result != LoginResult::LoggedIn)
                 return failed(DownloadResult::LoginFailed, login.detail, outcome);
             stage(DownloadStage::LoginSubmit);
@@ -114,18 +123,24 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
 
         stage(DownloadStage::Downloading);
         const HttpResponse response = session.get(request.url, observer.progress, cancel);
-        if (response.cancelled) return failed(DownloadResult::Cancelled, "cancelled", outcome);
+        if (response.cancelled)
+            return failed(DownloadResult::Cancelled, QT_TRANSLATE_NOOP("TFormWEB", "cancelled"), outcome);
         if (!response.ok) {
             session.loggedInUrl.clear();
             return failed(DownloadResult::TransferFailed, response.error, outcome);
         }
-        if (response.body.empty()) return failed(DownloadResult::Empty, "the server sent an empty file", outcome);
+        if (response.body.empty())
+            return failed(DownloadResult::Empty,
+                          QT_TRANSLATE_NOOP("TFormWEB", "the server sent an empty file"), outcome);
 
         if (looksLikeHtml(response.body)) {
             // Typically a login or error page: the login is made again before the next try.
             session.loggedInUrl.clear();
             if (++outcome.htmlPages >= maxDownloadAttempts)
-                return failed(DownloadResult::NotText, "the server sent an HTML page instead of elements", outcome);
+                return failed(
+                    DownloadResult::NotText,
+                    QT_TRANSLATE_NOOP("TFormWEB", "the server sent an HTML page instead of elements"),
+                    outcome);
             stage(DownloadStage::NotText);
             continue;
         }
@@ -134,12 +149,16 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         if (hasGzipSignature(elements)) {
             stage(DownloadStage::Extracting);
             auto unpacked = unpackFirstGzipMember(elements, session.limits().maxBytes);
-            if (!unpacked) return failed(DownloadResult::ExtractFailed, "the gzip file is damaged or incomplete", outcome);
+            if (!unpacked)
+                return failed(DownloadResult::ExtractFailed,
+                              QT_TRANSLATE_NOOP("TFormWEB", "the gzip file is damaged or incomplete"),
+                              outcome);
             elements = std::move(*unpacked);
         }
         outcome.elementSets = validElementSets(elements, request.checkChecksums);
         if (outcome.elementSets == 0)
-            return failed(DownloadResult::NoElements, "the file holds no valid element set", outcome);
+            return failed(DownloadResult::NoElements,
+                          QT_TRANSLATE_NOOP("TFormWEB", "the file holds no valid element set"), outcome);
 
         std::string detail;
         if (!installElementFile(outcome.target, elements, detail))

@@ -47,29 +47,29 @@ enum class DownloadStage {
     LoginPage,   // loading the login page
     LoginSubmit, // the login form was submitted
     Downloading,
-    NotText,     // an HTML page came back; another attempt follows
+    NotText, // an HTML page came back; another attempt follows
     Extracting
 };
 
 enum class DownloadResult {
     Completed,
-    UrlError,      // no download address
+    UrlError, // no download address
     LoginFailed,
     TransferFailed,
-    NotText,       // an HTML page, at every attempt
+    NotText, // an HTML page, at every attempt
     Empty,
     ExtractFailed,
-    NoElements,    // no element set passed the reader's checks
+    NoElements, // no element set passed the reader's checks
     WriteFailed,
     Cancelled
 };
 
 struct DownloadOutcome {
     DownloadResult result = DownloadResult::TransferFailed;
-    int htmlPages = 0;         // answers that were HTML pages
+    int htmlPages = 0; // answers that were HTML pages
     std::size_t elementSets = 0;
     std::filesystem::path target;
-    std::string detail;        // why it failed, in English
+    std::string detail; // why it failed, in English
 };
 
 struct DownloadObserver {

@@ -65,13 +65,13 @@ struct HttpSession::Shared {
         share = curl_share_init();
         curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         curl_share_setopt(share, CURLSHOPT_USERDATA, this);
-        curl_share_setopt(share, CURLSHOPT_LOCKFUNC,
-                          +[](CURL*, curl_lock_data, curl_lock_access, void* user) {
-                              static_cast<Shared*>(user)->lock.lock();
-                          });
-        curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data, void* user) {
-            static_cast<Shared*>(user)->lock.unlock();
-        });
+        curl_share_setopt(
+            share, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data, curl_lock_access, void* user) {
+                static_cast<Shared*>(user)->lock.lock();
+            });
+        curl_share_setopt(
+            share, CURLSHOPT_UNLOCKFUNC,
+            +[](CURL*, curl_lock_data, void* user) { static_cast<Shared*>(user)->lock.unlock(); });
     }
     ~Shared() { curl_share_cleanup(share); }
 

@@ -26,9 +26,9 @@ struct TransferLimits {
 using ProgressHandler = std::function<void(std::int64_t received, std::int64_t total)>;
 
 struct HttpResponse {
-    bool ok = false;          // a 2xx answer received in full
-    bool cancelled = false;   // ended by the cancel flag
-    long status = 0;          // the last HTTP status, 0 when none arrived
+    bool ok = false;        // a 2xx answer received in full
+    bool cancelled = false; // ended by the cancel flag
+    long status = 0;        // the last HTTP status, 0 when none arrived
     std::string body;
     std::string effectiveUrl; // after redirects
     std::string error;        // why it failed, in English

@@ -15,8 +15,8 @@ std::string lower(std::string text) {
 
 std::string decodeEntities(const std::string& text) {
     static const std::pair<const char*, const char*> entities[] = {
-        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"},
-        {"&nbsp;", " "}};
+        {"&amp;", "&"}, {"&lt;", "<"},   {"&gt;", ">"},  {"&quot;", "\""},
+        {"&#39;", "'"}, {"&apos;", "'"}, {"&nbsp;", " "}};
     std::string decoded;
     for (std::size_t i = 0; i < text.size();) {
         bool replaced = false;
@@ -49,7 +49,8 @@ Tag readTag(const std::string& html, std::size_t open) {
     const auto isNameChar = [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':' || c == '/';
     };
-    while (i < html.size() && isNameChar(html[i])) tag.name += static_cast<char>(std::tolower(html[i++]));
+    while (i < html.size() && isNameChar(html[i]))
+        tag.name += static_cast<char>(std::tolower(html[i++]));
     while (i < html.size() && html[i] != '>') {
         if (std::isspace(static_cast<unsigned char>(html[i])) || html[i] == '/') {
             ++i;
@@ -59,11 +60,13 @@ Tag readTag(const std::string& html, std::size_t open) {
         while (i < html.size() && !std::isspace(static_cast<unsigned char>(html[i])) && html[i] != '=' &&
                html[i] != '>')
             name += static_cast<char>(std::tolower(html[i++]));
-        while (i < html.size() && std::isspace(static_cast<unsigned char>(html[i]))) ++i;
+        while (i < html.size() && std::isspace(static_cast<unsigned char>(html[i])))
+            ++i;
         std::string value;
         if (i < html.size() && html[i] == '=') {
             ++i;
-            while (i < html.size() && std::isspace(static_cast<unsigned char>(html[i]))) ++i;
+            while (i < html.size() && std::isspace(static_cast<unsigned char>(html[i])))
+                ++i;
             if (i < html.size() && (html[i] == '"' || html[i] == '\'')) {
                 const char quote = html[i++];
                 const std::size_t close = html.find(quote, i);
@@ -71,7 +74,8 @@ Tag readTag(const std::string& html, std::size_t open) {
                 value = html.substr(i, close - i);
                 i = close + 1;
             } else {
-                while (i < html.size() && !std::isspace(static_cast<unsigned char>(html[i])) && html[i] != '>')
+                while (i < html.size() && !std::isspace(static_cast<unsigned char>(html[i])) &&
+                       html[i] != '>')
                     value += html[i++];
             }
         }

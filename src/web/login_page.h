@@ -15,7 +15,7 @@ std::string pageText(const std::string& html);
 struct LoginForm {
     std::string action; // as written in the page; empty means the page itself
     bool usePost = false;
-    FormFields fields;  // every field a submission carries, in page order
+    FormFields fields; // every field a submission carries, in page order
     bool hasIdentity = false;
     bool hasPassword = false;
 };

@@ -19,7 +19,8 @@ using test::HttpReply;
 using test::HttpRequest;
 using test::HttpTestServer;
 
-const std::string oldElements = test::readBytes(ORVANTIS_SOURCE_DIR "/tests/fixtures/elements/named_sets.txt");
+const std::string oldElements =
+    test::readBytes(ORVANTIS_SOURCE_DIR "/tests/fixtures/elements/named_sets.txt");
 const std::string newElements = test::readBytes(ORVANTIS_SOURCE_DIR "/resources/amateur.txt");
 
 // A site that serves the elements at /elements.txt, and an HTML page at /page.html;
@@ -99,8 +100,9 @@ TEST_F(DownloadCommand, BadArgumentsExitWithTwoAndTouchNothing) {
 }
 
 TEST_F(DownloadCommand, TheLoginPasswordComesFromStandardInputOrTheKeyring) {
-    const std::vector<std::string> login = {"--download", server.url("/members.txt"), "--output", target,
-                                            "--user", "ham", "--login-url", server.url("/login")};
+    const std::vector<std::string> login = {
+        "--download",  server.url("/members.txt"), "--output", target, "--user", "ham",
+        "--login-url", server.url("/login")};
     std::vector<std::string> withInput = login;
     withInput.push_back("--password-stdin");
     CommandRun result = run(withInput, "pw\n");

@@ -24,7 +24,7 @@ namespace orv::test {
 
 struct HttpRequest {
     std::string method;
-    std::string path; // with its query
+    std::string path;                           // with its query
     std::map<std::string, std::string> headers; // names in lower case
     std::string body;
 };
@@ -69,9 +69,8 @@ public:
     }
     int count(const std::string& path) const {
         const auto all = requests();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const HttpRequest& r) {
-            return r.path == path;
-        }));
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [&](const HttpRequest& r) { return r.path == path; }));
     }
 
 private:
@@ -134,9 +133,11 @@ private:
             requests_.push_back(request);
         }
         const HttpReply reply = handler_(request);
-        std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Length: " +
-                           std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
-        for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";
+        std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
+                           " X\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                           "\r\nConnection: close\r\n";
+        for (const auto& [name, value] : reply.headers)
+            head += name + ": " + value + "\r\n";
         head += "\r\n";
         send(client, head);
         send(client, reply.body.substr(0, reply.stallAfter));

@@ -21,7 +21,8 @@ using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
 
-const std::string oldElements = test::readBytes(ORVANTIS_SOURCE_DIR "/tests/fixtures/elements/named_sets.txt");
+const std::string oldElements =
+    test::readBytes(ORVANTIS_SOURCE_DIR "/tests/fixtures/elements/named_sets.txt");
 const std::string newElements = test::readBytes(ORVANTIS_SOURCE_DIR "/resources/amateur.txt");
 const std::string htmlPage = "<!DOCTYPE html><html><body>Please log in</body></html>";
 
@@ -99,11 +100,13 @@ TEST_F(DownloadFixture, EveryRefusedAnswerKeepsThePreviousFile) {
         {"/prose.txt", ok("Nothing to see here\r\njust text\r\n")},
         {"/bad-checksums.txt", ok([] {
              std::string damaged = newElements;
-             for (std::size_t at = damaged.find("\n1 "); at != std::string::npos; at = damaged.find("\n1 ", at + 1))
+             for (std::size_t at = damaged.find("\n1 "); at != std::string::npos;
+                  at = damaged.find("\n1 ", at + 1))
                  damaged[at + 69] = damaged[at + 69] == '0' ? '1' : '0';
              return damaged;
          }())},
-        {"/missing.txt", [] {
+        {"/missing.txt",
+         [] {
              HttpReply reply;
              reply.status = 404;
              reply.body = "no such file";
@@ -130,7 +133,8 @@ TEST_F(DownloadFixture, AnHtmlPageIsTriedFourTimesThenRefused) {
     DownloadRequest request;
     request.url = server.url("/amateur.txt");
     request.target = target;
-    const auto outcome = downloadElementFile(session, request, {[&](DownloadStage s) { stages.push_back(s); }, {}});
+    const auto outcome =
+        downloadElementFile(session, request, {[&](DownloadStage s) { stages.push_back(s); }, {}});
     EXPECT_EQ(outcome.result, DownloadResult::NotText);
     EXPECT_EQ(outcome.htmlPages, 4);
     EXPECT_EQ(server.count("/amateur.txt"), 4);
@@ -226,12 +230,11 @@ struct MemberSite {
     HttpReply answer(const HttpRequest& request) {
         const std::string cookie = request.headers.count("cookie") ? request.headers.at("cookie") : "";
         if (request.path == "/auth/login" && request.method == "GET") {
-            HttpReply page = ok(
-                "<html><body><h1>LOGIN</h1><form action=\"/auth/login\" method=\"post\">"
-                "<input type=\"hidden\" name=\"token\" value=\"t&amp;42\">"
-                "<input type=\"text\" id=\"identity\" name=\"identity\">"
-                "<input type=\"password\" id=\"password\" name=\"password\">"
-                "<input type=\"submit\" name=\"btn\" value=\"LOGIN\"></form></body></html>");
+            HttpReply page = ok("<html><body><h1>LOGIN</h1><form action=\"/auth/login\" method=\"post\">"
+                                "<input type=\"hidden\" name=\"token\" value=\"t&amp;42\">"
+                                "<input type=\"text\" id=\"identity\" name=\"identity\">"
+                                "<input type=\"password\" id=\"password\" name=\"password\">"
+                                "<input type=\"submit\" name=\"btn\" value=\"LOGIN\"></form></body></html>");
             page.headers = {{"Set-Cookie", "visit=1; Path=/"}};
             return page;
         }
