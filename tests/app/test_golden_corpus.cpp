@@ -223,6 +223,9 @@ std::string instantTag(const std::string& start) {
     return tag;
 }
 
+// Test names show the station's name rather than its bytes.
+void PrintTo(const GoldenStation& station, std::ostream* out) { *out << station.name; }
+
 class GoldenCorpus : public testing::TestWithParam<GoldenStation> {};
 
 TEST_P(GoldenCorpus, OutputIsUnchanged) {
