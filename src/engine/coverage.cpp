@@ -34,7 +34,8 @@ OverlayPath horizonCircle(long double latRad, long double lonWestRad, long doubl
 
 } // namespace
 
-OverlayPath CoverageCircle(long double latDeg, long double lonWestDeg, long double radiusKm, int centreOffset) {
+OverlayPath CoverageCircle(long double latDeg, long double lonWestDeg, long double radiusKm,
+                           int centreOffset) {
     const long double R = constants::earthRadiusKm;
     if (!(radiusKm > R)) return {};
     const long double z0 = R * R / radiusKm;

@@ -14,7 +14,8 @@ using OverlayPath = std::vector<PixelPoint>;
 
 // The horizon circle seen from a point at radiusKm from the Earth's centre above
 // (latDeg, lonWestDeg): 361 overlay points, one per degree, closed.
-OverlayPath CoverageCircle(long double latDeg, long double lonWestDeg, long double radiusKm, int centreOffset);
+OverlayPath CoverageCircle(long double latDeg, long double lonWestDeg, long double radiusKm,
+                           int centreOffset);
 
 // The great circle 90 degrees from the sub-solar point, closed.
 OverlayPath dayNightCircle(GeoPoint subSolar, int centreOffset);

@@ -40,8 +40,12 @@ ScreenPoint ToScreen(long double xBase, long double yBase, const MapView& view) 
     return {xBase * view.zoomX, yBase * view.zoomY};
 }
 
-int screenMapWidth(const MapView& view) { return static_cast<int>(roundToInt(baseMapWidth * view.zoomX)); }
-int screenMapHeight(const MapView& view) { return static_cast<int>(roundToInt(baseMapHeight * view.zoomY)); }
+int screenMapWidth(const MapView& view) {
+    return static_cast<int>(roundToInt(baseMapWidth * view.zoomX));
+}
+int screenMapHeight(const MapView& view) {
+    return static_cast<int>(roundToInt(baseMapHeight * view.zoomY));
+}
 
 GeoPoint Unproject(int xScreen, int yScreen, const MapView& view) {
     const long long width = screenMapWidth(view);

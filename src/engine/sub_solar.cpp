@@ -18,7 +18,8 @@ GeoPoint SubSolarPoint(DateTime localTime, long double utcOffsetHours) {
 
 bool IsSunlit(long double latRad, long double lonWestRad, long double radiusKm, DateTime localTime,
               long double utcOffsetHours) {
-    return visi_sun(radiusKm - constants::earthRadiusKm, lonWestRad, latRad, localTime, utcOffsetHours).sunlit;
+    return visi_sun(radiusKm - constants::earthRadiusKm, lonWestRad, latRad, localTime, utcOffsetHours)
+        .sunlit;
 }
 
 } // namespace orv

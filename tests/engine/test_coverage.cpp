@@ -108,8 +108,12 @@ TEST(SubSolar, PointAtEquinoxAndSolsticesWithinAPixel) {
         // An overlay pixel is 0.3 degree.
         EXPECT_NEAR(static_cast<double>(sun.latDeg), c.lat, 0.3);
         EXPECT_NEAR(static_cast<double>(sun.lonWestDeg), c.lonW, 0.3);
-        EXPECT_LE(std::abs(ProjectOverlay(sun.latDeg, sun.lonWestDeg, 0).x - ProjectOverlay(c.lat, c.lonW, 0).x), 1);
-        EXPECT_LE(std::abs(ProjectOverlay(sun.latDeg, sun.lonWestDeg, 0).y - ProjectOverlay(c.lat, c.lonW, 0).y), 1);
+        EXPECT_LE(
+            std::abs(ProjectOverlay(sun.latDeg, sun.lonWestDeg, 0).x - ProjectOverlay(c.lat, c.lonW, 0).x),
+            1);
+        EXPECT_LE(
+            std::abs(ProjectOverlay(sun.latDeg, sun.lonWestDeg, 0).y - ProjectOverlay(c.lat, c.lonW, 0).y),
+            1);
     }
 }
 
@@ -150,7 +154,8 @@ TEST(DayNight, BoundaryAndNightAtEquinoxAndSolstice) {
     const OverlayPath circle = dayNightCircle(equinox, centredOn0);
     ASSERT_EQ(circle.size(), 361u);
     for (const OverlayPath& stroke : dayNightStrokes(circle))
-        for (std::size_t k = 1; k < stroke.size(); ++k) EXPECT_LE(std::abs(stroke[k].x - stroke[k - 1].x), 499);
+        for (std::size_t k = 1; k < stroke.size(); ++k)
+            EXPECT_LE(std::abs(stroke[k].x - stroke[k - 1].x), 499);
     const std::vector<PlanePoint> polygon = nightPolygon(equinox, centredOn0);
     const int sunX = ProjectOverlay(equinox.latDeg, equinox.lonWestDeg, 0).x; // about 1051
     EXPECT_NEAR(sunX, 1051, 2);
@@ -159,7 +164,8 @@ TEST(DayNight, BoundaryAndNightAtEquinoxAndSolstice) {
     EXPECT_TRUE(inNight({0, -135.35L + 91}, equinox));
     // The night's length in a column, whichever pole the polygon closes on.
     const auto nightRows = [&](int x) {
-        return static_cast<double>(polygon.back().y == overlayHeight ? overlayHeight - polygon[x].y : polygon[x].y);
+        return static_cast<double>(polygon.back().y == overlayHeight ? overlayHeight - polygon[x].y
+                                                                     : polygon[x].y);
     };
     EXPECT_GT(nightRows(sunX - 320), 590);
     EXPECT_LT(nightRows(sunX - 280), 10);

@@ -22,7 +22,7 @@ TEST(MapProjection, BaseAndOverlayPixelsWithEdgesAndClamps) {
     };
     const Case cases[] = {
         {0, 0, {300, 150}, {600, 300}, {0, 300}},
-        {90, 180, {0, 0}, {0, 0}, {600, 0}},          // 180 W: the left edge
+        {90, 180, {0, 0}, {0, 0}, {600, 0}},           // 180 W: the left edge
         {-90, -180, {599, 299}, {0, 599}, {600, 599}}, // 180 E: clamped base, wrapped overlay
         {45, -90, {450, 75}, {900, 150}, {300, 150}},  // 90 E
         {-30, 90, {150, 200}, {300, 400}, {900, 400}}, // 90 W
@@ -50,7 +50,13 @@ TEST(MapProjection, SymbolPlacesAtBothZoomsAndCentrings) {
     };
     const Case cases[] = {
         {"Greenwich at 100 %", 1, centredOn0, {300, 150}, {296, 146}, {296, 146}, {296, 146}},
-        {"Greenwich on the 180 map: left edge", 1, centredOn180, {300, 150}, {-4, 146}, {596, 146}, {-4, 146}},
+        {"Greenwich on the 180 map: left edge",
+         1,
+         centredOn180,
+         {300, 150},
+         {-4, 146},
+         {596, 146},
+         {-4, 146}},
         {"180 W on the 180 map: middle", 1, centredOn180, {0, 150}, {296, 146}, {296, 146}, {296, 146}},
         {"Greenwich at 200 %", 2, centredOn0, {300, 150}, {596, 296}, {596, 296}, {596, 296}},
         {"90 E at 200 % on the 180 map", 2, centredOn180, {450, 75}, {296, 146}, {296, 146}, {296, 146}},
@@ -67,10 +73,12 @@ TEST(MapProjection, SymbolPlacesAtBothZoomsAndCentrings) {
         EXPECT_EQ(sat.top, c.satellite.top);
         // The satellite rule wraps after taking the half size: the same place as the
         // marker except at the seam, where it wraps to the other side.
-        EXPECT_EQ(((sat.left - c.satellite.left) % screenMapWidth(v) + screenMapWidth(v)) % screenMapWidth(v), 0);
+        EXPECT_EQ(((sat.left - c.satellite.left) % screenMapWidth(v) + screenMapWidth(v)) % screenMapWidth(v),
+                  0);
     }
     // The Sun is 17 x 17: half size 8.
-    EXPECT_EQ(placeMarker(ToScreen(300, 150, view(0, 1)), sunSymbolHalf, view(0, 1)), (SymbolPlace{292, 142}));
+    EXPECT_EQ(placeMarker(ToScreen(300, 150, view(0, 1)), sunSymbolHalf, view(0, 1)),
+              (SymbolPlace{292, 142}));
     // A satellite just right of the left edge hangs over it rather than jumping across.
     EXPECT_EQ(placeSatelliteSymbol({2.4L, 100}, view(0, 1)).left, -2);
 }
@@ -83,9 +91,9 @@ TEST(MapProjection, UnprojectInvertsTheScreenPlace) {
         long double lat, lonW;
     };
     const Case cases[] = {
-        {300, 150, 1, centredOn0, 0, 0},     {0, 0, 1, centredOn0, 90, 180},
-        {0, 150, 1, centredOn180, 0, 0},     {600, 600, 2, centredOn0, -90, 0},
-        {0, 300, 2, centredOn180, 0, 0},     {900, 150, 2, centredOn0, 45, -90},
+        {300, 150, 1, centredOn0, 0, 0},      {0, 0, 1, centredOn0, 90, 180},
+        {0, 150, 1, centredOn180, 0, 0},      {600, 600, 2, centredOn0, -90, 0},
+        {0, 300, 2, centredOn180, 0, 0},      {900, 150, 2, centredOn0, 45, -90},
         {225, 113, 1.5L, centredOn0, 45, 90},
     };
     for (const Case& c : cases) {
@@ -100,7 +108,8 @@ TEST(MapProjection, UnprojectInvertsTheScreenPlace) {
             for (int lat = -80; lat <= 80; lat += 20)
                 for (int lon = -170; lon <= 170; lon += 34) {
                     const MapView v = view(centre, zoom);
-                    const SymbolPlace place = placeMarker(ToScreen(ProjectBase(lat, lon).x, ProjectBase(lat, lon).y, v), 0, v);
+                    const SymbolPlace place =
+                        placeMarker(ToScreen(ProjectBase(lat, lon).x, ProjectBase(lat, lon).y, v), 0, v);
                     const GeoPoint back = Unproject(place.left, place.top, v);
                     EXPECT_NEAR(static_cast<double>(back.latDeg), lat, 0.31);
                     EXPECT_NEAR(static_cast<double>(back.lonWestDeg), lon, 0.31);
