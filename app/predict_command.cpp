@@ -26,6 +26,9 @@ struct PredictOptions {
     std::optional<DateTime> at;
     bool listing = false;
     bool utc = false;
+    std::optional<std::string> mapPath;
+    int zoomPercent = 100;
+    bool centre180 = false;
 };
 
 struct UsageError {
@@ -69,26 +72,46 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (option == "--predict") continue;
-        if (option == "--elements") options.elementsPath = value();
-        else if (option == "--station") options.locator = value();
-        else if (option == "--latitude") options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
-        else if (option == "--longitude") options.longitudeEast = numberArgument(option, value(), -180, 180);
-        else if (option == "--altitude") options.station.altitudeM = numberArgument(option, value(), 0, 8000);
+        if (option == "--elements")
+            options.elementsPath = value();
+        else if (option == "--station")
+            options.locator = value();
+        else if (option == "--latitude")
+            options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
+        else if (option == "--longitude")
+            options.longitudeEast = numberArgument(option, value(), -180, 180);
+        else if (option == "--altitude")
+            options.station.altitudeM = numberArgument(option, value(), 0, 8000);
         else if (option == "--utc-offset")
             options.station.utcOffsetHours = numberArgument(option, value(), -12, 12);
         else if (option == "--min-elevation")
             options.station.minElevationDeg = numberArgument(option, value(), -5, 20);
-        else if (option == "--satellite") options.satellites.push_back(value());
-        else if (option == "--at") options.at = parseInstant(value());
-        else if (option == "--listing") options.listing = true;
-        else if (option == "--utc") options.utc = true;
-        else throw UsageError{"unknown option \"" + option + "\" (see --help)"};
+        else if (option == "--satellite")
+            options.satellites.push_back(value());
+        else if (option == "--at")
+            options.at = parseInstant(value());
+        else if (option == "--listing")
+            options.listing = true;
+        else if (option == "--utc")
+            options.utc = true;
+        else if (option == "--map")
+            options.mapPath = value();
+        else if (option == "--zoom")
+            options.zoomPercent = static_cast<int>(roundToInt(numberArgument(option, value(), 100, 200)));
+        else if (option == "--centre") {
+            const std::string& centre = value();
+            if (centre != "0" && centre != "180")
+                throw UsageError{"--centre: \"" + centre + "\" is neither 0 nor 180"};
+            options.centre180 = centre == "180";
+        } else
+            throw UsageError{"unknown option \"" + option + "\" (see --help)"};
     }
 
     if (options.elementsPath.empty()) throw UsageError{"--elements FILE is required"};
     if (options.satellites.empty()) throw UsageError{"at least one --satellite NAME is required"};
     if (options.satellites.size() > static_cast<std::size_t>(slotCount))
         throw UsageError{std::to_string(slotCount) + " satellites maximum please ..."};
+    if (options.mapPath && options.mapPath->empty()) throw UsageError{"--map needs a file name"};
     if (options.locator && (options.latitude || options.longitudeEast))
         throw UsageError{"give either --station or --latitude and --longitude, not both"};
 
@@ -120,7 +143,8 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
 
 } // namespace
 
-int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock) {
+int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock,
+               const MapRenderer& renderMap) {
     PredictOptions options;
     try {
         options = parseArguments(args);
@@ -162,7 +186,22 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!options.listing || !pass.hasPass()) continue;
         out << listingHeader(options.utc, HeaderStyle::File) << "\n";
         const Listing listing = buildListing(pass, options.station.utcOffsetHours, ListingModes{});
-        for (const std::string& line : options.utc ? listing.utcLines : listing.localLines) out << line << "\n";
+        for (const std::string& line : options.utc ? listing.utcLines : listing.localLines)
+            out << line << "\n";
+    }
+
+    if (options.mapPath) {
+        if (!renderMap) {
+            err << "orvantis: this build has no windows and cannot draw --map\n";
+            return exitFailure;
+        }
+        MapRequest request{*options.mapPath, options.zoomPercent, options.centre180,
+                           options.station,  search.elements[1],  fixedClock.now()};
+        std::string error;
+        if (!renderMap(request, error)) {
+            err << "orvantis: " << error << "\n";
+            return exitFailure;
+        }
     }
     return exitOk;
 }
@@ -186,12 +225,19 @@ std::string commandLineHelp() {
            "  --at \"YYYY-MM-DD HH:MM\" the local start instant and the \"now\" of the delays (default now)\n"
            "  --listing             follow each row with the minute-by-minute listing of its pass\n"
            "  --utc                 show the listing in UTC instead of local time\n"
+           "  --map FILE.png        also draw the world map as the map window shows it at the --at\n"
+           "                        instant for the first satellite (the station, the Sun and the\n"
+           "                        night, the satellite and its footprint when in view, its pass\n"
+           "                        track and the point of its next pass otherwise) into a PNG file\n"
+           "  --zoom PERCENT        the map's zoom, 100 to 200 (default 100: 600 x 300 pixels)\n"
+           "  --centre 0|180        the map's centre longitude (default 0)\n"
            "\n"
            "Each slot prints the pass-table row: the name (11 characters), \":\", the delay until\n"
            "the pass (HHhMM, 00h00 when visible now) and its duration (HHhMM); \"##h## 00h00\"\n"
            "means no pass within 48 hours.\n"
            "\n"
-           "Exit status: 0 on success, 2 on a bad argument or a satellite missing from the file.\n"
+           "Exit status: 0 on success, 1 when the map cannot be written, 2 on a bad argument or a\n"
+           "satellite missing from the file.\n"
            "\n"
            "Options of the window:\n"
            "  --home DIR            keep Orvantis.ini and the other files in DIR; by default\n"
