@@ -181,6 +181,8 @@ private slots:
         QVERIFY(!w.canvas()->overlayShown(MapOverlay::OrbitDots));
         QVERIFY(shown(w, "ImageSat_Futur") || shown(w, "ImageSatEclipseFutur"));
         QCOMPARE(w.settings().mode, data::TraceMode::Trace);
+        QVERIFY(child<QAction>(w, "MenuTrace")->isChecked());
+        QVERIFY(!child<QAction>(w, "MenuNextOrbitPlus")->isChecked());
     }
 
     void sunFullCoverageAndClickedLine() {

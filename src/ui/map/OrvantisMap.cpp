@@ -87,7 +87,11 @@ void TFormMap::buildMenus() {
     MenuTrace = radioItem(MenuItems, modes, "MenuTrace");
     MenuNextOrbitMoins = radioItem(MenuItems, modes, "MenuNextOrbitMoins");
     MenuNextOrbitPlus = radioItem(MenuItems, modes, "MenuNextOrbitPlus");
-    MenuDessinDefault = radioItem(MenuItems, modes, "MenuDessinDefault");
+    // Checked whenever neither coverage mode is on; outside the group, so that it does not
+    // take the pass-track mode's check mark.
+    MenuDessinDefault = MenuItems->addAction(QString());
+    MenuDessinDefault->setObjectName(QStringLiteral("MenuDessinDefault"));
+    MenuDessinDefault->setCheckable(true);
     MenuDessinDefault->setVisible(false);
     MenuItems->addSeparator();
     MenuSoleil = MenuItems->addAction(QString());
@@ -704,8 +708,9 @@ void TFormMap::Redessiner() {
     if (canvas_->symbolShown(MapSymbol::SatFutur) || canvas_->symbolShown(MapSymbol::SatEclipseFutur))
         scene_->paint_sat_futur();
     if (canvas_->symbolShown(MapSymbol::Sun)) scene_->paint_sun();
+    // The pass-track mode keeps trackWanted: the supervision still draws the track of a
+    // satellite chosen later.
     if (settings_.passTrackMode()) {
-        state.trackWanted = false;
         applyPassTrackMode();
     } else {
         reapplyCoverageMode();
