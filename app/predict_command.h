@@ -16,7 +16,8 @@ inline constexpr int exitBadArguments = 2;
 
 // Runs "--predict" with the arguments that follow the program name. clock gives "now"
 // when no --at is given.
-int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock);
+int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const Clock& clock);
 
 // The text of "--help".
 std::string commandLineHelp();

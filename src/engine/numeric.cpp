@@ -28,8 +28,10 @@ bool parseDecimal(const std::string& text, char decimalSeparator, long double& v
     if (text.empty()) return false;
     std::string normalised = text;
     for (char& c : normalised) {
-        if (c == decimalSeparator) c = '.';
-        else if (c == '.' || c == ',' || c == ' ' || c == '\t') return false;
+        if (c == decimalSeparator)
+            c = '.';
+        else if (c == '.' || c == ',' || c == ' ' || c == '\t')
+            return false;
     }
     // strtold alone would accept "inf", "nan" or hexadecimal input.
     for (char c : normalised)

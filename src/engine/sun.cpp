@@ -36,8 +36,8 @@ SunState visi_sun(long double altitudeKm, long double lonWestRad, long double la
     const long double cosJ = std::sin(dec) * std::sin(latRad) +
                              std::cos(dec) * std::cos(latRad) * std::cos(lonWestRad - sunLonWest);
     const long double j = std::acos(std::clamp(cosJ, -1.0L, 1.0L));
-    const long double horizon =
-        std::acos(std::clamp(constants::earthRadiusKm / (altitudeKm + constants::earthRadiusKm), -1.0L, 1.0L));
+    const long double horizon = std::acos(
+        std::clamp(constants::earthRadiusKm / (altitudeKm + constants::earthRadiusKm), -1.0L, 1.0L));
     sun.sunlit = j <= horizon + pi / 2;
     return sun;
 }

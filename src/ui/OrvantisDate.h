@@ -7,7 +7,6 @@
 #include "engine/calendar.h"
 #include "engine/clock.h"
 
-
 class QLabel;
 class QLineEdit;
 class QPushButton;

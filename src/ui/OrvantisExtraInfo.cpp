@@ -75,7 +75,8 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int length) {
 } // namespace
 
 TFormExtraInfo::TFormExtraInfo(data::SatInfoFile& radioFile, QString programDirectory, QWidget* parent)
-    : OrvantisDialog(helpTopic, parent), radioFile_(radioFile), programDirectory_(std::move(programDirectory)) {
+    : OrvantisDialog(helpTopic, parent), radioFile_(radioFile),
+      programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("FormExtraInfo"));
 
     StringGridModeFreq = new QTableWidget(data::modeRowCount, data::modeColumnCount, this);

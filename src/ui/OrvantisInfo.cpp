@@ -15,7 +15,8 @@
 namespace orv::ui {
 
 TFormInfo::TFormInfo(data::SatInfoFile& notesFile, QString programDirectory, QWidget* parent)
-    : OrvantisDialog(helpTopic, parent), notesFile_(notesFile), programDirectory_(std::move(programDirectory)) {
+    : OrvantisDialog(helpTopic, parent), notesFile_(notesFile),
+      programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("FormInfo"));
     MemoInfo = new QPlainTextEdit(this);
     MemoInfo->setObjectName(QStringLiteral("MemoInfo"));
@@ -82,7 +83,5 @@ void TFormInfo::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) FormHide();
     QDialog::hideEvent(event);
 }
-
-
 
 } // namespace orv::ui

@@ -127,6 +127,4 @@ void TFormOrbit::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-
-
 } // namespace orv::ui

@@ -29,16 +29,17 @@ CommandResult predict(std::vector<std::string> args) {
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) result.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
     return result;
 }
 
 } // namespace
 
 TEST(PredictCommand, PrintsOneRowPerSlotInSlotOrder) {
-    const CommandResult run = predict({"--elements", sampleFile, "--station", "JN18CU", "--satellite", "SAUDISAT 1C (SO-50)",
-                             "--satellite", "ISS (ZARYA)", "--satellite", "FUNCUBE-1 (AO-73)", "--at",
-                             "2018-01-21 12:00"});
+    const CommandResult run = predict({"--elements", sampleFile, "--station", "JN18CU", "--satellite",
+                                       "SAUDISAT 1C (SO-50)", "--satellite", "ISS (ZARYA)", "--satellite",
+                                       "FUNCUBE-1 (AO-73)", "--at", "2018-01-21 12:00"});
     ASSERT_EQ(run.code, exitOk) << run.err;
     const auto rows = lines(run.out);
     ASSERT_EQ(rows.size(), 3u);
@@ -58,18 +59,19 @@ TEST(PredictCommand, PrintsOneRowPerSlotInSlotOrder) {
 }
 
 TEST(PredictCommand, ListingFollowsEachRow) {
-    const CommandResult local = predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208",
-                               "--utc-offset", "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00",
-                               "--listing"});
+    const CommandResult local =
+        predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208", "--utc-offset",
+                 "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00", "--listing"});
     ASSERT_EQ(local.code, exitOk) << local.err;
     const auto out = lines(local.out);
     ASSERT_GE(out.size(), 4u);
     EXPECT_EQ(out[1], " DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP");
-    for (std::size_t k = 2; k < out.size(); ++k) EXPECT_EQ(out[k].size(), 73u) << out[k];
+    for (std::size_t k = 2; k < out.size(); ++k)
+        EXPECT_EQ(out[k].size(), 73u) << out[k];
 
-    const CommandResult utc = predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208",
-                             "--utc-offset", "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00",
-                             "--listing", "--utc"});
+    const CommandResult utc =
+        predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208", "--utc-offset",
+                 "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00", "--listing", "--utc"});
     const auto utcOut = lines(utc.out);
     ASSERT_EQ(utcOut.size(), out.size());
     EXPECT_EQ(utcOut[1], " DATE &  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP");
@@ -88,21 +90,26 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
          "One or more satellites are missing in your Two-Line-Elements file"},
         {{"--elements", "/nonexistent/file.txt", "--station", "JN18CU", "--satellite", "ISS (ZARYA)"},
          "can't open the element file"},
-        {{"--elements", sampleFile, "--station", "JN18", "--satellite", "ISS (ZARYA)"}, "6-character locator"},
-        {{"--elements", sampleFile, "--station", "ZZ18CU", "--satellite", "ISS (ZARYA)"}, "6-character locator"},
+        {{"--elements", sampleFile, "--station", "JN18", "--satellite", "ISS (ZARYA)"},
+         "6-character locator"},
+        {{"--elements", sampleFile, "--station", "ZZ18CU", "--satellite", "ISS (ZARYA)"},
+         "6-character locator"},
         {{"--elements", sampleFile, "--latitude", "91", "--longitude", "2", "--satellite", "ISS (ZARYA)"},
          "out of range"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--altitude", "abc", "--satellite", "ISS (ZARYA)"},
          "is not a number"},
-        {{"--elements", sampleFile, "--station", "JN18CU", "--min-elevation", "30", "--satellite", "ISS (ZARYA)"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--min-elevation", "30", "--satellite",
+          "ISS (ZARYA)"},
          "out of range"},
-        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--at", "2018-02-30 10:00"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--at",
+          "2018-02-30 10:00"},
          "not a date"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--at", "tomorrow"},
          "YYYY-MM-DD HH:MM"},
         {{"--elements", sampleFile, "--station", "JN18CU"}, "--satellite"},
         {{"--elements", sampleFile, "--satellite", "ISS (ZARYA)"}, "station is required"},
-        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--bogus"}, "unknown option"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--bogus"},
+         "unknown option"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite"}, "needs a value"},
     };
     for (const Case& c : cases) {
@@ -112,7 +119,8 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
         EXPECT_TRUE(run.out.empty()) << c.message;
     }
     std::vector<std::string> sixteen = {"--elements", sampleFile, "--station", "JN18CU"};
-    for (int k = 0; k < 16; ++k) sixteen.insert(sixteen.end(), {"--satellite", "ISS (ZARYA)"});
+    for (int k = 0; k < 16; ++k)
+        sixteen.insert(sixteen.end(), {"--satellite", "ISS (ZARYA)"});
     EXPECT_EQ(predict(sixteen).code, exitBadArguments);
 }
 
