@@ -5,11 +5,11 @@
 #include "data/configuration.h"
 #include "data/secret_store.h"
 #include "engine/clock.h"
-#include "ui/Orvantis.h"
-#include "ui/ProgramDirectory.h"
-#include "ui/SatelliteList.h"
-#include "ui/UnitDialog.h"
-#include "ui/UserMessages.h"
+#include "ui/main/TForm1.h"
+#include "ui/main/ProgramDirectory.h"
+#include "ui/main/SatelliteListBox.h"
+#include "ui/dialogs/TFormDialog.h"
+#include "ui/dialogs/UserMessages.h"
 
 #include <QDir>
 #include <QFile>
