@@ -3,9 +3,9 @@
 #ifdef ORVANTIS_WITH_WINDOWS
 #include "data/configuration.h"
 #include "data/secret_store.h"
-#include "ui/main/TForm1.h"
-#include "ui/main/ProgramDirectory.h"
 #include "ui/dialogs/TFormDialog.h"
+#include "ui/main/ProgramDirectory.h"
+#include "ui/main/TForm1.h"
 
 #include <QApplication>
 #include <QDir>

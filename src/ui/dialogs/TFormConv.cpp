@@ -1,8 +1,8 @@
 #include "ui/dialogs/TFormConv.h"
 #include "ui/common/TextBridge.h"
 
-#include "ui/dialogs/UserMessages.h"
 #include "engine/degree_conversion.h"
+#include "ui/dialogs/UserMessages.h"
 
 #include <QEvent>
 #include <QGridLayout>

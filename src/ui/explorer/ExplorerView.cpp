@@ -2,19 +2,22 @@
 // satellite panel, the steps through later passes, saving the listing, the calculation
 // date and the UTC switch.
 
-#include "ui/main/TForm1.h"
+#include "ui/common/TextBridge.h"
 #include "ui/dialogs/TFormConv.h"
+#include "ui/dialogs/UserMessages.h"
 #include "ui/explorer/TFormDate.h"
 #include "ui/explorer/TFormExtraInfo.h"
 #include "ui/explorer/TFormInfo.h"
 #include "ui/explorer/TFormOrbit.h"
 #include "ui/explorer/TFormPRINT.h"
-#include "ui/common/TextBridge.h"
-#include "ui/dialogs/UserMessages.h"
+#include "ui/main/TForm1.h"
 
 #include "data/configuration.h"
+#include "data/doppler.h"
 #include "data/satellite_panel.h"
 #include "engine/countdown.h"
+#include "engine/numeric.h"
+#include "engine/pass_table_tick.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,6 +59,9 @@ QString translatedHeader(bool utc, HeaderStyle style) {
 
 // The rows' selection marks the explorer's satellite: its name part.
 constexpr int rowNameLength = 11;
+
+// The live boxes while the satellite is below the horizon.
+const QString notShown = QStringLiteral("####");
 
 } // namespace
 
@@ -228,7 +234,7 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
         LabelSatVisible->setText(tr("Satellite is currently not visible"));
         const int slot = requestedSlot_;
         if (slot < 1 || slot > orv::slotCount || !passes_[static_cast<std::size_t>(slot)].hasPass()) {
-            Timerseconde->start();
+            cycle_->start();
             return;
         }
         explorerSlot_ = slot;
@@ -277,7 +283,7 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     fillModeBox(radio);
     showExplorerView();
     retranslateExplorer();
-    if (caller != ExplorerCaller::Cycle) Timerseconde->start();
+    if (caller != ExplorerCaller::Cycle) cycle_->start();
 
     if (resumeTracking_ && previousName == currentSatelliteName_) {
         EditElevation->setText(QStringLiteral("####"));
@@ -407,7 +413,7 @@ void TForm1::stepPass() {
 }
 
 void TForm1::SpeedButtonNextClick() {
-    if (!Timerseconde->isActive() || explorerSlot_ == 0) return;
+    if (!cycle_->running() || explorerSlot_ == 0) return;
     const PassInfo& shown = passes_[static_cast<std::size_t>(explorerSlot_)];
     // Without a pass there is nothing to step beyond.
     if (nextDepth_ >= static_cast<int>(nextHistory_.size()) - 1 || !shown.hasPass()) {
@@ -423,7 +429,7 @@ void TForm1::SpeedButtonNextClick() {
 }
 
 void TForm1::SpeedButtonBeforeClick() {
-    if (!Timerseconde->isActive() || explorerSlot_ == 0) return;
+    if (!cycle_->running() || explorerSlot_ == 0) return;
     if (nextDepth_ <= 0) {
         beep();
         return;
@@ -436,7 +442,7 @@ void TForm1::SpeedButtonBeforeClick() {
 }
 
 void TForm1::SpeedButtonPreviousClick() {
-    if (!Timerseconde->isActive() || explorerSlot_ == 0) return;
+    if (!cycle_->running() || explorerSlot_ == 0) return;
     stopTrackingAndRotators();
     searchExplorerPass(std::nullopt);
     stepPass();
@@ -526,7 +532,7 @@ void TForm1::MenuSaveEphClick() {
 // Recomputing, the calculation date, the UTC switch and the radio mode
 
 void TForm1::ButtonVisiSatClick() {
-    Timerseconde->stop();
+    cycle_->stop();
     const int slot = explorerSlot_;
     if (slot >= 1) {
         // The satellite data may have changed the antenna attitude.
@@ -545,7 +551,7 @@ void TForm1::ButtonVisiSatClick() {
             refreshOrbitWindow();
         }
     }
-    if (!quitting_ && passTableShown()) Timerseconde->start();
+    if (!quitting_ && passTableShown()) cycle_->start();
 }
 
 void TForm1::EditDateOrigineChange() {
@@ -559,7 +565,7 @@ void TForm1::EditDateOrigineChange() {
         return;
     }
     search_.calculationDate[static_cast<std::size_t>(explorerSlot_)] = date;
-    if (!Timerseconde->isActive()) return;
+    if (!cycle_->running()) return;
     stopTrackingAndRotators();
     QPalette palette = EditAzimut->palette();
     palette.setColor(QPalette::Text, Qt::black);
@@ -605,7 +611,7 @@ void TForm1::ButtonSaveInfoSatClick() {
 // The next orbit and the orbit window
 
 void TForm1::ButtonNextOrbitClick() {
-    if (!Timerseconde->isActive() || explorerSlot_ == 0) return;
+    if (!cycle_->running() || explorerSlot_ == 0) return;
     const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
     const bool visibleNow = EditRow[explorerSlot_]->text().mid(12, 5) == QStringLiteral("00h00");
     const DateTime nowUtc = context_.clock->now().plusDays(-utcOffsetHours_ / 24);
@@ -642,6 +648,109 @@ void TForm1::refreshOrbitWindow() {
     if (!orbitWindow_->isVisible() || explorerSlot_ == 0) return;
     orbitWindow_->setOrbit(orbitView());
     orbitSlotShown_ = explorerSlot_;
+}
+
+// ---------------------------------------------------------------------------------
+// The explorer's part of the one-second cycle: the live listing line, the live position
+// handed to the rotator, the Doppler box and the mode box.
+
+void TForm1::followLiveLine() {
+    const std::vector<std::string>& lines = listing_.localLines;
+    const int previous = liveLine_;
+    liveLine_ = -1;
+    if (explorerSlot_ == 0 || lines.empty() ||
+        EditRow[explorerSlot_]->text().mid(12, 5) != QStringLiteral("00h00"))
+        return;
+    const LiveLine live =
+        liveListingLine(lines.front(), static_cast<int>(lines.size()), context_.clock->now());
+    if (live.index < 0 || live.index >= ListBoxEphemerids->count()) return;
+    liveLine_ = live.index;
+    if (!live.nowInside || !SpeedButtonSurbrillance->isChecked()) return;
+    if (previous >= 0 && previous != liveLine_ && previous < ListBoxEphemerids->count())
+        ListBoxEphemerids->item(previous)->setSelected(false);
+    QListWidgetItem* item = ListBoxEphemerids->item(liveLine_);
+    item->setSelected(true);
+    ListBoxEphemerids->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    mapLineText_ = lines[static_cast<std::size_t>(liveLine_)];
+}
+
+QString TForm1::oneDecimal(long double value) const {
+    return latin1Text(fixedDecimal(value, 1, localeDecimalSeparator()));
+}
+
+void TForm1::showLivePosition() {
+    if (explorerSlot_ == 0) return;
+    const bool visible = rowColours_[static_cast<std::size_t>(explorerSlot_)] == RowColour::Lime;
+    satelliteVisibleNow_ = visible;
+    const std::vector<std::string>& lines = listing_.localLines;
+    if (visible) {
+        LabelSatVisible->setStyleSheet(QStringLiteral("color:green"));
+        LabelSatVisible->setText(tr("Satellite is visible"));
+        liveFix_ = search_.currentPosition(explorerSlot_);
+        EditElevation->setText(oneDecimal(liveFix_.elevationDeg));
+        EditAzimut->setText(oneDecimal(liveFix_.azimuthDeg));
+        handOverToRotator(liveFix_);
+        const std::string* live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < lines.size()
+                                      ? &lines[liveLine_]
+                                      : nullptr;
+        showDoppler(live, true);
+    } else {
+        LabelSatVisible->setStyleSheet(QStringLiteral("color:red"));
+        LabelSatVisible->setText(tr("Satellite is currently not visible"));
+        EditElevation->setText(notShown);
+        EditAzimut->setText(notShown);
+        showDoppler(lines.empty() ? nullptr : &lines.front(), false);
+    }
+    followModeBox();
+}
+
+void TForm1::showDoppler(const std::string* referenceLine, bool visible) {
+    const data::SatRadioInfo& radio = radioInfo_[static_cast<std::size_t>(explorerSlot_)];
+    const data::RadioMode* mode = data::activeMode(radio, referenceLine);
+    if (visible) {
+        const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
+        std::vector<long long> samples;
+        samples.reserve(pass.points.size());
+        for (const PassPoint& point : pass.points)
+            samples.push_back(point.dopplerInt);
+        const std::vector<std::string>& lines = listing_.localLines;
+        dopplerNow_ = data::Estime_Doppler(context_.clock->now(),
+                                           lines.empty() ? std::string() : lines.front(), samples);
+        const data::DopplerCorrections corrections = data::dopplerCorrections(dopplerNow_, mode);
+        EditDoppler->setText(QString::number(corrections.receiveHz));
+        EditTXDoppler->setText(QString::number(corrections.transmitHz));
+    } else {
+        EditDoppler->setText(notShown);
+        EditTXDoppler->setText(notShown);
+    }
+    LabelRXfreq->setText(latin1Text(data::receiveLabel(mode, localeDecimalSeparator())));
+    LabelTXFreq->setText(latin1Text(data::transmitLabel(mode, localeDecimalSeparator())));
+}
+
+// The mode box shows the mode of the live line, or of the first line when there is none.
+void TForm1::followModeBox() {
+    const std::vector<std::string>& lines = listing_.localLines;
+    const std::string* line = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < lines.size()
+                                  ? &lines[static_cast<std::size_t>(liveLine_)]
+                                  : (lines.empty() ? nullptr : &lines.front());
+    const char letter = line && line->size() >= 60 ? (*line)[59] : ' ';
+    const QSignalBlocker blocker(ComboBoxMode);
+    const auto selectLetter = [this](const QString& wanted) {
+        for (int k = 0; k < ComboBoxMode->count(); ++k)
+            if (!wanted.isEmpty() && ComboBoxMode->itemText(k).startsWith(wanted)) {
+                ComboBoxMode->setCurrentIndex(k);
+                return;
+            }
+    };
+    if (letter != ' ') {
+        selectLetter(QString(QLatin1Char(letter)));
+    } else if (ComboBoxMode->count() == 0) {
+        ComboBoxMode->setCurrentIndex(-1);
+    } else if (!ComboBoxMode->view()->isVisible()) {
+        ComboBoxMode->setCurrentIndex(-1);
+        selectLetter(latin1Text(radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode));
+    }
+    ComboBoxMode->setToolTip(ComboBoxMode->currentText());
 }
 
 } // namespace orv::ui

@@ -1,8 +1,8 @@
 #include "ui/explorer/TFormDate.h"
 
+#include "engine/date_steppers.h"
 #include "ui/dialogs/StepperFields.h"
 #include "ui/dialogs/UserMessages.h"
-#include "engine/date_steppers.h"
 
 #include <QEvent>
 #include <QGridLayout>

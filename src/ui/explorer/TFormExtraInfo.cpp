@@ -1,8 +1,8 @@
 #include "ui/explorer/TFormExtraInfo.h"
 #include "ui/common/TextBridge.h"
 
-#include "ui/dialogs/UserMessages.h"
 #include "data/extra_info_checks.h"
+#include "ui/dialogs/UserMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "ui/explorer/TFormInfo.h"
 
-#include "ui/dialogs/UserMessages.h"
 #include "data/notes_file.h"
 #include "data/text_file.h"
+#include "ui/dialogs/UserMessages.h"
 
 #include <QEvent>
 #include <QKeyEvent>

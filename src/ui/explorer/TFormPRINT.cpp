@@ -1,9 +1,9 @@
 #include "ui/explorer/TFormPRINT.h"
 
-#include "ui/dialogs/StepperFields.h"
-#include "ui/dialogs/UserMessages.h"
 #include "engine/date_steppers.h"
 #include "engine/print_span.h"
+#include "ui/dialogs/StepperFields.h"
+#include "ui/dialogs/UserMessages.h"
 
 #include <QEvent>
 #include <QFontDatabase>

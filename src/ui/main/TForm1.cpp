@@ -1,13 +1,14 @@
 #include "ui/main/TForm1.h"
-#include "ui/explorer/TFormInfo.h"
 #include "ui/common/TextBridge.h"
+#include "ui/explorer/TFormInfo.h"
+#include "ui/main/OneSecondCycle.h"
 
-#include "ui/antenna/TFormAlarm.h"
 #include "ui/antenna/AntennaPanel.h"
 #include "ui/antenna/RotatorEventsQt.h"
-#include "ui/main/SatelliteListBox.h"
+#include "ui/antenna/TFormAlarm.h"
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/main/SatelliteListBox.h"
 
 #include "data/radio_info.h"
 #include "data/sat_info_keeper.h"
@@ -16,6 +17,7 @@
 #include "engine/countdown.h"
 #include "engine/element_file.h"
 #include "engine/numeric.h"
+#include "engine/pass_table_tick.h"
 #include "engine/station.h"
 #include "rotator/event_wait.h"
 #include "rotator/parallel_port.h"
@@ -67,7 +69,6 @@ namespace orv::ui {
 namespace {
 
 constexpr int startTimerMs = 75;
-constexpr int cycleTimerMs = 1000;
 constexpr int blinkTimerMs = 600;
 // Reference sizes of the layout at scale 1.
 constexpr int referenceRowPitch = 13;
@@ -209,9 +210,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     TimerFinCreate = new QTimer(this);
     TimerFinCreate->setObjectName(QStringLiteral("TimerFinCreate"));
     TimerFinCreate->setInterval(startTimerMs);
-    Timerseconde = new QTimer(this);
-    Timerseconde->setObjectName(QStringLiteral("Timerseconde"));
-    Timerseconde->setInterval(cycleTimerMs);
+    cycle_ = new OneSecondCycle(*this);
     TimerBlink = new QTimer(this);
     TimerBlink->setObjectName(QStringLiteral("TimerBlink"));
     TimerBlink->setInterval(blinkTimerMs);
@@ -840,7 +839,6 @@ void TForm1::connectControls() {
     connect(ButtonSaveInfoSat, &QPushButton::clicked, this, &TForm1::ButtonSaveInfoSatClick);
 
     connect(TimerFinCreate, &QTimer::timeout, this, &TForm1::TimerFinCreateTimer);
-    connect(Timerseconde, &QTimer::timeout, this, &TForm1::TimersecondeTimer);
     connect(TimerBlink, &QTimer::timeout, this, &TForm1::TimerBlinkTimer);
     buildExplorerConnections();
 }
@@ -1176,7 +1174,7 @@ void TForm1::decideStart() {
         move(config_.display[0], config_.display[1]);
         resize(baseWidth_ + config_.resize[1], baseHeight_ + config_.resize[0]);
         show();
-        Timerseconde->stop();
+        cycle_->stop();
         TimerFinCreate->start();
         break;
     case data::StartAction::DaylightSavingChanged:
@@ -1307,7 +1305,7 @@ void TForm1::MenuInitialisationClick() {
 }
 
 void TForm1::Initialisation() {
-    Timerseconde->stop();
+    cycle_->stop();
     MenuRename->setEnabled(true);
     explorerSlot_ = 0;
     beepCounter_ = 0;
@@ -1482,8 +1480,8 @@ void TForm1::Explorer() {
     showPassTableView();
     SpeedButton24h->setEnabled(false);
     showDateTime();
-    Timerseconde->start();
-    minuteChanged_ = false;
+    cycle_->start();
+    cycle_->clearMinuteChange();
     if (explorerSlot_ != 0) {
         Ephemerides(ExplorerCaller::Elsewhere);
         refreshOrbitWindow();
@@ -1517,6 +1515,81 @@ void TForm1::showDateTime() {
         EditTime->setText(locale.toString(shown.time(), format.trimmed()));
     }
     EditTime->setToolTip(EditTime->text());
+}
+
+// ---------------------------------------------------------------------------------
+// The pass table's part of the one-second cycle
+
+// An alarm beeps once a second (when the alarm box is ticked) until its length is over.
+void TForm1::continueAlarm() {
+    if (beepCounter_ == 0) return;
+    ++beepCounter_;
+    if (CheckBoxAlarme->isChecked()) beep();
+    TimerBlink->start();
+    if (beepCounter_ >= SpinEditDureeAlarme->value()) beepCounter_ = 0;
+}
+
+void TForm1::countdownRows(bool minuteChanged) {
+    const SatelliteGroup& group = groups_.active();
+    PassTable table;
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        TableRow& row = table[static_cast<std::size_t>(slot)];
+        row.text = latin1Bytes(EditRow[slot]->text());
+        row.hasSatellite = !group.selectedName[static_cast<std::size_t>(slot)].empty();
+        row.hasPass = passes_[static_cast<std::size_t>(slot)].hasPass();
+    }
+    CountdownSettings settings;
+    settings.warningEnabled = CheckBoxPreVisu->isChecked();
+    settings.warningMinutes = SpinEditPreVisu->value();
+    const TableTick tick = countdownTable(table, minuteChanged, settings);
+
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        if (!table[static_cast<std::size_t>(slot)].hasSatellite) continue;
+        const CountdownStep& step = tick.steps[static_cast<std::size_t>(slot)];
+        setRow(slot, latin1Text(step.rowText),
+               step.colour.value_or(rowColours_[static_cast<std::size_t>(slot)]));
+        if (step.aosAlarm || step.warningAlarm) raiseAlarm(slot);
+    }
+    if (tick.nextToRise != 0) setRow(tick.nextToRise, EditRow[tick.nextToRise]->text(), RowColour::Aqua);
+    passEnded_ = passEnded_ || tick.passEnded;
+    if (explorerSlot_ >= 1) highlightExplorerRow();
+}
+
+void TForm1::raiseAlarm(int slot) {
+    if (isMinimized()) showNormal();
+    activateWindow();
+    blinkFlags_[static_cast<std::size_t>(slot)] = true;
+    TimerBlink->start();
+    beepCounter_ = 1;
+    beep();
+}
+
+void TForm1::TimerBlinkTimer() {
+    for (int slot = 1; slot <= orv::slotCount; ++slot)
+        if (blinkFlags_[static_cast<std::size_t>(slot)])
+            setRow(slot, EditRow[slot]->text(), RowColour::White);
+    if (beepCounter_ == 0) blinkFlags_.fill(false);
+}
+
+void TForm1::searchEndedPasses() {
+    passEnded_ = false;
+    search_.warningMinutes = SpinEditPreVisu->value();
+    bool explorerEnded = false;
+    const SatelliteGroup& group = groups_.active();
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        if (group.selectedName[static_cast<std::size_t>(slot)].empty()) continue;
+        if (!durationEnded(latin1Bytes(EditRow[slot]->text()))) continue;
+        setRow(slot, EditRow[slot]->text(), RowColour::White);
+        PassInfo pass = search_.visi_sat(slot);
+        setRow(slot, latin1Text(pass.rowText), pass.colour);
+        passes_[static_cast<std::size_t>(slot)] = std::move(pass);
+        explorerEnded = explorerEnded || slot == explorerSlot_;
+    }
+    if (explorerEnded && explorerShown()) {
+        nextDepth_ = 0;
+        Ephemerides(ExplorerCaller::Cycle);
+        refreshOrbitWindow();
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -1711,7 +1784,7 @@ void TForm1::Choix_menu_groupe(int groupIndex) {
         MenuGroupeN[groups_.activeIndex()]->setChecked(true);
         return;
     }
-    Timerseconde->stop();
+    cycle_->stop();
     // The slots of another group are other satellites: the explorer view closes.
     if (explorerShown()) BitBtnClosePanelExplorerClick();
     for (int slot = 1; slot <= orv::slotCount; ++slot)
@@ -1849,7 +1922,7 @@ bool TForm1::QuitSequence() {
     // The notes window saves when it is hidden: notes typed just before quitting are kept.
     if (infoWindow_) infoWindow_->hide();
     rotator_->parkAntennas();
-    Timerseconde->stop();
+    cycle_->stop();
     TimerFinCreate->stop();
     quitting_ = true;
     rotator_->shutdownRotators();
@@ -1909,6 +1982,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------
 // Commands of windows that come with their own work. Each control exists, disabled
 // where pressing it would have no effect, and lands here.
+
+OneSecondCycle& TForm1::cycle() {
+    return *cycle_;
+}
+
+const OneSecondCycle& TForm1::cycle() const {
+    return *cycle_;
+}
+
+bool TForm1::minuteChanged() const {
+    return cycle_->minuteChanged();
+}
 
 void TForm1::MenuRenameClick() {}
 void TForm1::MenuLuneClick() {}
@@ -1985,6 +2070,23 @@ void TForm1::applyRotatorConfiguration() {
     antennaPanel_->setStatus(selected ? data::RotatorSummary(config_, rotator::toStored(selected))
                                       : std::string());
     antennaPanel_->setOverlapCaption(rotator_->overlapCaption());
+}
+
+// The pass shown changes or the explorer closes: tracking goes off, the open ports get
+// their stop sequences and are closed, and the KCT stop step runs.
+void TForm1::stopTrackingAndRotators() {
+    if (rotator_->state.trackingOn)
+        rotator_->stopSatelliteTracking();
+    else
+        rotator_->haltRotator();
+}
+
+// The live position is already to the tenth, as the boxes show it. The framework turns it
+// over the zenith in the 180-degree mode and runs the selected interface's driver in the
+// drivers' order.
+void TForm1::handOverToRotator(const LiveFix& fix) {
+    if (!SpeedButtonTrack->isChecked()) return;
+    rotator_->followSatellite(fix.azimuthDeg, fix.elevationDeg);
 }
 
 void TForm1::BitBtnAntenneClick() {

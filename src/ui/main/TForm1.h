@@ -12,6 +12,7 @@
 #include "engine/pass.h"
 #include "engine/satellite_group.h"
 #include "rotator/rotator_framework.h"
+#include "ui/main/OneSecondCycle.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -96,6 +97,9 @@ struct RenameProposal {
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
+    // The cycle runs the steps of the pass table and the explorer view in its order.
+    friend class OneSecondCycle;
+
 public:
     explicit TForm1(ProgramContext context, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -140,8 +144,10 @@ public:
     void ButtonNextOrbitClick();
     void BitBtnOrbitClick();
 
-    // The one-second cycle and the end of an alarm blink; the timers call them.
-    void TimersecondeTimer();
+    // The one-second cycle: windows connect to its signals to follow the live pass.
+    OneSecondCycle& cycle();
+    const OneSecondCycle& cycle() const;
+    // The end of an alarm blink; its timer calls it.
     void TimerBlinkTimer();
 
     // State the other windows and the tests read.
@@ -156,7 +162,7 @@ public:
     int liveLine() const { return liveLine_; }
     int nextDepth() const { return nextDepth_; }
     int beepCounter() const { return beepCounter_; }
-    bool minuteChanged() const { return minuteChanged_; }
+    bool minuteChanged() const;
     bool satelliteVisibleNow() const { return satelliteVisibleNow_; }
     long long dopplerNow() const { return dopplerNow_; }
     bool utcShown() const;
@@ -309,7 +315,8 @@ private:
     OrbitView orbitView() const;
     void hideDependentWindows();
 
-    // One-second cycle.
+    // Steps of the one-second cycle.
+    void continueAlarm();
     void countdownRows(bool minuteChanged);
     void raiseAlarm(int slot);
     void searchEndedPasses();
@@ -319,14 +326,9 @@ private:
     void followModeBox();
     QString oneDecimal(long double value) const;
 
-    // Hand-overs to the parts that come with the rotator, the map, the DX window and the
-    // position server, each at its step of the cycle. They read the rest of what they
-    // need through the accessors above (live fix, cursor fix, listing, minute flag).
+    // The rotator: stopped when the pass shown changes, fed with the live position.
     void stopTrackingAndRotators();
     void handOverToRotator(const LiveFix& fix);
-    void handOverToMap();
-    void handOverToDxWindow();
-    void handOverToPositionServer(bool visible);
 
     ProgramContext context_;
     TFormDialog* dialog_ = nullptr;
@@ -356,7 +358,6 @@ private:
     std::array<DateTime, 101> nextHistory_{}; // 1..100: AOS (UTC) of the passes left by ">"
     bool highlightOn_ = true;
     bool resumeTracking_ = false;
-    bool minuteChanged_ = false;
     bool passEnded_ = false;
     int beepCounter_ = 0;
     std::array<bool, orv::slotCount + 1> blinkFlags_{};
@@ -536,7 +537,7 @@ private:
     QLineEdit* EditDateOrigine;
 
     QTimer* TimerFinCreate;
-    QTimer* Timerseconde;
+    OneSecondCycle* cycle_;
     QTimer* TimerBlink;
 };
 

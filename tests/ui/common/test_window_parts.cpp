@@ -2,8 +2,8 @@
 // copy of the sample elements, the coloured hints and the yes/no dialog.
 
 #include "ui/common/HintColours.h"
-#include "ui/main/ProgramDirectory.h"
 #include "ui/dialogs/TFormDialog.h"
+#include "ui/main/ProgramDirectory.h"
 
 #include <QApplication>
 #include <QDir>

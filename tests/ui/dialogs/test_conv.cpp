@@ -1,8 +1,8 @@
 // The degree converter turns degrees, minutes, seconds and milliseconds into decimal degrees.
 
+#include "../ui_test_support.h"
 #include "ui/dialogs/TFormConv.h"
 #include "ui/dialogs/UserMessages.h"
-#include "../ui_test_support.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The starting-date dialog writes "ddMMMyyyyhhmm" into the main window's hidden date
 // field, or clears and disables it for the current date.
 
-#include "engine/countdown.h"
-#include "ui/explorer/TFormDate.h"
-#include "ui/dialogs/UserMessages.h"
 #include "../ui_test_support.h"
+#include "engine/countdown.h"
+#include "ui/dialogs/UserMessages.h"
+#include "ui/explorer/TFormDate.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The extra-information window: radio modes, attitude and mode schedule of a satellite,
 // checked on OK and written to Orvantis.dat in a temporary program directory.
 
-#include "data/text_file.h"
-#include "ui/explorer/TFormExtraInfo.h"
-#include "ui/dialogs/UserMessages.h"
 #include "../ui_test_support.h"
+#include "data/text_file.h"
+#include "ui/dialogs/UserMessages.h"
+#include "ui/explorer/TFormExtraInfo.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // The notes window: reads a satellite's notes from Orvantis.nfo when shown and writes
 // them back when hidden, in a temporary program directory.
 
-#include "data/text_file.h"
-#include "ui/explorer/TFormInfo.h"
-#include "ui/dialogs/UserMessages.h"
 #include "../ui_test_support.h"
+#include "data/text_file.h"
+#include "ui/dialogs/UserMessages.h"
+#include "ui/explorer/TFormInfo.h"
 
 #include <QDir>
 #include <QPlainTextEdit>

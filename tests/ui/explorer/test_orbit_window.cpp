@@ -1,7 +1,7 @@
 // The orbit window draws the ellipse, the Earth and the satellite, and labels them.
 
-#include "ui/explorer/TFormOrbit.h"
 #include "../ui_test_support.h"
+#include "ui/explorer/TFormOrbit.h"
 
 #include <QLabel>
 #include <QSignalSpy>

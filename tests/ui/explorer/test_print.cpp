@@ -1,10 +1,10 @@
 // The print dialog of the pass listing: the span, the steppers, the refusals, and the
 // printed document read back from a PDF file.
 
-#include "engine/listing.h"
-#include "ui/explorer/TFormPRINT.h"
-#include "ui/dialogs/UserMessages.h"
 #include "../ui_test_support.h"
+#include "engine/listing.h"
+#include "ui/dialogs/UserMessages.h"
+#include "ui/explorer/TFormPRINT.h"
 
 #include <QLabel>
 #include <QLineEdit>

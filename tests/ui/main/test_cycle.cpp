@@ -68,6 +68,7 @@ private slots:
     void liveLineAndPositionFollowTheClock();
     void liveLineFollowsLocalTimeWhileUtcIsShown();
     void dopplerBox();
+    void windowsHookInThroughTheCycleSignals();
     void nothingHappensWhileQuitting();
 };
 
@@ -265,16 +266,54 @@ void TestCycle::dopplerBox() {
     QVERIFY(h.edit("EditDoppler")->text() != QString::number(rx));
 }
 
+// A window that follows the live pass connects to the cycle: each second it reads a
+// state already updated for that second, and once a minute it hears of the change.
+void TestCycle::windowsHookInThroughTheCycleSignals() {
+    WindowHarness h;
+    h.clock.set(at(13, 11, 50));
+    auto& w = h.explore(satellites);
+    h.clickRow(lo19);
+    int seconds = 0, minutes = 0;
+    QString elevationSeen;
+    bool visibleSeen = false;
+    QObject::connect(&w.cycle(), &orv::ui::OneSecondCycle::secondElapsed, [&] {
+        ++seconds;
+        elevationSeen = h.edit("EditElevation")->text();
+        visibleSeen = w.satelliteVisibleNow();
+        QCOMPARE(w.explorerSlot(), lo19);
+        QVERIFY(w.explorerShown());
+    });
+    QObject::connect(&w.cycle(), &orv::ui::OneSecondCycle::minuteElapsed, [&] {
+        ++minutes;
+        QVERIFY(w.cycle().minuteChanged());
+    });
+    h.tick(5); // 13:11:55
+    QCOMPARE(seconds, 1);
+    QCOMPARE(minutes, 0);
+    h.tick(5); // 13:12:00
+    QCOMPARE(seconds, 2);
+    QCOMPARE(minutes, 1);
+    QVERIFY(visibleSeen);
+    QCOMPARE(elevationSeen, h.edit("EditElevation")->text());
+    QCOMPARE(static_cast<double>(w.liveFix().elevationDeg), elevationSeen.toDouble());
+    h.tick();
+    QCOMPARE(seconds, 3);
+    QCOMPARE(minutes, 1);
+}
+
 void TestCycle::nothingHappensWhileQuitting() {
     WindowHarness h;
     h.clock.set(at(12, 59, 30));
     auto& w = h.explore(satellites);
     const QString row = h.edit("Edit2")->text();
+    int seconds = 0;
+    QObject::connect(&w.cycle(), &orv::ui::OneSecondCycle::secondElapsed, [&] { ++seconds; });
     w.findChild<QAction*>("MenuNoConfirm")->setChecked(true);
     w.findChild<QAction*>("MenuQuitter")->trigger();
     QVERIFY(w.quitting());
     h.tick(60);
     QCOMPARE(h.edit("Edit2")->text(), row);
+    QCOMPARE(seconds, 0);
     QVERIFY(!w.findChild<QTimer*>("Timerseconde")->isActive());
 }
 
