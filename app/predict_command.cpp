@@ -1,5 +1,7 @@
 #include "predict_command.h"
 
+#include "engine/covisibility.h"
+#include "engine/dx_location.h"
 #include "engine/element_file.h"
 #include "engine/listing.h"
 #include "engine/numeric.h"
@@ -26,6 +28,10 @@ struct PredictOptions {
     std::optional<DateTime> at;
     bool listing = false;
     bool utc = false;
+    std::optional<std::string> dxLocator;
+    std::optional<long double> dxLatitude, dxLongitudeEast;
+    long double dxAltitudeM = 0;
+    std::optional<Station> dx;
 };
 
 struct UsageError {
@@ -60,6 +66,38 @@ DateTime parseInstant(const std::string& text) {
     return instant;
 }
 
+// A 6-character locator such as JN18CU, checked character by character.
+LocatorCoordinates locatorArgument(const std::string& option, const std::string& locator) {
+    bool valid = locator.size() == 6;
+    for (std::size_t k = 0; valid && k < 6; ++k) {
+        const char c = locator[k];
+        valid = k < 2 ? (c >= 'A' && c <= 'R') : k < 4 ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'X');
+    }
+    const auto coordinates = valid ? locatorToCoordinates(locator) : std::nullopt;
+    if (!coordinates) throw UsageError{option + ": \"" + locator + "\" is not a 6-character locator such as JN18CU"};
+    return *coordinates;
+}
+
+// The DX station, placed as the DX window places it from a locator or from coordinates.
+std::optional<Station> dxArgument(const PredictOptions& options) {
+    const bool byCoordinates = options.dxLatitude || options.dxLongitudeEast;
+    if (!options.dxLocator && !byCoordinates) return std::nullopt;
+    if (options.dxLocator && byCoordinates)
+        throw UsageError{"give either --dx or --dx-latitude and --dx-longitude, not both"};
+    if (!options.listing) throw UsageError{"the DX station's listing needs --listing"};
+    DxLocation dx;
+    if (options.dxLocator) {
+        locatorArgument("--dx", *options.dxLocator);
+        placeDxAtLocator(dx, *options.dxLocator, '.');
+    } else if (options.dxLatitude && options.dxLongitudeEast) {
+        placeDxAt(dx, *options.dxLatitude, -*options.dxLongitudeEast, '.');
+    } else {
+        throw UsageError{"the DX station needs both --dx-latitude and --dx-longitude"};
+    }
+    dx.dxAltitudeText = shortestDecimal(options.dxAltitudeM);
+    return dxObserver(dx);
+}
+
 PredictOptions parseArguments(const std::vector<std::string>& args) {
     PredictOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -69,30 +107,26 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (option == "--predict") continue;
-        if (option == "--elements")
-            options.elementsPath = value();
-        else if (option == "--station")
-            options.locator = value();
-        else if (option == "--latitude")
-            options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
-        else if (option == "--longitude")
-            options.longitudeEast = numberArgument(option, value(), -180, 180);
-        else if (option == "--altitude")
-            options.station.altitudeM = numberArgument(option, value(), 0, 8000);
+        if (option == "--elements") options.elementsPath = value();
+        else if (option == "--station") options.locator = value();
+        else if (option == "--latitude") options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
+        else if (option == "--longitude") options.longitudeEast = numberArgument(option, value(), -180, 180);
+        else if (option == "--altitude") options.station.altitudeM = numberArgument(option, value(), 0, 8000);
         else if (option == "--utc-offset")
             options.station.utcOffsetHours = numberArgument(option, value(), -12, 12);
         else if (option == "--min-elevation")
             options.station.minElevationDeg = numberArgument(option, value(), -5, 20);
-        else if (option == "--satellite")
-            options.satellites.push_back(value());
-        else if (option == "--at")
-            options.at = parseInstant(value());
-        else if (option == "--listing")
-            options.listing = true;
-        else if (option == "--utc")
-            options.utc = true;
-        else
-            throw UsageError{"unknown option \"" + option + "\" (see --help)"};
+        else if (option == "--satellite") options.satellites.push_back(value());
+        else if (option == "--at") options.at = parseInstant(value());
+        else if (option == "--listing") options.listing = true;
+        else if (option == "--utc") options.utc = true;
+        else if (option == "--dx") options.dxLocator = value();
+        else if (option == "--dx-latitude")
+            options.dxLatitude = numberArgument(option, value(), -89.99L, 89.99L);
+        else if (option == "--dx-longitude")
+            options.dxLongitudeEast = numberArgument(option, value(), -180, 180);
+        else if (option == "--dx-altitude") options.dxAltitudeM = numberArgument(option, value(), 0, 8000);
+        else throw UsageError{"unknown option \"" + option + "\" (see --help)"};
     }
 
     if (options.elementsPath.empty()) throw UsageError{"--elements FILE is required"};
@@ -103,21 +137,14 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         throw UsageError{"give either --station or --latitude and --longitude, not both"};
 
     if (options.locator) {
-        const auto coordinates = locatorToCoordinates(*options.locator);
         const std::string& locator = *options.locator;
-        bool valid = locator.size() == 6;
-        for (std::size_t k = 0; valid && k < 6; ++k) {
-            const char c = locator[k];
-            valid = k < 2 ? (c >= 'A' && c <= 'R') : k < 4 ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'X');
-        }
-        if (!valid || !coordinates)
-            throw UsageError{"--station: \"" + locator + "\" is not a 6-character locator such as JN18CU"};
+        const LocatorCoordinates coordinates = locatorArgument("--station", locator);
         // The station takes the coordinates as the initialisation panel shows them.
         long double longitude = 0, latitude = 0;
-        parseDecimal(coordinates->longitudeText, '.', longitude);
-        parseDecimal(coordinates->latitudeText, '.', latitude);
-        options.station.longitudeWestDeg = coordinates->east ? -longitude : longitude;
-        options.station.latitudeDeg = coordinates->north ? latitude : -latitude;
+        parseDecimal(coordinates.longitudeText, '.', longitude);
+        parseDecimal(coordinates.latitudeText, '.', latitude);
+        options.station.longitudeWestDeg = coordinates.east ? -longitude : longitude;
+        options.station.latitudeDeg = coordinates.north ? latitude : -latitude;
         options.station.locator = locator;
     } else if (options.latitude && options.longitudeEast) {
         options.station.latitudeDeg = *options.latitude;
@@ -125,13 +152,26 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
     } else {
         throw UsageError{"the station is required: --station LOCATOR, or --latitude and --longitude"};
     }
+    options.dx = dxArgument(options);
     return options;
+}
+
+// The DX window's listing of the pass, or its message when the DX cannot hear it.
+void printCovisibility(std::ostream& out, const PassInfo& pass, const Station& dx, const ElementSet& elements,
+                       const PredictOptions& options) {
+    Covisibility covisibility;
+    if (covisibility.begin(pass, dx, elements) != Covisibility::Outcome::Listed) {
+        out << dx_messages::notHeard << "\n";
+        return;
+    }
+    out << covisibilityHeader(options.utc, HeaderStyle::File) << "\n";
+    for (const std::string& line : covisibility.lines(options.utc, options.station.utcOffsetHours))
+        out << line << "\n";
 }
 
 } // namespace
 
-int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               const Clock& clock) {
+int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock) {
     PredictOptions options;
     try {
         options = parseArguments(args);
@@ -173,8 +213,8 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!options.listing || !pass.hasPass()) continue;
         out << listingHeader(options.utc, HeaderStyle::File) << "\n";
         const Listing listing = buildListing(pass, options.station.utcOffsetHours, ListingModes{});
-        for (const std::string& line : options.utc ? listing.utcLines : listing.localLines)
-            out << line << "\n";
+        for (const std::string& line : options.utc ? listing.utcLines : listing.localLines) out << line << "\n";
+        if (options.dx) printCovisibility(out, pass, *options.dx, search.elements[k], options);
     }
     return exitOk;
 }
@@ -198,10 +238,18 @@ std::string commandLineHelp() {
            "  --at \"YYYY-MM-DD HH:MM\" the local start instant and the \"now\" of the delays (default now)\n"
            "  --listing             follow each row with the minute-by-minute listing of its pass\n"
            "  --utc                 show the listing in UTC instead of local time\n"
+           "  --dx LOCATOR          with --listing: after each listing, the minutes of the pass during\n"
+           "                        which a distant (DX) station at this locator sees the satellite too\n"
+           "  --dx-latitude DEG     or the DX station's latitude, signed decimal degrees, north positive\n"
+           "  --dx-longitude DEG    and longitude, signed decimal degrees, east positive\n"
+           "  --dx-altitude M       DX station altitude in metres, 0 to 8000 (default 0)\n"
            "\n"
            "Each slot prints the pass-table row: the name (11 characters), \":\", the delay until\n"
            "the pass (HHhMM, 00h00 when visible now) and its duration (HHhMM); \"##h## 00h00\"\n"
            "means no pass within 48 hours.\n"
+           "The DX listing shows, minute by minute, date and time, then elevation, azimuth, range (km)\n"
+           "and squint as the DX station sees the satellite; \"  This DX can't be heard during this\n"
+           "pass!\" when the two stations never see it together during the pass.\n"
            "\n"
            "Exit status: 0 on success, 2 on a bad argument or a satellite missing from the file.\n"
            "\n"
