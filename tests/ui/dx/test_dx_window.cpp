@@ -1,10 +1,10 @@
 // The DX window: a DX entered by locator, coordinates or DXCC entity, the listing of the
 // minutes both stations see the satellite, its messages, and what it keeps in Orvantis.ini.
 
+#include "../../engine/engine_fixtures.h"
+#include "../ui_test_support.h"
 #include "ui/dx/DxHost.h"
 #include "ui/dx/OrvantisDX.h"
-#include "../ui_test_support.h"
-#include "../../engine/engine_fixtures.h"
 
 #include "data/configuration.h"
 #include "engine/pass.h"
@@ -93,7 +93,8 @@ class TestDxWindow : public QObject {
     static QStringList listing(TFormDX& w) {
         QStringList lines;
         auto* list = child<QListWidget>(w, "ListBoxEphemeridsDX");
-        for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+        for (int row = 0; row < list->count(); ++row)
+            lines << list->item(row)->text();
         return lines;
     }
 
@@ -111,7 +112,8 @@ private slots:
         window->loadSettings(config, 1);
         window->show();
         QCOMPARE(window->windowTitle(), QStringLiteral("DX via ISS (ZARYA)"));
-        QCOMPARE(listing(*window), QStringList{QStringLiteral("Enter Locator or Latitude/Longitude, please")});
+        QCOMPARE(listing(*window),
+                 QStringList{QStringLiteral("Enter Locator or Latitude/Longitude, please")});
         QCOMPARE(recorder.beeps, 1);
 
         // A locator of the wrong shape loses its bad character; six good ones place the DX.
@@ -129,9 +131,10 @@ private slots:
         const QStringList lines = listing(*window);
         QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points.size());
         // Date, local time and elevation (the range may differ by the last digit of the place).
-        QCOMPARE(lines.front().left(22),
-                 QString::fromLatin1(FormatCovisibilityRow(host.pass.aosUtc, host.pass.points.front(), false, 1))
-                     .left(22));
+        QCOMPARE(
+            lines.front().left(22),
+            QString::fromLatin1(FormatCovisibilityRow(host.pass.aosUtc, host.pass.points.front(), false, 1))
+                .left(22));
         QCOMPARE(child<QLabel>(*window, "LabelHeaderDX")->text(),
                  QStringLiteral(" DATE && LOCAL TIME  EL   AZ   RANGE  SQU"));
         QCOMPARE(window->covisibility().firstMinute(), 0);
@@ -178,7 +181,8 @@ private slots:
         type(window, "EditAltitude", QStringLiteral("120"));
         child<QLineEdit>(window, "EditQRALocator")->setFocus();
         QTest::keyClick(child<QLineEdit>(window, "EditQRALocator"), Qt::Key_End);
-        for (int k = 0; k < 6; ++k) QTest::keyClick(child<QLineEdit>(window, "EditQRALocator"), Qt::Key_Backspace);
+        for (int k = 0; k < 6; ++k)
+            QTest::keyClick(child<QLineEdit>(window, "EditQRALocator"), Qt::Key_Backspace);
         QCOMPARE(child<QLineEdit>(window, "EditLattitude")->text(), QString());
         QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
         QCOMPARE(recorder.messages.last(), QStringLiteral("Enter Locator or Latitude/Longitude, please"));
