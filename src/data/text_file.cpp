@@ -78,6 +78,16 @@ void syncDirectory(const fs::path& directory) {
 
 bool replaceFileAtomically(const fs::path& target, const fs::path& temporary,
                            const std::vector<std::string>& lines, const ReplaceOptions& options) {
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return replaceFileBytesAtomically(target, temporary, bytes, options);
+}
+
+bool replaceFileBytesAtomically(const fs::path& target, const fs::path& temporary, const std::string& bytes,
+                                const ReplaceOptions& options) {
     std::error_code error;
     // A stale temporary file (perhaps read-only) from an earlier failed write goes first;
     // anything else at that path (a directory) is never deleted.
@@ -85,12 +95,6 @@ bool replaceFileAtomically(const fs::path& target, const fs::path& temporary,
     if (fs::exists(tempStatus)) {
         if (!fs::is_regular_file(tempStatus) && !fs::is_symlink(tempStatus)) return false;
         if (!fs::remove(temporary, error)) return false;
-    }
-
-    std::string bytes;
-    for (const auto& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
     }
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -36,4 +36,8 @@ struct ReplaceOptions {
 bool replaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
                            const std::vector<std::string>& lines, const ReplaceOptions& options = {});
 
+// The same replacement for bytes written as they are.
+bool replaceFileBytesAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                                const std::string& bytes, const ReplaceOptions& options = {});
+
 } // namespace orv::data
