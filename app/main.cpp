@@ -10,6 +10,7 @@
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/main/ProgramDirectory.h"
 #include "ui/main/TForm1.h"
+#include "ui/map/MapRender.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,7 +83,22 @@ int main(int argc, char** argv) {
         std::cout << orv::commandLineHelp();
         return orv::exitOk;
     }
-    if (has("--predict")) return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
+    if (has("--predict")) {
+#ifdef ORVANTIS_WITH_WINDOWS
+        if (has("--map")) {
+            // The map is drawn offscreen: no display is needed.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            std::setlocale(LC_NUMERIC, "C");
+            const orv::MapRenderer render = [](const orv::MapRequest& r, std::string& error) {
+                return orv::ui::writeMapPicture(r.path, r.elements, r.station, r.nowLocal, r.zoomPercent,
+                                                r.centre180, error);
+            };
+            return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance(), render);
+        }
+#endif
+        return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
+    }
 #ifdef ORVANTIS_WITH_WEB
     if (has("--download"))
         return orv::runDownload(args, std::cin, std::cout, std::cerr,

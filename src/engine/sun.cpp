@@ -15,7 +15,9 @@ SunState visi_sun(long double altitudeKm, long double lonWestRad, long double la
     constexpr long double pi = 3.1415926535L;
     const long double degToRad = constants::degToRad;
 
-    const DateTime reference = DateTime::fromCivil(1990, 1, 1);
+    // The constants below hold at the astronomers' epoch 1990.0, which is 1989 December 31,
+    // 0 h UT; counting from January 1 put the Sun a day late (0.4 degree in declination).
+    const DateTime reference = DateTime::fromCivil(1989, 12, 31);
     const long double t = localTime.days - (reference.days + utcOffsetHours / 24);
 
     const long double g0 = 99.4033L * degToRad;

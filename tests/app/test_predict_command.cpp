@@ -17,12 +17,12 @@ struct CommandResult {
     std::string out, err;
 };
 
-CommandResult predict(std::vector<std::string> args) {
+CommandResult predict(std::vector<std::string> args, const MapRenderer& renderMap = {}) {
     args.insert(args.begin(), "--predict");
     std::ostringstream out, err;
     Clock clock;
     clock.set(DateTime::fromCivil(2018, 1, 21, 12, 0));
-    const int code = runPredict(args, out, err, clock);
+    const int code = runPredict(args, out, err, clock, renderMap);
     return {code, out.str(), err.str()};
 }
 
@@ -189,4 +189,52 @@ TEST(PredictCommand, MalformedElementFileIsRefusedCleanly) {
     EXPECT_EQ(run.code, exitBadArguments);
     EXPECT_FALSE(run.err.empty());
     std::filesystem::remove_all(dir);
+}
+
+TEST(PredictCommand, MapOptionsReachTheRenderer) {
+    std::vector<MapRequest> requests;
+    const MapRenderer recording = [&](const MapRequest& request, std::string&) {
+        requests.push_back(request);
+        return true;
+    };
+    const std::vector<std::string> base = {"--elements",   sampleFile,    "--station",   "JN18CU",
+                                           "--utc-offset", "1",           "--satellite", "AO-71",
+                                           "--satellite",  "ISS (ZARYA)", "--at",        "2018-01-21 10:30"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    const CommandResult run =
+        predict(with({"--map", "out.png", "--zoom", "150", "--centre", "180"}), recording);
+    EXPECT_EQ(run.code, exitOk) << run.err;
+    EXPECT_EQ(lines(run.out).size(), 2u); // the rows, nothing else
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "out.png");
+    EXPECT_EQ(requests[0].zoomPercent, 150);
+    EXPECT_TRUE(requests[0].centre180);
+    EXPECT_EQ(requests[0].elements.name, "AO-71"); // the first satellite
+    EXPECT_EQ(requests[0].nowLocal, DateTime::fromCivil(2018, 1, 21, 10, 30));
+    EXPECT_NEAR(static_cast<double>(requests[0].station.utcOffsetHours), 1, 1e-12);
+
+    // Defaults, bad values, a renderer that fails, a build without one.
+    requests.clear();
+    EXPECT_EQ(predict(with({"--map", "out.png"}), recording).code, exitOk);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].zoomPercent, 100);
+    EXPECT_FALSE(requests[0].centre180);
+    for (const auto& bad : std::vector<std::vector<std::string>>{
+             {"--map", "out.png", "--zoom", "250"}, {"--map", "out.png", "--centre", "90"}, {"--map", ""}}) {
+        const CommandResult refused = predict(with(bad), recording);
+        EXPECT_EQ(refused.code, exitBadArguments) << bad[bad.size() - 1];
+        EXPECT_TRUE(refused.out.empty());
+    }
+    const MapRenderer failing = [](const MapRequest&, std::string& error) {
+        error = "can't write the map picture";
+        return false;
+    };
+    const CommandResult failed = predict(with({"--map", "/nonexistent/out.png"}), failing);
+    EXPECT_EQ(failed.code, exitFailure);
+    EXPECT_NE(failed.err.find("can't write the map picture"), std::string::npos);
+    EXPECT_EQ(predict(with({"--map", "out.png"})).code, exitFailure);
 }
