@@ -26,7 +26,8 @@ std::string readFile(const std::string& path) {
 
 const std::string sampleFile = std::string(ORVANTIS_SOURCE_DIR) + "/resources/amateur.txt";
 const std::string catalogueFile = std::string(ORVANTIS_SOURCE_DIR) + "/bench/data/catalogue-1000.txt";
-const std::string highOrbitFile = std::string(ORVANTIS_SOURCE_DIR) + "/tests/fixtures/elements/high_orbits.txt";
+const std::string highOrbitFile =
+    std::string(ORVANTIS_SOURCE_DIR) + "/tests/fixtures/elements/high_orbits.txt";
 
 Station paris() {
     Station s;
@@ -73,7 +74,8 @@ void BM_SearchMinute(benchmark::State& state) {
     propagator.setup(iss(), paris(), civilTime(2018, 1, 21), 1.0L / 1440);
     VisibilityScreen screen(propagator, 0);
     std::vector<long double> offsets;
-    for (long double offset = 0; offset < 2; offset += 1.0L / 1440) offsets.push_back(snappedOffsetDays(offset));
+    for (long double offset = 0; offset < 2; offset += 1.0L / 1440)
+        offsets.push_back(snappedOffsetDays(offset));
     std::size_t k = 0;
     for (auto _ : state) {
         if (propagator.moveTo(offsets[k])) screen.renew(propagator);
@@ -89,22 +91,26 @@ void BM_Search48HoursLowOrbit(benchmark::State& state) {
     equatorial.inclinationDeg = 0;
     Station north = paris();
     north.latitudeDeg = 65;
-    for (auto _ : state) benchmark::DoNotOptimize(searchPass(equatorial, north, start, start, 5));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchPass(equatorial, north, start, start, 5));
 }
 BENCHMARK(BM_Search48HoursLowOrbit)->Unit(benchmark::kMicrosecond);
 
 // Extraction and pass search of 15 slots, as the explorer start does them.
 void BM_Full15SlotStart(benchmark::State& state) {
-    Catalogue catalogue = std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(sampleFile)), {}, nullptr));
+    Catalogue catalogue =
+        std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(sampleFile)), {}, nullptr));
     std::vector<std::string> names;
-    for (std::size_t k = 0; k < 15; ++k) names.push_back(catalogue.entries[k * 7].name);
+    for (std::size_t k = 0; k < 15; ++k)
+        names.push_back(catalogue.entries[k * 7].name);
     Clock clock;
     clock.set(start);
     for (auto _ : state) {
         PassSearch search(clock);
         search.station = paris();
         for (int slot = 1; slot <= 15; ++slot) {
-            search.elements[slot] = std::get<ElementSet>(extractElementSet(catalogue.keptLines, names[slot - 1]));
+            search.elements[slot] =
+                std::get<ElementSet>(extractElementSet(catalogue.keptLines, names[slot - 1]));
             benchmark::DoNotOptimize(search.visi_sat(slot));
         }
     }
@@ -143,7 +149,8 @@ BENCHMARK(BM_Full15SlotStartGeostationary)->Unit(benchmark::kMillisecond);
 
 void BM_ReadElementFile3000Lines(benchmark::State& state) {
     const std::string bytes = readFile(catalogueFile);
-    for (auto _ : state) benchmark::DoNotOptimize(Lire_Fichier_2lignes(splitLines(bytes), {}, nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Lire_Fichier_2lignes(splitLines(bytes), {}, nullptr));
     state.SetLabel(std::to_string(splitLines(bytes).size()) + " lines");
 }
 BENCHMARK(BM_ReadElementFile3000Lines)->Unit(benchmark::kMillisecond);

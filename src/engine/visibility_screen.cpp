@@ -29,10 +29,10 @@ namespace orv {
 // Errors: the propagator solves Kepler's equation to a residual below 1e-6, so its
 // eccentric anomaly is within 1e-6 / (1 - e) of the root and its direction within
 // sqrt((1 + e) / (1 - e)) times that: 1.8e-6 rad at most for e <= 0.25. This screen solves
-// the equation to 1e-12 in double precision (its sine and cosine to 1e-12 too); the stored 2 pi is 2e-10 rad off over a
-// revolution; rounding of the double evaluation stays below 1e-12 rad. The margin of 1e-5
-// rad covers all of them at the screened minute and at the minute it vouches for, and the
-// elevation threshold is lowered by 1e-9 rad for the stored degree constant.
+// the equation to 1e-12 in double precision (its sine and cosine to 1e-12 too); the stored 2 pi is 2e-10 rad
+// off over a revolution; rounding of the double evaluation stays below 1e-12 rad. The margin of 1e-5 rad
+// covers all of them at the screened minute and at the minute it vouches for, and the elevation threshold is
+// lowered by 1e-9 rad for the stored degree constant.
 //
 // Minute k + i is therefore below the minimum elevation when psi(k) - margin - i w > W.
 // Orbits with e > 0.25, or whose perigee does not clear the station's radius, are not

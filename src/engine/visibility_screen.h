@@ -25,7 +25,7 @@ private:
     double stationRadiusKm_ = 0;
     double upX_ = 0, upY_ = 0, upZ_ = 0; // station direction, Earth-fixed
     bool usable_ = false;
-    double widestAngleRad_ = 0;  // central angle of the minimum elevation at apogee
+    double widestAngleRad_ = 0;    // central angle of the minimum elevation at apogee
     double anglePerMinuteRad_ = 0; // bound of the central angle's change over one step
 };
 

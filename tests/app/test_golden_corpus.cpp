@@ -115,8 +115,10 @@ NamedSets uniquelyNamed(const std::string& sourcePath, const std::string& fileNa
     // The names as the reader lists them, in the file's order.
     Catalogue catalogue = std::get<Catalogue>(readElementFile(sets.path, {}, nullptr));
     std::map<std::string, std::string> byNumber;
-    for (const CatalogueEntry& entry : catalogue.entries) byNumber[entry.catalogNumber] = entry.name;
-    for (std::size_t k = 0; k + 2 < lines.size(); k += 3) sets.names.push_back(byNumber[lines[k + 1].substr(2, 5)]);
+    for (const CatalogueEntry& entry : catalogue.entries)
+        byNumber[entry.catalogNumber] = entry.name;
+    for (std::size_t k = 0; k + 2 < lines.size(); k += 3)
+        sets.names.push_back(byNumber[lines[k + 1].substr(2, 5)]);
     EXPECT_EQ(byNumber.size(), lines.size() / 3) << fileName << ": sets sharing a catalogue number";
     return sets;
 }
@@ -132,7 +134,8 @@ const NamedSets& highOrbitSets() {
 }
 
 // The command's whole output for every set of a file, 15 satellites per run.
-std::string predictAll(const NamedSets& sets, const GoldenStation& station, const std::string& start, bool utc) {
+std::string predictAll(const NamedSets& sets, const GoldenStation& station, const std::string& start,
+                       bool utc) {
     std::string output;
     for (std::size_t first = 0; first < sets.names.size(); first += slotCount) {
         std::vector<std::string> args = {"--predict", "--elements", sets.path};
@@ -163,8 +166,9 @@ std::string rawPositions(const Station& station) {
         propagator.setup(set, station, civilTime(2018, 1, 21, 11, 58, 0), 1.0L / 1440);
         for (long double minutes : offsetsMinutes) {
             const SatPosition& p = propagator.Calcul_position(minutes / 1440);
-            std::snprintf(line, sizeof line, "%La %La %La %La %La %La %La %La %La %La %La %La %La %La %La %La\n",
-                          p.rangeKm, p.rangeRateKmS, p.upKm, p.northKm, p.eastKm, p.elevationDeg, p.azimuthDeg,
+            std::snprintf(line, sizeof line,
+                          "%La %La %La %La %La %La %La %La %La %La %La %La %La %La %La %La\n", p.rangeKm,
+                          p.rangeRateKmS, p.upKm, p.northKm, p.eastKm, p.elevationDeg, p.azimuthDeg,
                           p.lonWest360, p.subLatDeg, p.radiusKm, p.phase256, p.orbitNumber, p.squintDeg,
                           p.dayNumber, p.dayFraction, p.rangeX);
             output += name + " " + line;
@@ -193,7 +197,8 @@ Station stationOf(const GoldenStation& golden) {
 std::map<std::string, std::string> expectedDigests() {
     std::map<std::string, std::string> digests;
     std::istringstream in(readFile(digestFile));
-    for (std::string group, digest; in >> group >> digest;) digests[group] = digest;
+    for (std::string group, digest; in >> group >> digest;)
+        digests[group] = digest;
     return digests;
 }
 
@@ -224,7 +229,9 @@ std::string instantTag(const std::string& start) {
 }
 
 // Test names show the station's name rather than its bytes.
-void PrintTo(const GoldenStation& station, std::ostream* out) { *out << station.name; }
+void PrintTo(const GoldenStation& station, std::ostream* out) {
+    *out << station.name;
+}
 
 class GoldenCorpus : public testing::TestWithParam<GoldenStation> {};
 

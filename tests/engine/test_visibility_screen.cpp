@@ -49,8 +49,9 @@ PlainPass plainSearch(const ElementSet& elements, const Station& station, DateTi
 
 bool samePoint(const PassPoint& a, const PassPoint& b) {
     return a.elevationDeg == b.elevationDeg && a.azimuthDeg == b.azimuthDeg && a.rangeKm == b.rangeKm &&
-           a.altitudeKmTimes10 == b.altitudeKmTimes10 && a.latDeg == b.latDeg && a.lonWest180 == b.lonWest180 &&
-           a.phase256 == b.phase256 && a.dopplerInt == b.dopplerInt && a.squintDeg == b.squintDeg;
+           a.altitudeKmTimes10 == b.altitudeKmTimes10 && a.latDeg == b.latDeg &&
+           a.lonWest180 == b.lonWest180 && a.phase256 == b.phase256 && a.dopplerInt == b.dopplerInt &&
+           a.squintDeg == b.squintDeg;
 }
 
 struct Adversary {
@@ -86,10 +87,12 @@ ElementSet adversarySet(const Adversary& a, std::mt19937& random) {
 }
 
 Station randomStation(std::mt19937& random) {
-    std::uniform_real_distribution<double> latitude(-89.99, 89.99), longitude(-180, 180), minElevation(-5, 20);
+    std::uniform_real_distribution<double> latitude(-89.99, 89.99), longitude(-180, 180),
+        minElevation(-5, 20);
     Station s;
     // A third of the stations stand near a pole.
-    s.latitudeDeg = random() % 3 == 0 ? (random() % 2 ? 89.99L : -89.99L) - latitude(random) / 200 : latitude(random);
+    s.latitudeDeg =
+        random() % 3 == 0 ? (random() % 2 ? 89.99L : -89.99L) - latitude(random) / 200 : latitude(random);
     s.longitudeWestDeg = longitude(random);
     s.altitudeM = random() % 4 == 0 ? 8000 : 0;
     // Half of them at the ends of the minimum elevation's range.
@@ -142,7 +145,8 @@ TEST(VisibilityScreen, EveryMinuteItRulesOutIsBelowTheMinimumElevation) {
                     renewedAt = k;
                 }
                 // A renewal voids the screen's word from the renewal minute and the one after.
-                if (k == renewedAt || k == renewedAt + 1) vouchedUntil = std::min<long double>(vouchedUntil, k);
+                if (k == renewedAt || k == renewedAt + 1)
+                    vouchedUntil = std::min<long double>(vouchedUntil, k);
                 vouchedUntil = std::max<long double>(vouchedUntil, k + screen.darkMinutes(stepped));
                 const long double elevation = exact.Calcul_position(k * minute).elevationDeg;
                 if (k < vouchedUntil) {
