@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -46,9 +47,11 @@ int main(int argc, char** argv) {
     const auto has = [&](const char* option) {
         return std::find(args.begin(), args.end(), option) != args.end();
     };
+    // A closed pipe is reported as a failed write instead of ending the program silently.
+    std::signal(SIGPIPE, SIG_IGN);
     if (has("--help") || has("-h")) {
         std::cout << orv::commandLineHelp();
-        return orv::exitOk;
+        return orv::finishOutput(std::cout, std::cerr);
     }
     if (has("--predict")) return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
 

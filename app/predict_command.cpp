@@ -6,9 +6,8 @@
 #include "engine/pass.h"
 #include "engine/station.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -93,8 +92,11 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         throw UsageError{"give either --station or --latitude and --longitude, not both"};
 
     if (options.locator) {
-        const auto coordinates = locatorToCoordinates(*options.locator);
-        const std::string& locator = *options.locator;
+        // Either case is accepted, as the window's upper-case field does.
+        std::string& locator = *options.locator;
+        for (char& c : locator)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        const auto coordinates = locatorToCoordinates(locator);
         bool valid = locator.size() == 6;
         for (std::size_t k = 0; valid && k < 6; ++k) {
             const char c = locator[k];
@@ -129,15 +131,11 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
         return exitBadArguments;
     }
 
-    std::ifstream file(options.elementsPath, std::ios::binary);
-    if (!file) {
-        err << "orvantis: can't open the element file \"" << options.elementsPath << "\"\n";
-        return exitBadArguments;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    auto read = Lire_Fichier_2lignes(splitLines(bytes), ReadOptions{}, nullptr);
-    if (std::holds_alternative<ElementFileError>(read)) {
-        err << "The 3-line file is limited to 1000 satellites\n Please split this or choose a shorter file\n";
+    auto read = readElementFile(options.elementsPath, ReadOptions{}, nullptr);
+    if (const auto* error = std::get_if<ElementFileError>(&read)) {
+        std::string message = elementFileErrorMessage(*error);
+        std::replace(message.begin(), message.end(), '\r', ' ');
+        err << "orvantis: \"" << options.elementsPath << "\": " << message << "\n";
         return exitBadArguments;
     }
     Catalogue& catalogue = std::get<Catalogue>(read);
@@ -147,6 +145,15 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
     PassSearch search(fixedClock);
     search.station = options.station;
     for (std::size_t k = 0; k < options.satellites.size(); ++k) {
+        // A set that failed its checks (a checksum) is not in the catalogue: it is missing,
+        // as it is for the window. The Moon's elements are built in.
+        const std::string& name = options.satellites[k];
+        const bool listed = name == "MOON" || std::any_of(catalogue.entries.begin(), catalogue.entries.end(),
+                                                          [&](const CatalogueEntry& e) { return e.name == name; });
+        if (!listed) {
+            err << missingSatelliteMessage << "\n";
+            return exitBadArguments;
+        }
         auto extracted = extractElementSet(catalogue.keptLines, options.satellites[k]);
         if (auto* failure = std::get_if<ExtractFailure>(&extracted)) {
             err << failure->message << "\n";
@@ -164,7 +171,15 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
         const Listing listing = buildListing(pass, options.station.utcOffsetHours, ListingModes{});
         for (const std::string& line : options.utc ? listing.utcLines : listing.localLines) out << line << "\n";
     }
-    return exitOk;
+    return finishOutput(out, err);
+}
+
+int finishOutput(std::ostream& out, std::ostream& err) {
+    // A full disk or a closed pipe must not pass for success.
+    out.flush();
+    if (out) return exitOk;
+    err << "orvantis: the output could not be written\n";
+    return exitFailure;
 }
 
 std::string commandLineHelp() {
@@ -177,6 +192,7 @@ std::string commandLineHelp() {
            "Headless prediction (for scripts and cron jobs; the output format is stable):\n"
            "  --elements FILE       three-line element file (name line, then the two element lines)\n"
            "  --station LOCATOR     the station's 6-character Maidenhead locator, e.g. JN18CU\n"
+           "                        (either case)\n"
            "  --latitude DEG        or the station's latitude, signed decimal degrees, north positive\n"
            "  --longitude DEG       and longitude, signed decimal degrees, east positive\n"
            "  --altitude M          station altitude in metres, 0 to 8000 (default 0)\n"
@@ -191,7 +207,9 @@ std::string commandLineHelp() {
            "the pass (HHhMM, 00h00 when visible now) and its duration (HHhMM); \"##h## 00h00\"\n"
            "means no pass within 48 hours.\n"
            "\n"
-           "Exit status: 0 on success, 2 on a bad argument or a satellite missing from the file.\n"
+           "Exit status: 0 on success, 1 when the output could not be written, 2 on a bad\n"
+           "argument, an element file that cannot be read or a satellite missing from it (a set\n"
+           "that fails its checksum counts as missing).\n"
            "\n"
            "Options of the window:\n"
            "  --home DIR            keep Orvantis.ini and the other files in DIR; by default\n"

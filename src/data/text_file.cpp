@@ -1,9 +1,9 @@
 #include "text_file.h"
 
+#include "engine/bounded_file.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,13 +29,9 @@ std::vector<std::string> splitTextLines(const std::string& bytes) {
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_directory(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    auto read = readRegularFile(path.string());
+    if (!std::holds_alternative<std::string>(read)) return std::nullopt;
+    return std::move(std::get<std::string>(read));
 }
 
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
@@ -45,10 +41,7 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
 }
 
 bool fileReadable(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return static_cast<bool>(in);
+    return regularFileReadable(path.string());
 }
 
 namespace {

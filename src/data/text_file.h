@@ -15,13 +15,14 @@ namespace orv::data {
 // end is kept. A lone CR stays in its line.
 std::vector<std::string> splitTextLines(const std::string& bytes);
 
-// The whole file as bytes; nullopt when it cannot be opened or read.
+// The whole file as bytes; nullopt when it cannot be opened or read, is not a regular
+// file or is beyond the size cap.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 // The lines of a text file; nullopt when it cannot be opened or read.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
 
-// True when the file exists and can be opened for reading.
+// True when the file is a regular file that can be opened for reading.
 bool fileReadable(const std::filesystem::path& path);
 
 struct ReplaceOptions {
