@@ -67,10 +67,39 @@ void syncDirectory(const fs::path& directory) {
     ::close(fd);
 }
 
+// The file a path stands for: a symbolic link (a settings file kept in a dotfiles
+// repository) is followed to its target, which is the file to replace.
+fs::path linkTarget(const fs::path& path) {
+    fs::path resolved = path;
+    // Beyond this many links the path is a loop; the rename then replaces the link itself.
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(resolved, error))) break;
+        const fs::path link = fs::read_symlink(resolved, error);
+        if (error) break;
+        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
+    }
+    return resolved;
+}
+
 } // namespace
 
 bool replaceFileAtomically(const fs::path& target, const fs::path& temporary,
                            const std::vector<std::string>& lines, const ReplaceOptions& options) {
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return replaceFileBytesAtomically(target, temporary, bytes, options);
+}
+
+bool replaceFileBytesAtomically(const fs::path& linkOrTarget, const fs::path& temporaryName,
+                                const std::string& bytes, const ReplaceOptions& options) {
+    // The temporary file lies beside the file it replaces, so that the rename stays atomic.
+    const fs::path target = linkTarget(linkOrTarget);
+    const fs::path temporary =
+        target == linkOrTarget ? temporaryName : target.parent_path() / temporaryName.filename();
     std::error_code error;
     // A stale temporary file (perhaps read-only) from an earlier failed write goes first;
     // anything else at that path (a directory) is never deleted.
@@ -78,12 +107,6 @@ bool replaceFileAtomically(const fs::path& target, const fs::path& temporary,
     if (fs::exists(tempStatus)) {
         if (!fs::is_regular_file(tempStatus) && !fs::is_symlink(tempStatus)) return false;
         if (!fs::remove(temporary, error)) return false;
-    }
-
-    std::string bytes;
-    for (const auto& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
     }
 
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);

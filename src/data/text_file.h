@@ -32,9 +32,15 @@ struct ReplaceOptions {
 
 // Writes the lines, each ended by CR LF, to temporary, flushes them to disk and
 // renames temporary over target. A stale temporary file is removed first; a
-// temporary path taken by anything but a file makes the write fail. On failure
+// temporary path taken by anything but a file makes the write fail. A target that is
+// a symbolic link is written through: its final target is replaced, with the
+// temporary file of the same name beside it, and the link stays. On failure the
 // target is untouched and false is returned.
 bool replaceFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
                            const std::vector<std::string>& lines, const ReplaceOptions& options = {});
+
+// The same for bytes written as they are.
+bool replaceFileBytesAtomically(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                                const std::string& bytes, const ReplaceOptions& options = {});
 
 } // namespace orv::data
