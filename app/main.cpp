@@ -5,7 +5,9 @@
 #include "data/secret_store.h"
 #include "ui/Orvantis.h"
 #include "ui/ProgramDirectory.h"
+#include "ui/ProgramDirectoryLock.h"
 #include "ui/UnitDialog.h"
+#include "ui/UserMessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +32,7 @@ namespace {
 // No window can open: no display server is named and no Qt platform is forced.
 constexpr int exitNoDisplay = 3;
 constexpr int exitNoDataDirectory = 4;
+constexpr int exitAlreadyRunning = 5;
 
 bool displayAvailable() {
     const auto set = [](const char* name) {
@@ -92,6 +95,14 @@ int main(int argc, char** argv) {
         return exitNoDataDirectory;
     }
     QDir::setCurrent(directory.path);
+    // Held until the program ends: a second start on this folder stops here.
+    orv::ui::ProgramDirectoryLock directoryLock(directory.path);
+    if (directoryLock.acquire() == orv::ui::ProgramDirectoryLock::Outcome::HeldByAnother) {
+        const QString message = orv::ui::ProgramDirectoryLock::alreadyRunningMessage(directory.path);
+        std::cerr << "orvantis: " << message.toLocal8Bit().constData() << "\n";
+        orv::ui::showMessage(nullptr, orv::ui::MessageKind::Information, message);
+        return exitAlreadyRunning;
+    }
     const orv::data::StartFiles startFiles = orv::data::probeStartFiles(directory.path.toStdString());
     if (!orv::ui::installSampleElements(directory.path))
         std::cerr << "orvantis: the sample element file could not be copied into "

@@ -218,7 +218,8 @@ std::string commandLineHelp() {
            "  --help                this text\n"
            "\n"
            "The window needs a display (DISPLAY or WAYLAND_DISPLAY): without one it exits with\n"
-           "status 3; a data folder that cannot be created gives status 4.\n";
+           "status 3; a data folder that cannot be created gives status 4, and a folder that\n"
+           "another running Orvantis uses gives status 5 (one Orvantis per folder).\n";
 }
 
 } // namespace orv
