@@ -52,7 +52,8 @@ long long dopplerSample(long double rangeRateKmS) {
 }
 
 long double rangeRateFromDoppler(long long dopplerNow) {
-    return -static_cast<long double>(dopplerNow) * speedOfLightKmS / 1e9L;
+    // Negating the whole number first: no shift reads "0", never "-0".
+    return static_cast<long double>(-dopplerNow) * speedOfLightKmS / 1e9L;
 }
 
 long long Estime_Doppler(DateTime nowLocal, const std::string& firstListingLine,
