@@ -22,7 +22,8 @@ class PredictProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("orvantis-predict-process-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("orvantis-predict-process-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -32,10 +33,11 @@ protected:
         std::ofstream(dir_ / name, std::ios::binary) << bytes;
         return (dir_ / name).string();
     }
-    static std::vector<std::string> predictArgs(const std::string& elements, const std::string& station = "JN18CU",
+    static std::vector<std::string> predictArgs(const std::string& elements,
+                                                const std::string& station = "JN18CU",
                                                 const std::string& satellite = issName) {
-        return {"--predict", "--elements", elements, "--station", station,
-                "--satellite", satellite, "--at", "2018-01-21 12:00"};
+        return {"--predict",   "--elements", elements, "--station",       station,
+                "--satellite", satellite,    "--at",   "2018-01-21 12:00"};
     }
 
     fs::path dir_;
@@ -72,20 +74,21 @@ TEST_F(PredictProcess, ASetFailingItsChecksumIsMissing) {
     const std::string file = write("damaged.txt", issName + "\r\n" + issLine1 + "\r\n" + damaged + "\r\n");
     const orv::test::ProgramRun run = orv::test::runProgram(predictArgs(file));
     EXPECT_EQ(run.status, 2) << run.err;
-    EXPECT_NE(run.err.find("One or more satellites are missing in your Two-Line-Elements file"), std::string::npos)
+    EXPECT_NE(run.err.find("One or more satellites are missing in your Two-Line-Elements file"),
+              std::string::npos)
         << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
 }
 
 TEST_F(PredictProcess, MarkedFileAndMixedCaseLocatorPredictAsThePlainOnes) {
     const std::string plain = write("plain.txt", issName + "\r\n" + issLine1 + "\r\n" + issLine2 + "\r\n");
-    const std::string marked = write("marked.txt", "\xEF\xBB\xBF" + issName + "\r\n" + issLine1 + "\r\n" + issLine2 +
-                                                       "\r\n" + std::string(3000, '\n'));
+    const std::string marked = write("marked.txt", "\xEF\xBB\xBF" + issName + "\r\n" + issLine1 + "\r\n" +
+                                                       issLine2 + "\r\n" + std::string(3000, '\n'));
     const orv::test::ProgramRun reference = orv::test::runProgram(predictArgs(plain));
     ASSERT_EQ(reference.status, 0) << reference.err;
     ASSERT_EQ(reference.out.substr(0, 12), "ISS (ZARYA):");
-    for (const auto& run : {orv::test::runProgram(predictArgs(marked)),
-                            orv::test::runProgram(predictArgs(plain, "jn18Cu"))}) {
+    for (const auto& run :
+         {orv::test::runProgram(predictArgs(marked)), orv::test::runProgram(predictArgs(plain, "jn18Cu"))}) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, reference.out);
     }
