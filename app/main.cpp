@@ -1,5 +1,9 @@
 #include "predict_command.h"
 
+#ifdef ORVANTIS_WITH_WEB
+#include "download_command.h"
+#endif
+
 #ifdef ORVANTIS_WITH_WINDOWS
 #include "data/configuration.h"
 #include "data/secret_store.h"
@@ -11,9 +15,9 @@
 
 #include <QApplication>
 #include <QDir>
+#endif
 #ifdef ORVANTIS_WITH_KEYCHAIN
 #include "data/keychain/keychain_secret_store.h"
-#endif
 #endif
 
 #include <algorithm>
@@ -45,6 +49,34 @@ bool displayAvailable() {
 } // namespace
 #endif
 
+#ifdef ORVANTIS_WITH_WEB
+namespace {
+
+// The password stored for a login: the keyring of the data folder's configuration.
+std::optional<std::string> keyringPassword(int& argc, char** argv, const std::vector<std::string>& args,
+                                           const std::string& user, const std::string& loginUrl) {
+#if defined(ORVANTIS_WITH_WINDOWS) && defined(ORVANTIS_WITH_KEYCHAIN)
+    // The keyring answers through Qt's event loop.
+    static std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance()) application = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Orvantis"));
+    std::optional<QString> home;
+    const auto option = std::find(args.begin(), args.end(), "--home");
+    if (option != args.end() && option + 1 != args.end()) home = QString::fromLocal8Bit(option[1].c_str());
+    const orv::ui::ProgramDirectoryChoice directory = orv::ui::chooseProgramDirectory(
+        home, qEnvironmentVariable("ORVANTIS_HOME"), QCoreApplication::applicationDirPath());
+    if (!directory.error.isEmpty()) return std::nullopt;
+    orv::data::KeychainSecretStore secrets;
+    return orv::storedLoginPassword(directory.path.toStdString(), secrets, user, loginUrl);
+#else
+    (void)argc, (void)argv, (void)args, (void)user, (void)loginUrl;
+    return std::nullopt;
+#endif
+}
+
+} // namespace
+#endif
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto has = [&](const char* option) {
@@ -57,6 +89,13 @@ int main(int argc, char** argv) {
         return orv::finishOutput(std::cout, std::cerr);
     }
     if (has("--predict")) return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
+#ifdef ORVANTIS_WITH_WEB
+    if (has("--download"))
+        return orv::runDownload(args, std::cin, std::cout, std::cerr,
+                                [&](const std::string& user, const std::string& loginUrl) {
+                                    return keyringPassword(argc, argv, args, user, loginUrl);
+                                });
+#endif
 
     std::optional<std::string> home;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "predict_command.h"
 
+#include "engine/covisibility.h"
+#include "engine/dx_location.h"
 #include "engine/element_file.h"
 #include "engine/listing.h"
 #include "engine/numeric.h"
@@ -25,6 +27,10 @@ struct PredictOptions {
     std::optional<DateTime> at;
     bool listing = false;
     bool utc = false;
+    std::optional<std::string> dxLocator;
+    std::optional<long double> dxLatitude, dxLongitudeEast;
+    long double dxAltitudeM = 0;
+    std::optional<Station> dx;
 };
 
 struct UsageError {
@@ -59,6 +65,45 @@ DateTime parseInstant(const std::string& text) {
     return instant;
 }
 
+// A 6-character locator such as JN18CU, checked character by character.
+// Locators are accepted in either case, as the window's upper-case fields take them.
+std::string upperCased(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+LocatorCoordinates locatorArgument(const std::string& option, const std::string& locator) {
+    bool valid = locator.size() == 6;
+    for (std::size_t k = 0; valid && k < 6; ++k) {
+        const char c = locator[k];
+        valid = k < 2 ? (c >= 'A' && c <= 'R') : k < 4 ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'X');
+    }
+    const auto coordinates = valid ? locatorToCoordinates(locator) : std::nullopt;
+    if (!coordinates) throw UsageError{option + ": \"" + locator + "\" is not a 6-character locator such as JN18CU"};
+    return *coordinates;
+}
+
+// The DX station, placed as the DX window places it from a locator or from coordinates.
+std::optional<Station> dxArgument(const PredictOptions& options) {
+    const bool byCoordinates = options.dxLatitude || options.dxLongitudeEast;
+    if (!options.dxLocator && !byCoordinates) return std::nullopt;
+    if (options.dxLocator && byCoordinates)
+        throw UsageError{"give either --dx or --dx-latitude and --dx-longitude, not both"};
+    if (!options.listing) throw UsageError{"the DX station's listing needs --listing"};
+    DxLocation dx;
+    if (options.dxLocator) {
+        locatorArgument("--dx", *options.dxLocator);
+        placeDxAtLocator(dx, *options.dxLocator, '.');
+    } else if (options.dxLatitude && options.dxLongitudeEast) {
+        placeDxAt(dx, *options.dxLatitude, -*options.dxLongitudeEast, '.');
+    } else {
+        throw UsageError{"the DX station needs both --dx-latitude and --dx-longitude"};
+    }
+    dx.dxAltitudeText = shortestDecimal(options.dxAltitudeM);
+    return dxObserver(dx);
+}
+
 PredictOptions parseArguments(const std::vector<std::string>& args) {
     PredictOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -69,7 +114,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         };
         if (option == "--predict") continue;
         if (option == "--elements") options.elementsPath = value();
-        else if (option == "--station") options.locator = value();
+        else if (option == "--station") options.locator = upperCased(value());
         else if (option == "--latitude") options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
         else if (option == "--longitude") options.longitudeEast = numberArgument(option, value(), -180, 180);
         else if (option == "--altitude") options.station.altitudeM = numberArgument(option, value(), 0, 8000);
@@ -81,6 +126,12 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         else if (option == "--at") options.at = parseInstant(value());
         else if (option == "--listing") options.listing = true;
         else if (option == "--utc") options.utc = true;
+        else if (option == "--dx") options.dxLocator = upperCased(value());
+        else if (option == "--dx-latitude")
+            options.dxLatitude = numberArgument(option, value(), -89.99L, 89.99L);
+        else if (option == "--dx-longitude")
+            options.dxLongitudeEast = numberArgument(option, value(), -180, 180);
+        else if (option == "--dx-altitude") options.dxAltitudeM = numberArgument(option, value(), 0, 8000);
         else throw UsageError{"unknown option \"" + option + "\" (see --help)"};
     }
 
@@ -92,24 +143,14 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         throw UsageError{"give either --station or --latitude and --longitude, not both"};
 
     if (options.locator) {
-        // Either case is accepted, as the window's upper-case field does.
-        std::string& locator = *options.locator;
-        for (char& c : locator)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        const auto coordinates = locatorToCoordinates(locator);
-        bool valid = locator.size() == 6;
-        for (std::size_t k = 0; valid && k < 6; ++k) {
-            const char c = locator[k];
-            valid = k < 2 ? (c >= 'A' && c <= 'R') : k < 4 ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'X');
-        }
-        if (!valid || !coordinates)
-            throw UsageError{"--station: \"" + locator + "\" is not a 6-character locator such as JN18CU"};
+        const std::string& locator = *options.locator;
+        const LocatorCoordinates coordinates = locatorArgument("--station", locator);
         // The station takes the coordinates as the initialisation panel shows them.
         long double longitude = 0, latitude = 0;
-        parseDecimal(coordinates->longitudeText, '.', longitude);
-        parseDecimal(coordinates->latitudeText, '.', latitude);
-        options.station.longitudeWestDeg = coordinates->east ? -longitude : longitude;
-        options.station.latitudeDeg = coordinates->north ? latitude : -latitude;
+        parseDecimal(coordinates.longitudeText, '.', longitude);
+        parseDecimal(coordinates.latitudeText, '.', latitude);
+        options.station.longitudeWestDeg = coordinates.east ? -longitude : longitude;
+        options.station.latitudeDeg = coordinates.north ? latitude : -latitude;
         options.station.locator = locator;
     } else if (options.latitude && options.longitudeEast) {
         options.station.latitudeDeg = *options.latitude;
@@ -117,7 +158,21 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
     } else {
         throw UsageError{"the station is required: --station LOCATOR, or --latitude and --longitude"};
     }
+    options.dx = dxArgument(options);
     return options;
+}
+
+// The DX window's listing of the pass, or its message when the DX cannot hear it.
+void printCovisibility(std::ostream& out, const PassInfo& pass, const Station& dx, const ElementSet& elements,
+                       const PredictOptions& options) {
+    Covisibility covisibility;
+    if (covisibility.begin(pass, dx, elements) != Covisibility::Outcome::Listed) {
+        out << dx_messages::notHeard << "\n";
+        return;
+    }
+    out << covisibilityHeader(options.utc, HeaderStyle::File) << "\n";
+    for (const std::string& line : covisibility.lines(options.utc, options.station.utcOffsetHours))
+        out << line << "\n";
 }
 
 } // namespace
@@ -170,6 +225,7 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << listingHeader(options.utc, HeaderStyle::File) << "\n";
         const Listing listing = buildListing(pass, options.station.utcOffsetHours, ListingModes{});
         for (const std::string& line : options.utc ? listing.utcLines : listing.localLines) out << line << "\n";
+        if (options.dx) printCovisibility(out, pass, *options.dx, search.elements[k], options);
     }
     return finishOutput(out, err);
 }
@@ -186,8 +242,9 @@ std::string commandLineHelp() {
     return "Usage: orvantis [--home DIR]\n"
            "       orvantis --predict --elements FILE (--station LOCATOR | --latitude DEG --longitude DEG)\n"
            "                --satellite NAME [--satellite NAME ...] [options]\n"
+           "       orvantis --download URL --output FILE [--user NAME --login-url URL [--password-stdin]]\n"
            "\n"
-           "Without --predict, Orvantis starts its window.\n"
+           "Without --predict or --download, Orvantis starts its window.\n"
            "\n"
            "Headless prediction (for scripts and cron jobs; the output format is stable):\n"
            "  --elements FILE       three-line element file (name line, then the two element lines)\n"
@@ -202,14 +259,36 @@ std::string commandLineHelp() {
            "  --at \"YYYY-MM-DD HH:MM\" the local start instant and the \"now\" of the delays (default now)\n"
            "  --listing             follow each row with the minute-by-minute listing of its pass\n"
            "  --utc                 show the listing in UTC instead of local time\n"
+           "  --dx LOCATOR          with --listing: after each listing, the minutes of the pass during\n"
+           "                        which a distant (DX) station at this locator sees the satellite too\n"
+           "  --dx-latitude DEG     or the DX station's latitude, signed decimal degrees, north positive\n"
+           "  --dx-longitude DEG    and longitude, signed decimal degrees, east positive\n"
+           "  --dx-altitude M       DX station altitude in metres, 0 to 8000 (default 0)\n"
            "\n"
            "Each slot prints the pass-table row: the name (11 characters), \":\", the delay until\n"
            "the pass (HHhMM, 00h00 when visible now) and its duration (HHhMM); \"##h## 00h00\"\n"
            "means no pass within 48 hours.\n"
+           "The DX listing shows, minute by minute, date and time, then elevation, azimuth, range (km)\n"
+           "and squint as the DX station sees the satellite; \"  This DX can't be heard during this\n"
+           "pass!\" when the two stations never see it together during the pass.\n"
            "\n"
            "Exit status: 0 on success, 1 when the output could not be written, 2 on a bad\n"
            "argument, an element file that cannot be read or a satellite missing from it (a set\n"
            "that fails its checksum counts as missing).\n"
+           "\n"
+           "Headless download of an element file (for cron jobs and stations without a screen):\n"
+           "  --download URL        http or https address of the element file (gzip files are unpacked)\n"
+           "  --output FILE         the element file to replace; it is replaced only by a file that\n"
+           "                        holds at least one valid element set, else left as it was\n"
+           "  --user NAME           log in to the site as NAME before downloading\n"
+           "  --login-url URL       the site's login page (a form with the fields identity and password)\n"
+           "  --password-stdin      read the password from the first line of standard input; without\n"
+           "                        it, the keyring's password of the group with this user and login\n"
+           "                        page in the data folder's configuration (see --home) is used\n"
+           "  --no-checksums        accept element lines whose checksums are wrong\n"
+           "It prints one line: the result and the file. Exit status: 0 downloaded, 1 download\n"
+           "failed (the previous file is intact), 2 bad arguments. Passwords are never taken\n"
+           "from the command line.\n"
            "\n"
            "Options of the window:\n"
            "  --home DIR            keep Orvantis.ini and the other files in DIR; by default\n"

@@ -37,8 +37,7 @@ struct Client {
 };
 
 // Processes events until the condition holds; false after ten seconds.
-template <class Condition>
-bool processUntil(Condition condition) {
+template <class Condition> bool processUntil(Condition condition) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
@@ -73,7 +72,8 @@ void BM_TenClientsOneHour(benchmark::State& state) {
         for (int k = 0; k < clientCount; ++k) {
             auto client = std::make_unique<Client>();
             Client* raw = client.get();
-            QObject::connect(&raw->socket, &QTcpSocket::readyRead, [raw] { raw->received += raw->socket.readAll(); });
+            QObject::connect(&raw->socket, &QTcpSocket::readyRead,
+                             [raw] { raw->received += raw->socket.readAll(); });
             raw->socket.connectToHost(QHostAddress::LocalHost, server.port());
             clients.push_back(std::move(client));
         }
@@ -106,7 +106,8 @@ void BM_TenClientsOneHour(benchmark::State& state) {
         processUntil([&] { return server.state().clientCount() == 0; });
     }
     state.counters["lines"] = benchmark::Counter(static_cast<double>(linesDelivered));
-    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(linesDelivered), benchmark::Counter::kIsRate);
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(linesDelivered), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TenClientsOneHour)->Unit(benchmark::kMillisecond)->UseRealTime();
 

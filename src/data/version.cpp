@@ -30,19 +30,23 @@ int ConvVersion(const std::string& versionText) {
     return value;
 }
 
-std::string GetVersion(const std::filesystem::path& versionListFile, const std::string& key) {
-    const auto bytes = readFileBytes(versionListFile);
-    std::error_code error;
-    std::filesystem::remove(versionListFile, error);
+std::string publishedVersion(const std::string& versionList, const std::string& key) {
     // A server that answers with an HTML page has no version list.
-    if (!bytes || bytes->substr(0, 3).find('<') != std::string::npos) return {};
+    if (versionList.substr(0, 3).find('<') != std::string::npos) return {};
     const std::string wanted = key + "=";
-    for (const auto& line : splitTextLines(*bytes)) {
+    for (const auto& line : splitTextLines(versionList)) {
         const auto equals = line.find('=');
         if (equals == std::string::npos || equals == 0) continue;
         if (line.compare(0, equals + 1, wanted) == 0) return line.substr(equals + 1);
     }
     return {};
+}
+
+std::string GetVersion(const std::filesystem::path& versionListFile, const std::string& key) {
+    const auto bytes = readFileBytes(versionListFile);
+    std::error_code error;
+    std::filesystem::remove(versionListFile, error);
+    return bytes ? publishedVersion(*bytes, key) : std::string();
 }
 
 bool newerReleaseAvailable(const std::string& ownVersion, const std::string& publishedVersion) {

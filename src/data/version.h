@@ -21,6 +21,10 @@ inline constexpr const char* internetFailure = "Internet failure !";
 // units: "3.8.5" gives 385, "3.10.0" gives 310; a non-digit ends the conversion.
 int ConvVersion(const std::string& versionText);
 
+// The version published for key in the text of a version list; empty when the text is
+// an HTML page or has no line for the key.
+std::string publishedVersion(const std::string& versionList, const std::string& key = programKey);
+
 // The version published for programKey in the downloaded list file; empty when the
 // file cannot be read, is an HTML page or has no line for the key. The file is deleted.
 std::string GetVersion(const std::filesystem::path& versionListFile, const std::string& key = programKey);

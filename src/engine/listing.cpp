@@ -47,14 +47,17 @@ std::string listingHeader(bool utc, HeaderStyle style) {
     return (utc ? " DATE &  UTC  TIME" : " DATE & LOCAL TIME") + columns;
 }
 
-std::string listingLine(const PassPoint& point, DateTime shownTime, bool eclipsed, const ListingModes& modes) {
+std::string listingDateTime(DateTime shownTime) {
     int year, month, day, hour, minute, second;
     shownTime.plusDays(1.0L / 86400 / 2).civil(year, month, day, hour, minute, second);
+    return number(day, 2) + " " + monthNames[month - 1] + " " + number(year, 4) + "  " + zeroPadded(hour) + ":" +
+           zeroPadded(minute);
+}
 
+std::string listingLine(const PassPoint& point, DateTime shownTime, bool eclipsed, const ListingModes& modes) {
     std::string line;
     line.reserve(listingLineWidth);
-    line += number(day, 2) + " " + monthNames[month - 1] + " " + number(year, 4) + "  ";
-    line += zeroPadded(hour) + ":" + zeroPadded(minute);
+    line += listingDateTime(shownTime);
     line += eclipsed ? "*" : " ";
     line += number(point.elevationDeg, 3) + " ";
     line += number(point.azimuthDeg, 4) + " ";

@@ -38,6 +38,9 @@ enum class HeaderStyle { Label, File };
 // ampersand for the toolkit's label; the file form is the second line of a saved listing.
 std::string listingHeader(bool utc, HeaderStyle style);
 
+// The first 18 characters of a listing line: "dd MMM yyyy  hh:mm" of the minute shown.
+std::string listingDateTime(DateTime shownTime);
+
 // One listing line: shownTime is the minute printed (local or UTC), eclipsed puts "*".
 std::string listingLine(const PassPoint& point, DateTime shownTime, bool eclipsed, const ListingModes& modes);
 

@@ -7,10 +7,16 @@ namespace orv {
 
 // Both conversions ignore the C library's locale: the windows' toolkit sets LC_NUMERIC
 // from the system, and a German or French one would turn "48.85" into an error.
-std::string shortestDecimal(long double value) {
+std::string shortestDecimal(long double value) { return generalDecimal(value, 15); }
+
+std::string generalDecimal(long double value, int significantDigits, char decimalSeparator) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    return std::string(buffer, result.ptr);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significantDigits);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == '.') c = decimalSeparator;
+    return text;
 }
 
 std::string fixedDecimal(long double value, int decimals, char decimalSeparator) {

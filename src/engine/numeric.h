@@ -32,6 +32,9 @@ inline constexpr long double earthFlattening = 0.0033528109296271807L;
 // General format with up to 15 significant digits, '.' as separator.
 std::string shortestDecimal(long double value);
 
+// General format with up to the given number of significant digits and decimal separator.
+std::string generalDecimal(long double value, int significantDigits, char decimalSeparator = '.');
+
 // Fixed notation with the given number of decimals and decimal separator.
 std::string fixedDecimal(long double value, int decimals, char decimalSeparator = '.');
 

@@ -9,7 +9,9 @@ namespace orv::server {
 
 PositionItem::PositionItem(QObject* parent) : QObject(parent) {}
 
-PositionItem::~PositionItem() { unregister(); }
+PositionItem::~PositionItem() {
+    unregister();
+}
 
 bool PositionItem::registerOnSessionBus() {
     if (registered_) return true;
@@ -40,8 +42,8 @@ void PositionItem::setValue(const QString& line) {
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(itemPath),
                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
                                                      QStringLiteral("PropertiesChanged"));
-    signal << QString::fromLatin1(itemInterface)
-           << QVariantMap{{QStringLiteral("ORVANTIS_SERVER"), value_}} << QStringList();
+    signal << QString::fromLatin1(itemInterface) << QVariantMap{{QStringLiteral("ORVANTIS_SERVER"), value_}}
+           << QStringList();
     QDBusConnection::sessionBus().send(signal);
 }
 

@@ -12,8 +12,8 @@ std::string withPoints(std::string line) {
     return line;
 }
 
-std::string satelliteInViewLine(const std::string& name, long double azimuthDeg,
-                                long double elevationDeg, long long dopplerNow) {
+std::string satelliteInViewLine(const std::string& name, long double azimuthDeg, long double elevationDeg,
+                                long long dopplerNow) {
     return withPoints(name + " AZ:" + fixedDecimal(azimuthDeg, 1) + " EL:" + fixedDecimal(elevationDeg, 1) +
                       " RR:" + shortestDecimal(data::rangeRateFromDoppler(dopplerNow)) + " AH:Y");
 }
@@ -26,8 +26,8 @@ std::string satelliteNotInViewLine(const std::string& name, const PassPoint& aos
 
 std::string moonLine(const MoonLineFields& fields) {
     const std::string echo = fields.up ? fixedDecimal(fields.echoRangeRateKmS, 8) : "0.00000000";
-    return withPoints("MOON AZ:" + fixedDecimal(fields.azimuthDeg, 2) + " EL:" +
-                      fixedDecimal(fields.elevationDeg, 2) + " RR:" + echo +
+    return withPoints("MOON AZ:" + fixedDecimal(fields.azimuthDeg, 2) +
+                      " EL:" + fixedDecimal(fields.elevationDeg, 2) + " RR:" + echo +
                       " RS:" + fixedDecimal(fields.ownRangeRateKmS, 8) + (fields.up ? " AH:Y" : " AH:N"));
 }
 

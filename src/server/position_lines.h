@@ -11,8 +11,8 @@ namespace orv::server {
 // name + " AZ:" + az + " EL:" + el + " RR:" + rr + " AH:Y". Azimuth and elevation are the
 // rotator target of this second (already to the tenth); dopplerNow is the shift of a
 // 1000 MHz carrier in hertz, reported as the range rate in km/s.
-std::string satelliteInViewLine(const std::string& name, long double azimuthDeg,
-                                long double elevationDeg, long long dopplerNow);
+std::string satelliteInViewLine(const std::string& name, long double azimuthDeg, long double elevationDeg,
+                                long long dopplerNow);
 
 // The same line for the first point of the next pass, in whole degrees, with "AH:N".
 std::string satelliteNotInViewLine(const std::string& name, const PassPoint& aos);

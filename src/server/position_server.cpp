@@ -11,7 +11,9 @@ namespace orv::server {
 
 namespace {
 
-QByteArray wireLine(const QByteArray& text) { return text + "\r\n"; }
+QByteArray wireLine(const QByteArray& text) {
+    return text + "\r\n";
+}
 
 } // namespace
 
@@ -36,7 +38,9 @@ QString PositionServer::statusText(ServerStatus status) {
     return {};
 }
 
-QString PositionServer::noAddressMessage() { return tr("Cannot proceed until you select at least one IP to bind!"); }
+QString PositionServer::noAddressMessage() {
+    return tr("Cannot proceed until you select at least one IP to bind!");
+}
 
 QString PositionServer::startFailureMessage() const {
     return tr("Error starting server") + QStringLiteral("\n\n") + state_.errors.join(QLatin1Char('\n'));
@@ -47,7 +51,9 @@ QString PositionServer::exposureNotice(const QStringList& addresses) {
         .arg(addresses.join(QStringLiteral(", ")));
 }
 
-QByteArray PositionServer::greeting() { return QByteArray("Connected to ORVANTIS V") + data::programVersion; }
+QByteArray PositionServer::greeting() {
+    return QByteArray("Connected to ORVANTIS V") + data::programVersion;
+}
 
 StartOutcome PositionServer::start(const ServerSettings& settings) {
     if (settings.boundAddresses.isEmpty()) return StartOutcome::NoAddress;
@@ -66,11 +72,13 @@ StartOutcome PositionServer::start(const ServerSettings& settings) {
             }
             auto* listener = new QTcpServer(this);
             if (!listener->listen(address, *port)) {
-                state_.errors.append(QStringLiteral("%1 (%2): %3").arg(text).arg(*port).arg(listener->errorString()));
+                state_.errors.append(
+                    QStringLiteral("%1 (%2): %3").arg(text).arg(*port).arg(listener->errorString()));
                 delete listener;
                 continue;
             }
-            connect(listener, &QTcpServer::newConnection, this, [this, listener] { acceptConnections(listener); });
+            connect(listener, &QTcpServer::newConnection, this,
+                    [this, listener] { acceptConnections(listener); });
             listeners_.push_back(listener);
         }
     }

@@ -20,7 +20,6 @@ class QTcpSocket;
 
 namespace orv::server {
 
-
 // What the server asks of the main window.
 class PositionServerHost {
 public:

@@ -15,7 +15,9 @@ QStringList addressList(const QList<QHostAddress>& localAddresses) {
     return list;
 }
 
-QStringList localAddressList() { return addressList(QNetworkInterface::allAddresses()); }
+QStringList localAddressList() {
+    return addressList(QNetworkInterface::allAddresses());
+}
 
 std::optional<quint16> portNumber(const QString& portText) {
     bool ok = false;

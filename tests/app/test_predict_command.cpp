@@ -79,6 +79,43 @@ TEST(PredictCommand, ListingFollowsEachRow) {
     EXPECT_EQ(out[2].substr(18), utcOut[2].substr(18));
 }
 
+TEST(PredictCommand, DxListingFollowsEachListing) {
+    const std::vector<std::string> base = {"--elements", sampleFile, "--station", "JN18CU", "--utc-offset", "1",
+                                           "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00", "--listing"};
+    const auto withArgs = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return predict(args);
+    };
+    const CommandResult alone = withArgs({});
+    ASSERT_EQ(alone.code, exitOk) << alone.err;
+    const auto listing = lines(alone.out);
+
+    // A DX at the station's own locator hears the whole pass, minute for minute.
+    const CommandResult same = withArgs({"--dx", "JN18CU"});
+    ASSERT_EQ(same.code, exitOk) << same.err;
+    const auto out = lines(same.out);
+    const std::size_t passMinutes = listing.size() - 2;
+    ASSERT_EQ(out.size(), listing.size() + 1 + passMinutes);
+    EXPECT_EQ(out[listing.size()], " DATE & LOCAL TIME  EL   AZ   RANGE  SQU");
+    for (std::size_t k = 0; k < passMinutes; ++k) {
+        const std::string& dxLine = out[listing.size() + 1 + k];
+        EXPECT_EQ(dxLine.substr(0, 18), listing[2 + k].substr(0, 18));
+        EXPECT_EQ(dxLine.substr(19, 17), listing[2 + k].substr(19, 17)) << "elevation, azimuth and range";
+    }
+    // The same place given by coordinates.
+    const CommandResult byCoordinates = withArgs({"--dx-latitude", "48.854", "--dx-longitude", "2.208"});
+    ASSERT_EQ(byCoordinates.code, exitOk) << byCoordinates.err;
+    EXPECT_EQ(lines(byCoordinates.out).size(), out.size());
+
+    // New Zealand never shares a pass over Paris.
+    const CommandResult far = withArgs({"--dx", "RE78IR", "--dx-altitude", "100"});
+    ASSERT_EQ(far.code, exitOk) << far.err;
+    const auto farOut = lines(far.out);
+    ASSERT_EQ(farOut.size(), listing.size() + 1);
+    EXPECT_EQ(farOut.back(), "  This DX can't be heard during this pass!");
+}
+
 TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
     struct Case {
         std::vector<std::string> args;
@@ -104,6 +141,20 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
         {{"--elements", sampleFile, "--satellite", "ISS (ZARYA)"}, "station is required"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--bogus"}, "unknown option"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite"}, "needs a value"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--dx", "JN18CU"},
+         "needs --listing"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--listing", "--dx",
+          "JN18C"},
+         "--dx: \"JN18C\" is not a 6-character locator"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--listing", "--dx",
+          "JN18CU", "--dx-latitude", "10"},
+         "not both"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--listing",
+          "--dx-latitude", "10"},
+         "both --dx-latitude and --dx-longitude"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--listing", "--dx",
+          "JN18CU", "--dx-altitude", "9000"},
+         "out of range"},
     };
     for (const Case& c : cases) {
         const CommandResult run = predict(c.args);

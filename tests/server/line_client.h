@@ -46,7 +46,8 @@ public:
     }
     // Lets queued traffic arrive, for checks that nothing (more) came.
     static void settle() {
-        for (int round = 0; round < 5; ++round) QTest::qWait(10);
+        for (int round = 0; round < 5; ++round)
+            QTest::qWait(10);
     }
     bool waitClosed() {
         return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, waitMs);

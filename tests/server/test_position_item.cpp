@@ -30,18 +30,23 @@ public slots:
 
 namespace {
 
-QDBusConnection clientBus() { return QDBusConnection::connectToBus(QDBusConnection::SessionBus, "client"); }
+QDBusConnection clientBus() {
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, "client");
+}
 
 // Reads the property without blocking this thread, which also serves the item.
 QString readProperty() {
-    QDBusMessage get = QDBusMessage::createMethodCall(busName, itemPath, "org.freedesktop.DBus.Properties", "Get");
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(busName, itemPath, "org.freedesktop.DBus.Properties", "Get");
     get << QString::fromLatin1(itemInterface) << QStringLiteral("ORVANTIS_SERVER");
     QDBusPendingCall call = clientBus().asyncCall(get);
     if (!QTest::qWaitFor([&] { return call.isFinished(); }, waitMs) || call.isError()) return "<no answer>";
     return qdbus_cast<QDBusVariant>(call.reply().arguments().value(0)).variant().toString();
 }
 
-bool nameOwned() { return clientBus().interface()->isServiceRegistered(busName); }
+bool nameOwned() {
+    return clientBus().interface()->isServiceRegistered(busName);
+}
 
 TEST(PositionItem, LocalProgramsReadTheLineTheTcpClientsGet) {
     ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "run under dbus-run-session";
@@ -63,7 +68,8 @@ TEST(PositionItem, LocalProgramsReadTheLineTheTcpClientsGet) {
 
     const QString first = QStringLiteral("AO-7 AZ:123.4 EL:5.0 RR:-0.369943893172 AH:Y");
     const QString second = QStringLiteral("AO-7 AZ:124.0 EL:5.6 RR:-0.35 AH:Y");
-    for (const QString& line : {first, first, second}) server.publishLine(line, Body::Satellite, true);
+    for (const QString& line : {first, first, second})
+        server.publishLine(line, Body::Satellite, true);
     ASSERT_TRUE(client.waitForLines(4));
     ASSERT_TRUE(QTest::qWaitFor([&] { return listener.values.size() >= 2; }, waitMs));
     EXPECT_EQ(client.lines[1], first.toLatin1());

@@ -11,7 +11,8 @@ namespace orv::server {
 namespace {
 
 TEST(PositionLines, SatelliteLines) {
-    EXPECT_EQ(satelliteInViewLine("AO-7", 123.4L, 5.0L, 1234), "AO-7 AZ:123.4 EL:5.0 RR:-0.369943893172 AH:Y");
+    EXPECT_EQ(satelliteInViewLine("AO-7", 123.4L, 5.0L, 1234),
+              "AO-7 AZ:123.4 EL:5.0 RR:-0.369943893172 AH:Y");
     EXPECT_EQ(satelliteInViewLine("ISS", 0.0L, 89.9L, -3335), "ISS AZ:0.0 EL:89.9 RR:0.99980784743 AH:Y");
     EXPECT_EQ(satelliteInViewLine("ISS", 10.0L, 0.0L, 0), "ISS AZ:10.0 EL:0.0 RR:0 AH:Y");
 
@@ -49,7 +50,8 @@ TEST(ServerSettings, AddressListPutsLoopbackFirstWhenMissing) {
         {{QHostAddress("10.0.0.2"), QHostAddress("127.0.0.1")}, {"10.0.0.2", "127.0.0.1"}},
         {{QHostAddress("10.0.0.2"), QHostAddress("10.0.0.2")}, {"127.0.0.1", "10.0.0.2"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(addressList(c.local), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(addressList(c.local), c.expected);
     EXPECT_EQ(localAddressList().count(QStringLiteral("127.0.0.1")), 1);
 }
 

@@ -19,7 +19,8 @@ class PositionServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         port = freePort();
-        ASSERT_EQ(server.start(loopbackSettings(port)), StartOutcome::Started) << server.startFailureMessage().toStdString();
+        ASSERT_EQ(server.start(loopbackSettings(port)), StartOutcome::Started)
+            << server.startFailureMessage().toStdString();
     }
     std::unique_ptr<LineClient> connectClient() {
         auto client = std::make_unique<LineClient>(port);
@@ -74,9 +75,10 @@ TEST_F(PositionServerTest, ShowSwitchesOnlyToAKnownNameWhileTheExplorerIsShown) 
     host.names[0] = "AO-7";
     host.names[11] = "ISS";
     auto client = connectClient();
-    const std::vector<QByteArray> ignored{"SHOW \"NOAA 19\"\r\n", "SHOW \"\"\n", "SHOW \"\n", "SHOW ISS\n",
-                                          "show \"ISS\"\n", "SHOW \"ISS\"trailing\n"};
-    for (const QByteArray& request : ignored) client->sendText(request);
+    const std::vector<QByteArray> ignored{"SHOW \"NOAA 19\"\r\n", "SHOW \"\"\n",    "SHOW \"\n",
+                                          "SHOW ISS\n",           "show \"ISS\"\n", "SHOW \"ISS\"trailing\n"};
+    for (const QByteArray& request : ignored)
+        client->sendText(request);
     host.explorer = false;
     client->sendText("SHOW \"ISS\"\n");
     LineClient::settle();
@@ -118,8 +120,10 @@ TEST_F(PositionServerTest, AClientConnectedBelowTheHorizonWaitsForTheRise) {
 TEST_F(PositionServerTest, MoonLinesGoOnceWhileDown) {
     host.explorer = false;
     auto client = connectClient();
-    for (int second = 0; second < 3; ++second) server.publishLine("MOON AZ:1.00 EL:-2.00 RR:0.00000000 RS:0.1 AH:N", Body::Moon, false);
-    for (int second = 0; second < 2; ++second) server.publishLine("MOON AZ:1.00 EL:2.00 RR:0.1 RS:0.1 AH:Y", Body::Moon, true);
+    for (int second = 0; second < 3; ++second)
+        server.publishLine("MOON AZ:1.00 EL:-2.00 RR:0.00000000 RS:0.1 AH:N", Body::Moon, false);
+    for (int second = 0; second < 2; ++second)
+        server.publishLine("MOON AZ:1.00 EL:2.00 RR:0.1 RS:0.1 AH:Y", Body::Moon, true);
     server.publishLine("MOON AZ:1.00 EL:-2.00 RR:0.00000000 RS:0.1 AH:N", Body::Moon, false);
     server.publishLine("MOON AZ:1.00 EL:-2.00 RR:0.00000000 RS:0.1 AH:N", Body::Moon, false);
     ASSERT_TRUE(client->waitForLines(4));
@@ -131,7 +135,8 @@ TEST_F(PositionServerTest, MoonLinesGoOnceWhileDown) {
 
 TEST_F(PositionServerTest, TenClientsAreServedTheEleventhIsClosedAtOnce) {
     std::vector<std::unique_ptr<LineClient>> clients;
-    for (int k = 0; k < 10; ++k) clients.push_back(connectClient());
+    for (int k = 0; k < 10; ++k)
+        clients.push_back(connectClient());
     EXPECT_EQ(server.state().clientCount(), 10);
     LineClient eleventh(port);
     EXPECT_TRUE(eleventh.waitClosed());
@@ -162,7 +167,8 @@ TEST_F(PositionServerTest, OverlongAndBinaryLinesAreIgnored) {
     }
     client->sendText("LIST\n");
     QByteArray binary;
-    for (int byte = 0; byte < 256; ++byte) binary.append(static_cast<char>(byte == '\n' ? 0 : byte));
+    for (int byte = 0; byte < 256; ++byte)
+        binary.append(static_cast<char>(byte == '\n' ? 0 : byte));
     client->sendText(binary + "\r\n" + QByteArray("\0LIST\n", 6) + "LIST\n");
     ASSERT_TRUE(client->waitForLines(2));
     LineClient::settle();

@@ -1,0 +1,171 @@
+#include "element_download.h"
+
+#include "data/text_file.h"
+#include "engine/element_file.h"
+#include "gzip_member.h"
+#include "site_login.h"
+
+#include <cctype>
+#include <system_error>
+#include <variant>
+
+namespace orv::web {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path withSuffix(const fs::path& path, const char* suffix) {
+    fs::path result = path;
+    result += suffix;
+    return result;
+}
+
+// A ".bak" left by a run that was interrupted while the target was missing is put back.
+void recoverInterruptedRun(const fs::path& target) {
+    std::error_code error;
+    const fs::path backup = withSuffix(target, ".bak");
+    if (!fs::exists(target, error) && fs::is_regular_file(backup, error)) fs::rename(backup, target, error);
+}
+
+// The checked bytes replace the target; the previous file is kept as ".bak" until the
+// new one is in place, and put back if the replacement fails.
+bool installElementFile(const fs::path& target, const std::string& bytes, std::string& detail) {
+    std::error_code error;
+    const fs::path backup = withSuffix(target, ".bak");
+    const bool hadTarget = fs::is_regular_file(target, error);
+    if (hadTarget && !fs::copy_file(target, backup, fs::copy_options::overwrite_existing, error)) {
+        detail = "the previous file could not be kept as " + backup.filename().string();
+        return false;
+    }
+    if (!data::replaceFileBytesAtomically(target, withSuffix(target, ".~dl"), bytes)) {
+        if (hadTarget) fs::rename(backup, target, error);
+        detail = QT_TRANSLATE_NOOP("TFormWEB", "the file could not be written");
+        return false;
+    }
+    fs::remove(backup, error);
+    return true;
+}
+
+DownloadOutcome failed(DownloadResult result, std::string detail, const DownloadOutcome& so_far) {
+    DownloadOutcome outcome = so_far;
+    outcome.result = result;
+    outcome.detail = std::move(detail);
+    return outcome;
+}
+
+} // namespace
+
+bool looksLikeHtml(const std::string& bytes) {
+    std::size_t start = 0;
+    while (start < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[start])))
+        ++start;
+    return bytes.substr(start, 3).find('<') != std::string::npos;
+}
+
+std::size_t validElementSets(const std::string& bytes, bool checkChecksums) {
+    ReadOptions options;
+    options.checkChecksums = checkChecksums;
+    const auto read = Lire_Fichier_2lignes(splitLines(bytes), options, nullptr);
+    if (const auto* catalogue = std::get_if<Catalogue>(&read)) return catalogue->entries.size();
+    return 0;
+}
+
+std::string fileNameFromAddress(const std::string& url) {
+    const std::string name = url.substr(url.rfind('/') + 1);
+    if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos) return {};
+    return name;
+}
+
+const char* statusText(DownloadResult result) {
+    switch (result) {
+    case DownloadResult::Completed:
+        return messages::completed;
+    case DownloadResult::UrlError:
+        return messages::urlError;
+    case DownloadResult::LoginFailed:
+        return messages::loginFailed;
+    case DownloadResult::NotText:
+        return messages::notText;
+    case DownloadResult::ExtractFailed:
+        return messages::extractFailed;
+    default:
+        return messages::downloadFailed;
+    }
+}
+
+DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest& request,
+                                    const DownloadObserver& observer, const std::atomic<bool>* cancel) {
+    const auto stage = [&](DownloadStage s) {
+        if (observer.stage) observer.stage(s);
+    };
+    DownloadOutcome outcome;
+    outcome.target = request.target.empty() ? fs::path(fileNameFromAddress(request.url)) : request.target;
+    if (request.url.empty() || request.url == "http://" || outcome.target.empty())
+        return failed(DownloadResult::UrlError, QT_TRANSLATE_NOOP("TFormWEB", "no download address"),
+                      outcome);
+    recoverInterruptedRun(outcome.target);
+
+    const bool withLogin = loginAddressSet(request.loginUrl);
+    while (true) {
+        if (withLogin && session.loggedInUrl != request.loginUrl) {
+            session.loggedInUrl.clear();
+            stage(DownloadStage::LoginPage);
+            const LoginOutcome login =
+                logIn(session, request.loginUrl, request.loginUser, request.loginPassword, cancel);
+            if (login.result == LoginResult::Cancelled)
+                return failed(DownloadResult::Cancelled, QT_TRANSLATE_NOOP("TFormWEB", "cancelled"), outcome);
+            if (login.result != LoginResult::LoggedIn)
+                return failed(DownloadResult::LoginFailed, login.detail, outcome);
+            stage(DownloadStage::LoginSubmit);
+            session.loggedInUrl = request.loginUrl;
+        }
+
+        stage(DownloadStage::Downloading);
+        const HttpResponse response = session.get(request.url, observer.progress, cancel);
+        if (response.cancelled)
+            return failed(DownloadResult::Cancelled, QT_TRANSLATE_NOOP("TFormWEB", "cancelled"), outcome);
+        if (!response.ok) {
+            session.loggedInUrl.clear();
+            return failed(DownloadResult::TransferFailed, response.error, outcome);
+        }
+        if (response.body.empty())
+            return failed(DownloadResult::Empty,
+                          QT_TRANSLATE_NOOP("TFormWEB", "the server sent an empty file"), outcome);
+
+        if (looksLikeHtml(response.body)) {
+            // Typically a login or error page: the login is made again before the next try.
+            session.loggedInUrl.clear();
+            if (++outcome.htmlPages >= maxDownloadAttempts)
+                return failed(
+                    DownloadResult::NotText,
+                    QT_TRANSLATE_NOOP("TFormWEB", "the server sent an HTML page instead of elements"),
+                    outcome);
+            stage(DownloadStage::NotText);
+            continue;
+        }
+
+        std::string elements = response.body;
+        if (hasGzipSignature(elements)) {
+            stage(DownloadStage::Extracting);
+            auto unpacked = unpackFirstGzipMember(elements, session.limits().maxBytes);
+            if (!unpacked)
+                return failed(DownloadResult::ExtractFailed,
+                              QT_TRANSLATE_NOOP("TFormWEB", "the gzip file is damaged or incomplete"),
+                              outcome);
+            elements = std::move(*unpacked);
+        }
+        outcome.elementSets = validElementSets(elements, request.checkChecksums);
+        if (outcome.elementSets == 0)
+            return failed(DownloadResult::NoElements,
+                          QT_TRANSLATE_NOOP("TFormWEB", "the file holds no valid element set"), outcome);
+
+        std::string detail;
+        if (!installElementFile(outcome.target, elements, detail))
+            return failed(DownloadResult::WriteFailed, detail, outcome);
+        outcome.result = DownloadResult::Completed;
+        return outcome;
+    }
+}
+
+} // namespace orv::web

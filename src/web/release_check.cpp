@@ -1,0 +1,13 @@
+#include "release_check.h"
+
+#include "data/version.h"
+
+namespace orv::web {
+
+std::string fetchPublishedVersion(HttpSession& session, const std::string& versionListUrl) {
+    if (versionListUrl.empty()) return {};
+    const HttpResponse response = session.get(versionListUrl);
+    return response.ok ? data::publishedVersion(response.body) : std::string();
+}
+
+} // namespace orv::web
