@@ -220,21 +220,10 @@ std::variant<Catalogue, ElementFileError> readElementFile(const std::string& pat
     return Lire_Fichier_2lignes(splitLines(std::get<std::string>(read)), options, observer);
 }
 
-std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::string>& keptLines,
-                                                           const std::string& name) {
-    const std::size_t nameLine = findNameLine(keptLines, name);
-    if (name == "MOON") {
-        // The built-in elements, under the number of the file's set the user picked, so
-        // that the slot keeps its catalogue number.
-        ElementSet moon = moonElementSet();
-        if (nameLine != keptLines.size()) moon.catalogNumber = columns(keptLines[nameLine + 1], 3, 7);
-        return moon;
-    }
-    if (nameLine == keptLines.size())
-        return ExtractFailure{ExtractError::SatelliteMissing, missingSatelliteMessage};
-
-    const std::string& line1 = keptLines[nameLine + 1];
-    const std::string& line2 = keptLines[nameLine + 2];
+std::variant<ElementSet, ExtractFailure> readElementLines(const std::string& name, const std::string& line1,
+                                                          const std::string& line2) {
+    if (line1.size() < elementLineLength - 1 || line2.size() < elementLineLength - 1)
+        return notPropagatable(name, "an element line is too short");
     ElementSet set;
     set.name = name;
     set.catalogNumber = std::string(columns(line2, 3, 7));
@@ -248,12 +237,14 @@ std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::stri
     };
     long double epochDay = 0, epochDayFraction = 0, incl = 0, inclFraction = 0, raan = 0, raanFraction = 0;
     long double argp = 0, argpFraction = 0, anomaly = 0, anomalyFraction = 0, motion = 0, motionFraction = 0;
-    long double eccentricity = 0, decay = 0;
+    long double eccentricity = 0, decay = 0, bstarMantissa = 0, bstarExponent = 0;
     const Field fields[] = {
         {set.epochYear2, line1, 19, 20, 1},
         {epochDay, line1, 21, 23, 1},
         {epochDayFraction, line1, 25, 32, 1e-8L},
         {decay, line1, 36, 43, 1e-8L},
+        {bstarMantissa, line1, 55, 59, 1e-5L},
+        {bstarExponent, line1, 61, 61, 1},
         {incl, line2, 9, 11, 1},
         {inclFraction, line2, 13, 16, 1e-4L},
         {raan, line2, 18, 20, 1},
@@ -272,8 +263,9 @@ std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::stri
             return notPropagatable(name, "a numeric column holds a character that is not a digit");
         field.value *= field.scale;
     }
-    const char decaySign = line1[33];
-    if (decaySign != ' ' && decaySign != '+' && decaySign != '-')
+    const auto isSign = [](char c) { return c == ' ' || c == '+' || c == '-'; };
+    const char decaySign = line1[33], bstarSign = line1[53], bstarExponentSign = line1[59];
+    if (!isSign(decaySign) || !isSign(bstarSign) || !isSign(bstarExponentSign))
         return notPropagatable(name, "a numeric column holds a character that is not a digit");
 
     set.epochDayOfYear = epochDay + epochDayFraction;
@@ -284,6 +276,28 @@ std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::stri
     set.meanAnomalyDeg = anomaly + anomalyFraction;
     set.meanMotionRevPerDay = motion + motionFraction;
     set.decayRevPerDay2 = decaySign == '-' ? -decay : decay;
+    const long double bstar =
+        bstarMantissa * std::pow(10.0L, bstarExponentSign == '-' ? -bstarExponent : bstarExponent);
+    set.bstarPerEarthRadii = bstarSign == '-' ? -bstar : bstar;
+    return set;
+}
+
+std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::string>& keptLines,
+                                                           const std::string& name) {
+    const std::size_t nameLine = findNameLine(keptLines, name);
+    if (name == "MOON") {
+        // The built-in elements, under the number of the file's set the user picked, so
+        // that the slot keeps its catalogue number.
+        ElementSet moon = moonElementSet();
+        if (nameLine != keptLines.size()) moon.catalogNumber = columns(keptLines[nameLine + 1], 3, 7);
+        return moon;
+    }
+    if (nameLine == keptLines.size())
+        return ExtractFailure{ExtractError::SatelliteMissing, missingSatelliteMessage};
+
+    auto read = readElementLines(name, keptLines[nameLine + 1], keptLines[nameLine + 2]);
+    if (auto* failure = std::get_if<ExtractFailure>(&read)) return *failure;
+    const ElementSet& set = std::get<ElementSet>(read);
 
     const long double values[] = {set.epochYear2,        set.epochDayOfYear,      set.inclinationDeg,
                                   set.raanDeg,           set.eccentricity,        set.argPerigeeDeg,
@@ -299,7 +313,7 @@ std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::stri
     if (set.meanMotionRevPerDay - std::fabs(set.decayRevPerDay2) * meanMotionHorizonDays <
         minimumMeanMotionRevPerDay)
         return notPropagatable(name, "the decay is too large for its mean motion");
-    return set;
+    return read;
 }
 
 } // namespace orv

@@ -99,6 +99,11 @@ struct ExtractFailure {
 // two-day search).
 inline constexpr long double meanMotionHorizonDays = 16;
 
+// Reads the numeric columns of two element lines (at least 68 characters each, checksums
+// not tested) under the given name. Only a column that is not a number is refused here.
+std::variant<ElementSet, ExtractFailure> readElementLines(const std::string& name, const std::string& line1,
+                                                          const std::string& line2);
+
 std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::string>& keptLines,
                                                            const std::string& name);
 

@@ -18,6 +18,7 @@ struct ElementSet {
     long double meanAnomalyDeg = 0;
     long double meanMotionRevPerDay = 0;
     long double decayRevPerDay2 = 0;
+    long double bstarPerEarthRadii = 0; // the drag term of the SGP4 model
     long double orbitNumberAtEpoch = 0;
     long double attitudeLatDeg = 0; // antenna attitude from the satellite data file
     long double attitudeLonDeg = 0;

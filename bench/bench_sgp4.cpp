@@ -1,0 +1,80 @@
+// Speed of SGP4: one position with its look angles from a station, as a pass search
+// steps it (one minute at a time through 48 hours), for a low orbit and a deep-space
+// one. bench/sgp4_vs_satellitejs.sh runs it beside satellite.js on the same workload.
+
+#include "engine/element_file.h"
+#include "engine/propagator.h"
+#include "engine/sgp4.h"
+#include "engine/sgp4_frames.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+using namespace orv;
+
+namespace {
+
+const std::string sourceDir = ORVANTIS_SOURCE_DIR;
+
+// The element set under a name line of an element file.
+ElementSet elementsNamed(const std::string& path, const std::string& name) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::string> lines =
+        splitLines({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+    for (std::size_t i = 0; i + 2 < lines.size(); ++i)
+        if (lines[i] == name) return std::get<ElementSet>(readElementLines(name, lines[i + 1], lines[i + 2]));
+    throw std::runtime_error("no " + name + " in " + path);
+}
+
+Station paris() {
+    Station s;
+    s.latitudeDeg = 48.854L;
+    s.longitudeWestDeg = -2.208L;
+    return s;
+}
+
+// 2018-01-21 12:00 UTC, the start of the satellite.js reference run.
+constexpr double startJulianDate = 2458140.0;
+constexpr int minutesIn48Hours = 2880;
+
+void positionAndLookAngles(benchmark::State& state, const ElementSet& elements) {
+    const Sgp4 model(Sgp4MeanElements::fromElementSet(elements));
+    const ObserverGeometry observer = ObserverGeometry::fromStation(paris());
+    const double epochJulianDate = model.elements().epochDays1950 + julianDate1950;
+    const double startMinutes = (startJulianDate - epochJulianDate) * 1440;
+    SatPosition seen;
+    int k = 0;
+    for (auto _ : state) {
+        const double minutes = startMinutes + k;
+        const Sgp4Result result = model.propagate(minutes);
+        const EarthFixedState fixed =
+            temeToEarthFixed(result.state, gmst1982Rad(epochJulianDate + minutes / 1440));
+        topocentric(observer, fixed.positionKm.x, fixed.positionKm.y, fixed.positionKm.z, seen);
+        benchmark::DoNotOptimize(seen);
+        if (++k == minutesIn48Hours) k = 0;
+    }
+}
+
+void BM_Sgp4LowOrbit(benchmark::State& state) {
+    positionAndLookAngles(state, elementsNamed(sourceDir + "/resources/amateur.txt", "ISS (ZARYA)"));
+}
+BENCHMARK(BM_Sgp4LowOrbit);
+
+// A 12-hour resonant orbit: lunar-solar terms and the resonance integrator.
+void BM_Sgp4DeepSpaceMolniya(benchmark::State& state) {
+    positionAndLookAngles(state, elementsNamed(sourceDir + "/bench/data/catalogue-1000.txt", "MOLNIYA 1-53"));
+}
+BENCHMARK(BM_Sgp4DeepSpaceMolniya);
+
+// A geostationary orbit: the 24-hour resonance.
+void BM_Sgp4DeepSpaceGeostationary(benchmark::State& state) {
+    positionAndLookAngles(state, elementsNamed(sourceDir + "/bench/data/catalogue-1000.txt", "GOES 16"));
+}
+BENCHMARK(BM_Sgp4DeepSpaceGeostationary);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,344 @@
+#include "sgp4.h"
+
+#include "element_set.h"
+#include "sgp4_constants.h"
+#include "sgp4_frames.h"
+
+#include <cmath>
+
+namespace orv {
+
+using namespace sgp4_constants;
+
+namespace {
+
+constexpr double degToRadian = pi / 180.0;
+constexpr double minutesPerDay = 1440.0;
+constexpr double twoThirds = 2.0 / 3.0;
+
+// Below this distance of cos(i) from -1 the long-period factors divide by it instead.
+constexpr double retrogradeGuard = 1.5e-12;
+
+double longPeriodFactor(double sinI, double cosI) {
+    const double denominator = std::fabs(cosI + 1.0) > retrogradeGuard ? 1.0 + cosI : retrogradeGuard;
+    return -0.25 * j3oj2 * sinI * (3.0 + 5.0 * cosI) / denominator;
+}
+
+// The remainder of x by 2 pi, with fmod's sign and exactness; most angles here are
+// already below a turn.
+double wrapped(double x) { return std::fabs(x) < twoPi ? x : std::fmod(x, twoPi); }
+
+// Julian date of January 0.0 of a year (December 31 before it, 0 h).
+double julianDateOfYearStart(int year) {
+    const auto daysBefore = [](long y) {
+        return 365 * (y - 1) + (y - 1) / 4 - (y - 1) / 100 + (y - 1) / 400;
+    };
+    return julianDate1950 + static_cast<double>(daysBefore(year) - daysBefore(1950));
+}
+
+} // namespace
+
+Sgp4MeanElements Sgp4MeanElements::fromElementSet(const ElementSet& e) {
+    const int year2 = static_cast<int>(e.epochYear2);
+    const int year = year2 < 57 ? 2000 + year2 : 1900 + year2;
+    Sgp4MeanElements m;
+    // The epoch goes through a Julian date held in one double, rounded to about 40
+    // microseconds, as in the reference implementation whose results the element sets are
+    // checked against: a highly eccentric orbit moves by millimetres with that rounding.
+    const double julianDate = julianDateOfYearStart(year) + static_cast<double>(e.epochDayOfYear);
+    m.epochDays1950 = julianDate - julianDate1950;
+    m.bstarPerEarthRadii = static_cast<double>(e.bstarPerEarthRadii);
+    m.eccentricity = static_cast<double>(e.eccentricity);
+    m.inclinationRad = static_cast<double>(e.inclinationDeg) * degToRadian;
+    m.raanRad = static_cast<double>(e.raanDeg) * degToRadian;
+    m.argPerigeeRad = static_cast<double>(e.argPerigeeDeg) * degToRadian;
+    m.meanAnomalyRad = static_cast<double>(e.meanAnomalyDeg) * degToRadian;
+    m.meanMotionRadPerMin = static_cast<double>(e.meanMotionRevPerDay) / (minutesPerDay / twoPi);
+    return m;
+}
+
+std::string sgp4ErrorMessage(Sgp4Error error) {
+    switch (error) {
+    case Sgp4Error::None:
+        return {};
+    case Sgp4Error::MeanEccentricityOutOfRange:
+        return "the mean eccentricity left the range 0 to 1";
+    case Sgp4Error::MeanMotionNotPositive:
+        return "the mean motion fell to zero";
+    case Sgp4Error::PerturbedEccentricityOutOfRange:
+        return "the eccentricity perturbed by the Moon and the Sun left the range 0 to 1";
+    case Sgp4Error::SemiLatusRectumNegative:
+        return "the orbit is no longer an ellipse";
+    case Sgp4Error::Decayed:
+        return "the satellite has decayed";
+    }
+    return {};
+}
+
+Sgp4::Sgp4(const Sgp4MeanElements& elements) : elements_(elements) {
+    const double ecco = elements.eccentricity;
+    const double inclo = elements.inclinationRad;
+    const double argpo = elements.argPerigeeRad;
+    const double bstar = elements.bstarPerEarthRadii;
+
+    // Brouwer's mean motion and semi-major axis from the Kozai mean motion of the set.
+    const double eccsq = ecco * ecco;
+    const double omeosq = 1.0 - eccsq;
+    const double rteosq = std::sqrt(omeosq);
+    const double cosio = std::cos(inclo);
+    const double cosio2 = cosio * cosio;
+    const double ak = std::pow(xke / elements.meanMotionRadPerMin, twoThirds);
+    const double d1 = 0.75 * j2 * (3.0 * cosio2 - 1.0) / (rteosq * omeosq);
+    double del = d1 / (ak * ak);
+    const double adel = ak * (1.0 - del * del - del * (1.0 / 3.0 + 134.0 * del * del / 81.0));
+    del = d1 / (adel * adel);
+    meanMotion_ = elements.meanMotionRadPerMin / (1.0 + del);
+
+    const double ao = std::pow(xke / meanMotion_, twoThirds);
+    semiMajorAxis_ = ao;
+    const double sinio = std::sin(inclo);
+    sinInclination_ = sinio;
+    cosInclination_ = cosio;
+    const double po = ao * omeosq;
+    const double con42 = 1.0 - 5.0 * cosio2;
+    con41_ = -con42 - cosio2 - cosio2;
+    const double posq = po * po;
+    const double rp = ao * (1.0 - ecco);
+    gmstAtEpochRad_ = gmst1982Rad(elements.epochDays1950 + julianDate1950);
+
+    // Perigees below 220 km keep only the simplest drag terms; below 156 km the
+    // atmosphere's density parameter s follows the perigee down to 20 km.
+    simplifiedDrag_ = rp < 220.0 / earthRadiusKm + 1.0;
+    const double qzms2tRoot = (120.0 - 78.0) / earthRadiusKm;
+    double sfour = 78.0 / earthRadiusKm + 1.0;
+    double qzms24 = qzms2tRoot * qzms2tRoot * qzms2tRoot * qzms2tRoot;
+    const double perigeeKm = (rp - 1.0) * earthRadiusKm;
+    if (perigeeKm < 156.0) {
+        sfour = perigeeKm < 98.0 ? 20.0 : perigeeKm - 78.0;
+        const double root = (120.0 - sfour) / earthRadiusKm;
+        qzms24 = root * root * root * root;
+        sfour = sfour / earthRadiusKm + 1.0;
+    }
+
+    const double pinvsq = 1.0 / posq;
+    const double tsi = 1.0 / (ao - sfour);
+    eta_ = ao * ecco * tsi;
+    const double etasq = eta_ * eta_;
+    const double eeta = ecco * eta_;
+    const double psisq = std::fabs(1.0 - etasq);
+    const double coef = qzms24 * std::pow(tsi, 4.0);
+    const double coef1 = coef / std::pow(psisq, 3.5);
+    const double cc2 = coef1 * meanMotion_ *
+                       (ao * (1.0 + 1.5 * etasq + eeta * (4.0 + etasq)) +
+                        0.375 * j2 * tsi / psisq * con41_ * (8.0 + 3.0 * etasq * (8.0 + etasq)));
+    cc1_ = bstar * cc2;
+    double cc3 = 0.0;
+    if (ecco > 1.0e-4) cc3 = -2.0 * coef * tsi * j3oj2 * meanMotion_ * sinio / ecco;
+    x1mth2_ = 1.0 - cosio2;
+    cc4_ = 2.0 * meanMotion_ * coef1 * ao * omeosq *
+           (eta_ * (2.0 + 0.5 * etasq) + ecco * (0.5 + 2.0 * etasq) -
+            j2 * tsi / (ao * psisq) *
+                (-3.0 * con41_ * (1.0 - 2.0 * eeta + etasq * (1.5 - 0.5 * eeta)) +
+                 0.75 * x1mth2_ * (2.0 * etasq - eeta * (1.0 + etasq)) * std::cos(2.0 * argpo)));
+    cc5_ = 2.0 * coef1 * ao * omeosq * (1.0 + 2.75 * (etasq + eeta) + eeta * etasq);
+
+    // Secular rates of the mean anomaly, perigee and node from J2 and J4.
+    const double cosio4 = cosio2 * cosio2;
+    const double temp1 = 1.5 * j2 * pinvsq * meanMotion_;
+    const double temp2 = 0.5 * temp1 * j2 * pinvsq;
+    const double temp3 = -0.46875 * j4 * pinvsq * pinvsq * meanMotion_;
+    mdot_ = meanMotion_ + 0.5 * temp1 * rteosq * con41_ +
+            0.0625 * temp2 * rteosq * (13.0 - 78.0 * cosio2 + 137.0 * cosio4);
+    argpdot_ = -0.5 * temp1 * con42 + 0.0625 * temp2 * (7.0 - 114.0 * cosio2 + 395.0 * cosio4) +
+               temp3 * (3.0 - 36.0 * cosio2 + 49.0 * cosio4);
+    const double xhdot1 = -temp1 * cosio;
+    nodedot_ = xhdot1 + (0.5 * temp2 * (4.0 - 19.0 * cosio2) + 2.0 * temp3 * (3.0 - 7.0 * cosio2)) * cosio;
+    omgcof_ = bstar * cc3 * std::cos(argpo);
+    xmcof_ = 0.0;
+    if (ecco > 1.0e-4) xmcof_ = -twoThirds * coef * bstar / eeta;
+    nodecf_ = 3.5 * omeosq * xhdot1 * cc1_;
+    t2cof_ = 1.5 * cc1_;
+    xlcof_ = longPeriodFactor(sinio, cosio);
+    aycof_ = -0.5 * j3oj2 * sinio;
+    const double delmotemp = 1.0 + eta_ * std::cos(elements.meanAnomalyRad);
+    delmo_ = delmotemp * delmotemp * delmotemp;
+    sinmao_ = std::sin(elements.meanAnomalyRad);
+    x7thm1_ = 7.0 * cosio2 - 1.0;
+
+    if (twoPi / meanMotion_ >= 225.0) {
+        simplifiedDrag_ = true;
+        Sgp4DeepSpaceInput in;
+        in.epochDays1950 = elements.epochDays1950;
+        in.gmstAtEpochRad = gmstAtEpochRad_;
+        in.epochElements = {ecco, inclo, elements.raanRad, argpo, elements.meanAnomalyRad, meanMotion_};
+        in.meanAnomalyRateRadPerMin = mdot_;
+        in.argPerigeeRateRadPerMin = argpdot_;
+        in.raanRateRadPerMin = nodedot_;
+        deepSpace_.emplace(in);
+    }
+
+    if (!simplifiedDrag_) {
+        const double cc1sq = cc1_ * cc1_;
+        d2_ = 4.0 * ao * tsi * cc1sq;
+        const double temp = d2_ * tsi * cc1_ / 3.0;
+        d3_ = (17.0 * ao + sfour) * temp;
+        d4_ = 0.5 * temp * ao * tsi * (221.0 * ao + 31.0 * sfour) * cc1_;
+        t3cof_ = d2_ + 2.0 * cc1sq;
+        t4cof_ = 0.25 * (3.0 * d3_ + cc1_ * (12.0 * d2_ + 10.0 * cc1sq));
+        t5cof_ = 0.2 * (3.0 * d4_ + 12.0 * cc1_ * d3_ + 6.0 * d2_ * d2_ + 15.0 * cc1sq * (2.0 * d2_ + cc1sq));
+    }
+
+    initError_ = propagate(0.0).error;
+}
+
+Sgp4Result Sgp4::propagate(double t) const {
+    Sgp4Result result;
+    const Sgp4MeanElements& el = elements_;
+
+    // Secular effects of gravity and drag.
+    const double xmdf = el.meanAnomalyRad + mdot_ * t;
+    const double argpdf = el.argPerigeeRad + argpdot_ * t;
+    const double nodedf = el.raanRad + nodedot_ * t;
+    const double t2 = t * t;
+    Sgp4MeanState m{el.eccentricity, el.inclinationRad, nodedf + nodecf_ * t2, argpdf, xmdf, meanMotion_};
+    double tempa = 1.0 - cc1_ * t;
+    double tempe = el.bstarPerEarthRadii * cc4_ * t;
+    double templ = t2cof_ * t2;
+    if (!simplifiedDrag_) {
+        const double delomg = omgcof_ * t;
+        const double delmtemp = 1.0 + eta_ * std::cos(xmdf);
+        const double delm = xmcof_ * (delmtemp * delmtemp * delmtemp - delmo_);
+        const double temp = delomg + delm;
+        m.meanAnomalyRad = xmdf + temp;
+        m.argPerigeeRad = argpdf - temp;
+        const double t3 = t2 * t;
+        const double t4 = t3 * t;
+        tempa = tempa - d2_ * t2 - d3_ * t3 - d4_ * t4;
+        tempe = tempe + el.bstarPerEarthRadii * cc5_ * (std::sin(m.meanAnomalyRad) - sinmao_);
+        templ = templ + t3cof_ * t3 + t4 * (t4cof_ + t * t5cof_);
+    }
+    if (deepSpace_) deepSpace_->addSecularEffects(t, m);
+
+    if (m.meanMotionRadPerMin <= 0.0) {
+        result.error = Sgp4Error::MeanMotionNotPositive;
+        return result;
+    }
+    // Near the Earth the mean motion here is still the epoch's, and so is its axis.
+    const double axis = deepSpace_ ? std::pow(xke / m.meanMotionRadPerMin, twoThirds) : semiMajorAxis_;
+    const double am = axis * tempa * tempa;
+    const double nm = xke / (am * std::sqrt(am));
+    double em = m.eccentricity - tempe;
+    if (em >= 1.0 || em < -0.001) {
+        result.error = Sgp4Error::MeanEccentricityOutOfRange;
+        return result;
+    }
+    if (em < 1.0e-6) em = 1.0e-6;
+    m.meanAnomalyRad = m.meanAnomalyRad + meanMotion_ * templ;
+    const double xlm = m.meanAnomalyRad + m.argPerigeeRad + m.raanRad;
+    m.raanRad = wrapped(m.raanRad);
+    m.argPerigeeRad = wrapped(m.argPerigeeRad);
+    m.meanAnomalyRad = wrapped(wrapped(xlm) - m.argPerigeeRad - m.raanRad);
+    m.eccentricity = em;
+    result.meanAnomalyRad = m.meanAnomalyRad;
+    result.meanMotionRadPerMin = nm;
+
+    // Long-period periodics of the Moon and the Sun, then of J3.
+    double xlcof = xlcof_, aycof = aycof_;
+    double con41 = con41_, x1mth2 = x1mth2_, x7thm1 = x7thm1_;
+    double sinip = 0, cosip = 0;
+    if (deepSpace_) {
+        deepSpace_->addPeriodics(t, m);
+        if (m.inclinationRad < 0.0) {
+            m.inclinationRad = -m.inclinationRad;
+            m.raanRad = m.raanRad + pi;
+            m.argPerigeeRad = m.argPerigeeRad - pi;
+        }
+        if (m.eccentricity < 0.0 || m.eccentricity > 1.0) {
+            result.error = Sgp4Error::PerturbedEccentricityOutOfRange;
+            return result;
+        }
+        sinip = std::sin(m.inclinationRad);
+        cosip = std::cos(m.inclinationRad);
+        aycof = -0.5 * j3oj2 * sinip;
+        xlcof = longPeriodFactor(sinip, cosip);
+        const double cosisq = cosip * cosip;
+        con41 = 3.0 * cosisq - 1.0;
+        x1mth2 = 1.0 - cosisq;
+        x7thm1 = 7.0 * cosisq - 1.0;
+    } else {
+        sinip = sinInclination_;
+        cosip = cosInclination_;
+    }
+    const double ep = m.eccentricity;
+    const double axnl = ep * std::cos(m.argPerigeeRad);
+    double temp = 1.0 / (am * (1.0 - ep * ep));
+    const double aynl = ep * std::sin(m.argPerigeeRad) + temp * aycof;
+    const double xl = m.meanAnomalyRad + m.argPerigeeRad + m.raanRad + temp * xlcof * axnl;
+
+    // Kepler's equation in equinoctial form, by Newton steps of at most 0.95 rad.
+    const double u = wrapped(xl - m.raanRad);
+    double eo1 = u;
+    double tem5 = 9999.9;
+    double sineo1 = 0, coseo1 = 0;
+    for (int k = 0; k < 10 && std::fabs(tem5) >= 1.0e-12; ++k) {
+        sineo1 = std::sin(eo1);
+        coseo1 = std::cos(eo1);
+        tem5 = 1.0 - coseo1 * axnl - sineo1 * aynl;
+        tem5 = (u - aynl * coseo1 + axnl * sineo1 - eo1) / tem5;
+        if (std::fabs(tem5) >= 0.95) tem5 = tem5 > 0.0 ? 0.95 : -0.95;
+        eo1 = eo1 + tem5;
+    }
+
+    // Short-period periodics.
+    const double ecose = axnl * coseo1 + aynl * sineo1;
+    const double esine = axnl * sineo1 - aynl * coseo1;
+    const double el2 = axnl * axnl + aynl * aynl;
+    const double pl = am * (1.0 - el2);
+    if (pl < 0.0) {
+        result.error = Sgp4Error::SemiLatusRectumNegative;
+        return result;
+    }
+    const double rl = am * (1.0 - ecose);
+    const double rdotl = std::sqrt(am) * esine / rl;
+    const double rvdotl = std::sqrt(pl) / rl;
+    const double betal = std::sqrt(1.0 - el2);
+    temp = esine / (1.0 + betal);
+    const double sinu = am / rl * (sineo1 - aynl - axnl * temp);
+    const double cosu = am / rl * (coseo1 - axnl + aynl * temp);
+    double su = std::atan2(sinu, cosu);
+    const double sin2u = (cosu + cosu) * sinu;
+    const double cos2u = 1.0 - 2.0 * sinu * sinu;
+    temp = 1.0 / pl;
+    const double temp1 = 0.5 * j2 * temp;
+    const double temp2 = temp1 * temp;
+
+    const double mrt = rl * (1.0 - 1.5 * temp2 * betal * con41) + 0.5 * temp1 * x1mth2 * cos2u;
+    su = su - 0.25 * temp2 * x7thm1 * sin2u;
+    const double xnode = m.raanRad + 1.5 * temp2 * cosip * sin2u;
+    const double xinc = m.inclinationRad + 1.5 * temp2 * cosip * sinip * cos2u;
+    const double mvt = rdotl - nm * temp1 * x1mth2 * sin2u / xke;
+    const double rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + 1.5 * con41) / xke;
+
+    // Orientation: u toward the satellite, v along the track, both in the TEME frame.
+    const double sinsu = std::sin(su), cossu = std::cos(su);
+    const double snod = std::sin(xnode), cnod = std::cos(xnode);
+    const double sini = std::sin(xinc), cosi = std::cos(xinc);
+    const double xmx = -snod * cosi;
+    const double xmy = cnod * cosi;
+    const double ux = xmx * sinsu + cnod * cossu;
+    const double uy = xmy * sinsu + snod * cossu;
+    const double uz = sini * sinsu;
+    const double vx = xmx * cossu - cnod * sinsu;
+    const double vy = xmy * cossu - snod * sinsu;
+    const double vz = sini * cossu;
+
+    const double radiusKm = mrt * earthRadiusKm;
+    const double kmPerSec = earthRadiusKm * xke / 60.0;
+    result.state.positionKm = {radiusKm * ux, radiusKm * uy, radiusKm * uz};
+    result.state.velocityKmPerS = {(mvt * ux + rvdot * vx) * kmPerSec, (mvt * uy + rvdot * vy) * kmPerSec,
+                                   (mvt * uz + rvdot * vz) * kmPerSec};
+    if (mrt < 1.0) result.error = Sgp4Error::Decayed;
+    return result;
+}
+
+} // namespace orv

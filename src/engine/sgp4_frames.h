@@ -1,0 +1,24 @@
+#pragma once
+// From the TEME frame of SGP4 to the Earth-fixed frame: a rotation by the Greenwich
+// mean sidereal time of the 1982 IAU expression, the sidereal time the model is
+// defined with (polar motion, a few metres, is left out).
+
+#include "sgp4.h"
+
+namespace orv {
+
+// Julian date of 1949 December 31, 0 h UTC, the origin of the model's epochs.
+inline constexpr double julianDate1950 = 2433281.5;
+
+// Greenwich mean sidereal time (IAU 1982) at a UT1 Julian date, in radians, 0 to 2 pi.
+double gmst1982Rad(double julianDateUt1);
+
+// Position and velocity in the Earth-fixed frame (x toward longitude 0, z to the north pole).
+struct EarthFixedState {
+    Vec3 positionKm;
+    Vec3 velocityKmPerS; // relative to the rotating Earth
+};
+
+EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad);
+
+} // namespace orv
