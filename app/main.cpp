@@ -12,6 +12,7 @@
 #include "ui/ProgramDirectoryLock.h"
 #include "ui/UnitDialog.h"
 #include "ui/UserMessages.h"
+#include "ui/map/MapRender.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,7 +89,22 @@ int main(int argc, char** argv) {
         std::cout << orv::commandLineHelp();
         return orv::finishOutput(std::cout, std::cerr);
     }
-    if (has("--predict")) return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
+    if (has("--predict")) {
+#ifdef ORVANTIS_WITH_WINDOWS
+        if (has("--map")) {
+            // The map is drawn offscreen: no display is needed.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            std::setlocale(LC_NUMERIC, "C");
+            const orv::MapRenderer render = [](const orv::MapRequest& r, std::string& error) {
+                return orv::ui::writeMapPicture(r.path, r.elements, r.station, r.nowLocal, r.zoomPercent,
+                                                r.centre180, error);
+            };
+            return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance(), render);
+        }
+#endif
+        return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
+    }
 #ifdef ORVANTIS_WITH_WEB
     if (has("--download"))
         return orv::runDownload(args, std::cin, std::cout, std::cerr,

@@ -31,6 +31,9 @@ struct PredictOptions {
     std::optional<long double> dxLatitude, dxLongitudeEast;
     long double dxAltitudeM = 0;
     std::optional<Station> dx;
+    std::optional<std::string> mapPath;
+    int zoomPercent = 100;
+    bool centre180 = false;
 };
 
 struct UsageError {
@@ -132,6 +135,14 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         else if (option == "--dx-longitude")
             options.dxLongitudeEast = numberArgument(option, value(), -180, 180);
         else if (option == "--dx-altitude") options.dxAltitudeM = numberArgument(option, value(), 0, 8000);
+        else if (option == "--map") options.mapPath = value();
+        else if (option == "--zoom")
+            options.zoomPercent = static_cast<int>(roundToInt(numberArgument(option, value(), 100, 200)));
+        else if (option == "--centre") {
+            const std::string& centre = value();
+            if (centre != "0" && centre != "180") throw UsageError{"--centre: \"" + centre + "\" is neither 0 nor 180"};
+            options.centre180 = centre == "180";
+        }
         else throw UsageError{"unknown option \"" + option + "\" (see --help)"};
     }
 
@@ -139,6 +150,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
     if (options.satellites.empty()) throw UsageError{"at least one --satellite NAME is required"};
     if (options.satellites.size() > static_cast<std::size_t>(slotCount))
         throw UsageError{std::to_string(slotCount) + " satellites maximum please ..."};
+    if (options.mapPath && options.mapPath->empty()) throw UsageError{"--map needs a file name"};
     if (options.locator && (options.latitude || options.longitudeEast))
         throw UsageError{"give either --station or --latitude and --longitude, not both"};
 
@@ -177,7 +189,8 @@ void printCovisibility(std::ostream& out, const PassInfo& pass, const Station& d
 
 } // namespace
 
-int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock) {
+int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock,
+               const MapRenderer& renderMap) {
     PredictOptions options;
     try {
         options = parseArguments(args);
@@ -227,6 +240,20 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
         for (const std::string& line : options.utc ? listing.utcLines : listing.localLines) out << line << "\n";
         if (options.dx) printCovisibility(out, pass, *options.dx, search.elements[k], options);
     }
+
+    if (options.mapPath) {
+        if (!renderMap) {
+            err << "orvantis: this build has no windows and cannot draw --map\n";
+            return exitFailure;
+        }
+        MapRequest request{*options.mapPath, options.zoomPercent, options.centre180,
+                           options.station,  search.elements[1],  fixedClock.now()};
+        std::string error;
+        if (!renderMap(request, error)) {
+            err << "orvantis: " << error << "\n";
+            return exitFailure;
+        }
+    }
     return finishOutput(out, err);
 }
 
@@ -264,6 +291,12 @@ std::string commandLineHelp() {
            "  --dx-latitude DEG     or the DX station's latitude, signed decimal degrees, north positive\n"
            "  --dx-longitude DEG    and longitude, signed decimal degrees, east positive\n"
            "  --dx-altitude M       DX station altitude in metres, 0 to 8000 (default 0)\n"
+           "  --map FILE.png        also draw the world map as the map window shows it at the --at\n"
+           "                        instant for the first satellite (the station, the Sun and the\n"
+           "                        night, the satellite and its footprint when in view, its pass\n"
+           "                        track and the point of its next pass otherwise) into a PNG file\n"
+           "  --zoom PERCENT        the map's zoom, 100 to 200 (default 100: 600 x 300 pixels)\n"
+           "  --centre 0|180        the map's centre longitude (default 0)\n"
            "\n"
            "Each slot prints the pass-table row: the name (11 characters), \":\", the delay until\n"
            "the pass (HHhMM, 00h00 when visible now) and its duration (HHhMM); \"##h## 00h00\"\n"
@@ -272,7 +305,7 @@ std::string commandLineHelp() {
            "and squint as the DX station sees the satellite; \"  This DX can't be heard during this\n"
            "pass!\" when the two stations never see it together during the pass.\n"
            "\n"
-           "Exit status: 0 on success, 1 when the output could not be written, 2 on a bad\n"
+           "Exit status: 0 on success, 1 when the output or the map cannot be written, 2 on a bad\n"
            "argument, an element file that cannot be read or a satellite missing from it (a set\n"
            "that fails its checksum counts as missing).\n"
            "\n"

@@ -15,7 +15,9 @@ SunState visi_sun(long double altitudeKm, long double lonWestRad, long double la
     constexpr long double pi = 3.1415926535L;
     const long double degToRad = constants::degToRad;
 
-    const DateTime reference = DateTime::fromCivil(1990, 1, 1);
+    // The constants below hold at the astronomers' epoch 1990.0, which is 1989 December 31,
+    // 0 h UT; counting from January 1 put the Sun a day late (0.4 degree in declination).
+    const DateTime reference = DateTime::fromCivil(1989, 12, 31);
     const long double t = localTime.days - (reference.days + utcOffsetHours / 24);
 
     const long double g0 = 99.4033L * degToRad;
@@ -36,8 +38,8 @@ SunState visi_sun(long double altitudeKm, long double lonWestRad, long double la
     const long double cosJ = std::sin(dec) * std::sin(latRad) +
                              std::cos(dec) * std::cos(latRad) * std::cos(lonWestRad - sunLonWest);
     const long double j = std::acos(std::clamp(cosJ, -1.0L, 1.0L));
-    const long double horizon =
-        std::acos(std::clamp(constants::earthRadiusKm / (altitudeKm + constants::earthRadiusKm), -1.0L, 1.0L));
+    const long double horizon = std::acos(
+        std::clamp(constants::earthRadiusKm / (altitudeKm + constants::earthRadiusKm), -1.0L, 1.0L));
     sun.sunlit = j <= horizon + pi / 2;
     return sun;
 }

@@ -17,28 +17,29 @@ struct CommandResult {
     std::string out, err;
 };
 
-CommandResult predict(std::vector<std::string> args) {
+CommandResult predict(std::vector<std::string> args, const MapRenderer& renderMap = {}) {
     args.insert(args.begin(), "--predict");
     std::ostringstream out, err;
     Clock clock;
     clock.set(DateTime::fromCivil(2018, 1, 21, 12, 0));
-    const int code = runPredict(args, out, err, clock);
+    const int code = runPredict(args, out, err, clock, renderMap);
     return {code, out.str(), err.str()};
 }
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) result.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
     return result;
 }
 
 } // namespace
 
 TEST(PredictCommand, PrintsOneRowPerSlotInSlotOrder) {
-    const CommandResult run = predict({"--elements", sampleFile, "--station", "JN18CU", "--satellite", "SAUDISAT 1C (SO-50)",
-                             "--satellite", "ISS (ZARYA)", "--satellite", "FUNCUBE-1 (AO-73)", "--at",
-                             "2018-01-21 12:00"});
+    const CommandResult run = predict({"--elements", sampleFile, "--station", "JN18CU", "--satellite",
+                                       "SAUDISAT 1C (SO-50)", "--satellite", "ISS (ZARYA)", "--satellite",
+                                       "FUNCUBE-1 (AO-73)", "--at", "2018-01-21 12:00"});
     ASSERT_EQ(run.code, exitOk) << run.err;
     const auto rows = lines(run.out);
     ASSERT_EQ(rows.size(), 3u);
@@ -58,18 +59,19 @@ TEST(PredictCommand, PrintsOneRowPerSlotInSlotOrder) {
 }
 
 TEST(PredictCommand, ListingFollowsEachRow) {
-    const CommandResult local = predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208",
-                               "--utc-offset", "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00",
-                               "--listing"});
+    const CommandResult local =
+        predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208", "--utc-offset",
+                 "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00", "--listing"});
     ASSERT_EQ(local.code, exitOk) << local.err;
     const auto out = lines(local.out);
     ASSERT_GE(out.size(), 4u);
     EXPECT_EQ(out[1], " DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP");
-    for (std::size_t k = 2; k < out.size(); ++k) EXPECT_EQ(out[k].size(), 73u) << out[k];
+    for (std::size_t k = 2; k < out.size(); ++k)
+        EXPECT_EQ(out[k].size(), 73u) << out[k];
 
-    const CommandResult utc = predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208",
-                             "--utc-offset", "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00",
-                             "--listing", "--utc"});
+    const CommandResult utc =
+        predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208", "--utc-offset",
+                 "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00", "--listing", "--utc"});
     const auto utcOut = lines(utc.out);
     ASSERT_EQ(utcOut.size(), out.size());
     EXPECT_EQ(utcOut[1], " DATE &  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP");
@@ -125,21 +127,26 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
          "One or more satellites are missing in your Two-Line-Elements file"},
         {{"--elements", "/nonexistent/file.txt", "--station", "JN18CU", "--satellite", "ISS (ZARYA)"},
          "Can't open the satellite data file"},
-        {{"--elements", sampleFile, "--station", "JN18", "--satellite", "ISS (ZARYA)"}, "6-character locator"},
-        {{"--elements", sampleFile, "--station", "ZZ18CU", "--satellite", "ISS (ZARYA)"}, "6-character locator"},
+        {{"--elements", sampleFile, "--station", "JN18", "--satellite", "ISS (ZARYA)"},
+         "6-character locator"},
+        {{"--elements", sampleFile, "--station", "ZZ18CU", "--satellite", "ISS (ZARYA)"},
+         "6-character locator"},
         {{"--elements", sampleFile, "--latitude", "91", "--longitude", "2", "--satellite", "ISS (ZARYA)"},
          "out of range"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--altitude", "abc", "--satellite", "ISS (ZARYA)"},
          "is not a number"},
-        {{"--elements", sampleFile, "--station", "JN18CU", "--min-elevation", "30", "--satellite", "ISS (ZARYA)"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--min-elevation", "30", "--satellite",
+          "ISS (ZARYA)"},
          "out of range"},
-        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--at", "2018-02-30 10:00"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--at",
+          "2018-02-30 10:00"},
          "not a date"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--at", "tomorrow"},
          "YYYY-MM-DD HH:MM"},
         {{"--elements", sampleFile, "--station", "JN18CU"}, "--satellite"},
         {{"--elements", sampleFile, "--satellite", "ISS (ZARYA)"}, "station is required"},
-        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--bogus"}, "unknown option"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--bogus"},
+         "unknown option"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite"}, "needs a value"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--dx", "JN18CU"},
          "needs --listing"},
@@ -163,7 +170,8 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
         EXPECT_TRUE(run.out.empty()) << c.message;
     }
     std::vector<std::string> sixteen = {"--elements", sampleFile, "--station", "JN18CU"};
-    for (int k = 0; k < 16; ++k) sixteen.insert(sixteen.end(), {"--satellite", "ISS (ZARYA)"});
+    for (int k = 0; k < 16; ++k)
+        sixteen.insert(sixteen.end(), {"--satellite", "ISS (ZARYA)"});
     EXPECT_EQ(predict(sixteen).code, exitBadArguments);
 }
 
@@ -180,4 +188,52 @@ TEST(PredictCommand, MalformedElementFileIsRefusedCleanly) {
     EXPECT_EQ(run.code, exitBadArguments);
     EXPECT_FALSE(run.err.empty());
     std::filesystem::remove_all(dir);
+}
+
+TEST(PredictCommand, MapOptionsReachTheRenderer) {
+    std::vector<MapRequest> requests;
+    const MapRenderer recording = [&](const MapRequest& request, std::string&) {
+        requests.push_back(request);
+        return true;
+    };
+    const std::vector<std::string> base = {"--elements",   sampleFile,    "--station",   "JN18CU",
+                                           "--utc-offset", "1",           "--satellite", "AO-71",
+                                           "--satellite",  "ISS (ZARYA)", "--at",        "2018-01-21 10:30"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    };
+    const CommandResult run =
+        predict(with({"--map", "out.png", "--zoom", "150", "--centre", "180"}), recording);
+    EXPECT_EQ(run.code, exitOk) << run.err;
+    EXPECT_EQ(lines(run.out).size(), 2u); // the rows, nothing else
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "out.png");
+    EXPECT_EQ(requests[0].zoomPercent, 150);
+    EXPECT_TRUE(requests[0].centre180);
+    EXPECT_EQ(requests[0].elements.name, "AO-71"); // the first satellite
+    EXPECT_EQ(requests[0].nowLocal, DateTime::fromCivil(2018, 1, 21, 10, 30));
+    EXPECT_NEAR(static_cast<double>(requests[0].station.utcOffsetHours), 1, 1e-12);
+
+    // Defaults, bad values, a renderer that fails, a build without one.
+    requests.clear();
+    EXPECT_EQ(predict(with({"--map", "out.png"}), recording).code, exitOk);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].zoomPercent, 100);
+    EXPECT_FALSE(requests[0].centre180);
+    for (const auto& bad : std::vector<std::vector<std::string>>{
+             {"--map", "out.png", "--zoom", "250"}, {"--map", "out.png", "--centre", "90"}, {"--map", ""}}) {
+        const CommandResult refused = predict(with(bad), recording);
+        EXPECT_EQ(refused.code, exitBadArguments) << bad[bad.size() - 1];
+        EXPECT_TRUE(refused.out.empty());
+    }
+    const MapRenderer failing = [](const MapRequest&, std::string& error) {
+        error = "can't write the map picture";
+        return false;
+    };
+    const CommandResult failed = predict(with({"--map", "/nonexistent/out.png"}), failing);
+    EXPECT_EQ(failed.code, exitFailure);
+    EXPECT_NE(failed.err.find("can't write the map picture"), std::string::npos);
+    EXPECT_EQ(predict(with({"--map", "out.png"})).code, exitFailure);
 }

@@ -1,0 +1,131 @@
+// Speed of the map: a full redraw of every overlay at zoom 200 %, the one-second
+// supervision when nothing needs redrawing, and the full coverage of a 15-minute pass.
+
+#include "engine/next_orbit.h"
+#include "engine/numeric.h"
+#include "engine/pass.h"
+#include "ui/map/MapCanvas.h"
+#include "ui/map/MapRender.h"
+#include "ui/map/MapScene.h"
+#include "ui/map/OrvantisMap.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace orv;
+using namespace orv::ui;
+
+namespace {
+
+ElementSet iss2018() {
+    ElementSet e;
+    e.name = "ISS (ZARYA)";
+    e.epochYear2 = 18;
+    e.epochDayOfYear = 20.89808844L;
+    e.inclinationDeg = 51.6424L;
+    e.raanDeg = 32.9776L;
+    e.eccentricity = 0.0003646L;
+    e.argPerigeeDeg = 28.7227L;
+    e.meanAnomalyDeg = 39.5332L;
+    e.meanMotionRevPerDay = 15.54190080L;
+    e.decayRevPerDay2 = 0.00002078L;
+    e.orbitNumberAtEpoch = 9561;
+    return e;
+}
+
+Station paris() {
+    Station s;
+    s.latitudeDeg = 48.854L;
+    s.longitudeWestDeg = -2.208L;
+    return s;
+}
+
+// The ISS three minutes into a pass over Paris, as the main window would hold it.
+struct PassInProgress {
+    std::unique_ptr<MapSnapshot> snapshot;
+    Clock clock;
+    PassInProgress() {
+        const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
+        const PassInfo pass = searchPass(iss2018(), paris(), start, start, 5);
+        const DateTime during = pass.aosUtc.plusDays(3.0L / 1440);
+        clock.set(during);
+        snapshot = mapSnapshot(iss2018(), paris(), during);
+        // The orbit until the next rise, for the dots.
+        snapshot->track = computeNextOrbit(iss2018(), paris(), pass.losUtc.plusDays(1.0L / 1440));
+    }
+};
+
+void BM_FullRedrawAt200(benchmark::State& state) {
+    PassInProgress scene;
+    MapSettings settings;
+    settings.zoomPercent = 200;
+    settings.darknessShown = true;
+    MapCanvas canvas;
+    canvas.setMapSize(QSize(1200, 600));
+    canvas.setEarthPicture(builtInEarthPicture(false));
+    canvas.setGridPicture(gridPicture(false));
+    canvas.setGridShown(true);
+    MapScene map(canvas, settings, scene.clock);
+    map.setFeed(scene.snapshot->feed);
+    map.placeFromFeed();
+    QImage target(1200, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        map.paint_qra();
+        map.paint_sun();
+        map.paint_trace();
+        map.paint_orbite();
+        map.paint_sat();
+        map.paint_sat_futur();
+        map.paint_couverture_all();
+        canvas.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_FullRedrawAt200)->Unit(benchmark::kMillisecond);
+
+void BM_QuietSupervisionTick(benchmark::State& state) {
+    PassInProgress scene;
+    MapHost host;
+    const MapFeed feed = scene.snapshot->feed;
+    host.feed = [&feed] { return feed; };
+    TFormMap window(host, scene.clock, MapSettings{});
+    window.init();
+    window.TimerSecondeTimer(); // draws the current position once
+    for (auto _ : state)
+        window.TimerSecondeTimer();
+}
+BENCHMARK(BM_QuietSupervisionTick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_FullCoverageOf15MinutePass(benchmark::State& state) {
+    PassInProgress scene;
+    // Fifteen minutes of the ground track as pass points.
+    PassInfo pass;
+    for (std::size_t k = 0; k < 15; ++k) {
+        const TrackPoint& t = scene.snapshot->track.points[k];
+        PassPoint p;
+        p.latDeg = t.latDeg;
+        p.lonWest180 = t.lonWest180;
+        p.altitudeKmTimes10 = t.radiusKmTimes10 - constants::earthRadiusKm * 10;
+        pass.points.push_back(p);
+    }
+    MapFeed feed = scene.snapshot->feed;
+    feed.pass = &pass;
+    MapSettings settings;
+    MapCanvas canvas;
+    MapScene map(canvas, settings, scene.clock);
+    map.setFeed(feed);
+    for (auto _ : state)
+        map.paint_couverture_all();
+}
+BENCHMARK(BM_FullCoverageOf15MinutePass)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,92 @@
+#include "MapRender.h"
+
+#include "MapCanvas.h"
+#include "MapScene.h"
+#include "MapSettings.h"
+
+#include "engine/listing.h"
+#include "engine/numeric.h"
+
+#include <QSaveFile>
+
+namespace orv::ui {
+
+std::unique_ptr<MapSnapshot> mapSnapshot(const ElementSet& elements, const Station& station,
+                                         DateTime nowLocal) {
+    auto snapshot = std::make_unique<MapSnapshot>();
+    const DateTime nowUtc = nowLocal.plusDays(-station.utcOffsetHours / 24);
+    constexpr int warningMinutes = 5;
+    snapshot->pass = searchPass(elements, station, nowUtc, nowUtc, warningMinutes);
+    const PassRow row = passRowText(elements.name, snapshot->pass, nowUtc, warningMinutes);
+
+    MapFeed& feed = snapshot->feed;
+    feed.satName = elements.name;
+    feed.station = station;
+    feed.visibleNow = snapshot->pass.hasPass() && row.colour == RowColour::Lime;
+    feed.delayText = row.text.size() >= 17 ? row.text.substr(12, 5) : std::string();
+    feed.pass = &snapshot->pass;
+
+    Clock clock;
+    clock.set(nowLocal);
+    PassSearch search(clock);
+    search.station = station;
+    search.elements[1] = elements;
+    if (feed.visibleNow) feed.current = search.currentPosition(1);
+
+    std::size_t lineCount = 0;
+    if (snapshot->pass.hasPass()) {
+        const PassPoint& first = snapshot->pass.points.front();
+        feed.futurePoint = {first.latDeg, first.lonWest180, first.radiusKm()};
+        const Listing listing = buildListing(snapshot->pass, station.utcOffsetHours, ListingModes{});
+        lineCount = listing.localLines.size();
+        if (!listing.localLines.empty()) feed.futureText = listing.localLines.front().substr(0, 19);
+    }
+    snapshot->track = computeNextOrbit(
+        elements, station,
+        nextOrbitStart(feed.visibleNow, snapshot->pass.aosUtc, static_cast<int>(lineCount), nowUtc));
+    feed.orbitTrack = &snapshot->track;
+    return snapshot;
+}
+
+QImage renderMapPicture(const MapFeed& feed, const Clock& clock, int zoomPercent, bool centre180) {
+    MapSettings settings;
+    settings.zoomPercent = zoomPercent;
+    settings.centre180 = centre180;
+    settings.darknessShown = true;
+
+    MapCanvas canvas;
+    const long double zoom = zoomPercent / 100.0L;
+    canvas.setMapSize(QSize(static_cast<int>(roundToInt(baseMapWidth * zoom)),
+                            static_cast<int>(roundToInt(baseMapHeight * zoom))));
+    canvas.setEarthPicture(builtInEarthPicture(centre180));
+    MapScene scene(canvas, settings, clock);
+    scene.setFeed(feed);
+    scene.placeFromFeed();
+    scene.paint_qra();
+    scene.paint_DX();
+    scene.paint_sun();
+    scene.paint_trace();
+    if (feed.visibleNow) {
+        scene.testSunlitNow();
+        scene.paint_sat();
+    } else if (feed.pass && feed.pass->hasPass()) {
+        scene.paint_sat_futur();
+    }
+    return canvas.composed();
+}
+
+bool writeMapPicture(const std::string& path, const ElementSet& elements, const Station& station,
+                     DateTime nowLocal, int zoomPercent, bool centre180, std::string& error) {
+    const auto snapshot = mapSnapshot(elements, station, nowLocal);
+    Clock clock;
+    clock.set(nowLocal);
+    const QImage picture = renderMapPicture(snapshot->feed, clock, zoomPercent, centre180);
+    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+        error = "can't write the map picture \"" + path + "\": " + file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace orv::ui

@@ -1,0 +1,309 @@
+#include "MapScene.h"
+
+#include "engine/coverage.h"
+#include "engine/numeric.h"
+#include "engine/sub_solar.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+
+#include <cmath>
+#include <optional>
+
+namespace orv::ui {
+
+namespace {
+
+QString mapText(const char* text) {
+    return QCoreApplication::translate("TFormMap", text);
+}
+
+std::optional<long double> dxCoordinate(const std::string& text, char positiveLetter) {
+    if (text.size() < 2) return std::nullopt;
+    long double value = 0;
+    const std::string number = text.substr(1);
+    if (!parseDecimal(number, '.', value) && !parseDecimal(number, ',', value)) return std::nullopt;
+    return text[0] == positiveLetter ? value : -value;
+}
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor yellowPen(255, 255, 0);
+const QColor hatchGrey(128, 128, 128);
+
+} // namespace
+
+MapScene::MapScene(MapCanvas& canvas, MapSettings& settings, const Clock& clock)
+    : canvas_(canvas), settings_(settings), clock_(clock) {}
+
+MapView MapScene::view() const {
+    MapView v;
+    v.centreOffset = settings_.centreOffset();
+    v.zoomX = canvas_.width() / static_cast<long double>(baseMapWidth);
+    v.zoomY = canvas_.height() / static_cast<long double>(baseMapHeight);
+    return v;
+}
+
+long long MapScene::msIntoMinute() const {
+    const long double minutes = clock_.now().days * 1440;
+    return static_cast<long long>((minutes - std::floor(minutes)) * 60000);
+}
+
+void MapScene::placeFromFeed() {
+    const MapView v = view();
+    const Station& station = feed_.station;
+    const PixelPoint qra = ProjectBase(station.latitudeDeg, station.longitudeWestDeg);
+    state_.qraScreen = ToScreen(qra.x, qra.y, v);
+    const ScreenPoint current = projectBaseExact(feed_.current.latDeg, feed_.current.lonWest180);
+    state_.currentScreen = ToScreen(current.x, current.y, v);
+    placeFuture();
+
+    const auto lat = dxCoordinate(feed_.dxLatText, 'N');
+    const auto lon = dxCoordinate(feed_.dxLonText, 'W');
+    state_.dxSet = lat && lon;
+    if (state_.dxSet) {
+        const PixelPoint dx = ProjectBase(*lat, *lon);
+        state_.dxScreen = ToScreen(dx.x, dx.y, v);
+    }
+}
+
+void MapScene::placeFuture() {
+    const ScreenPoint future = projectBaseExact(feed_.futurePoint.latDeg, feed_.futurePoint.lonWest180);
+    state_.futureScreen = ToScreen(future.x, future.y, view());
+}
+
+void MapScene::paint_qra() {
+    const SymbolPlace place = placeMarker(state_.qraScreen, smallSymbolHalf, view());
+    canvas_.placeSymbol(MapSymbol::QRA, place.left, place.top);
+    canvas_.setSymbolShown(MapSymbol::QRA, true);
+}
+
+void MapScene::paint_DX() {
+    if (!state_.dxSet) {
+        canvas_.setSymbolShown(MapSymbol::DX, false);
+        return;
+    }
+    const SymbolPlace place = placeMarker(state_.dxScreen, smallSymbolHalf, view());
+    canvas_.placeSymbol(MapSymbol::DX, place.left, place.top);
+    canvas_.setSymbolShown(MapSymbol::DX, true);
+}
+
+void MapScene::paint_sun() {
+    state_.subSolar = SubSolarPoint(clock_.now(), feed_.station.utcOffsetHours);
+    const PixelPoint base = ProjectBase(state_.subSolar.latDeg, state_.subSolar.lonWestDeg);
+    const SymbolPlace place = placeMarker(ToScreen(base.x, base.y, view()), sunSymbolHalf, view());
+    canvas_.placeSymbol(MapSymbol::Sun, place.left, place.top);
+    canvas_.setSymbolShown(MapSymbol::Sun, true);
+    settings_.sunShown = true;
+    paint_jour();
+    state_.sunCounterMs = msIntoMinute() + 1000;
+    if (onRefreshWanted) onRefreshWanted();
+}
+
+void MapScene::paint_jour() {
+    canvas_.resetOverlay(MapOverlay::Sun);
+    const int centre = settings_.centreOffset();
+    // The hatch goes under the boundary, which then stays a clean line.
+    if (settings_.darknessShown)
+        canvas_.fillHatched(MapOverlay::Sun, nightPolygon(state_.subSolar, centre), hatchGrey);
+    canvas_.strokePaths(MapOverlay::Sun, dayNightStrokes(dayNightCircle(state_.subSolar, centre)), yellowPen,
+                        settings_.penWidth);
+    canvas_.setOverlayShown(MapOverlay::Sun, true);
+}
+
+void MapScene::hideSun() {
+    canvas_.setSymbolShown(MapSymbol::Sun, false);
+    canvas_.setOverlayShown(MapOverlay::Sun, false);
+}
+
+void MapScene::strokeCircle(MapOverlay layer, long double latDeg, long double lonWestDeg,
+                            long double radiusKm, QColor colour) {
+    canvas_.strokePaths(
+        layer, strokeSegments(CoverageCircle(latDeg, lonWestDeg, radiusKm, settings_.centreOffset())), colour,
+        settings_.penWidth);
+}
+
+void MapScene::showSatellite(MapSymbol sunlit, MapSymbol eclipse, bool inSunlight, SymbolPlace place) {
+    const MapSymbol shown = inSunlight ? sunlit : eclipse;
+    canvas_.setSymbolShown(inSunlight ? eclipse : sunlit, false);
+    canvas_.placeSymbol(shown, place.left, place.top);
+    canvas_.setSymbolShown(shown, true);
+}
+
+void MapScene::writeVisiblePanel() {
+    const QLocale locale = QLocale::system();
+    state_.panelRouge =
+        mapText(" Red: Current coverage") + (state_.sunlit ? QString() : QStringLiteral("*")) +
+        QStringLiteral(" Az=") + locale.toString(static_cast<double>(feed_.current.azimuthDeg), 'f', 1) +
+        QStringLiteral("   El=") + locale.toString(static_cast<double>(feed_.current.elevationDeg), 'f', 1);
+    state_.panelRougeFuchsia = false;
+}
+
+void MapScene::paint_sat() {
+    if (!feed_.visibleNow) return;
+    showSatellite(MapSymbol::Sat, MapSymbol::SatEclipse, state_.sunlit,
+                  placeSatelliteSymbol(state_.currentScreen, view()));
+    writeVisiblePanel();
+    paint_couverture();
+    if (onRefreshWanted) onRefreshWanted();
+}
+
+void MapScene::paint_couverture() {
+    canvas_.resetOverlay(MapOverlay::CurrentCoverage);
+    strokeCircle(MapOverlay::CurrentCoverage, feed_.current.latDeg, feed_.current.lonWest180,
+                 feed_.current.radiusKm, redPen());
+    canvas_.setOverlayShown(MapOverlay::CurrentCoverage, true);
+    state_.currentDrawn = true;
+}
+
+void MapScene::paint_sat_futur() {
+    showSatellite(MapSymbol::SatFutur, MapSymbol::SatEclipseFutur, !feed_.futureInEclipse(),
+                  placeSatelliteSymbol(state_.futureScreen, view()));
+    paint_couverture_futur();
+    state_.panelNoir = mapText(" Black: Next visibility pass on ") + QStringLiteral(" ") +
+                       QString::fromLatin1(feed_.futureText.c_str());
+}
+
+void MapScene::paint_couverture_futur() {
+    canvas_.resetOverlay(MapOverlay::FutureCoverage);
+    strokeCircle(MapOverlay::FutureCoverage, feed_.futurePoint.latDeg, feed_.futurePoint.lonWest180,
+                 feed_.futurePoint.radiusKm, black);
+    canvas_.setOverlayShown(MapOverlay::FutureCoverage, true);
+    state_.futureDrawn = true;
+}
+
+int MapScene::orbitIndexNow() const {
+    if (!feed_.orbitTrack) return 0;
+    // Noise below 60 microseconds counts as the whole minute it misses.
+    constexpr long double snap = 1e-6L;
+    const long double utcMinutes = (clock_.now().days - feed_.station.utcOffsetHours / 24) * 1440;
+    const long double startMinutes = feed_.orbitTrack->trackStart.days * 1440;
+    return static_cast<int>(std::floor(utcMinutes + snap) - std::floor(startMinutes + snap)) + 1;
+}
+
+void MapScene::paint_sat_orbite(bool redraw) {
+    const bool coverageMode = settings_.coverageOnlyMode() || settings_.coveragePlusMode();
+    if (!coverageMode || feed_.delayText == "00h00") {
+        clear_sat_orbite();
+        return;
+    }
+    const int index = orbitIndexNow();
+    if (index == state_.orbitIndex && !redraw) return;
+    state_.orbitIndex = index;
+    const std::vector<TrackPoint>* points = feed_.orbitTrack ? &feed_.orbitTrack->points : nullptr;
+    if (!points || index < 1 || static_cast<std::size_t>(index) > points->size()) return;
+
+    const TrackPoint& entry = (*points)[static_cast<std::size_t>(index - 1)];
+    const long double radiusKm = roundHalfEven(entry.radiusKmTimes10 / 10);
+    const PixelPoint base = ProjectBase(entry.latDeg, entry.lonWest180);
+    state_.sunlit = IsSunlit(entry.latDeg * constants::degToRad, entry.lonWest180 * constants::degToRad,
+                             radiusKm, clock_.now(), feed_.station.utcOffsetHours);
+    showSatellite(MapSymbol::SatOrbite, MapSymbol::SatEclipseOrbit, state_.sunlit,
+                  placeOrbitSymbol(base, view()));
+
+    canvas_.resetOverlay(MapOverlay::CurrentCoverage);
+    strokeCircle(MapOverlay::CurrentCoverage, entry.latDeg, entry.lonWest180, radiusKm, fuchsiaPen());
+    canvas_.setOverlayShown(MapOverlay::CurrentCoverage, true);
+    state_.orbitCoverageDrawn = true;
+    state_.panelRouge = mapText(" Violet: Current coverage; Satellite not visible") +
+                        (state_.sunlit ? QString() : QStringLiteral("*"));
+    state_.panelRougeFuchsia = true;
+    state_.orbitCounterMs = msIntoMinute() + 1000;
+    if (onRefreshWanted) onRefreshWanted();
+}
+
+void MapScene::paint_trace() {
+    canvas_.resetOverlay(MapOverlay::PassTrack);
+    OverlayPath path;
+    if (feed_.pass) {
+        path.reserve(feed_.pass->points.size());
+        for (const PassPoint& point : feed_.pass->points)
+            path.push_back(ProjectOverlay(point.latDeg, point.lonWest180, settings_.centreOffset()));
+    }
+    canvas_.strokePaths(MapOverlay::PassTrack, strokeSegments(path), white, settings_.penWidth);
+    canvas_.setOverlayShown(MapOverlay::PassTrack, true);
+}
+
+void MapScene::paint_orbite() {
+    canvas_.resetOverlay(MapOverlay::OrbitDots);
+    std::vector<PixelPoint> dots;
+    if (feed_.orbitTrack) {
+        const std::vector<TrackPoint>& points = feed_.orbitTrack->points;
+        for (std::size_t k = static_cast<std::size_t>(std::max(state_.orbitIndex, 0)); k < points.size(); ++k)
+            dots.push_back(ProjectOverlay(points[k].latDeg, points[k].lonWest180, settings_.centreOffset()));
+    }
+    canvas_.drawDots(MapOverlay::OrbitDots, dots, black, settings_.penWidth + 1);
+    canvas_.setOverlayShown(MapOverlay::OrbitDots, true);
+}
+
+void MapScene::paint_couverture_all() {
+    if (state_.fullCoverageRunning) return;
+    state_.fullCoverageRunning = true;
+    canvas_.resetOverlay(MapOverlay::FullCoverage);
+    if (onProgress) onProgress(0);
+
+    const std::size_t n = feed_.pass ? feed_.pass->points.size() : 0;
+    if (n > 0) {
+        const std::size_t step = std::max<std::size_t>(1, static_cast<std::size_t>(roundToInt(n / 10.0L)));
+        const int increment = static_cast<int>(roundToInt(step * 100.0L / n));
+        int progress = 0;
+        auto addCircle = [&](std::size_t k) {
+            const PassPoint& point = feed_.pass->points[k - 1];
+            const long double radius = point.radiusKm();
+            if (!(radius > constants::earthRadiusKm)) {
+                if (onCircleFailed) onCircleFailed();
+                return;
+            }
+            strokeCircle(MapOverlay::FullCoverage, point.latDeg, point.lonWest180, radius, black);
+        };
+        for (std::size_t k = 1; k <= n; k += step) {
+            addCircle(k);
+            progress = std::min(100, progress + increment);
+            if (onProgress) onProgress(progress);
+        }
+        addCircle(n);
+    }
+    canvas_.setOverlayShown(MapOverlay::FullCoverage, true);
+    state_.fullCoverageShown = true;
+    state_.fullCoverageRunning = false;
+    if (onProgress) onProgress(-1);
+    if (state_.panelNoir != mapText(" Black: Full coverage"))
+        state_.panelNoirBeforeFullCoverage = state_.panelNoir;
+    state_.panelNoir = mapText(" Black: Full coverage");
+}
+
+void MapScene::clear_sat() {
+    canvas_.setSymbolShown(MapSymbol::Sat, false);
+    canvas_.setSymbolShown(MapSymbol::SatEclipse, false);
+    canvas_.setOverlayShown(MapOverlay::CurrentCoverage, false);
+    state_.currentDrawn = false;
+    state_.panelRouge.clear();
+}
+
+void MapScene::clear_sat_futur() {
+    canvas_.setSymbolShown(MapSymbol::SatFutur, false);
+    canvas_.setSymbolShown(MapSymbol::SatEclipseFutur, false);
+    canvas_.setOverlayShown(MapOverlay::FutureCoverage, false);
+    state_.futureDrawn = false;
+    state_.panelNoir.clear();
+}
+
+void MapScene::clear_sat_orbite() {
+    canvas_.setSymbolShown(MapSymbol::SatOrbite, false);
+    canvas_.setSymbolShown(MapSymbol::SatEclipseOrbit, false);
+}
+
+void MapScene::rereadCurrent() {
+    const PixelPoint base = ProjectBase(feed_.current.latDeg, feed_.current.lonWest180);
+    const ScreenPoint screen = ToScreen(base.x, base.y, view());
+    state_.currentScreen = {roundHalfEven(screen.x), roundHalfEven(screen.y)};
+}
+
+void MapScene::testSunlitNow() {
+    state_.sunlit =
+        IsSunlit(feed_.current.latDeg * constants::degToRad, feed_.current.lonWest180 * constants::degToRad,
+                 feed_.current.radiusKm, clock_.now(), feed_.station.utcOffsetHours);
+}
+
+} // namespace orv::ui

@@ -1,0 +1,118 @@
+#pragma once
+// What the map draws and where: the station and DX markers, the satellite symbols,
+// the coverage circles, the pass track, the orbit dots, the full coverage, the Sun
+// and the night, all from the main window's feed. The window decides when; the
+// headless command uses the same drawing.
+
+#include "MapCanvas.h"
+#include "MapFeed.h"
+#include "MapSettings.h"
+
+#include "engine/clock.h"
+#include "engine/map_projection.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace orv::ui {
+
+struct MapState {
+    bool visibleAtInit = false;
+    std::string nameAtInit;
+    DateTime aosAtInit;
+    std::string dxLatAtInit, dxLonAtInit;
+    // Screen positions (before the centring's shift) of the marked points.
+    ScreenPoint qraScreen, dxScreen, currentScreen, futureScreen;
+    bool dxSet = false;
+    bool currentDrawn = false;
+    bool futureDrawn = false;
+    bool fullCoverageShown = false;
+    bool fullCoverageRunning = false;
+    bool orbitCoverageDrawn = false;
+    int orbitIndex = 0;      // entry of the orbit track under the current minute; 0: none
+    bool trackWanted = true; // the supervision draws the pass track
+    bool fastRunning = false;
+    long long sunCounterMs = 0;
+    long long orbitCounterMs = 0;
+    bool sunlit = true;
+    bool futureEclipse = false;
+    GeoPoint subSolar;
+    // The status panels below the map.
+    QString panelRouge;
+    bool panelRougeFuchsia = false;
+    QString panelNoir;
+    QString panelNoirBeforeFullCoverage;
+};
+
+class MapScene {
+public:
+    MapScene(MapCanvas& canvas, MapSettings& settings, const Clock& clock);
+
+    void setFeed(const MapFeed& feed) { feed_ = feed; }
+    const MapFeed& feed() const { return feed_; }
+    MapState& state() { return state_; }
+    const MapState& state() const { return state_; }
+    MapCanvas& canvas() { return canvas_; }
+    // Zoom from the map's size on the screen, centring from the settings.
+    MapView view() const;
+
+    // Called when a drawing needs the refresh timer running, and with the full
+    // coverage's progress (0..100; -1 when done).
+    std::function<void()> onRefreshWanted;
+    std::function<void(int)> onProgress;
+    // Called when one circle of the full coverage cannot be drawn.
+    std::function<void()> onCircleFailed;
+
+    // Screen positions of the station, the live and next-pass points and the DX
+    // station from the feed (the first steps of the window's init).
+    void placeFromFeed();
+    void placeFuture();
+
+    void paint_qra();
+    void paint_DX();
+    void paint_sun();
+    void paint_jour();
+    void paint_sat();
+    void paint_sat_futur();
+    // The orbit position for the current minute; redraw forces it when the minute is
+    // the same as last time.
+    void paint_sat_orbite(bool redraw);
+    void paint_trace();
+    void paint_orbite();
+    void paint_couverture();
+    void paint_couverture_futur();
+    void paint_couverture_all();
+    void clear_sat();
+    void clear_sat_futur();
+    void clear_sat_orbite();
+    void hideSun();
+
+    // The red panel's text while the satellite is visible.
+    void writeVisiblePanel();
+    // The live position read again and rounded to the pixel (the refresh).
+    void rereadCurrent();
+    // The sunlit test for the current position.
+    void testSunlitNow();
+    // Milliseconds already elapsed in the clock's current minute.
+    long long msIntoMinute() const;
+
+    static QColor redPen() { return {255, 0, 0}; }
+    static QColor fuchsiaPen() { return {255, 0, 255}; }
+
+private:
+    void strokeCircle(MapOverlay layer, long double latDeg, long double lonWestDeg, long double radiusKm,
+                      QColor colour);
+    void showSatellite(MapSymbol sunlit, MapSymbol eclipse, bool inSunlight, SymbolPlace place);
+    int orbitIndexNow() const;
+
+    MapCanvas& canvas_;
+    MapSettings& settings_;
+    const Clock& clock_;
+    MapFeed feed_;
+    MapState state_;
+};
+
+} // namespace orv::ui

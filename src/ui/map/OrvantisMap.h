@@ -1,0 +1,152 @@
+#pragma once
+// The world map window: the Earth with the station, the Sun and the night, and the
+// satellite selected in the main window with its footprint, its pass track and its
+// orbit until the next pass, read from the main window once a second and redrawn on
+// the refresh period.
+
+#include "MapCanvas.h"
+#include "MapFeed.h"
+#include "MapScene.h"
+#include "MapSettings.h"
+
+#include "engine/clock.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QTimer;
+class QToolButton;
+
+namespace orv::ui {
+
+// What the map needs from the main window.
+struct MapHost {
+    std::function<MapFeed()> feed;
+    // The main window's commands the map presses.
+    std::function<void()> recomputeNextOrbit;
+    std::function<void(bool)> setNextPassEnabled;
+    std::function<bool()> laterPassShown;
+    std::function<void()> backToFirstPass;
+    std::function<void()> consumeClickedLine;
+    // The window was hidden (the map button is released).
+    std::function<void()> hidden;
+};
+
+class TFormMap : public QMainWindow {
+    Q_OBJECT
+public:
+    TFormMap(MapHost host, const Clock& clock, const MapSettings& settings, QWidget* parent = nullptr);
+    ~TFormMap() override;
+
+    const MapSettings& settings() const { return settings_; }
+    MapScene& scene() { return *scene_; }
+    MapCanvas* canvas() const { return canvas_; }
+
+    void init();
+    void Redessiner();
+    void SetZoom(int percent);
+    void TimerSecondeTimer();
+    void TimerRefreshTimer();
+    void ButtonAllCoverageClick();
+    void ButtonClearCoverageClick();
+    void ButtonFastClick();
+
+    // The menu items' commands.
+    void MenuTraceClick();
+    void MenuNextOrbitMoinsClick();
+    void MenuNextOrbitPlusClick();
+    void MenuDessinDefaultClick();
+    void MenuSoleilClick();
+    void MenuSunPlusClick();
+    void MenuGrilleClick();
+    void MenuRefreshClick(int seconds);
+    void MenuZoomClick(int percent);
+    void MenuPenClick(int width);
+    void MenuLongClick(bool centre180);
+    void MenuStayOnTopClick();
+
+    bool refreshRunning() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildPanels();
+    void connectControls();
+    void retranslateUi();
+    bool loadUserMaps();
+    void showEarthPicture();
+    void FormShow();
+    void FormActivate();
+    void FormHide();
+    void readFeed();
+    void showPanels();
+    void startRefresh();
+    void applyPassTrackMode();
+    void applyCoverageMode(bool plus);
+    void reapplyCoverageMode();
+    void drawCurrentOrFuture();
+    void drawTrackIfWanted();
+    void recomputeFullCoverageIfShown();
+    void hideFullCoverage();
+    void releaseFast();
+    void checkModeItems();
+
+    MapHost host_;
+    const Clock& clock_;
+    MapSettings settings_;
+    MapCanvas* canvas_ = nullptr;
+    std::unique_ptr<MapScene> scene_;
+    bool zoomChanging_ = false;
+    QImage userMap0_, userMap180_;
+
+    QMenu* MenuItems = nullptr;
+    QAction* MenuTrace = nullptr;
+    QAction* MenuNextOrbitMoins = nullptr;
+    QAction* MenuNextOrbitPlus = nullptr;
+    QAction* MenuDessinDefault = nullptr;
+    QAction* MenuSoleil = nullptr;
+    QAction* MenuSunPlus = nullptr;
+    QAction* MenuGrille = nullptr;
+    QMenu* MenuRefresh = nullptr;
+    std::array<QAction*, 4> MenuRefreshItems{};
+    QMenu* MenuImage = nullptr;
+    QAction* MenuCarte0 = nullptr;
+    QAction* Menucarte180 = nullptr;
+    QAction* MenuStayOnTop = nullptr;
+    QMenu* MenuCentre = nullptr;
+    QAction* MenuLong0 = nullptr;
+    QAction* MenuLong180 = nullptr;
+    QMenu* MenuZoom = nullptr;
+    std::array<QAction*, 5> MenuZoomItems{};
+    QMenu* menuPen = nullptr;
+    std::array<QAction*, 4> MenuPenItems{};
+    QAction* MenuHTML = nullptr;
+    QAction* MenuLegende = nullptr;
+
+    QLabel* PanelRouge = nullptr;
+    QFrame* PanelNoir = nullptr;
+    QLabel* PanelNoirText = nullptr;
+    QToolButton* ButtonAllCoverage = nullptr;
+    QToolButton* ButtonClearCoverage = nullptr;
+    QToolButton* ButtonFast = nullptr;
+    QProgressBar* ProgressBarCovGen = nullptr;
+    QTimer* TimerSeconde = nullptr;
+    QTimer* TimerRefresh = nullptr;
+};
+
+} // namespace orv::ui
