@@ -1,8 +1,8 @@
 #include "configuration.h"
 
 #include "decimal_text.h"
-#include "engine/numeric.h"
 #include "engine/bounded_file.h"
+#include "engine/numeric.h"
 #include "secret_store.h"
 #include "setting_checks.h"
 #include "text_file.h"
@@ -822,7 +822,8 @@ bool storeSecrets(const Configuration& config, SecretStore& store) {
         if (secret.empty() && !config.secretsLoaded) return;
         if (!store.write(key, secret) && !secret.empty()) stored = false;
     };
-    for (std::size_t n = 1; n <= groupCount; ++n) put(loginPasswordKey(n), config.groups[n - 1].loginPassword);
+    for (std::size_t n = 1; n <= groupCount; ++n)
+        put(loginPasswordKey(n), config.groups[n - 1].loginPassword);
     put(hostPassKey, config.hostPass);
     return stored;
 }

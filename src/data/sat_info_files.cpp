@@ -130,8 +130,7 @@ bool maintainSections(std::vector<std::string>& lines, SectionIndex& index, Main
                     if (std::find(removedNames->begin(), removedNames->end(), name) == removedNames->end())
                         removedNames->push_back(std::move(name));
                 }
-            }
-            else if (i < candidates && index.size() < sectionIndexCapacity)
+            } else if (i < candidates && index.size() < sectionIndexCapacity)
                 index.push_back({headerName(lines[i]), headerNumber(lines[i]), kept.size()});
         }
         if (!removing) kept.push_back(std::move(lines[i]));
@@ -160,7 +159,8 @@ SatInfoLoad loadSatInfoFile(SatInfoFile& file, const std::filesystem::path& path
     if (!bytes) return load;
     file.existed = true;
     file.lines = splitTextLines(*bytes);
-    if (!maintainSections(file.lines, file.index, MaintenanceMode::CanonicalHeaders, &load.merged)) return load;
+    if (!maintainSections(file.lines, file.index, MaintenanceMode::CanonicalHeaders, &load.merged))
+        return load;
     const auto backup = backupPath(path);
     if (!madeOnDay(backup, clock.now()) &&
         !replaceFileBytesAtomically(backup, backup.string() + ".~bk", *bytes)) {

@@ -61,8 +61,8 @@ std::vector<std::string> splitLines(const std::string& bytes);
 
 // Reads the lines of an element file into a catalogue; observer may be null. Only the
 // lines holding text count toward the line limit; a UTF-8 byte-order mark before the
-// first line is skipped. The observer hears renameFor and satelliteListed for each valid set, in file order, then
-// walkFinished; it hears nothing when the file has too many lines.
+// first line is skipped. The observer hears renameFor and satelliteListed for each valid set, in file order,
+// then walkFinished; it hears nothing when the file has too many lines.
 std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector<std::string>& lines,
                                                                const ReadOptions& options,
                                                                ElementFileObserver* observer);

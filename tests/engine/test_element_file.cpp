@@ -157,7 +157,8 @@ TEST(ElementFile, RefusesMoreThan3000LinesOfText) {
         bytes += "SAT " + std::to_string(i) + "\r\n" + issLine1 + "\r\n" + issLine2 + "\r\n";
     TempFolder folder;
     // Blank lines after the sets (an editor's, a download's) hold no text and do not count.
-    auto full = readElementFile(folder.write("full.txt", bytes + std::string(500, '\n') + "  \r\n"), {}, nullptr);
+    auto full =
+        readElementFile(folder.write("full.txt", bytes + std::string(500, '\n') + "  \r\n"), {}, nullptr);
     ASSERT_TRUE(std::holds_alternative<Catalogue>(full));
     EXPECT_EQ(std::get<Catalogue>(full).entries.size(), 1000u);
     auto over = readElementFile(folder.write("over.txt", bytes + "\r\nEXTRA\r\n"), {}, nullptr);
@@ -168,8 +169,8 @@ TEST(ElementFile, RefusesMoreThan3000LinesOfText) {
 }
 
 TEST(ElementFile, ByteOrderMarkDoesNotHideTheFirstSatellite) {
-    for (const std::string& start : {std::string("\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF\r\n"),
-                                     std::string("\xEF\xBB\xBF  ")}) {
+    for (const std::string& start :
+         {std::string("\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF\r\n"), std::string("\xEF\xBB\xBF  ")}) {
         const auto lines = splitLines(start + "ISS (ZARYA)\r\n" + issLine1 + "\r\n" + issLine2 + "\r\n");
         const Catalogue catalogue = read(lines);
         ASSERT_EQ(catalogue.entries.size(), 1u);

@@ -73,7 +73,8 @@ void walk(const std::vector<std::string>& lines, bool checkChecksums, bool anyBr
     // Only lines holding text count toward the limit.
     std::size_t textLines = 0;
     for (const std::string& line : lines)
-        textLines += std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+        textLines +=
+            std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
     if (std::holds_alternative<orv::ElementFileError>(read)) {
         require(textLines > orv::maxElementFileLines);
         return;
