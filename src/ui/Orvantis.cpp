@@ -8,6 +8,7 @@
 #include "SatelliteList.h"
 #include "UnitDialog.h"
 #include "UserMessages.h"
+#include "map/OrvantisMap.h"
 
 #include "data/radio_info.h"
 #include "data/sat_info_keeper.h"
@@ -680,8 +681,8 @@ void TForm1::buildExplorerPanels() {
         SpeedButtonSynchro = tool("SpeedButtonSynchro", QStringLiteral("S"), true);
         BitBtnClosePanelExplorer = tool("BitBtnClosePanelExplorer", QStringLiteral("X"), false);
         SpeedButtonSurbrillance->setChecked(true);
-        // The DX, tracking and map windows come with their own work.
-        for (QToolButton* later : {SpeedButtonDX, SpeedButtonTrack, SpeedButtonMap})
+        // The DX and tracking windows come with their own work.
+        for (QToolButton* later : {SpeedButtonDX, SpeedButtonTrack})
             later->setEnabled(false);
     }
 
@@ -1117,6 +1118,7 @@ void TForm1::applyConfiguration() {
 
 data::Configuration TForm1::collectConfiguration() {
     data::Configuration c = config_;
+    if (mapWindow_) storeMapSettings(mapWindow_->settingsNow(), c);
     c.language = MenuDeutsch->isChecked()    ? data::Language::Deutsch
                  : MenuEspagnol->isChecked() ? data::Language::Spanish
                  : MenuFrancais->isChecked() ? data::Language::French
