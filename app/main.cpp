@@ -7,9 +7,9 @@
 #ifdef ORVANTIS_WITH_WINDOWS
 #include "data/configuration.h"
 #include "data/secret_store.h"
-#include "ui/Orvantis.h"
-#include "ui/ProgramDirectory.h"
-#include "ui/UnitDialog.h"
+#include "ui/dialogs/TFormDialog.h"
+#include "ui/main/ProgramDirectory.h"
+#include "ui/main/TForm1.h"
 #include "ui/map/MapRender.h"
 
 #include <QApplication>

@@ -77,7 +77,8 @@ LocatorCoordinates locatorArgument(const std::string& option, const std::string&
         valid = k < 2 ? (c >= 'A' && c <= 'R') : k < 4 ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'X');
     }
     const auto coordinates = valid ? locatorToCoordinates(locator) : std::nullopt;
-    if (!coordinates) throw UsageError{option + ": \"" + locator + "\" is not a 6-character locator such as JN18CU"};
+    if (!coordinates)
+        throw UsageError{option + ": \"" + locator + "\" is not a 6-character locator such as JN18CU"};
     return *coordinates;
 }
 
@@ -110,34 +111,47 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (option == "--predict") continue;
-        if (option == "--elements") options.elementsPath = value();
-        else if (option == "--station") options.locator = value();
-        else if (option == "--latitude") options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
-        else if (option == "--longitude") options.longitudeEast = numberArgument(option, value(), -180, 180);
-        else if (option == "--altitude") options.station.altitudeM = numberArgument(option, value(), 0, 8000);
+        if (option == "--elements")
+            options.elementsPath = value();
+        else if (option == "--station")
+            options.locator = value();
+        else if (option == "--latitude")
+            options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
+        else if (option == "--longitude")
+            options.longitudeEast = numberArgument(option, value(), -180, 180);
+        else if (option == "--altitude")
+            options.station.altitudeM = numberArgument(option, value(), 0, 8000);
         else if (option == "--utc-offset")
             options.station.utcOffsetHours = numberArgument(option, value(), -12, 12);
         else if (option == "--min-elevation")
             options.station.minElevationDeg = numberArgument(option, value(), -5, 20);
-        else if (option == "--satellite") options.satellites.push_back(value());
-        else if (option == "--at") options.at = parseInstant(value());
-        else if (option == "--listing") options.listing = true;
-        else if (option == "--utc") options.utc = true;
-        else if (option == "--dx") options.dxLocator = value();
+        else if (option == "--satellite")
+            options.satellites.push_back(value());
+        else if (option == "--at")
+            options.at = parseInstant(value());
+        else if (option == "--listing")
+            options.listing = true;
+        else if (option == "--utc")
+            options.utc = true;
+        else if (option == "--dx")
+            options.dxLocator = value();
         else if (option == "--dx-latitude")
             options.dxLatitude = numberArgument(option, value(), -89.99L, 89.99L);
         else if (option == "--dx-longitude")
             options.dxLongitudeEast = numberArgument(option, value(), -180, 180);
-        else if (option == "--dx-altitude") options.dxAltitudeM = numberArgument(option, value(), 0, 8000);
-        else if (option == "--map") options.mapPath = value();
+        else if (option == "--dx-altitude")
+            options.dxAltitudeM = numberArgument(option, value(), 0, 8000);
+        else if (option == "--map")
+            options.mapPath = value();
         else if (option == "--zoom")
             options.zoomPercent = static_cast<int>(roundToInt(numberArgument(option, value(), 100, 200)));
         else if (option == "--centre") {
             const std::string& centre = value();
-            if (centre != "0" && centre != "180") throw UsageError{"--centre: \"" + centre + "\" is neither 0 nor 180"};
+            if (centre != "0" && centre != "180")
+                throw UsageError{"--centre: \"" + centre + "\" is neither 0 nor 180"};
             options.centre180 = centre == "180";
-        }
-        else throw UsageError{"unknown option \"" + option + "\" (see --help)"};
+        } else
+            throw UsageError{"unknown option \"" + option + "\" (see --help)"};
     }
 
     if (options.elementsPath.empty()) throw UsageError{"--elements FILE is required"};
@@ -226,7 +240,8 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!options.listing || !pass.hasPass()) continue;
         out << listingHeader(options.utc, HeaderStyle::File) << "\n";
         const Listing listing = buildListing(pass, options.station.utcOffsetHours, ListingModes{});
-        for (const std::string& line : options.utc ? listing.utcLines : listing.localLines) out << line << "\n";
+        for (const std::string& line : options.utc ? listing.utcLines : listing.localLines)
+            out << line << "\n";
         if (options.dx) printCovisibility(out, pass, *options.dx, search.elements[k], options);
     }
 

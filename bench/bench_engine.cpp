@@ -67,22 +67,26 @@ void BM_Search48HoursLowOrbit(benchmark::State& state) {
     equatorial.inclinationDeg = 0;
     Station north = paris();
     north.latitudeDeg = 65;
-    for (auto _ : state) benchmark::DoNotOptimize(searchPass(equatorial, north, start, start, 5));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchPass(equatorial, north, start, start, 5));
 }
 BENCHMARK(BM_Search48HoursLowOrbit)->Unit(benchmark::kMicrosecond);
 
 // Extraction and pass search of 15 slots, as the explorer start does them.
 void BM_Full15SlotStart(benchmark::State& state) {
-    Catalogue catalogue = std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(sampleFile)), {}, nullptr));
+    Catalogue catalogue =
+        std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(sampleFile)), {}, nullptr));
     std::vector<std::string> names;
-    for (std::size_t k = 0; k < 15; ++k) names.push_back(catalogue.entries[k * 7].name);
+    for (std::size_t k = 0; k < 15; ++k)
+        names.push_back(catalogue.entries[k * 7].name);
     Clock clock;
     clock.set(start);
     for (auto _ : state) {
         PassSearch search(clock);
         search.station = paris();
         for (int slot = 1; slot <= 15; ++slot) {
-            search.elements[slot] = std::get<ElementSet>(extractElementSet(catalogue.keptLines, names[slot - 1]));
+            search.elements[slot] =
+                std::get<ElementSet>(extractElementSet(catalogue.keptLines, names[slot - 1]));
             benchmark::DoNotOptimize(search.visi_sat(slot));
         }
     }
@@ -91,7 +95,8 @@ BENCHMARK(BM_Full15SlotStart)->Unit(benchmark::kMillisecond);
 
 void BM_ReadElementFile3000Lines(benchmark::State& state) {
     const std::string bytes = readFile(catalogueFile);
-    for (auto _ : state) benchmark::DoNotOptimize(Lire_Fichier_2lignes(splitLines(bytes), {}, nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Lire_Fichier_2lignes(splitLines(bytes), {}, nullptr));
     state.SetLabel(std::to_string(splitLines(bytes).size()) + " lines");
 }
 BENCHMARK(BM_ReadElementFile3000Lines)->Unit(benchmark::kMillisecond);

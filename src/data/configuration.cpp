@@ -813,7 +813,8 @@ bool storeSecrets(const Configuration& config, SecretStore& store) {
         if (secret.empty() && !config.secretsLoaded) return;
         if (!store.write(key, secret) && !secret.empty()) stored = false;
     };
-    for (std::size_t n = 1; n <= groupCount; ++n) put(loginPasswordKey(n), config.groups[n - 1].loginPassword);
+    for (std::size_t n = 1; n <= groupCount; ++n)
+        put(loginPasswordKey(n), config.groups[n - 1].loginPassword);
     put(hostPassKey, config.hostPass);
     return stored;
 }

@@ -25,8 +25,8 @@ std::string coordinateWith(std::string text, char decimalSeparator) {
 }
 
 // The magnitude and whether the letter is the positive one; nullopt when malformed.
-std::optional<std::pair<std::string, bool>> splitCoordinate(const std::string& text, char positive, char negative,
-                                                            char decimalSeparator) {
+std::optional<std::pair<std::string, bool>> splitCoordinate(const std::string& text, char positive,
+                                                            char negative, char decimalSeparator) {
     if (text.size() < 2) return std::nullopt;
     const char letter = text.back();
     if (letter != positive && letter != negative) return std::nullopt;
@@ -55,8 +55,8 @@ std::optional<std::vector<DxccEntry>> readDxccList(const std::string& path) {
 }
 
 std::string dxccEntryText(const DxccEntry& entry, const std::string& separator) {
-    return entry.prefix + separator + entry.entity + separator + entry.latitude + separator + entry.longitude +
-           separator + entry.timeZone;
+    return entry.prefix + separator + entry.entity + separator + entry.latitude + separator +
+           entry.longitude + separator + entry.timeZone;
 }
 
 int findDxccEntry(const std::vector<DxccEntry>& entries, const std::string& text) {

@@ -6,8 +6,8 @@
 
 namespace orv {
 
-CalendarTime civilTime(long double year, long double month, long double day, long double hour, long double minute,
-                       long double second) {
+CalendarTime civilTime(long double year, long double month, long double day, long double hour,
+                       long double minute, long double second) {
     CalendarTime t;
     t.year = year;
     t.month = month;

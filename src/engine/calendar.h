@@ -8,8 +8,8 @@ namespace orv {
 
 struct CalendarTime {
     long double year = 0;
-    long double month = 0;  // 0 is read as January (day-of-year dates)
-    long double day = 0;    // may exceed the month and carry a fraction
+    long double month = 0; // 0 is read as January (day-of-year dates)
+    long double day = 0;   // may exceed the month and carry a fraction
     long double hour = 0;
     long double minute = 0;
     long double second = 0;

@@ -16,7 +16,9 @@ DateTime systemLocalTime() {
                                local.tm_min, local.tm_sec + micros / 1e6L);
 }
 
-DateTime Clock::now() const { return fixed_ ? *fixed_ : systemLocalTime(); }
+DateTime Clock::now() const {
+    return fixed_ ? *fixed_ : systemLocalTime();
+}
 
 void Clock::advanceSeconds(long double seconds) {
     if (!fixed_) fixed_ = systemLocalTime();

@@ -10,7 +10,9 @@ namespace {
 
 constexpr long double minuteDays = 1.0L / 1440;
 
-long long minutesBetween(DateTime from, DateTime to) { return roundToInt((to.days - from.days) * 1440); }
+long long minutesBetween(DateTime from, DateTime to) {
+    return roundToInt((to.days - from.days) * 1440);
+}
 
 } // namespace
 
@@ -31,24 +33,27 @@ CovisibilityRun ComputeCovisibility(const Station& dx, const ElementSet& element
 
     const auto kept = static_cast<std::size_t>(minutesLeft - firstMinute);
     run.startUtc = dxPass.aosUtc;
-    run.rows.assign(dxPass.points.begin(),
-                    dxPass.points.begin() + static_cast<std::ptrdiff_t>(std::min(kept, dxPass.points.size())));
+    run.rows.assign(dxPass.points.begin(), dxPass.points.begin() + static_cast<std::ptrdiff_t>(
+                                                                       std::min(kept, dxPass.points.size())));
     return run;
 }
 
-std::string FormatCovisibilityRow(DateTime instantUtc, const PassPoint& row, bool utc, long double utcOffsetHours) {
+std::string FormatCovisibilityRow(DateTime instantUtc, const PassPoint& row, bool utc,
+                                  long double utcOffsetHours) {
     const DateTime shown = utc ? instantUtc : instantUtc.plusDays(utcOffsetHours / 24);
     return listingDateTime(shown) + " " + fitRight(std::to_string(row.elevationDeg), 3) + " " +
-           fitRight(std::to_string(row.azimuthDeg), 4) + " " + fitRight(std::to_string(row.rangeKm), 7) + " " +
-           fitRight(std::to_string(row.squintDeg), 4);
+           fitRight(std::to_string(row.azimuthDeg), 4) + " " + fitRight(std::to_string(row.rangeKm), 7) +
+           " " + fitRight(std::to_string(row.squintDeg), 4);
 }
 
 std::string covisibilityHeader(bool utc, HeaderStyle style) {
     const char* ampersand = style == HeaderStyle::Label ? "&&" : "&";
-    return std::string(" DATE ") + ampersand + (utc ? "  UTC  TIME" : " LOCAL TIME") + "  EL   AZ   RANGE  SQU";
+    return std::string(" DATE ") + ampersand + (utc ? "  UTC  TIME" : " LOCAL TIME") +
+           "  EL   AZ   RANGE  SQU";
 }
 
-Covisibility::Outcome Covisibility::begin(const PassInfo& pass, const Station& dx, const ElementSet& elements) {
+Covisibility::Outcome Covisibility::begin(const PassInfo& pass, const Station& dx,
+                                          const ElementSet& elements) {
     dx_ = dx;
     elements_ = elements;
     passStartUtc_ = pass.aosUtc;
@@ -60,7 +65,8 @@ Covisibility::Outcome Covisibility::begin(const PassInfo& pass, const Station& d
 
 Covisibility::Outcome Covisibility::next() {
     if (!hasListing()) return Outcome::Refused;
-    const DateTime candidate = covisStartUtc_.plusDays(static_cast<long double>(rows_.size() + 1) * minuteDays);
+    const DateTime candidate =
+        covisStartUtc_.plusDays(static_cast<long double>(rows_.size() + 1) * minuteDays);
     if (passEndUtc_ < candidate || windowIndex_ == windowCount - 1) return Outcome::Refused;
     windowStarts_[++windowIndex_] = candidate;
     return search(true);
@@ -94,8 +100,9 @@ std::vector<std::string> Covisibility::lines(bool utc, long double utcOffsetHour
     std::vector<std::string> text;
     text.reserve(rows_.size());
     for (std::size_t k = 0; k < rows_.size(); ++k)
-        text.push_back(FormatCovisibilityRow(covisStartUtc_.plusDays(static_cast<long double>(k) * minuteDays),
-                                             rows_[k], utc, utcOffsetHours));
+        text.push_back(
+            FormatCovisibilityRow(covisStartUtc_.plusDays(static_cast<long double>(k) * minuteDays), rows_[k],
+                                  utc, utcOffsetHours));
     return text;
 }
 

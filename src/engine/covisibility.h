@@ -33,7 +33,8 @@ CovisibilityRun ComputeCovisibility(const Station& dx, const ElementSet& element
 
 // One line of the DX listing, e.g. "26 JUN 2002  19:11  90  260   55555  180": the row's
 // minute in UTC or local time, then elevation, azimuth, range (km) and squint.
-std::string FormatCovisibilityRow(DateTime instantUtc, const PassPoint& row, bool utc, long double utcOffsetHours);
+std::string FormatCovisibilityRow(DateTime instantUtc, const PassPoint& row, bool utc,
+                                  long double utcOffsetHours);
 
 // The column header above the DX listing; the label form doubles the ampersand.
 std::string covisibilityHeader(bool utc, HeaderStyle style);

@@ -56,7 +56,8 @@ bool placeDxAtLocator(DxLocation& dx, const std::string& locator, char decimalSe
     dx.dxLatText = hemisphereText(coordinates->latitudeDeg, 'N', 'S', decimalSeparator);
     dx.dxLonText = hemisphereText(-coordinates->eastLongitudeDeg, 'W', 'E', decimalSeparator);
     dx.dxLocatorText.clear();
-    for (char c : locator) dx.dxLocatorText += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : locator)
+        dx.dxLocatorText += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return true;
 }
 

@@ -10,13 +10,13 @@
 namespace orv {
 
 struct DxLocation {
-    std::string dxLocatorText;         // 6 upper-case characters, or empty
-    std::string dxLatText;             // "N" or "S" and the latitude in degrees as typed
-    std::string dxLonText;             // "W" or "E" and the longitude in degrees as typed
-    std::string dxAltitudeText = "0";  // metres, 0..8000
-    std::string lastDxccEntry;         // the DXCC list entry last chosen, or empty
-    std::string listSeparator = "\t";  // the DXCC list's field separator
-    bool changedFromMap = false;       // placed by a right-click on the map, not yet shown
+    std::string dxLocatorText;        // 6 upper-case characters, or empty
+    std::string dxLatText;            // "N" or "S" and the latitude in degrees as typed
+    std::string dxLonText;            // "W" or "E" and the longitude in degrees as typed
+    std::string dxAltitudeText = "0"; // metres, 0..8000
+    std::string lastDxccEntry;        // the DXCC list entry last chosen, or empty
+    std::string listSeparator = "\t"; // the DXCC list's field separator
+    bool changedFromMap = false;      // placed by a right-click on the map, not yet shown
 };
 
 // What keeps a DX location from being computed.

@@ -13,9 +13,13 @@ namespace {
 const char* const monthNames[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                     "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
-std::string number(long long value, std::size_t width) { return fitRight(std::to_string(value), width); }
+std::string number(long long value, std::size_t width) {
+    return fitRight(std::to_string(value), width);
+}
 
-std::string zeroPadded(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string zeroPadded(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 std::string hemisphere(long double value, char positive, char negative) {
     const long long magnitude = roundToInt(std::fabs(value));
@@ -42,19 +46,19 @@ std::optional<long long> ListingModes::receiveDoppler(char letter, long long dop
 
 std::string listingHeader(bool utc, HeaderStyle style) {
     const std::string columns = "  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP";
-    if (style == HeaderStyle::Label)
-        return (utc ? "  DATE &&  UTC  TIME" : "  DATE && LOCAL TIME") + columns;
+    if (style == HeaderStyle::Label) return (utc ? "  DATE &&  UTC  TIME" : "  DATE && LOCAL TIME") + columns;
     return (utc ? " DATE &  UTC  TIME" : " DATE & LOCAL TIME") + columns;
 }
 
 std::string listingDateTime(DateTime shownTime) {
     int year, month, day, hour, minute, second;
     shownTime.plusDays(1.0L / 86400 / 2).civil(year, month, day, hour, minute, second);
-    return number(day, 2) + " " + monthNames[month - 1] + " " + number(year, 4) + "  " + zeroPadded(hour) + ":" +
-           zeroPadded(minute);
+    return number(day, 2) + " " + monthNames[month - 1] + " " + number(year, 4) + "  " + zeroPadded(hour) +
+           ":" + zeroPadded(minute);
 }
 
-std::string listingLine(const PassPoint& point, DateTime shownTime, bool eclipsed, const ListingModes& modes) {
+std::string listingLine(const PassPoint& point, DateTime shownTime, bool eclipsed,
+                        const ListingModes& modes) {
     std::string line;
     line.reserve(listingLineWidth);
     line += listingDateTime(shownTime);

@@ -50,7 +50,7 @@ bool pointEclipsed(const PassPoint& point, DateTime localTime, long double utcOf
 struct Listing {
     std::vector<std::string> localLines; // always local time (the live-line search reads them)
     std::vector<std::string> utcLines;
-    bool anyEclipse = false;             // shows "(* = satellite in eclipse)"
+    bool anyEclipse = false; // shows "(* = satellite in eclipse)"
 };
 
 // Every line of a pass, from AOS to LOS.

@@ -17,7 +17,7 @@ struct TrackPoint {
 };
 
 struct NextOrbitTrack {
-    DateTime trackStart; // UTC of the first point
+    DateTime trackStart;            // UTC of the first point
     std::vector<TrackPoint> points; // one per minute; empty: the satellite rises at once
 };
 

@@ -7,7 +7,9 @@ namespace orv {
 
 // Both conversions ignore the C library's locale: the windows' toolkit sets LC_NUMERIC
 // from the system, and a German or French one would turn "48.85" into an error.
-std::string shortestDecimal(long double value) { return generalDecimal(value, 15); }
+std::string shortestDecimal(long double value) {
+    return generalDecimal(value, 15);
+}
 
 std::string generalDecimal(long double value, int significantDigits, char decimalSeparator) {
     char buffer[64];
@@ -34,8 +36,10 @@ bool parseDecimal(const std::string& text, char decimalSeparator, long double& v
     if (text.empty()) return false;
     std::string normalised = text;
     for (char& c : normalised) {
-        if (c == decimalSeparator) c = '.';
-        else if (c == '.' || c == ',' || c == ' ' || c == '\t') return false;
+        if (c == decimalSeparator)
+            c = '.';
+        else if (c == '.' || c == ',' || c == ' ' || c == '\t')
+            return false;
     }
     // strtold alone would accept "inf", "nan" or hexadecimal input.
     for (char c : normalised)

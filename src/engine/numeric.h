@@ -8,7 +8,9 @@
 namespace orv {
 
 // Whole part by truncation toward zero.
-inline long double Int(long double x) { return std::trunc(x); }
+inline long double Int(long double x) {
+    return std::trunc(x);
+}
 
 // Nearest integer, ties to even: the rounding of every displayed or commanded value.
 inline long double roundHalfEven(long double x) {
@@ -16,7 +18,9 @@ inline long double roundHalfEven(long double x) {
     if (std::fabs(x - std::trunc(x)) == 0.5L) return 2.0L * std::round(x / 2.0L);
     return r;
 }
-inline long long roundToInt(long double x) { return static_cast<long long>(roundHalfEven(x)); }
+inline long long roundToInt(long double x) {
+    return static_cast<long long>(roundHalfEven(x));
+}
 
 namespace constants {
 inline constexpr long double twoPi = 6.2831853072L;

@@ -9,7 +9,7 @@
 namespace orv {
 
 struct OrbitDrawing {
-    long long apogeeKm = 0;  // above the equatorial radius
+    long long apogeeKm = 0; // above the equatorial radius
     long long perigeeKm = 0;
     // Ellipse bounding box, perigee at the left end.
     int ellipseLeft = 10, ellipseTop = 10, ellipseWidth = 0, ellipseHeight = 0;

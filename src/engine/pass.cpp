@@ -38,9 +38,13 @@ DateTime minuteOf(const SatPosition& position) {
 
 } // namespace
 
-long double PassPoint::radiusKm() const { return altitudeKmTimes10 / 10 + constants::earthRadiusKm; }
+long double PassPoint::radiusKm() const {
+    return altitudeKmTimes10 / 10 + constants::earthRadiusKm;
+}
 
-long double roundToTenth(long double degrees) { return roundHalfEven(degrees * 10) / 10; }
+long double roundToTenth(long double degrees) {
+    return roundHalfEven(degrees * 10) / 10;
+}
 
 PassPoint passPointOf(const SatPosition& position) {
     PassPoint point;
@@ -110,7 +114,6 @@ PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowU
     }
     return row;
 }
-
 
 PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
                     int warningMinutes) {

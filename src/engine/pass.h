@@ -41,9 +41,9 @@ struct PassPoint {
 enum class RowColour { White, Silver, Yellow, Lime, Aqua };
 
 struct PassInfo {
-    DateTime aosUtc;             // first visible minute, seconds dropped
-    DateTime losUtc;             // last visible minute
-    std::string rowText;         // the slot's row of the pass table
+    DateTime aosUtc;     // first visible minute, seconds dropped
+    DateTime losUtc;     // last visible minute
+    std::string rowText; // the slot's row of the pass table
     RowColour colour = RowColour::White;
     std::vector<PassPoint> points; // one per visible minute, AOS to LOS; empty: no pass
 
@@ -89,9 +89,9 @@ public:
     explicit PassSearch(const Clock& clock = Clock::instance()) : clock_(&clock) {}
 
     Station station;
-    std::array<ElementSet, slotCount + 1> elements;       // slots 1..15
+    std::array<ElementSet, slotCount + 1> elements;        // slots 1..15
     std::array<DateTime, slotCount + 1> calculationDate{}; // local; 0 means now
-    DateTime lastReference;                               // local start of the latest search
+    DateTime lastReference;                                // local start of the latest search
     int warningMinutes = 5;
     bool chosenStartMode = false;
     DateTime chosenStartUtc;

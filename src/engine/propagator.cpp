@@ -15,7 +15,9 @@ namespace {
 // against element values that slipped past the extraction checks.
 constexpr int maxKeplerIterations = 200;
 
-long double clampUnit(long double s) { return std::clamp(s, -1.0L, 1.0L); }
+long double clampUnit(long double s) {
+    return std::clamp(s, -1.0L, 1.0L);
+}
 
 // arcsin written as the arctangent the engine uses: exactly +-90 degrees when |s| = 1.
 long double arcsinDeg(long double s) {
@@ -43,7 +45,9 @@ ObserverGeometry ObserverGeometry::fromStation(const Station& station) {
     return g;
 }
 
-long double SatPosition::altitudeKm() const { return radiusKm - earthRadiusKm; }
+long double SatPosition::altitudeKm() const {
+    return radiusKm - earthRadiusKm;
+}
 
 long double Arctangente_generalise(long double y, long double x) {
     const long double c = y >= 0 ? 1 : -1;
@@ -89,7 +93,8 @@ void Propagator::setup(const ElementSet& elements, const Station& station, const
     state_.epochFraction = t.dayFraction;
     state_.epochDayOfYear = elements.epochDayOfYear;
 
-    t = civilTime(startUtc.year, startUtc.month, startUtc.day, startUtc.hour, startUtc.minute, startUtc.second);
+    t = civilTime(startUtc.year, startUtc.month, startUtc.day, startUtc.hour, startUtc.minute,
+                  startUtc.second);
     Jour_julien(t);
     Jour_Julien_inverse(t);
     state_.startDayNumber = t.dayNumber;

@@ -28,14 +28,14 @@ struct SatPosition {
     long double rangeRateKmS = 0; // positive when receding
     long double upKm = 0, northKm = 0, eastKm = 0;
     long double elevationDeg = 0;
-    long double azimuthDeg = 0;  // 0 <= az < 360, from north through east
-    long double lonWest360 = 0;  // sub-satellite longitude, west positive, 0 < lon <= 360
-    long double subLatDeg = 0;   // geocentric
-    long double radiusKm = 0;    // from the Earth's centre
+    long double azimuthDeg = 0; // 0 <= az < 360, from north through east
+    long double lonWest360 = 0; // sub-satellite longitude, west positive, 0 < lon <= 360
+    long double subLatDeg = 0;  // geocentric
+    long double radiusKm = 0;   // from the Earth's centre
     long double phase256 = 0;
     long double orbitNumber = 0;
-    long double squintDeg = 0;   // 0 without attitude
-    long double dayNumber = 0;   // the instant
+    long double squintDeg = 0; // 0 without attitude
+    long double dayNumber = 0; // the instant
     long double dayFraction = 0;
 
     long double altitudeKm() const;

@@ -26,7 +26,9 @@ double longPeriodFactor(double sinI, double cosI) {
 
 // The remainder of x by 2 pi, with fmod's sign and exactness; most angles here are
 // already below a turn.
-double wrapped(double x) { return std::fabs(x) < twoPi ? x : std::fmod(x, twoPi); }
+double wrapped(double x) {
+    return std::fabs(x) < twoPi ? x : std::fmod(x, twoPi);
+}
 
 // Julian date of January 0.0 of a year (December 31 before it, 0 h).
 double julianDateOfYearStart(int year) {

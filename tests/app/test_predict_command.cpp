@@ -82,8 +82,9 @@ TEST(PredictCommand, ListingFollowsEachRow) {
 }
 
 TEST(PredictCommand, DxListingFollowsEachListing) {
-    const std::vector<std::string> base = {"--elements", sampleFile, "--station", "JN18CU", "--utc-offset", "1",
-                                           "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00", "--listing"};
+    const std::vector<std::string> base = {
+        "--elements",  sampleFile,    "--station", "JN18CU",           "--utc-offset", "1",
+        "--satellite", "ISS (ZARYA)", "--at",      "2018-01-21 12:00", "--listing"};
     const auto withArgs = [&](std::vector<std::string> extra) {
         std::vector<std::string> args = base;
         args.insert(args.end(), extra.begin(), extra.end());

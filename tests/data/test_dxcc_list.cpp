@@ -8,8 +8,10 @@ TEST(DxccList, TheBuiltInListHoldsEveryEntityInPrefixOrder) {
     const auto entries = readDxccList(ORVANTIS_SOURCE_DIR "/resources/dxcc.txt");
     ASSERT_TRUE(entries);
     EXPECT_EQ(entries->size(), 346u);
-    for (std::size_t k = 1; k < entries->size(); ++k) EXPECT_LT((*entries)[k - 1].prefix, (*entries)[k].prefix);
-    for (const DxccEntry& entry : *entries) EXPECT_TRUE(dxccPlace(entry, ',')) << entry.prefix;
+    for (std::size_t k = 1; k < entries->size(); ++k)
+        EXPECT_LT((*entries)[k - 1].prefix, (*entries)[k].prefix);
+    for (const DxccEntry& entry : *entries)
+        EXPECT_TRUE(dxccPlace(entry, ',')) << entry.prefix;
 
     // cty.dat counts longitudes west-positive and the UTC offset with its sign turned round.
     const int malta = findDxccEntry(*entries, "9H\tMalta (Eu)\t35,88N\t14,42E\tUTC+1");

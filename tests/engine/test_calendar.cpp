@@ -24,7 +24,10 @@ TEST(Calendar, InverseGivesCivilDate) {
     struct Case {
         long double dayNumber;
         int year, month, day;
-    } cases[] = {{2460315, 2024, 1, 5}, {2451545, 2000, 1, 1}, {2415019, 1899, 12, 30}, {2460370, 2024, 2, 29},
+    } cases[] = {{2460315, 2024, 1, 5},
+                 {2451545, 2000, 1, 1},
+                 {2415019, 1899, 12, 30},
+                 {2460370, 2024, 2, 29},
                  {2460676, 2024, 12, 31}};
     for (const Case& c : cases) {
         CalendarTime t;
@@ -44,8 +47,11 @@ TEST(Calendar, FractionRoundsToTheNearestSecond) {
     struct Case {
         long double fraction;
         int hour, minute, second;
-    } cases[] = {{0.99999L, 23, 59, 59}, {86399.6L / 86400, 23, 59, 60}, {0.5L, 12, 0, 0},
-                 {(9 * 3600 + 5 * 60 + 3) / 86400.0L, 9, 5, 3}, {0, 0, 0, 0}};
+    } cases[] = {{0.99999L, 23, 59, 59},
+                 {86399.6L / 86400, 23, 59, 60},
+                 {0.5L, 12, 0, 0},
+                 {(9 * 3600 + 5 * 60 + 3) / 86400.0L, 9, 5, 3},
+                 {0, 0, 0, 0}};
     for (const Case& c : cases) {
         CalendarTime t;
         t.dayFraction = c.fraction;
@@ -89,7 +95,8 @@ TEST(Numeric, RoundsHalfToEvenAndTruncatesTowardZero) {
         long double value;
         long long rounded;
     } cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {2.4999L, 2}, {-2.6L, -3}};
-    for (const Case& c : cases) EXPECT_EQ(roundToInt(c.value), c.rounded) << static_cast<double>(c.value);
+    for (const Case& c : cases)
+        EXPECT_EQ(roundToInt(c.value), c.rounded) << static_cast<double>(c.value);
     EXPECT_EQ(Int(-2.7L), -2);
     EXPECT_EQ(Int(2.7L), 2);
 }

@@ -21,7 +21,9 @@ Station dxSouthOfParis() {
     return dx;
 }
 
-long long minuteIndex(DateTime t) { return roundToInt(t.days * 1440); }
+long long minuteIndex(DateTime t) {
+    return roundToInt(t.days * 1440);
+}
 
 // Every visible minute of an observer between two instants, from its own pass searches.
 std::map<long long, PassPoint> visibleMinutes(const ElementSet& e, const Station& observer, DateTime from,
@@ -149,7 +151,8 @@ TEST(Covisibility, RowsAndHeaders) {
     EXPECT_EQ(FormatCovisibilityRow(DateTime::fromCivil(2024, 3, 1, 0, 5), row, true, 0),
               " 1 MAR 2024  00:05   0    5 #######    0");
     row.rangeKm = 9999999;
-    EXPECT_EQ(FormatCovisibilityRow(DateTime::fromCivil(2024, 3, 1, 0, 5), row, true, 0).substr(28, 7), "9999999");
+    EXPECT_EQ(FormatCovisibilityRow(DateTime::fromCivil(2024, 3, 1, 0, 5), row, true, 0).substr(28, 7),
+              "9999999");
 
     EXPECT_EQ(covisibilityHeader(false, HeaderStyle::Label), " DATE && LOCAL TIME  EL   AZ   RANGE  SQU");
     EXPECT_EQ(covisibilityHeader(true, HeaderStyle::Label), " DATE &&  UTC  TIME  EL   AZ   RANGE  SQU");

@@ -34,7 +34,8 @@ TEST(ListingLine, FixedColumns) {
     far.altitudeKmTimes10 = 123456789;
     far.latDeg = -0.4L;
     far.lonWest180 = 179.6L;
-    const std::string shadow = listingLine(far, DateTime::fromCivil(2024, 12, 31, 23, 59), true, ListingModes{});
+    const std::string shadow =
+        listingLine(far, DateTime::fromCivil(2024, 12, 31, 23, 59), true, ListingModes{});
     EXPECT_EQ(shadow, "31 DEC 2024  23:59*  5  123 ####### #######   0N  180W   17     0       0");
 }
 
@@ -59,7 +60,8 @@ TEST(ListingLine, ModeLetterAndDopplerFollowThePhase) {
     // No schedule: the mode last chosen gives the Doppler; an unknown mode gives 0.
     modes.schedule.clear();
     p.dopplerInt = -50000;
-    EXPECT_EQ(listingLine(p, DateTime::fromCivil(2024, 1, 5, 9, 7), false, modes).substr(59), "     0 -120050");
+    EXPECT_EQ(listingLine(p, DateTime::fromCivil(2024, 1, 5, 9, 7), false, modes).substr(59),
+              "     0 -120050");
     modes.lastModeName = "Z";
     EXPECT_EQ(listingLine(p, DateTime::fromCivil(2024, 1, 5, 9, 7), false, modes).substr(66), "      0");
     p.dopplerInt = 5000000;
@@ -90,7 +92,8 @@ TEST(Sun, NightSideSatelliteIsEclipsedUnlessHighEnough) {
     const long double rad = 3.1415926536L / 180;
     EXPECT_TRUE(visi_sun(500, 180 * rad, 23.4L * rad, midnightUtc, 0).sunlit);
     // The Sun is a unit vector, north of the equator in June.
-    EXPECT_NEAR(static_cast<double>(low.sunX * low.sunX + low.sunY * low.sunY + low.sunZ * low.sunZ), 1, 1e-9);
+    EXPECT_NEAR(static_cast<double>(low.sunX * low.sunX + low.sunY * low.sunY + low.sunZ * low.sunZ), 1,
+                1e-9);
     EXPECT_NEAR(static_cast<double>(std::asin(low.sunZ) / rad), 23.44, 0.1);
 }
 

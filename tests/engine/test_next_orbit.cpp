@@ -9,7 +9,6 @@
 using namespace orv;
 using namespace orv::test;
 
-
 TEST(NextOrbit, TrackRunsUntilTheNextRise) {
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
     const PassInfo pass = searchPass(iss2018(), paris(), start, start, 5);

@@ -71,8 +71,10 @@ TEST(PassSearch, FindsAPassMinuteByMinute) {
     const PassInfo p = searchPass(iss, station, start, start, 5);
     ASSERT_TRUE(p.hasPass());
     EXPECT_LT(start, p.aosUtc);
-    EXPECT_EQ(p.points.size(), static_cast<std::size_t>(roundToInt((p.losUtc.days - p.aosUtc.days) * 1440)) + 1);
-    for (const PassPoint& point : p.points) EXPECT_GE(point.elevationDeg, 0);
+    EXPECT_EQ(p.points.size(),
+              static_cast<std::size_t>(roundToInt((p.losUtc.days - p.aosUtc.days) * 1440)) + 1);
+    for (const PassPoint& point : p.points)
+        EXPECT_GE(point.elevationDeg, 0);
     // The minutes around the pass are below the horizon.
     EXPECT_LT(elevationAt(iss, station, p.aosUtc.plusDays(-minute)), 0);
     EXPECT_LT(elevationAt(iss, station, p.losUtc.plusDays(minute)), 0);
@@ -92,8 +94,8 @@ TEST(PassSearch, SatelliteVisibleAtTheStartBeginsAtTheStartMinute) {
     ASSERT_GE(first.points.size(), 5u);
     const DateTime during = first.aosUtc.plusDays(2 * minute + 20.0L / 86400);
     const PassInfo now = searchPass(iss, paris(), during, during, 5);
-    EXPECT_NEAR(static_cast<double>(now.aosUtc.days), static_cast<double>(first.aosUtc.plusDays(2 * minute).days),
-                1e-9);
+    EXPECT_NEAR(static_cast<double>(now.aosUtc.days),
+                static_cast<double>(first.aosUtc.plusDays(2 * minute).days), 1e-9);
     EXPECT_NEAR(static_cast<double>(now.losUtc.days), static_cast<double>(first.losUtc.days), 1e-9);
     EXPECT_EQ(now.colour, RowColour::Lime);
     const long double minutesLeft = (now.losUtc.days - during.days) * 1440;

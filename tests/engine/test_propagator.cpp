@@ -10,7 +10,6 @@
 using namespace orv;
 using namespace orv::test;
 
-
 TEST(Propagator, SemiMajorAxisFollowsMeanMotion) {
     ElementSet e = iss2018();
     e.meanMotionRevPerDay = 15.5L;
@@ -41,7 +40,8 @@ TEST(Propagator, OrientationIsRefreshedOncePerRevolution) {
     Propagator p;
     p.setup(iss2018(), paris(), civilTime(2018, 1, 22, 0, 0), minute);
     p.Calcul_position(0);
-    long double orbit = p.state().orbitNumber, raan = p.state().raanNowDeg, perigee = p.state().argPerigeeNowDeg;
+    long double orbit = p.state().orbitNumber, raan = p.state().raanNowDeg,
+                perigee = p.state().argPerigeeNowDeg;
     int revolutions = 0;
     for (int k = 1; k < 300; ++k) {
         p.Calcul_position(k * minute);
@@ -64,7 +64,8 @@ TEST(Propagator, EpochCenturyFollowsTheReferenceYear) {
         long double epochYear2, referenceYear, expected;
     } cases[] = {{99, 2000, 1999}, {0, 2000, 2000}, {24, 2025, 2024}, {26, 2026, 2026}, {27, 2026, 1927}};
     for (const Case& c : cases)
-        EXPECT_EQ(epochFullYear(c.epochYear2, c.referenceYear), c.expected) << static_cast<double>(c.epochYear2);
+        EXPECT_EQ(epochFullYear(c.epochYear2, c.referenceYear), c.expected)
+            << static_cast<double>(c.epochYear2);
 }
 
 TEST(Propagator, InstantOfTheLastSecondsOfADayRollsOver) {
@@ -93,8 +94,8 @@ TEST(Propagator, RunStartedAfterNewYearMatchesOneStartedBefore) {
     const SatPosition b = after.Calcul_position(0);
     EXPECT_EQ(a.dayNumber, b.dayNumber);
     EXPECT_NEAR(static_cast<double>(a.dayFraction), static_cast<double>(b.dayFraction), 1e-12);
-    EXPECT_NEAR(static_cast<double>(before.state().earthAngleRad), static_cast<double>(after.state().earthAngleRad),
-                1e-9);
+    EXPECT_NEAR(static_cast<double>(before.state().earthAngleRad),
+                static_cast<double>(after.state().earthAngleRad), 1e-9);
 }
 
 TEST(Propagator, AgreesWithSgp4WithinTheModelsAccuracy) {
@@ -129,7 +130,8 @@ TEST(Propagator, RangeRateNeedsTwoEarlierSteps) {
     for (int k = 0; k < 3; ++k) {
         const SatPosition& s = p.Calcul_position(k * minute);
         ranges[k] = s.rangeKm;
-        if (k < 2) EXPECT_EQ(s.rangeRateKmS, 0) << k;
+        if (k < 2)
+            EXPECT_EQ(s.rangeRateKmS, 0) << k;
         else
             EXPECT_NEAR(static_cast<double>(s.rangeRateKmS),
                         static_cast<double>((ranges[0] - 4 * ranges[1] + 3 * ranges[2]) / 120), 1e-9);
@@ -163,11 +165,9 @@ TEST(Observer, LookAnglesOfPointsAroundTheStation) {
         long double x, y, z;
         double elevation, azimuth;
     } cases[] = {
-        {"overhead", r + 500, 0, 0, 90, 90},          // north 0 and east 0 read as 90 degrees
-        {"north on the horizon", r, 0, 1000, 0, 0},
-        {"east on the horizon", r, 1000, 0, 0, 90},
-        {"west on the horizon", r, -1000, 0, 0, 270},
-        {"south, 45 degrees up", r + 1000, 0, -1000, 45, 180},
+        {"overhead", r + 500, 0, 0, 90, 90}, // north 0 and east 0 read as 90 degrees
+        {"north on the horizon", r, 0, 1000, 0, 0},   {"east on the horizon", r, 1000, 0, 0, 90},
+        {"west on the horizon", r, -1000, 0, 0, 270}, {"south, 45 degrees up", r + 1000, 0, -1000, 45, 180},
     };
     for (const Case& c : cases) {
         SatPosition s;
@@ -181,10 +181,11 @@ TEST(Observer, GeneralisedArctangentCoversFourQuadrants) {
     const long double pi = constants::pi;
     struct Case {
         long double y, x, expected;
-    } cases[] = {{0, 0, pi / 2}, {1, 1, pi / 4},  {1, -1, 3 * pi / 4}, {-1, -1, 5 * pi / 4},
-                 {-1, 1, 7 * pi / 4}, {0, -1, pi}, {-1, 0, 3 * pi / 2}};
+    } cases[] = {{0, 0, pi / 2},      {1, 1, pi / 4}, {1, -1, 3 * pi / 4}, {-1, -1, 5 * pi / 4},
+                 {-1, 1, 7 * pi / 4}, {0, -1, pi},    {-1, 0, 3 * pi / 2}};
     for (const Case& c : cases)
-        EXPECT_NEAR(static_cast<double>(Arctangente_generalise(c.y, c.x)), static_cast<double>(c.expected), 1e-9);
+        EXPECT_NEAR(static_cast<double>(Arctangente_generalise(c.y, c.x)), static_cast<double>(c.expected),
+                    1e-9);
 }
 
 TEST(Observer, SubSatelliteLongitudeEastIsNegativeWest) {

@@ -2,7 +2,7 @@
 // What the window tests share: a recorder of message boxes and beeps, and translators
 // that mark every text so a test sees which texts were set again on a language change.
 
-#include "ui/UserMessages.h"
+#include "ui/dialogs/UserMessages.h"
 
 #include <QString>
 #include <QStringList>

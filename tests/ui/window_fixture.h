@@ -5,11 +5,12 @@
 #include "data/configuration.h"
 #include "data/secret_store.h"
 #include "engine/clock.h"
-#include "ui/Orvantis.h"
-#include "ui/ProgramDirectory.h"
-#include "ui/SatelliteList.h"
-#include "ui/UnitDialog.h"
-#include "ui/UserMessages.h"
+#include "ui/dialogs/TFormDialog.h"
+#include "ui/dialogs/UserMessages.h"
+#include "ui/main/OneSecondCycle.h"
+#include "ui/main/ProgramDirectory.h"
+#include "ui/main/SatelliteListBox.h"
+#include "ui/main/TForm1.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,7 +130,7 @@ public:
     // The clock moves on and the one-second cycle runs once.
     void tick(long double seconds = 1) {
         clock.advanceSeconds(seconds);
-        window->TimersecondeTimer();
+        window->cycle().run();
     }
 
     // A file of the program directory, written as the program writes its data files.

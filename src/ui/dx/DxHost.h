@@ -25,16 +25,16 @@ public:
     // How the main window shows its listing.
     virtual bool utcShown() const = 0;
     virtual long double utcOffsetHours() const = 0;
-    virtual bool highlightOn() const = 0;     // the highlight button is down
-    virtual bool synchroOn() const = 0;       // the synchronisation button is down
-    virtual int listingTopRow() const = 0;    // the first row the main listing shows
+    virtual bool highlightOn() const = 0;  // the highlight button is down
+    virtual bool synchroOn() const = 0;    // the synchronisation button is down
+    virtual int listingTopRow() const = 0; // the first row the main listing shows
     // The main listing's line of the present minute, when the satellite is visible now.
     virtual std::optional<std::string> currentMinuteLine() const = 0;
     virtual bool mainOrMapActive() const = 0; // the main or the map window is the active one
 
     virtual void dxWindowHidden() = 0; // the DX button goes up
     virtual void focusMap() = 0;
-    virtual void showConverter() = 0;  // the degree converter
+    virtual void showConverter() = 0; // the degree converter
 };
 
 } // namespace orv::ui

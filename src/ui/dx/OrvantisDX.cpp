@@ -2,8 +2,8 @@
 
 #include "DxHost.h"
 
-#include "../TextBridge.h"
-#include "../UserMessages.h"
+#include "ui/common/TextBridge.h"
+#include "ui/dialogs/UserMessages.h"
 
 #include "engine/numeric.h"
 #include "engine/station.h"
@@ -144,7 +144,8 @@ void TFormDX::buildControls() {
     BitBtn_OK_Location->setObjectName(QStringLiteral("BitBtn_OK_Location"));
     BitBtnCancelDX = new QPushButton(GroupBoxDXInfos);
     BitBtnCancelDX->setObjectName(QStringLiteral("BitBtnCancelDX"));
-    for (QPushButton* button : {ButtonConv, BitBtn_OK_Location, BitBtnCancelDX}) button->setAutoDefault(false);
+    for (QPushButton* button : {ButtonConv, BitBtn_OK_Location, BitBtnCancelDX})
+        button->setAutoDefault(false);
 
     auto* grid = new QGridLayout(GroupBoxDXInfos);
     grid->addWidget(LabelLocator, 0, 0);
@@ -164,7 +165,8 @@ void TFormDX::buildControls() {
     separators->addWidget(LabelDXCC);
     separators->addStretch();
     separators->addWidget(LabelSeparator);
-    for (QToolButton* button : separatorButtons_) separators->addWidget(button);
+    for (QToolButton* button : separatorButtons_)
+        separators->addWidget(button);
     separators->addWidget(SpeedButtonhelpFile);
     grid->addLayout(separators, 3, 0, 1, 6);
     grid->addWidget(ComboBoxListDX, 4, 0, 1, 6);
@@ -212,7 +214,8 @@ void TFormDX::connectControls() {
     connect(BitBtnCancelDX, &QPushButton::clicked, this, &TFormDX::hide);
     connect(ComboBoxListDX, &QComboBox::activated, this, &TFormDX::ComboBoxListDXClick);
     for (std::size_t k = 0; k < separatorButtons_.size(); ++k)
-        connect(separatorButtons_[k], &QToolButton::clicked, this, [this, k] { setSeparator(static_cast<int>(k)); });
+        connect(separatorButtons_[k], &QToolButton::clicked, this,
+                [this, k] { setSeparator(static_cast<int>(k)); });
     connect(SpeedButtonNext, &QToolButton::clicked, this, &TFormDX::SpeedButtonNextClick);
     connect(SpeedButtonBefore, &QToolButton::clicked, this, &TFormDX::SpeedButtonBeforeClick);
     connect(ButtonConv, &QPushButton::clicked, this, [this] { host_.showConverter(); });
@@ -240,7 +243,9 @@ void TFormDX::showHeader() {
     LabelHeaderDX->setText(translatedMessage(covisibilityHeader(host_.utcShown(), HeaderStyle::Label)));
 }
 
-char TFormDX::decimalSeparator() const { return localeDecimalSeparator(); }
+char TFormDX::decimalSeparator() const {
+    return localeDecimalSeparator();
+}
 
 // ---------------------------------------------------------------------------------
 // Settings and the DXCC list
@@ -277,7 +282,8 @@ void TFormDX::storeSettings(data::Configuration& config) const {
     // The rectangle is kept at the reference scale, so that it does not grow at each start.
     const QRect r = isVisible() ? geometry() : rectangle_;
     config.displayDx = {static_cast<int>(r.x() / displayScale_), static_cast<int>(r.y() / displayScale_),
-                        static_cast<int>(r.width() / displayScale_), static_cast<int>(r.height() / displayScale_)};
+                        static_cast<int>(r.width() / displayScale_),
+                        static_cast<int>(r.height() / displayScale_)};
 }
 
 void TFormDX::fillDxccList() {
@@ -506,9 +512,15 @@ void TFormDX::ComputeCovisibility(Step step) {
     TimerSecondeDX->stop();
     Covisibility::Outcome outcome = Covisibility::Outcome::Refused;
     switch (step) {
-    case Step::Begin: outcome = covis_.begin(pass_, *observer, elements_); break;
-    case Step::Next: outcome = covis_.next(); break;
-    case Step::Previous: outcome = covis_.previous(); break;
+    case Step::Begin:
+        outcome = covis_.begin(pass_, *observer, elements_);
+        break;
+    case Step::Next:
+        outcome = covis_.next();
+        break;
+    case Step::Previous:
+        outcome = covis_.previous();
+        break;
     }
     switch (outcome) {
     case Covisibility::Outcome::Listed:
@@ -589,7 +601,9 @@ bool TFormDX::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // A new satellite, pass or place starts the window over, as if it had just been shown.
-void TFormDX::restartWindow() { FormShow(); }
+void TFormDX::restartWindow() {
+    FormShow();
+}
 
 void TFormDX::TimerSecondeDXTimer() {
     TimerSecondeDX->stop();
@@ -610,7 +624,9 @@ void TFormDX::TimerSecondeDXTimer() {
     const int rows = covis_.hasListing() ? ListBoxEphemeridsDX->count() : 0;
     if (host_.synchroOn() && rows > 0 && !isActiveWindow() && host_.mainOrMapActive()) {
         const int m = host_.listingTopRow();
-        const int top = covis_.firstMinute() >= m ? 0 : m < covis_.lastMinute() ? m - covis_.firstMinute() : rows - 1;
+        const int top = covis_.firstMinute() >= m ? 0
+                        : m < covis_.lastMinute() ? m - covis_.firstMinute()
+                                                  : rows - 1;
         setListingTopRow(top);
     }
 

@@ -2,7 +2,7 @@
 // The DX window: a distant station entered by locator, coordinates or DXCC entity, and
 // the minutes of the main window's pass during which both stations see the satellite.
 
-#include "../OrvantisDialog.h"
+#include "ui/dialogs/OrvantisDialog.h"
 
 #include "data/configuration.h"
 #include "data/dxcc_list.h"

@@ -1,6 +1,6 @@
 #include "OrvantisMap.h"
 
-#include "ui/UserMessages.h"
+#include "ui/dialogs/UserMessages.h"
 
 #include "engine/numeric.h"
 

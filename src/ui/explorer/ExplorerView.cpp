@@ -1,0 +1,757 @@
+// The explorer view of the main window: the listing of one satellite's pass, the
+// satellite panel, the steps through later passes, saving the listing, the calculation
+// date and the UTC switch.
+
+#include "ui/common/TextBridge.h"
+#include "ui/dialogs/TFormConv.h"
+#include "ui/dialogs/UserMessages.h"
+#include "ui/explorer/TFormDate.h"
+#include "ui/explorer/TFormExtraInfo.h"
+#include "ui/explorer/TFormInfo.h"
+#include "ui/explorer/TFormOrbit.h"
+#include "ui/explorer/TFormPRINT.h"
+#include "ui/main/TForm1.h"
+
+#include "data/configuration.h"
+#include "data/doppler.h"
+#include "data/satellite_panel.h"
+#include "engine/countdown.h"
+#include "engine/numeric.h"
+#include "engine/pass_table_tick.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+namespace orv::ui {
+
+namespace {
+
+// The listing's column headers and hints come from the engine in English.
+[[maybe_unused]] constexpr const char* listingTexts[] = {
+    QT_TRANSLATE_NOOP("Messages",
+                      "  DATE && LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "  DATE &&  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"),
+    QT_TRANSLATE_NOOP("Messages",
+                      " DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"),
+    QT_TRANSLATE_NOOP("Messages",
+                      " DATE &  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"),
+};
+
+QString translatedHeader(bool utc, HeaderStyle style) {
+    return QCoreApplication::translate("Messages", listingHeader(utc, style).c_str());
+}
+
+// The rows' selection marks the explorer's satellite: its name part.
+constexpr int rowNameLength = 11;
+
+// The live boxes while the satellite is below the horizon.
+const QString notShown = QStringLiteral("####");
+
+} // namespace
+
+bool TForm1::explorerShown() const {
+    return !PanelExplorer->isHidden();
+}
+
+bool TForm1::utcShown() const {
+    return MenuTU->isChecked();
+}
+
+void TForm1::buildExplorerConnections() {
+    connect(SpeedButtonNext, &QToolButton::clicked, this, &TForm1::SpeedButtonNextClick);
+    connect(SpeedButtonBefore, &QToolButton::clicked, this, &TForm1::SpeedButtonBeforeClick);
+    connect(SpeedButtonPrevious, &QToolButton::clicked, this, &TForm1::SpeedButtonPreviousClick);
+    connect(SpeedButtonSurbrillance, &QToolButton::clicked, this, &TForm1::SpeedButtonSurbrillanceClick);
+    connect(SpeedButtonSynchro, &QToolButton::clicked, this, &TForm1::SpeedButtonSynchroClick);
+    connect(BitBtnClosePanelExplorer, &QToolButton::clicked, this, &TForm1::BitBtnClosePanelExplorerClick);
+    connect(BitBtnOrbit, &QPushButton::clicked, this, &TForm1::BitBtnOrbitClick);
+    connect(SpeedButtonMap, &QToolButton::clicked, this, &TForm1::SpeedButtonMapClick);
+    connect(ComboBoxMode, &QComboBox::activated, this, &TForm1::ComboBoxModeClick);
+    connect(EditDateOrigine, &QLineEdit::textChanged, this, &TForm1::EditDateOrigineChange);
+    EditDateOrigine->installEventFilter(this);
+    connect(BitBtnInfoSat, &QPushButton::clicked, this, &TForm1::MemoSatelliteClick);
+    connect(BitBtnInfoPlus, &QPushButton::clicked, this, &TForm1::BitBtnInfoPlusClick);
+    connect(SpeedButtonPrint, &QToolButton::clicked, this, &TForm1::SpeedButtonPrintClick);
+    createExplorerWindows();
+}
+
+// The small windows around the explorer view.
+void TForm1::createExplorerWindows() {
+    orbitWindow_ = new TFormOrbit(this);
+    extraInfoWindow_ = new TFormExtraInfo(radioFile_, context_.programDirectory, this);
+    connect(extraInfoWindow_, &TFormExtraInfo::radioInfoAccepted, this,
+            [this](const data::SatRadioInfo& info) {
+                if (explorerSlot_ == 0) return;
+                radioInfo_[static_cast<std::size_t>(explorerSlot_)] = info;
+                ButtonVisiSatClick();
+            });
+    infoWindow_ = new TFormInfo(notesFile_, context_.programDirectory, this);
+    printWindow_ = new TFormPRINT(
+        [this] {
+            PrintListing listing;
+            listing.satelliteName = latin1Bytes(currentSatelliteName_);
+            listing.header = latin1Bytes(translatedHeader(utcShown(), HeaderStyle::File));
+            listing.rows = utcShown() ? listing_.utcLines : listing_.localLines;
+            return listing;
+        },
+        this);
+    connect(printWindow_, &TFormPRINT::visibilityChanged, SpeedButtonPrint, &QToolButton::setChecked);
+    connect(printWindow_, &TFormPRINT::printFontChosen, this, [this](const QFont& font) {
+        config_.printFont.name = latin1Bytes(font.family());
+        config_.printFont.size = font.pointSize();
+        config_.printFont.bold = font.bold();
+        config_.printFont.italic = font.italic();
+        config_.printFont.underline = font.underline();
+        config_.printFont.strikeout = font.strikeOut();
+    });
+    dateWindow_ = new TFormDate(EditDateOrigine, *context_.clock, this);
+    convWindow_ = new TFormConv(this);
+}
+
+void TForm1::MemoSatelliteClick() {
+    if (explorerSlot_ == 0) return;
+    const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
+    extraInfoWindow_->MemoSatelliteClick(elements.name, elements.catalogNumber,
+                                         radioInfo_[static_cast<std::size_t>(explorerSlot_)]);
+}
+
+void TForm1::BitBtnInfoPlusClick() {
+    if (explorerSlot_ == 0) return;
+    const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
+    infoWindow_->setSatellite(elements.name, elements.catalogNumber);
+    infoWindow_->show();
+    infoWindow_->raise();
+}
+
+// The print button stays down while the print dialog shows; a click while it shows hides it.
+void TForm1::SpeedButtonPrintClick() {
+    if (printWindow_->isVisible()) {
+        printWindow_->hide();
+        return;
+    }
+    if (explorerSlot_ == 0) {
+        SpeedButtonPrint->setChecked(false);
+        return;
+    }
+    const data::PrintFont& stored = config_.printFont;
+    QFont font(QString::fromLatin1(stored.name.c_str()), stored.size);
+    font.setBold(stored.bold);
+    font.setItalic(stored.italic);
+    font.setUnderline(stored.underline);
+    font.setStrikeOut(stored.strikeout);
+    printWindow_->setPrintFont(font);
+    printWindow_->show();
+    SpeedButtonPrint->setChecked(true);
+}
+
+void TForm1::MenuDateCalculClick() {
+    if (explorerSlot_ == 0) return;
+    dateWindow_->setContext(search_.calculationDate[static_cast<std::size_t>(explorerSlot_)], utcShown(),
+                            utcOffsetHours_);
+    dateWindow_->show();
+    dateWindow_->raise();
+}
+
+void TForm1::ButtonConvClick() {
+    convWindow_->show();
+    convWindow_->raise();
+}
+
+void TForm1::retranslateExplorer() {
+    const bool utc = utcShown();
+    // The label shows the doubled ampersand of the header as one "&".
+    LabelPositions->setText(
+        translatedHeader(utc, HeaderStyle::Label).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    ListBoxEphemerids->setToolTip(utc ? tr("Take note : UTC time !") : tr("Take note : LOCAL time !"));
+    LabelMode->setText(tr("Mode ="));
+    LabelRX->setText(tr("RX : "));
+    LabelTX->setText(tr("TX : "));
+    LabelEclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
+    if (explorerShown())
+        LabelSatVisible->setText(satelliteVisibleNow_ ? tr("Satellite is visible")
+                                                      : tr("Satellite is currently not visible"));
+    if (explorerSlot_ != 0 && explorerShown()) {
+        setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]  [%2]")
+                           .arg(QString::fromLatin1(data::programVersion), currentSatelliteName_));
+        const auto slot = static_cast<std::size_t>(explorerSlot_);
+        fillSatelliteSummary(search_.elements[slot], radioInfo_[slot]);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Opening the view
+
+void TForm1::EditClick(int slot) {
+    if (buildingExplorer_ || !passTableShown()) return;
+    previousExplorerSlot_ = explorerSlot_;
+    requestedSlot_ = slot;
+    nextDepth_ = 0;
+    Ephemerides(ExplorerCaller::RowClick);
+}
+
+bool TForm1::EditKeyDown(int slot, const QKeyEvent& event) {
+    const int key = event.key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (slot != explorerSlot_ || !explorerShown()) {
+        if (enter) EditClick(slot);
+        return enter;
+    }
+    // Every matching key acts, in this order.
+    const bool currency = event.text() == QStringLiteral("\u00a4");
+    if (key == Qt::Key_PageDown) SpeedButtonNextClick();
+    if (key == Qt::Key_PageUp) SpeedButtonBeforeClick();
+    if (key == Qt::Key_Home) SpeedButtonPreviousClick();
+    if (currency) SpeedButtonSurbrillance->click();
+    if (key == Qt::Key_P) SpeedButtonPrint->click();
+    if (key == Qt::Key_X) SpeedButtonDX->click();
+    if (key == Qt::Key_T) SpeedButtonTrack->click();
+    if (key == Qt::Key_S) SpeedButtonSynchro->click();
+    if (enter) EditClick(slot);
+    return currency || enter ||
+           QList<int>{Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_P,
+                      Qt::Key_X,        Qt::Key_T,      Qt::Key_S}
+               .contains(key);
+}
+
+void TForm1::Ephemerides(ExplorerCaller caller) {
+    if (caller == ExplorerCaller::RowClick) {
+        LabelSatVisible->setStyleSheet(QStringLiteral("color:red"));
+        LabelSatVisible->setText(tr("Satellite is currently not visible"));
+        const int slot = requestedSlot_;
+        if (slot < 1 || slot > orv::slotCount || !passes_[static_cast<std::size_t>(slot)].hasPass()) {
+            cycle_->start();
+            return;
+        }
+        explorerSlot_ = slot;
+    }
+    const int slot = explorerSlot_;
+    if (slot < 1 || slot > orv::slotCount) return;
+    const PassInfo& pass = passes_[static_cast<std::size_t>(slot)];
+    const data::SatRadioInfo& radio = radioInfo_[static_cast<std::size_t>(slot)];
+    const ElementSet& elements = search_.elements[static_cast<std::size_t>(slot)];
+    const QString previousName = currentSatelliteName_;
+
+    if (explorerShown()) {
+        extraInfoWindow_->hide();
+        rememberExplorerView();
+        if (SpeedButtonTrack->isChecked() && CheckBoxTrackNoStop->isChecked()) resumeTracking_ = true;
+        stopTrackingAndRotators();
+    }
+
+    printWindow_->hide();
+    dateWindow_->hide();
+    MenuSaveEph->setEnabled(true);
+    if (previousExplorerSlot_ >= 1 && previousExplorerSlot_ != slot)
+        EditRow[previousExplorerSlot_]->deselect();
+    highlightExplorerRow();
+    EditRow[slot]->setFocus();
+
+    fillSatelliteSummary(elements, radio);
+    extraInfoWindow_->MemoSatelliteClick(elements.name, elements.catalogNumber, radio, true);
+    listing_ = buildListing(pass, utcOffsetHours_, data::listingModesOf(radio));
+    fillListing();
+    if (pass.hasPass()) {
+        const PassPoint& first = pass.points.front();
+        liveFix_.latDeg = first.latDeg;
+        liveFix_.lonWest180 = first.lonWest180;
+        liveFix_.radiusKm = first.radiusKm();
+        cursorFix_ = {first.latDeg, first.lonWest180, first.radiusKm()};
+    }
+    clickedLine_ = -1;
+    // A live line of the previous listing means nothing in the new one.
+    liveLine_ = -1;
+    mapLineText_ = listing_.localLines.empty() ? std::string() : listing_.localLines.front().substr(0, 20);
+
+    currentSatelliteName_ = latin1Text(elements.name);
+    currentSatelliteCatalog_ = latin1Text(elements.catalogNumber);
+    if (infoWindow_->isVisible()) infoWindow_->setSatellite(elements.name, elements.catalogNumber);
+    fillModeBox(radio);
+    showExplorerView();
+    retranslateExplorer();
+    if (caller != ExplorerCaller::Cycle) cycle_->start();
+
+    if (resumeTracking_ && previousName == currentSatelliteName_) {
+        EditElevation->setText(QStringLiteral("####"));
+        EditAzimut->setText(QStringLiteral("####"));
+        SpeedButtonTrack->click();
+    }
+    resumeTracking_ = false;
+}
+
+// The captions of the satellite summary, for the translation tools.
+[[maybe_unused]] constexpr const char* summaryCaptions[] = {
+    QT_TRANSLATE_NOOP("Summary", "NORAD ID : "),
+    QT_TRANSLATE_NOOP("Summary", "Epoch (DD/MM/YY): "),
+    QT_TRANSLATE_NOOP("Summary", "Epoch (NASA): "),
+    QT_TRANSLATE_NOOP("Summary", "Inclination : "),
+    QT_TRANSLATE_NOOP("Summary", "R.A.A.N. : "),
+    QT_TRANSLATE_NOOP("Summary", "Eccentricity : "),
+    QT_TRANSLATE_NOOP("Summary", "Argument of perigee : "),
+    QT_TRANSLATE_NOOP("Summary", "Mean anomaly : "),
+    QT_TRANSLATE_NOOP("Summary", "Mean motion : "),
+    QT_TRANSLATE_NOOP("Summary", "Mean motion drift : "),
+    QT_TRANSLATE_NOOP("Summary", "Reference orbit number : "),
+};
+
+void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio) {
+    int year, month, day, hour, minute, second;
+    context_.clock->now().civil(year, month, day, hour, minute, second);
+    int ey, em, ed, eh, emi, es;
+    data::epochDate(elements, year).civil(ey, em, ed, eh, emi, es);
+    const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat);
+    QStringList lines;
+    for (const std::string& line : data::satelliteSummary(
+             elements, latin1Bytes(epoch), radio, localeDecimalSeparator(), [](const char* caption) {
+                 return latin1Bytes(QCoreApplication::translate("Summary", caption));
+             }))
+        lines << latin1Text(line);
+    MemoSatellite->setPlainText(lines.join(QLatin1Char('\n')));
+    MemoSatellite->moveCursor(QTextCursor::Start);
+}
+
+void TForm1::fillListing() {
+    const std::vector<std::string>& shown = utcShown() ? listing_.utcLines : listing_.localLines;
+    ListBoxEphemerids->clear();
+    for (const std::string& line : shown)
+        ListBoxEphemerids->addItem(latin1Text(line));
+    LabelEclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
+}
+
+void TForm1::fillModeBox(const data::SatRadioInfo& radio) {
+    const QSignalBlocker blocker(ComboBoxMode);
+    ComboBoxMode->clear();
+    for (const std::string& item : data::modeListItems(radio))
+        ComboBoxMode->addItem(latin1Text(item));
+    ComboBoxMode->setCurrentIndex(-1);
+}
+
+void TForm1::highlightExplorerRow() {
+    if (explorerSlot_ >= 1) EditRow[explorerSlot_]->setSelection(0, rowNameLength);
+}
+
+void TForm1::showExplorerView() {
+    const bool wasShown = explorerShown();
+    MenuFenetre->menuAction()->setVisible(true);
+    MenuOptions->menuAction()->setVisible(true);
+    MenuDateCalcul->setEnabled(true);
+    SpeedButton24h->hide();
+    LabelTU->show();
+    for (QWidget* panel : {PanelImage, PanelTrack, PanelButton, PanelMemoSatellite, PanelExplorer})
+        panel->show();
+    for (QWidget* button :
+         {static_cast<QWidget*>(SpeedButtonNext), static_cast<QWidget*>(SpeedButtonBefore),
+          static_cast<QWidget*>(SpeedButtonPrevious), static_cast<QWidget*>(SpeedButtonSurbrillance),
+          static_cast<QWidget*>(SpeedButtonPrint), static_cast<QWidget*>(SpeedButtonSynchro),
+          static_cast<QWidget*>(BitBtnClosePanelExplorer), static_cast<QWidget*>(BitBtnOrbit)})
+        button->setEnabled(true);
+    if (!wasShown) {
+        if (config_.display[6] > 0 && config_.display[7] > 0) {
+            move(config_.display[4], config_.display[5]);
+            resize(config_.display[6], config_.display[7]);
+        } else {
+            resize(sizeHint().expandedTo(size()));
+        }
+    }
+}
+
+void TForm1::rememberExplorerView() {
+    config_.display[4] = x();
+    config_.display[5] = y();
+    config_.display[6] = width();
+    config_.display[7] = height();
+}
+
+void TForm1::hideExplorerView() {
+    for (QWidget* panel : {PanelImage, PanelTrack, PanelButton, PanelMemoSatellite, PanelExplorer})
+        panel->hide();
+    MenuFenetre->menuAction()->setVisible(false);
+    MenuOptions->menuAction()->setVisible(false);
+    MenuDateCalcul->setEnabled(false);
+}
+
+// Windows that show the explorer's satellite go with it.
+void TForm1::hideDependentWindows() {
+    for (QWidget* window : {static_cast<QWidget*>(printWindow_), static_cast<QWidget*>(infoWindow_),
+                            static_cast<QWidget*>(orbitWindow_), static_cast<QWidget*>(dateWindow_),
+                            static_cast<QWidget*>(extraInfoWindow_)})
+        if (window) window->hide();
+}
+
+// ---------------------------------------------------------------------------------
+// Steps through the passes
+
+// A new search for the explorer's slot, from chosenStartUtc or as the slot's own start.
+void TForm1::searchExplorerPass(std::optional<DateTime> chosenStartUtc) {
+    const int slot = explorerSlot_;
+    search_.warningMinutes = SpinEditPreVisu->value();
+    search_.chosenStartMode = chosenStartUtc.has_value();
+    if (chosenStartUtc) search_.chosenStartUtc = *chosenStartUtc;
+    PassInfo pass = search_.visi_sat(slot);
+    search_.chosenStartMode = false;
+    setRow(slot, latin1Text(pass.rowText), pass.colour);
+    passes_[static_cast<std::size_t>(slot)] = std::move(pass);
+}
+
+void TForm1::stepPass() {
+    Ephemerides(ExplorerCaller::PassStep);
+    refreshOrbitWindow();
+}
+
+void TForm1::SpeedButtonNextClick() {
+    if (!cycle_->running() || explorerSlot_ == 0) return;
+    const PassInfo& shown = passes_[static_cast<std::size_t>(explorerSlot_)];
+    // Without a pass there is nothing to step beyond.
+    if (nextDepth_ >= static_cast<int>(nextHistory_.size()) - 1 || !shown.hasPass()) {
+        beep();
+        return;
+    }
+    stopTrackingAndRotators();
+    ++nextDepth_;
+    nextHistory_[static_cast<std::size_t>(nextDepth_)] = shown.aosUtc;
+    const auto lineCount = static_cast<long double>(listing_.localLines.size());
+    searchExplorerPass(shown.aosUtc.plusDays((lineCount + 1) / 1440));
+    stepPass();
+}
+
+void TForm1::SpeedButtonBeforeClick() {
+    if (!cycle_->running() || explorerSlot_ == 0) return;
+    if (nextDepth_ <= 0) {
+        beep();
+        return;
+    }
+    stopTrackingAndRotators();
+    const DateTime start = nextHistory_[static_cast<std::size_t>(nextDepth_)];
+    --nextDepth_;
+    searchExplorerPass(start);
+    stepPass();
+}
+
+void TForm1::SpeedButtonPreviousClick() {
+    if (!cycle_->running() || explorerSlot_ == 0) return;
+    stopTrackingAndRotators();
+    searchExplorerPass(std::nullopt);
+    stepPass();
+    nextDepth_ = 0;
+}
+
+void TForm1::SpeedButtonSurbrillanceClick() {
+    highlightOn_ = SpeedButtonSurbrillance->isChecked();
+    if (highlightOn_) {
+        SpeedButtonSynchro->setChecked(false);
+    } else if (liveLine_ >= 0 && liveLine_ < ListBoxEphemerids->count()) {
+        ListBoxEphemerids->item(liveLine_)->setSelected(false);
+    }
+}
+
+void TForm1::SpeedButtonSynchroClick() {
+    if (SpeedButtonSynchro->isChecked() && SpeedButtonSurbrillance->isChecked()) {
+        SpeedButtonSurbrillance->setChecked(false);
+        SpeedButtonSurbrillanceClick();
+    }
+}
+
+void TForm1::setCursorFromLine(int line) {
+    const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
+    if (line < 0 || static_cast<std::size_t>(line) >= pass.points.size()) return;
+    const PassPoint& point = pass.points[static_cast<std::size_t>(line)];
+    cursorFix_ = {point.latDeg, point.lonWest180, point.radiusKm()};
+    if (static_cast<std::size_t>(line) < listing_.localLines.size())
+        mapLineText_ = listing_.localLines[static_cast<std::size_t>(line)].substr(0, 19);
+}
+
+void TForm1::ListBoxEphemeridsMouseDown(int line) {
+    if (line < 0 || line >= ListBoxEphemerids->count()) return;
+    clickedLine_ = line;
+    setCursorFromLine(line);
+    if (line != liveLine_) {
+        ListBoxEphemerids->item(line)->setSelected(false);
+        if (liveLine_ >= 0 && liveLine_ < ListBoxEphemerids->count() && highlightOn_)
+            ListBoxEphemerids->item(liveLine_)->setSelected(true);
+        if (explorerSlot_ >= 1) {
+            EditRow[explorerSlot_]->setFocus();
+            highlightExplorerRow();
+        }
+    } else if (!highlightOn_) {
+        ListBoxEphemerids->item(line)->setSelected(false);
+    }
+}
+
+void TForm1::BitBtnClosePanelExplorerClick() {
+    hideDependentWindows();
+    MenuSaveEph->setEnabled(false);
+    stopTrackingAndRotators();
+    SpeedButtonNext->setEnabled(true);
+    if (explorerSlot_ >= 1) EditRow[explorerSlot_]->deselect();
+    rememberExplorerView();
+    hideExplorerView();
+    setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
+    move(config_.display[0], config_.display[1]);
+    resize(baseWidth_ + config_.resize[1], shownBaseHeight_ + config_.resize[0]);
+    SpeedButton24h->show();
+    LabelTU->setVisible(utcShown());
+    explorerSlot_ = 0;
+    clickedLine_ = -1;
+    liveLine_ = -1;
+}
+
+// ---------------------------------------------------------------------------------
+// Saving the listing
+
+void TForm1::MenuSaveEphClick() {
+    if (explorerSlot_ == 0) return;
+    const QString filter = tr("Text (*.txt)");
+    const QString path = chooseSaveFile(this, QStringLiteral("Ephs.txt"), filter);
+    if (path.isEmpty()) return;
+    const bool utc = utcShown();
+    QByteArray content = currentSatelliteName_.toLatin1() + "\r\n";
+    content += translatedHeader(utc, HeaderStyle::File).toLatin1() + "\r\n";
+    for (const std::string& line : utc ? listing_.utcLines : listing_.localLines)
+        content += QByteArray::fromStdString(line) + "\r\n";
+    // The old file stays whole when the new one cannot be written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        showMessage(this, MessageKind::Error, tr("Can't write %1").arg(path));
+}
+
+// ---------------------------------------------------------------------------------
+// Recomputing, the calculation date, the UTC switch and the radio mode
+
+void TForm1::ButtonVisiSatClick() {
+    cycle_->stop();
+    const int slot = explorerSlot_;
+    if (slot >= 1) {
+        // The satellite data may have changed the antenna attitude.
+        const data::SatRadioInfo& radio = radioInfo_[static_cast<std::size_t>(slot)];
+        ElementSet& elements = search_.elements[static_cast<std::size_t>(slot)];
+        elements.hasAttitude = radio.hasAttitude;
+        elements.attitudeLatDeg = radio.attitudeLatDeg;
+        elements.attitudeLonDeg = radio.attitudeLonDeg;
+        const PassInfo& shown = passes_[static_cast<std::size_t>(slot)];
+        if (nextDepth_ > 0 && shown.hasPass())
+            searchExplorerPass(shown.aosUtc);
+        else
+            searchExplorerPass(std::nullopt);
+        if (explorerShown()) {
+            Ephemerides(ExplorerCaller::Recompute);
+            refreshOrbitWindow();
+        }
+    }
+    if (!quitting_ && passTableShown()) cycle_->start();
+}
+
+void TForm1::EditDateOrigineChange() {
+    if (explorerSlot_ == 0) return;
+    DateTime date;
+    if (EditDateOrigine->isEnabled() && !EditDateOrigine->text().isEmpty()) {
+        const auto parsed = parseCalculationDate(latin1Bytes(EditDateOrigine->text()));
+        if (!parsed) return;
+        date = utcShown() ? parsed->plusDays(utcOffsetHours_ / 24) : *parsed;
+    } else if (EditDateOrigine->isEnabled()) {
+        return;
+    }
+    search_.calculationDate[static_cast<std::size_t>(explorerSlot_)] = date;
+    if (!cycle_->running()) return;
+    stopTrackingAndRotators();
+    QPalette palette = EditAzimut->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    EditAzimut->setPalette(palette);
+    searchExplorerPass(std::nullopt);
+    nextDepth_ = 0;
+    stepPass();
+}
+
+void TForm1::MenuTUClick() {
+    if (sender() != MenuTU) MenuTU->setChecked(!MenuTU->isChecked());
+    LabelTU->setText(utcShown() ? QStringLiteral("UTC") : QString());
+    LabelTU->setVisible(utcShown() || explorerShown());
+    retranslateExplorer();
+    if (passTableShown()) showDateTime();
+    if (!startupComplete_) return;
+    dateWindow_->hide();
+    printWindow_->hide();
+    if (explorerSlot_ != 0 && explorerShown()) {
+        fillListing();
+        refreshOrbitWindow();
+    }
+}
+
+void TForm1::ComboBoxModeClick(int index) {
+    if (ComboBoxMode->count() == 0 || explorerSlot_ == 0 || index < 0) return;
+    const bool wasTracking = SpeedButtonTrack->isChecked();
+    const QString item = ComboBoxMode->itemText(index);
+    radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode = latin1Bytes(item.left(1));
+    ButtonVisiSatClick();
+    ButtonSaveInfoSatClick();
+    if (wasTracking) SpeedButtonTrack->click();
+}
+
+void TForm1::ButtonSaveInfoSatClick() {
+    if (explorerSlot_ == 0) return;
+    const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
+    extraInfoWindow_->SaveInfoSat(elements.name, elements.catalogNumber,
+                                  radioInfo_[static_cast<std::size_t>(explorerSlot_)]);
+}
+
+// ---------------------------------------------------------------------------------
+// The next orbit and the orbit window
+
+void TForm1::ButtonNextOrbitClick() {
+    if (!cycle_->running() || explorerSlot_ == 0) return;
+    const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
+    const bool visibleNow = EditRow[explorerSlot_]->text().mid(12, 5) == QStringLiteral("00h00");
+    const DateTime nowUtc = context_.clock->now().plusDays(-utcOffsetHours_ / 24);
+    const DateTime start =
+        nextOrbitStart(visibleNow, pass.aosUtc, static_cast<int>(listing_.localLines.size()), nowUtc);
+    nextOrbit_ =
+        computeNextOrbit(search_.elements[static_cast<std::size_t>(explorerSlot_)], search_.station, start);
+}
+
+void TForm1::BitBtnOrbitClick() {
+    if (explorerSlot_ == 0) return;
+    orbitWindow_->setOrbit(orbitView());
+    orbitSlotShown_ = explorerSlot_;
+    orbitWindow_->show();
+    orbitWindow_->raise();
+}
+
+// The explorer's satellite at its live line, or at the start of its pass.
+OrbitView TForm1::orbitView() const {
+    const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
+    OrbitView view;
+    view.elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
+    const bool live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < pass.points.size();
+    if (live || pass.hasPass()) {
+        const PassPoint& point = pass.points[live ? static_cast<std::size_t>(liveLine_) : 0];
+        view.live = live;
+        view.radiusKm = point.radiusKm();
+        view.phase256 = point.phase256;
+    }
+    return view;
+}
+
+void TForm1::refreshOrbitWindow() {
+    if (!orbitWindow_->isVisible() || explorerSlot_ == 0) return;
+    orbitWindow_->setOrbit(orbitView());
+    orbitSlotShown_ = explorerSlot_;
+}
+
+// ---------------------------------------------------------------------------------
+// The explorer's part of the one-second cycle: the live listing line, the live position
+// handed to the rotator, the Doppler box and the mode box.
+
+void TForm1::followLiveLine() {
+    const std::vector<std::string>& lines = listing_.localLines;
+    const int previous = liveLine_;
+    liveLine_ = -1;
+    if (explorerSlot_ == 0 || lines.empty() ||
+        EditRow[explorerSlot_]->text().mid(12, 5) != QStringLiteral("00h00"))
+        return;
+    const LiveLine live =
+        liveListingLine(lines.front(), static_cast<int>(lines.size()), context_.clock->now());
+    if (live.index < 0 || live.index >= ListBoxEphemerids->count()) return;
+    liveLine_ = live.index;
+    if (!live.nowInside || !SpeedButtonSurbrillance->isChecked()) return;
+    if (previous >= 0 && previous != liveLine_ && previous < ListBoxEphemerids->count())
+        ListBoxEphemerids->item(previous)->setSelected(false);
+    QListWidgetItem* item = ListBoxEphemerids->item(liveLine_);
+    item->setSelected(true);
+    ListBoxEphemerids->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    mapLineText_ = lines[static_cast<std::size_t>(liveLine_)];
+}
+
+QString TForm1::oneDecimal(long double value) const {
+    return latin1Text(fixedDecimal(value, 1, localeDecimalSeparator()));
+}
+
+void TForm1::showLivePosition() {
+    if (explorerSlot_ == 0) return;
+    const bool visible = rowColours_[static_cast<std::size_t>(explorerSlot_)] == RowColour::Lime;
+    satelliteVisibleNow_ = visible;
+    const std::vector<std::string>& lines = listing_.localLines;
+    if (visible) {
+        LabelSatVisible->setStyleSheet(QStringLiteral("color:green"));
+        LabelSatVisible->setText(tr("Satellite is visible"));
+        liveFix_ = search_.currentPosition(explorerSlot_);
+        EditElevation->setText(oneDecimal(liveFix_.elevationDeg));
+        EditAzimut->setText(oneDecimal(liveFix_.azimuthDeg));
+        handOverToRotator(liveFix_);
+        const std::string* live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < lines.size()
+                                      ? &lines[liveLine_]
+                                      : nullptr;
+        showDoppler(live, true);
+    } else {
+        LabelSatVisible->setStyleSheet(QStringLiteral("color:red"));
+        LabelSatVisible->setText(tr("Satellite is currently not visible"));
+        EditElevation->setText(notShown);
+        EditAzimut->setText(notShown);
+        showDoppler(lines.empty() ? nullptr : &lines.front(), false);
+    }
+    followModeBox();
+}
+
+void TForm1::showDoppler(const std::string* referenceLine, bool visible) {
+    const data::SatRadioInfo& radio = radioInfo_[static_cast<std::size_t>(explorerSlot_)];
+    const data::RadioMode* mode = data::activeMode(radio, referenceLine);
+    if (visible) {
+        const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
+        std::vector<long long> samples;
+        samples.reserve(pass.points.size());
+        for (const PassPoint& point : pass.points)
+            samples.push_back(point.dopplerInt);
+        const std::vector<std::string>& lines = listing_.localLines;
+        dopplerNow_ = data::Estime_Doppler(context_.clock->now(),
+                                           lines.empty() ? std::string() : lines.front(), samples);
+        const data::DopplerCorrections corrections = data::dopplerCorrections(dopplerNow_, mode);
+        EditDoppler->setText(QString::number(corrections.receiveHz));
+        EditTXDoppler->setText(QString::number(corrections.transmitHz));
+    } else {
+        EditDoppler->setText(notShown);
+        EditTXDoppler->setText(notShown);
+    }
+    LabelRXfreq->setText(latin1Text(data::receiveLabel(mode, localeDecimalSeparator())));
+    LabelTXFreq->setText(latin1Text(data::transmitLabel(mode, localeDecimalSeparator())));
+}
+
+// The mode box shows the mode of the live line, or of the first line when there is none.
+void TForm1::followModeBox() {
+    const std::vector<std::string>& lines = listing_.localLines;
+    const std::string* line = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < lines.size()
+                                  ? &lines[static_cast<std::size_t>(liveLine_)]
+                                  : (lines.empty() ? nullptr : &lines.front());
+    const char letter = line && line->size() >= 60 ? (*line)[59] : ' ';
+    const QSignalBlocker blocker(ComboBoxMode);
+    const auto selectLetter = [this](const QString& wanted) {
+        for (int k = 0; k < ComboBoxMode->count(); ++k)
+            if (!wanted.isEmpty() && ComboBoxMode->itemText(k).startsWith(wanted)) {
+                ComboBoxMode->setCurrentIndex(k);
+                return;
+            }
+    };
+    if (letter != ' ') {
+        selectLetter(QString(QLatin1Char(letter)));
+    } else if (ComboBoxMode->count() == 0) {
+        ComboBoxMode->setCurrentIndex(-1);
+    } else if (!ComboBoxMode->view()->isVisible()) {
+        ComboBoxMode->setCurrentIndex(-1);
+        selectLetter(latin1Text(radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode));
+    }
+    ComboBoxMode->setToolTip(ComboBoxMode->currentText());
+}
+
+} // namespace orv::ui

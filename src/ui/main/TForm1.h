@@ -1,0 +1,553 @@
+#pragma once
+// The main window: the initialisation panel where the user enters the station and
+// picks satellites, and the pass table of up to 15 satellites. Settings come from and
+// go back to Orvantis.ini through the configuration record.
+
+#include "data/configuration.h"
+#include "data/radio_info.h"
+#include "data/sat_info_files.h"
+#include "engine/clock.h"
+#include "engine/listing.h"
+#include "engine/next_orbit.h"
+#include "engine/pass.h"
+#include "engine/satellite_group.h"
+#include "rotator/rotator_framework.h"
+#include "ui/main/OneSecondCycle.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QTranslator>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QKeyEvent;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace orv::data {
+class SecretStore;
+}
+
+namespace orv::rotator {
+class MonotonicClock;
+}
+
+namespace orv::ui {
+
+class TFormDialog;
+class SatelliteListBox;
+class TFormOrbit;
+struct OrbitView;
+class TFormExtraInfo;
+class TFormInfo;
+class TFormPRINT;
+class TFormDate;
+class TFormConv;
+class AntennaPanel;
+class TFormAlarm;
+class RotatorEventsQt;
+class TFormMap;
+struct MapFeed;
+struct MapHost;
+
+// Who asks for the explorer view to be built: a click on a row first checks that the
+// satellite has a pass; the others rebuild the view of the explorer's own slot.
+enum class ExplorerCaller { RowClick, PassStep, Cycle, Recompute, Elsewhere };
+
+// What the main window needs from the program around it.
+struct ProgramContext {
+    QString programDirectory;    // absolute; made the current directory
+    data::StartFiles startFiles; // taken before any window exists
+    data::SecretStore* secrets = nullptr;
+    Clock* clock = &Clock::instance();
+    // The system's daylight-saving state now: 0 unknown, 1 standard, 2 daylight. Empty:
+    // the system time zone at the clock's time.
+    std::function<int()> daylightState;
+    // The rotator's links and the pause between its writes. Null: the system's serial,
+    // parallel-port and program links, and a pause that keeps the windows alive.
+    rotator::LinkSet* rotatorLinks = nullptr;
+    rotator::Waiter* rotatorWaiter = nullptr;
+    // The ports found at start. Empty: the system's serial ports, parallel ports and access.
+    std::function<std::vector<std::string>()> serialPorts;
+    std::function<rotator::DetectedParallelPorts()> parallelPorts;
+    std::function<bool(const rotator::DetectedParallelPorts&)> parallelAccess;
+};
+
+// A proposal for the renaming window, prepared by a right click in a satellite list.
+struct RenameProposal {
+    std::string oldKey; // the satellite's name
+    std::string catalogNumber;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+    // The cycle runs the steps of the pass table and the explorer view in its order.
+    friend class OneSecondCycle;
+
+public:
+    explicit TForm1(ProgramContext context, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The yes/no dialog created with the other windows.
+    void setDialog(TFormDialog* dialog) { dialog_ = dialog; }
+    // Called once every window of the program exists.
+    void markStartupComplete() { startupComplete_ = true; }
+
+    // Commands of the window (menu items, buttons and the hidden commands others press).
+    void MenuInitialisationClick();
+    void Initialisation();
+    void BitBtn_OK_LocationClick();
+    void Explorer();
+    void MenuQuitterClick();
+    void Choix_menu_groupe(int groupIndex);
+    void ButtonLire2lignesClick();
+    void ButtonParcourirFichier2lignesClick();
+    void MenuFenetreNormaleClick();
+    void MenuFenetreReduiteClick();
+    void Image1Click();
+    void MenuDisplay24hClick();
+    void MenuTUClick();
+    void MenuGroupeClick();
+    void setLanguage(data::Language language);
+
+    // The explorer view (a click on a row, its keys and its buttons).
+    void EditClick(int slot);
+    void Ephemerides(ExplorerCaller caller);
+    void SpeedButtonNextClick();
+    void SpeedButtonBeforeClick();
+    void SpeedButtonPreviousClick();
+    void SpeedButtonSurbrillanceClick();
+    void SpeedButtonSynchroClick();
+    void BitBtnClosePanelExplorerClick();
+    void ListBoxEphemeridsMouseDown(int line);
+    void MenuSaveEphClick();
+    void MenuDateCalculClick();
+    void EditDateOrigineChange();
+    void ComboBoxModeClick(int index);
+    void ButtonVisiSatClick();
+    void ButtonNextOrbitClick();
+    void BitBtnOrbitClick();
+    void SpeedButtonMapClick();
+
+    // The one-second cycle: windows connect to its signals to follow the live pass.
+    OneSecondCycle& cycle();
+    const OneSecondCycle& cycle() const;
+    // The end of an alarm blink; its timer calls it.
+    void TimerBlinkTimer();
+
+    // State the other windows and the tests read.
+    const QString& CurrentLanguage() const { return currentLanguage_; }
+    bool initialisationShown() const;
+    bool passTableShown() const;
+    bool buildingExplorer() const { return buildingExplorer_; }
+    bool quitting() const { return quitting_; }
+    int explorerSlot() const { return explorerSlot_; }
+    bool explorerShown() const;
+    int clickedLine() const { return clickedLine_; }
+    int liveLine() const { return liveLine_; }
+    int nextDepth() const { return nextDepth_; }
+    int beepCounter() const { return beepCounter_; }
+    bool minuteChanged() const;
+    bool satelliteVisibleNow() const { return satelliteVisibleNow_; }
+    long long dopplerNow() const { return dopplerNow_; }
+    bool utcShown() const;
+    // The listing of the explorer's pass, always in local time.
+    const std::vector<std::string>& listingLines() const { return listing_.localLines; }
+    const LiveFix& liveFix() const { return liveFix_; }
+    const CursorFix& cursorFix() const { return cursorFix_; }
+    const NextOrbitTrack& nextOrbitTrack() const { return nextOrbit_; }
+    // The start of the listing line the map marks (the live or the clicked line).
+    const std::string& mapLineText() const { return mapLineText_; }
+    const QString& currentSatelliteName() const { return currentSatelliteName_; }
+    const QString& currentSatelliteCatalog() const { return currentSatelliteCatalog_; }
+    const data::SatRadioInfo& radioInfo(int slot) const {
+        return radioInfo_.at(static_cast<std::size_t>(slot));
+    }
+    const ElementSet& elementSet(int slot) const {
+        return search_.elements.at(static_cast<std::size_t>(slot));
+    }
+    DateTime calculationDate(int slot) const {
+        return search_.calculationDate.at(static_cast<std::size_t>(slot));
+    }
+    TFormOrbit* orbitWindow() const { return orbitWindow_; }
+    TFormMap* mapWindow() const { return mapWindow_; }
+    // What the map reads at each of its ticks.
+    MapFeed mapFeed() const;
+    TFormExtraInfo* extraInfoWindow() const { return extraInfoWindow_; }
+    TFormInfo* infoWindow() const { return infoWindow_; }
+    TFormPRINT* printWindow() const { return printWindow_; }
+    TFormDate* dateWindow() const { return dateWindow_; }
+    TFormConv* convWindow() const { return convWindow_; }
+    rotator::RotatorFramework& rotator() { return *rotator_; }
+    AntennaPanel* antennaPanel() const { return antennaPanel_; }
+    TFormAlarm* alarmWindow() const { return alarmWindow_; }
+    const PassInfo& passInfo(int slot) const { return passes_.at(static_cast<std::size_t>(slot)); }
+    const SatelliteGroups& groups() const { return groups_; }
+    const std::optional<RenameProposal>& renameProposal() const { return renameProposal_; }
+    const QString& helpFile() const { return helpFile_; }
+    // The row pitch of the pass table and the scale of the layout (1 at the reference size).
+    int rowPitch() const { return rowPitch_; }
+    double displayScale() const { return scale_; }
+    int passTableBaseHeight() const { return baseHeight_; }
+    int passTableBaseWidth() const { return baseWidth_; }
+    int scaled(int pixels) const;
+    // The configuration as the windows show it now (what the next quit writes).
+    data::Configuration collectConfiguration();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction.
+    void buildMenus();
+    void buildInitialisationPanel();
+    void buildPassTable();
+    void buildExplorerPanels();
+    void connectControls();
+    void retranslateUi();
+    void computeScale();
+    void activateLayouts();
+    void measurePassTableView();
+
+    // Configuration.
+    void LoadConfiguration();
+    void applyConfiguration();
+    void decideStart();
+    void save_configuration();
+    bool QuitSequence();
+    int daylightStateNow() const;
+    int configurationFormatVersion() const;
+
+    // Station fields while the user types.
+    void EditQRAlocatorChange(const QString& text);
+    void EditLattitudeChange(const QString& text);
+    void EditLongitudeChange(const QString& text);
+    void EditAltitudeChange(const QString& text);
+    void EditLocalUTCChange(const QString& text);
+    void coordinateBoxClicked(QCheckBox* box);
+    void coordinateBoxToggled(QCheckBox* box, bool checked);
+    void runCalculLocator();
+    bool buildStation(Station& station);
+    char decimalSeparator() const;
+
+    // Groups.
+    void PageControlGroupeChange(int index);
+    void EditFichier2LignesChange(int groupIndex, const QString& text);
+    void ListBoxSatellitesMouseUp(int groupIndex, Qt::MouseButton button, int row);
+    void ListBoxSatellitesKeyPress(int groupIndex);
+    void BitBtnNomGroupeClick();
+    void BitBtnOKNomGroupeClick();
+    void BitBtnCancelNomGroupeClick();
+    void SpeedButtonRAZClick();
+    bool Lire_Fichier_2lignes(int groupIndex);
+    void fillSatelliteList(int groupIndex);
+    void updateGroupMenuItem(int groupIndex);
+    void setGroupCaption(int groupIndex);
+    void takeSelection(int groupIndex, std::optional<int> rowUnderCursor);
+
+    // Pass table.
+    void TimerFinCreateTimer();
+    void showDateTime();
+    void setRow(int slot, const QString& text, RowColour colour);
+    void showInitialisationView();
+    void showPassTableView();
+    void rememberPassTableView();
+    void rememberInitialisationView();
+    void FormKeyDown();
+    void setGroupBoxPrevisionsTitle();
+
+    // Controls of windows that come with their own work: each is wired to its command.
+    void MenuRenameClick();
+    void MenuLuneClick();
+    void MenuSoleilClick();
+    void MenuHFBeamClick();
+    void menugettingstartedClick();
+    void MenuAideClick();
+    void MenuAProposClick();
+    void MenuEMEClick();
+    void ButtonConvClick();
+    void BitBtnWEBClick();
+    void BitBtnAntenneClick();
+    void SpeedButtonTrackClick();
+    void CheckBoxOverlapClick(bool checked);
+    void LabelTrackDblClick();
+    void createRotator();
+    void applyRotatorConfiguration();
+    void BitBtnServerClick();
+    void SpeedButton24hClick();
+    void SpeedButtonParkClick();
+    void ButtonSaveInfoSatClick();
+
+    // Explorer view.
+    void buildExplorerConnections();
+    void createExplorerWindows();
+    void MemoSatelliteClick();
+    void BitBtnInfoPlusClick();
+    void SpeedButtonPrintClick();
+    void retranslateExplorer();
+    // True when the key acted.
+    bool EditKeyDown(int slot, const QKeyEvent& event);
+    void searchExplorerPass(std::optional<DateTime> chosenStartUtc);
+    void stepPass();
+    void fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio);
+    void fillListing();
+    void fillModeBox(const data::SatRadioInfo& radio);
+    void showExplorerView();
+    void hideExplorerView();
+    void rememberExplorerView();
+    void highlightExplorerRow();
+    void setCursorFromLine(int line);
+    void refreshOrbitWindow();
+    OrbitView orbitView() const;
+    void hideDependentWindows();
+    MapHost mapHost();
+
+    // Steps of the one-second cycle.
+    void continueAlarm();
+    void countdownRows(bool minuteChanged);
+    void raiseAlarm(int slot);
+    void searchEndedPasses();
+    void followLiveLine();
+    void showLivePosition();
+    void showDoppler(const std::string* referenceLine, bool visible);
+    void followModeBox();
+    QString oneDecimal(long double value) const;
+
+    // The rotator: stopped when the pass shown changes, fed with the live position.
+    void stopTrackingAndRotators();
+    void handOverToRotator(const LiveFix& fix);
+
+    ProgramContext context_;
+    TFormDialog* dialog_ = nullptr;
+    data::Configuration config_;
+    SatelliteGroups groups_;
+    data::SatInfoFile radioFile_;
+    data::SatInfoFile notesFile_;
+    std::array<QString, satelliteGroupCount + 1> readPaths_; // path each group's list was read from
+    PassSearch search_;
+    std::array<PassInfo, orv::slotCount + 1> passes_;
+    QTranslator translator_;
+    QString currentLanguage_;
+    QString helpFile_;
+    std::optional<RenameProposal> renameProposal_;
+
+    bool startupComplete_ = false;
+    bool buildingExplorer_ = false;
+    bool quitting_ = false;
+    bool confirmingQuit_ = false;
+    bool elementFileRead_ = false;
+    int explorerSlot_ = 0;
+    int requestedSlot_ = 0;
+    int previousExplorerSlot_ = 0;
+    int clickedLine_ = -1;
+    int liveLine_ = -1;
+    int nextDepth_ = 0;
+    std::array<DateTime, 101> nextHistory_{}; // 1..100: AOS (UTC) of the passes left by ">"
+    bool highlightOn_ = true;
+    bool resumeTracking_ = false;
+    bool passEnded_ = false;
+    int beepCounter_ = 0;
+    std::array<bool, orv::slotCount + 1> blinkFlags_{};
+    bool satelliteVisibleNow_ = false;
+    int orbitSlotShown_ = 0; // the satellite the orbit window showed last
+    long long dopplerNow_ = 0;
+    Listing listing_;
+    LiveFix liveFix_;
+    CursorFix cursorFix_;
+    NextOrbitTrack nextOrbit_;
+    std::string mapLineText_;
+    QString currentSatelliteName_;
+    QString currentSatelliteCatalog_;
+    std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
+    std::array<RowColour, orv::slotCount + 1> rowColours_{};
+    TFormOrbit* orbitWindow_ = nullptr;
+    TFormMap* mapWindow_ = nullptr; // created at the first click on the map button
+    TFormExtraInfo* extraInfoWindow_ = nullptr;
+    TFormInfo* infoWindow_ = nullptr;
+    TFormPRINT* printWindow_ = nullptr;
+    TFormDate* dateWindow_ = nullptr;
+    TFormConv* convWindow_ = nullptr;
+    // The rotator: its system links and pause when none were given, then the framework.
+    std::unique_ptr<rotator::LinkSet> systemLinks_;
+    std::unique_ptr<rotator::MonotonicClock> waitClock_;
+    std::unique_ptr<rotator::Waiter> systemWaiter_;
+    std::unique_ptr<RotatorEventsQt> rotatorEvents_;
+    std::unique_ptr<rotator::RotatorFramework> rotator_;
+    AntennaPanel* antennaPanel_ = nullptr;
+    TFormAlarm* alarmWindow_ = nullptr;
+    int rememberedDaylightState_ = -1;
+    long double altitudeM_ = 0; // the altitude field's value as the user types
+    long double utcOffsetHours_ = 0;
+
+    double scale_ = 1;
+    int rowPitch_ = 13;
+    int baseWidth_ = 260;
+    int baseHeight_ = 350;
+    int shownBaseHeight_ = 350; // base height for the rows the explorer showed
+    QSize normalSize_;
+    QSize reducedSize_;
+
+    // Menus.
+    QMenu* MenuFichier;
+    QAction* MenuRename;
+    QAction* MenuSaveEph;
+    QAction* MenuNoChecksum;
+    QAction* MenuNoConfirm;
+    QAction* MenuQuitter;
+    QAction* MenuInitialisation;
+    QMenu* MenuGroupe;
+    std::array<QAction*, satelliteGroupCount + 1> MenuGroupeN{};
+    QActionGroup* groupMenuGroup;
+    QAction* MenuLune;
+    QAction* MenuSoleil;
+    QAction* MenuHFBeam;
+    QMenu* MenuLangue;
+    QAction* MenuDeutsch;
+    QAction* MenuEnglish;
+    QAction* MenuEspagnol;
+    QAction* MenuFrancais;
+    QAction* MenuItalien;
+    QMenu* MenuOptions;
+    QAction* MenuDateCalcul;
+    QAction* MenuTU;
+    QAction* MenuDisplay24h;
+    QMenu* MenuFenetre;
+    QAction* MenuFenetreNormale;
+    QAction* MenuFenetreReduite;
+    QMenu* MenuAideMenu;
+    QAction* menugettingstarted;
+    QAction* MenuAide;
+    QAction* MenuAPropos;
+    QAction* MenuInfoVersion;
+    QAction* MenuEME;
+
+    // Initialisation panel.
+    QWidget* PanelLocator;
+    QLabel* LabelInitTitle;
+    QGroupBox* GroupBoxStation;
+    QLabel* LabelLocator;
+    QLineEdit* EditQRAlocator;
+    QLabel* LabelAltitude;
+    QLineEdit* EditAltitude;
+    QLabel* LabelLatitude;
+    QLineEdit* EditLattitude;
+    QCheckBox* CheckBox_lattitude_Nord;
+    QCheckBox* CheckBox_lattitude_Sud;
+    QLabel* LabelLongitude;
+    QLineEdit* EditLongitude;
+    QCheckBox* CheckBox_longitude_Ouest;
+    QCheckBox* CheckBox_longitude_Est;
+    QLabel* LabelLocalUTC;
+    QLineEdit* EditLocalUTC;
+    QPushButton* ButtonConv;
+    QGroupBox* GroupBoxMisc;
+    QCheckBox* CheckBoxAlarme;
+    QSpinBox* SpinEditDureeAlarme;
+    QCheckBox* CheckBoxPreVisu;
+    QSpinBox* SpinEditPreVisu;
+    QSpinBox* SpinEditElevation;
+    QLabel* LabelElevation;
+    QCheckBox* CheckBoxTrackNoStop;
+    QCheckBox* CheckBoxStop360;
+    QGroupBox* GroupBoxGroupes;
+    QLabel* LabelFichier;
+    QPushButton* ButtonParcourirFichier2lignes;
+    QPushButton* BitBtnWEB;
+    QPushButton* BitBtnNomGroupe;
+    QTabWidget* PageControlGroupe;
+    std::array<QWidget*, satelliteGroupCount + 1> TabSheetG{};
+    std::array<QLineEdit*, satelliteGroupCount + 1> EditFichier2LignesG{};
+    std::array<SatelliteListBox*, satelliteGroupCount + 1> ListBoxSatellitesG{};
+    QLabel* LabelListeSatellites;
+    QLabel* StaticTextStatus;
+    QWidget* PanelNomGroupe;
+    QLabel* LabelNomGroupe;
+    QLineEdit* EditNomGroupe;
+    QPushButton* BitBtnOKNomGroupe;
+    QPushButton* BitBtnCancelNomGroupe;
+    QPushButton* SpeedButtonRAZ;
+    QPushButton* BitBtnAntenne;
+    QPushButton* BitBtnServer;
+    QPushButton* BitBtn_OK_Location;
+
+    // Pass table.
+    QGroupBox* GroupBoxPrevisions;
+    QLineEdit* EditDate;
+    QLineEdit* EditTime;
+    QLabel* LabelTU;
+    QToolButton* SpeedButton24h;
+    QToolButton* SpeedButtonPark;
+    QLabel* LabelHeading;
+    std::array<QLineEdit*, orv::slotCount + 1> EditRow{};
+
+    // Explorer view panels (filled by the explorer view).
+    QWidget* PanelImage;
+    QLabel* LabelTitle;
+    QLabel* Image1;
+    QWidget* PanelTrack;
+    QLabel* LabelTrack;
+    QLineEdit* EditElevation;
+    QLineEdit* EditAzimut;
+    QCheckBox* CheckBoxOverlap;
+    QWidget* PanelButton;
+    QWidget* PanelMemoSatellite;
+    QPlainTextEdit* MemoSatellite;
+    QComboBox* ComboBoxMode;
+    QPushButton* BitBtnInfoSat;
+    QPushButton* BitBtnInfoPlus;
+    QPushButton* BitBtnOrbit;
+    QLabel* LabelMode;
+    QLabel* LabelRX;
+    QLabel* LabelTX;
+    QLineEdit* EditDoppler;
+    QLineEdit* EditTXDoppler;
+    QLabel* LabelRXfreq;
+    QLabel* LabelTXFreq;
+    QToolButton* SpeedButtonNext;
+    QToolButton* SpeedButtonBefore;
+    QToolButton* SpeedButtonPrevious;
+    QToolButton* SpeedButtonDX;
+    QToolButton* SpeedButtonSurbrillance;
+    QToolButton* SpeedButtonTrack;
+    QToolButton* SpeedButtonPrint;
+    QToolButton* SpeedButtonMap;
+    QToolButton* SpeedButtonSynchro;
+    QToolButton* BitBtnClosePanelExplorer;
+    QWidget* PanelExplorer;
+    QLabel* LabelPositions;
+    QListWidget* ListBoxEphemerids;
+    QLabel* LabelSatVisible;
+    QLabel* LabelEclipse;
+    QPushButton* ButtonVisiSat;
+    QPushButton* ButtonLire2lignes;
+    QPushButton* ButtonNextOrbit;
+    QPushButton* ButtonSaveInfoSat;
+    QLineEdit* EditDateOrigine;
+
+    QTimer* TimerFinCreate;
+    OneSecondCycle* cycle_;
+    QTimer* TimerBlink;
+};
+
+} // namespace orv::ui

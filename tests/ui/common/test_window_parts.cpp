@@ -1,0 +1,124 @@
+// The pieces around the windows: the choice of the program directory, the first-start
+// copy of the sample elements, the coloured hints and the yes/no dialog.
+
+#include "ui/common/HintColours.h"
+#include "ui/dialogs/TFormDialog.h"
+#include "ui/main/ProgramDirectory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+
+#include <optional>
+
+class TestWindowParts : public QObject {
+    Q_OBJECT
+private slots:
+    void programDirectory_data();
+    void programDirectory();
+    void sampleElementsOnFirstStartOnly();
+    void hintsTakeTheColourOfTheirSource();
+    void dialogEndsOnlyThroughItsButtons();
+};
+
+void TestWindowParts::programDirectory_data() {
+    QTest::addColumn<bool>("withOption");
+    QTest::addColumn<bool>("withEnvironment");
+    QTest::addColumn<bool>("portable");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--home wins") << true << true << true << "option";
+    QTest::newRow("environment next") << false << true << true << "environment";
+    QTest::newRow("portable install") << false << false << true << "executable";
+    QTest::newRow("user data folder") << false << false << false << "appdata";
+}
+
+void TestWindowParts::programDirectory() {
+    QFETCH(bool, withOption);
+    QFETCH(bool, withEnvironment);
+    QFETCH(bool, portable);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    const QDir base(root.path());
+    const QString executable = base.filePath("bin");
+    QDir().mkpath(executable);
+    if (portable) QFile(QDir(executable).filePath("Orvantis.ini")).open(QIODevice::WriteOnly);
+    qputenv("XDG_DATA_HOME", base.filePath("xdg").toLocal8Bit());
+    const auto choice = orv::ui::chooseProgramDirectory(
+        withOption ? std::optional<QString>(base.filePath("option/sub")) : std::nullopt,
+        withEnvironment ? base.filePath("environment") : QString(), executable);
+    QVERIFY(choice.error.isEmpty());
+    const QString wanted = expected == "option"        ? base.filePath("option/sub")
+                           : expected == "environment" ? base.filePath("environment")
+                           : expected == "executable"  ? executable
+                                                       : base.filePath("xdg/Orvantis");
+    QCOMPARE(choice.path, wanted);
+    QVERIFY(QDir(choice.path).exists());
+}
+
+void TestWindowParts::sampleElementsOnFirstStartOnly() {
+    QTemporaryDir home;
+    const QString sample = QDir(home.path()).filePath("amateur.txt");
+    QVERIFY(orv::ui::installSampleElements(home.path()));
+    QFile copy(sample);
+    QVERIFY(copy.open(QIODevice::ReadWrite)); // the user's copy can be replaced by a download
+    QVERIFY(copy.readAll().startsWith("UOSAT 2 (UO-11)"));
+    copy.resize(0);
+    copy.close();
+    // An existing file, the user's own, is never overwritten.
+    QVERIFY(orv::ui::installSampleElements(home.path()));
+    QCOMPARE(QFileInfo(sample).size(), 0);
+    // Once configured, a deleted sample stays deleted.
+    QFile::remove(sample);
+    QFile(QDir(home.path()).filePath("Orvantis.ini")).open(QIODevice::WriteOnly);
+    QVERIFY(orv::ui::installSampleElements(home.path()));
+    QVERIFY(!QFile::exists(sample));
+}
+
+void TestWindowParts::hintsTakeTheColourOfTheirSource() {
+    QWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QColor usual = QToolTip::palette().color(QPalette::ToolTipBase);
+    orv::ui::DoShowHint(widget.mapToGlobal(QPoint(5, 5)), "AO-07", orv::ui::HintSource::FutureSatellite,
+                        &widget);
+    QLabel* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) tip = qobject_cast<QLabel*>(top);
+    QVERIFY(tip);
+    QCOMPARE(tip->text(), QStringLiteral("AO-07"));
+    QCOMPARE(tip->palette().color(QPalette::ToolTipBase), QColor(192, 220, 192));
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), usual);
+    QToolTip::hideText();
+}
+
+void TestWindowParts::dialogEndsOnlyThroughItsButtons() {
+    orv::ui::TFormDialog dialog;
+    QString title, message, yes;
+    bool survivedEscapeAndClose = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        title = dialog.windowTitle();
+        message = dialog.findChild<QLabel*>("LabelDialog")->text();
+        yes = dialog.findChild<QPushButton*>("ButtonYes")->text();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        survivedEscapeAndClose = dialog.isVisible();
+        dialog.findChild<QPushButton*>("ButtonYes")->click();
+    });
+    QCOMPARE(dialog.ask("Sure ?"), 1);
+    QCOMPARE(title, QStringLiteral("ORVANTIS"));
+    QCOMPARE(message, QStringLiteral("Sure ?"));
+    QCOMPARE(yes, QStringLiteral("Yes"));
+    QVERIFY(survivedEscapeAndClose);
+    QVERIFY(!dialog.isVisible());
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>("ButtonNo")->click(); });
+    QCOMPARE(dialog.ask("Again ?"), 0);
+}
+
+QTEST_MAIN(TestWindowParts)
+#include "test_window_parts.moc"

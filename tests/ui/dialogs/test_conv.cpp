@@ -1,0 +1,108 @@
+// The degree converter turns degrees, minutes, seconds and milliseconds into decimal degrees.
+
+#include "../ui_test_support.h"
+#include "ui/dialogs/TFormConv.h"
+#include "ui/dialogs/UserMessages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+using namespace orv::ui;
+using orv::test::MarkingTranslator;
+using orv::test::Recorder;
+
+class TestConv : public QObject {
+    Q_OBJECT
+
+    Recorder recorder;
+    QLineEdit* field(TFormConv& w, const char* name) {
+        auto* child = w.findChild<QLineEdit*>(QString::fromLatin1(name));
+        if (!child) qFatal("no field %s", name);
+        return child;
+    }
+    void type(TFormConv& w, const char* name, const QString& keys) {
+        QLineEdit* target = field(w, name);
+        target->setFocus();
+        target->selectAll();
+        QTest::keyClicks(target, keys);
+    }
+
+private slots:
+    void init() { recorder.beeps = 0; }
+
+    void convertsAsTheUserTypes() {
+        TFormConv w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Deg/Min/Sec => Decimal"));
+        QCOMPARE(field(w, "EditDegrees")->text(), QStringLiteral("000"));
+        QCOMPARE(field(w, "EditDecimal")->text(), QStringLiteral("0.000000"));
+        QVERIFY(field(w, "EditDecimal")->isReadOnly());
+        type(w, "EditDegrees", QStringLiteral("45"));
+        type(w, "EditMinutes", QStringLiteral("30"));
+        type(w, "EditSeconds", QStringLiteral("36"));
+        type(w, "EditMilliseconds", QStringLiteral("500"));
+        QCOMPARE(field(w, "EditDecimal")->text(), QStringLiteral("45.510139"));
+        // An emptied field counts 0.
+        field(w, "EditSeconds")->clear();
+        QCOMPARE(field(w, "EditDecimal")->text(), QStringLiteral("45.500139"));
+        QCOMPARE(recorder.beeps, 0);
+    }
+
+    // A field refuses what is not an integer below its limit and keeps its last text.
+    void refusesOutOfRangeInput_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("degrees 180") << "EditDegrees"
+                                     << "180"
+                                     << "18";
+        QTest::newRow("minutes 60") << "EditMinutes"
+                                    << "60"
+                                    << "6";
+        QTest::newRow("seconds letter") << "EditSeconds"
+                                        << "1a"
+                                        << "1";
+        QTest::newRow("milliseconds sign") << "EditMilliseconds"
+                                           << "-"
+                                           << "000";
+    }
+    void refusesOutOfRangeInput() {
+        QFETCH(QString, name);
+        QFETCH(QString, keys);
+        QFETCH(QString, kept);
+        TFormConv w;
+        w.show();
+        type(w, qPrintable(name), keys);
+        QCOMPARE(field(w, qPrintable(name))->text(), kept);
+        QCOMPARE(recorder.beeps, 1);
+    }
+
+    void f1AsksForTheHelpTopic() {
+        TFormConv w;
+        w.show();
+        QSignalSpy help(&w, &TFormConv::helpRequested);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QCOMPARE(help.count(), 1);
+        QCOMPARE(help.at(0).at(0).toInt(), TFormConv::helpTopic);
+    }
+
+    void relabelsOnLanguageChange() {
+        TFormConv w;
+        w.show();
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(w.windowTitle(), QStringLiteral("#Deg/Min/Sec => Decimal"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LabelNote"))->text(),
+                 QStringLiteral("#Orvantis needs decimal degrees"));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Deg/Min/Sec => Decimal"));
+    }
+};
+
+QTEST_MAIN(TestConv)
+#include "test_conv.moc"

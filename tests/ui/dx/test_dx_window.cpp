@@ -1,0 +1,266 @@
+// The DX window: a DX entered by locator, coordinates or DXCC entity, the listing of the
+// minutes both stations see the satellite, its messages, and what it keeps in Orvantis.ini.
+
+#include "../../engine/engine_fixtures.h"
+#include "../ui_test_support.h"
+#include "ui/dx/DxHost.h"
+#include "ui/dx/OrvantisDX.h"
+
+#include "data/configuration.h"
+#include "engine/pass.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace orv;
+using namespace orv::ui;
+using orv::test::Recorder;
+
+namespace {
+
+using orv::test::iss2018;
+using orv::test::paris;
+
+// The DX settings of a configuration file.
+data::Configuration dxAt(const char* locator, const char* latitude, const char* longitude) {
+    data::Configuration config;
+    config.qraLocatorDx = locator;
+    config.latitudeDxText = latitude;
+    config.longitudeDxText = longitude;
+    return config;
+}
+
+class FakeHost : public DxHost {
+public:
+    FakeHost() {
+        const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
+        // The station at the centre of JN18CU, where a DX typed as JN18CU stands too.
+        Station station = paris();
+        station.latitudeDeg = 48 + 20.0L / 24 + 1.0L / 48;
+        station.longitudeWestDeg = -(2 + 2.0L / 12 + 1.0L / 24);
+        pass = searchPass(elements, station, start, start, 5);
+    }
+    QString selectedSatelliteName() const override { return name; }
+    const ElementSet* selectedElements() const override { return &elements; }
+    const PassInfo* selectedPass() const override { return &pass; }
+    bool utcShown() const override { return utc; }
+    long double utcOffsetHours() const override { return 1; }
+    bool highlightOn() const override { return highlight; }
+    bool synchroOn() const override { return synchro; }
+    int listingTopRow() const override { return topRow; }
+    std::optional<std::string> currentMinuteLine() const override { return currentLine; }
+    bool mainOrMapActive() const override { return true; }
+    void dxWindowHidden() override { ++hidden; }
+    void focusMap() override { ++mapFocused; }
+    void showConverter() override { ++converter; }
+
+    QString name = QStringLiteral("ISS (ZARYA)");
+    ElementSet elements = iss2018();
+    PassInfo pass;
+    bool utc = false;
+    bool highlight = true;
+    bool synchro = false;
+    int topRow = 0;
+    std::optional<std::string> currentLine;
+    int hidden = 0, mapFocused = 0, converter = 0;
+};
+
+} // namespace
+
+class TestDxWindow : public QObject {
+    Q_OBJECT
+
+    Recorder recorder;
+
+    template <class T> static T* child(TFormDX& w, const char* name) {
+        auto* found = w.findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    static void type(TFormDX& w, const char* name, const QString& keys) {
+        auto* edit = child<QLineEdit>(w, name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+    }
+    static QStringList listing(TFormDX& w) {
+        QStringList lines;
+        auto* list = child<QListWidget>(w, "ListBoxEphemeridsDX");
+        for (int row = 0; row < list->count(); ++row)
+            lines << list->item(row)->text();
+        return lines;
+    }
+
+private slots:
+    void init() {
+        recorder.beeps = 0;
+        recorder.messages.clear();
+    }
+
+    void aLocatorTypedListsTheSharedMinutesAndSurvivesARestart() {
+        FakeHost host;
+        QVERIFY(host.pass.hasPass());
+        const data::Configuration config = dxAt("      ", "", "");
+        auto window = std::make_unique<TFormDX>(host);
+        window->loadSettings(config, 1);
+        window->show();
+        QCOMPARE(window->windowTitle(), QStringLiteral("DX via ISS (ZARYA)"));
+        QCOMPARE(listing(*window),
+                 QStringList{QStringLiteral("Enter Locator or Latitude/Longitude, please")});
+        QCOMPARE(recorder.beeps, 1);
+
+        // A locator of the wrong shape loses its bad character; six good ones place the DX.
+        type(*window, "EditQRALocator", QStringLiteral("s"));
+        QCOMPARE(child<QLineEdit>(*window, "EditQRALocator")->text(), QString());
+        type(*window, "EditQRALocator", QStringLiteral("jn18cu"));
+        QCOMPARE(child<QLineEdit>(*window, "EditQRALocator")->text(), QStringLiteral("JN18CU"));
+        QCOMPARE(child<QLineEdit>(*window, "EditLattitude")->text(), QStringLiteral("48.85417"));
+        QCOMPARE(child<QLineEdit>(*window, "EditLongitude")->text(), QStringLiteral("2.208333"));
+        QVERIFY(child<QCheckBox>(*window, "CheckBox_longitude_Est")->isChecked());
+        QVERIFY(!child<QCheckBox>(*window, "CheckBox_longitude_Ouest")->isChecked());
+        QTest::mouseClick(child<QPushButton>(*window, "BitBtn_OK_Location"), Qt::LeftButton);
+
+        // The station's own place hears the whole pass, minute by minute in local time.
+        const QStringList lines = listing(*window);
+        QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points.size());
+        // Date, local time and elevation (the range may differ by the last digit of the place).
+        QCOMPARE(
+            lines.front().left(22),
+            QString::fromLatin1(FormatCovisibilityRow(host.pass.aosUtc, host.pass.points.front(), false, 1))
+                .left(22));
+        QCOMPARE(child<QLabel>(*window, "LabelHeaderDX")->text(),
+                 QStringLiteral(" DATE && LOCAL TIME  EL   AZ   RANGE  SQU"));
+        QCOMPARE(window->covisibility().firstMinute(), 0);
+
+        // Through the configuration file's lines into a new window.
+        data::Configuration saved = config;
+        window->storeSettings(saved);
+        window.reset();
+        data::Configuration reread = config;
+        data::applyConfigurationLines(reread, data::configurationLines(saved, 0), data::ReadEnvironment{});
+        QCOMPARE(reread.qraLocatorDx, std::string("JN18CU"));
+        TFormDX again(host);
+        again.loadSettings(reread, 1);
+        again.show();
+        QCOMPARE(child<QLineEdit>(again, "EditQRALocator")->text(), QStringLiteral("JN18CU"));
+        QCOMPARE(child<QLineEdit>(again, "EditLattitude")->text(), QStringLiteral("48.85417"));
+        QCOMPARE(static_cast<std::size_t>(listing(again).size()), host.pass.points.size());
+    }
+
+    void aDxThatNeverSharesThePassGetsTheMessage() {
+        FakeHost host;
+        TFormDX window(host);
+        window.loadSettings(dxAt("RE78IR", "S41.3", "E174.7"), 1);
+        window.show();
+        QCOMPARE(listing(window), QStringList{QStringLiteral("  This DX can't be heard during this pass!")});
+        QCOMPARE(recorder.beeps, 1);
+        QCOMPARE(window.covisibility().firstMinute(), -1);
+        // "+" and "-" have nothing to step to.
+        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonNext"), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonBefore"), Qt::LeftButton);
+        QCOMPARE(recorder.beeps, 3);
+    }
+
+    void okRefusesAMissingAltitudeOrPlace() {
+        FakeHost host;
+        TFormDX window(host);
+        window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
+        window.show();
+        type(window, "EditAltitude", QStringLiteral("9000"));
+        QCOMPARE(child<QLineEdit>(window, "EditAltitude")->text(), QString());
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("Enter altitude, please")});
+
+        type(window, "EditAltitude", QStringLiteral("120"));
+        child<QLineEdit>(window, "EditQRALocator")->setFocus();
+        QTest::keyClick(child<QLineEdit>(window, "EditQRALocator"), Qt::Key_End);
+        for (int k = 0; k < 6; ++k)
+            QTest::keyClick(child<QLineEdit>(window, "EditQRALocator"), Qt::Key_Backspace);
+        QCOMPARE(child<QLineEdit>(window, "EditLattitude")->text(), QString());
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
+        QCOMPARE(recorder.messages.last(), QStringLiteral("Enter Locator or Latitude/Longitude, please"));
+
+        // Coordinates typed by hand give their locator; out of range they clear it.
+        type(window, "EditLattitude", QStringLiteral("48.854"));
+        type(window, "EditLongitude", QStringLiteral("2.208"));
+        QTest::mouseClick(child<QCheckBox>(window, "CheckBox_longitude_Est"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(window, "EditQRALocator")->text(), QStringLiteral("JN18CU"));
+        QCOMPARE(window.location().dxLonText, std::string("E2.208"));
+        type(window, "EditLattitude", QStringLiteral("95"));
+        QCOMPARE(child<QLineEdit>(window, "EditQRALocator")->text(), QString());
+    }
+
+    void aDxccChoiceParsesItsPlaceWithAnySeparator() {
+        FakeHost host;
+        TFormDX window(host);
+        window.loadSettings(data::Configuration{}, 1);
+        window.show();
+        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonSlash"), Qt::LeftButton);
+        auto* list = child<QComboBox>(window, "ComboBoxListDX");
+        QCOMPARE(list->count(), 346);
+        const int malta = list->findText(QStringLiteral("9H/Malta (Eu)/35.88N/14.42E/UTC+1"));
+        QVERIFY(malta >= 0);
+        list->setCurrentIndex(malta);
+        emit list->activated(malta);
+        QCOMPARE(child<QLineEdit>(window, "EditLattitude")->text(), QStringLiteral("35.88"));
+        QCOMPARE(child<QLineEdit>(window, "EditLongitude")->text(), QStringLiteral("14.42"));
+        QVERIFY(child<QCheckBox>(window, "CheckBox_longitude_Est")->isChecked());
+        QCOMPARE(child<QLineEdit>(window, "EditQRALocator")->text(), QStringLiteral("JM75FV"));
+        QCOMPARE(window.location().lastDxccEntry, std::string("9H/Malta (Eu)/35.88N/14.42E/UTC+1"));
+        QCOMPARE(list->currentIndex(), malta);
+        QVERIFY(!listing(window).isEmpty());
+
+        // Another separator keeps the choice; the file keeps it too.
+        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonEgal"), Qt::LeftButton);
+        QCOMPARE(list->currentText(), QStringLiteral("9H=Malta (Eu)=35.88N=14.42E=UTC+1"));
+        data::Configuration saved;
+        window.storeSettings(saved);
+        QCOMPARE(saved.sepDxcc, std::string("="));
+        QCOMPARE(saved.lastDxcc, std::string("9H=Malta (Eu)=35.88N=14.42E=UTC+1"));
+    }
+
+    void listingClicksAndTheClockHighlight() {
+        FakeHost host;
+        TFormDX window(host);
+        window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
+        window.show();
+        auto* list = child<QListWidget>(window, "ListBoxEphemeridsDX");
+        QVERIFY(list->count() >= 3);
+        QCOMPARE(window.clickedPassRow(), -1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        QCOMPARE(window.clickedPassRow(), 2 + window.covisibility().firstMinute());
+        window.takeClickedPassRow();
+        QCOMPARE(window.clickedPassRow(), -1);
+
+        // The main listing's current minute is highlighted here too.
+        host.currentLine = list->item(1)->text().toStdString();
+        window.TimerSecondeDXTimer();
+        QCOMPARE(window.highlightRow(), 1);
+        QVERIFY(list->item(1)->isSelected());
+        host.highlight = false;
+        window.TimerSecondeDXTimer();
+        QVERIFY(!list->item(1)->isSelected());
+        host.currentLine = "21 JAN 2030  00:00";
+        window.TimerSecondeDXTimer();
+        QCOMPARE(window.highlightRow(), -1);
+
+        // A moved place (the map) or another satellite restarts the window; hiding tells the host.
+        window.placeFromMap(-33.9L, -18.4L);
+        child<QPushButton>(window, "BitBtnCancelDX")->setFocus();
+        window.TimerSecondeDXTimer();
+        QCOMPARE(host.mapFocused, 1);
+        QCOMPARE(child<QLineEdit>(window, "EditQRALocator")->text(), QStringLiteral("JF96EC"));
+        window.hide();
+        QCOMPARE(host.hidden, 1);
+    }
+};
+
+QTEST_MAIN(TestDxWindow)
+#include "test_dx_window.moc"

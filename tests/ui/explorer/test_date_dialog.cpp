@@ -1,0 +1,195 @@
+// The starting-date dialog writes "ddMMMyyyyhhmm" into the main window's hidden date
+// field, or clears and disables it for the current date.
+
+#include "../ui_test_support.h"
+#include "engine/countdown.h"
+#include "ui/dialogs/UserMessages.h"
+#include "ui/explorer/TFormDate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+using namespace orv;
+using namespace orv::ui;
+
+using orv::test::MarkingTranslator;
+using orv::test::Recorder;
+
+namespace {
+
+struct Dialog {
+    Clock clock;
+    QLineEdit EditDateOrigine;
+    QStringList changes; // each change of the field as "enabled:text"
+    Recorder recorder;
+    TFormDate form{&EditDateOrigine, clock};
+
+    Dialog() {
+        clock.set(DateTime::fromCivil(2024, 1, 5, 9, 7));
+        EditDateOrigine.setEnabled(false);
+        QObject::connect(&EditDateOrigine, &QLineEdit::textChanged, &form, [this](const QString& text) {
+            changes << QStringLiteral("%1:%2").arg(EditDateOrigine.isEnabled()).arg(text);
+        });
+    }
+    template <class T> T* find(const char* name) const {
+        T* child = form.findChild<T*>(QString::fromLatin1(name));
+        if (!child) qFatal("no control named %s", name);
+        return child;
+    }
+    QString fields() const {
+        QString text;
+        for (const char* name : {"EditDay", "EditMonth", "EditYear", "EditHour", "EditMinute"})
+            text += find<QLineEdit>(name)->text() + QLatin1Char('|');
+        return text;
+    }
+    void click(const char* name) const { find<QAbstractButton>(name)->click(); }
+};
+
+} // namespace
+
+class TestDateDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsNowWhenNoDateIsSet() {
+        Dialog d;
+        d.form.setContext(DateTime{}, false, 1);
+        d.form.show();
+        QCOMPARE(d.form.windowTitle(), QStringLiteral("STARTING DATE"));
+        QCOMPARE(d.find<QLabel>("LabelDate")->text(), QStringLiteral("LOCAL    DD/MMM/YYYY    HH:MN"));
+        QCOMPARE(d.fields(), QStringLiteral(" 5|JAN|2024|09|07|"));
+        QVERIFY(d.find<QRadioButton>("RadioButtonCurrent")->isChecked());
+        QVERIFY(!d.find<QRadioButton>("RadioButtonThisDate")->isChecked());
+        QVERIFY(d.find<QLineEdit>("EditDay")->isReadOnly());
+
+        d.form.hide();
+        d.form.setContext(DateTime{}, true, 2);
+        d.form.show();
+        QCOMPARE(d.find<QLabel>("LabelDate")->text(), QStringLiteral(" UTC     DD/MMM/YYYY    HH:MN"));
+        QCOMPARE(d.fields(), QStringLiteral(" 5|JAN|2024|07|07|"));
+    }
+
+    void thisDateWritesTheFixedLayout() {
+        Dialog d;
+        d.form.setContext(DateTime::fromCivil(2024, 3, 9, 14, 30), false, 1);
+        d.form.show();
+        QVERIFY(d.find<QRadioButton>("RadioButtonThisDate")->isChecked());
+        QCOMPARE(d.fields(), QStringLiteral(" 9|MAR|2024|14|30|"));
+        d.find<QLineEdit>("EditMinute")->setText(QStringLiteral("5"));
+        d.click("BitBtnOKDate");
+        QVERIFY(!d.form.isVisible());
+        QCOMPARE(d.find<QLineEdit>("EditMinute")->text(), QStringLiteral("05"));
+        QCOMPARE(d.EditDateOrigine.text(), QStringLiteral(" 9MAR20241405"));
+        QCOMPARE(d.changes, QStringList{QStringLiteral("1: 9MAR20241405")});
+        const auto parsed = parseCalculationDate(d.EditDateOrigine.text().toStdString());
+        QVERIFY(parsed);
+        QVERIFY(*parsed == DateTime::fromCivil(2024, 3, 9, 14, 5));
+    }
+
+    // The field is disabled before it is cleared, so that its change reads "now".
+    void currentDateClearsAndDisables() {
+        Dialog d;
+        d.EditDateOrigine.setEnabled(true);
+        d.EditDateOrigine.setText(QStringLiteral(" 9MAR20241405"));
+        d.changes.clear();
+        d.form.setContext(DateTime::fromCivil(2024, 3, 9, 14, 5), false, 1);
+        d.form.show();
+        d.click("RadioButtonCurrent");
+        QVERIFY(!d.find<QRadioButton>("RadioButtonThisDate")->isChecked());
+        d.click("BitBtnOKDate");
+        QVERIFY(!d.EditDateOrigine.isEnabled());
+        QCOMPARE(d.EditDateOrigine.text(), QString());
+        QCOMPARE(d.changes, QStringList{QStringLiteral("0:")});
+    }
+
+    // With UTC times shown, a stored (local) date is shown in UTC, so that OK gives it back.
+    void storedDateRoundTripsInUtc() {
+        Dialog d;
+        const DateTime stored = DateTime::fromCivil(2024, 1, 1, 0, 30);
+        d.form.setContext(stored, true, 2);
+        d.form.show();
+        QCOMPARE(d.fields(), QStringLiteral("31|DEC|2023|22|30|"));
+        d.click("BitBtnOKDate");
+        const auto utc = parseCalculationDate(d.EditDateOrigine.text().toStdString());
+        QVERIFY(utc);
+        QCOMPARE(static_cast<double>(utc->plusDays(2.0L / 24).days), static_cast<double>(stored.days));
+    }
+
+    void emptyTimeRefusesOk() {
+        Dialog d;
+        d.form.setContext(DateTime::fromCivil(2024, 3, 9, 14, 30), false, 1);
+        d.form.show();
+        for (const char* name : {"EditHour", "EditMinute"}) {
+            const QString before = d.find<QLineEdit>(name)->text();
+            d.find<QLineEdit>(name)->clear();
+            d.click("BitBtnOKDate");
+            QVERIFY(d.form.isVisible());
+            QVERIFY(d.changes.isEmpty());
+            d.find<QLineEdit>(name)->setText(before);
+        }
+        QCOMPARE(d.recorder.beeps, 2);
+    }
+
+    void dayStepperKnowsLeapYears_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("2100") << 2100 << " 1|MAR|2100|";
+        QTest::newRow("2000") << 2000 << "29|FEB|2000|";
+        QTest::newRow("2024") << 2024 << "29|FEB|2024|";
+    }
+    void dayStepperKnowsLeapYears() {
+        QFETCH(int, year);
+        QFETCH(QString, next);
+        Dialog d;
+        d.form.setContext(DateTime::fromCivil(year, 2, 28, 10, 0), false, 1);
+        d.form.show();
+        d.click("ButtonDayUp");
+        QVERIFY(d.fields().startsWith(next));
+        d.click("ButtonDayDown");
+        QVERIFY(d.fields().startsWith(QStringLiteral("28|FEB|%1|").arg(year)));
+    }
+
+    void timeFieldsAndMinuteStepper() {
+        Dialog d;
+        d.form.setContext(DateTime::fromCivil(2024, 12, 31, 23, 59), false, 1);
+        d.form.show();
+        d.click("ButtonMinuteUp");
+        QCOMPARE(d.fields(), QStringLiteral("31|DEC|2024|00|00|")); // the date does not move
+        d.click("ButtonMinuteDown");
+        QCOMPARE(d.fields(), QStringLiteral("31|DEC|2024|23|59|"));
+        QLineEdit* hour = d.find<QLineEdit>("EditHour");
+        hour->setFocus();
+        hour->selectAll();
+        QTest::keyClicks(hour, QStringLiteral("25"));
+        QCOMPARE(hour->text(), QStringLiteral("00"));
+        QCOMPARE(d.recorder.beeps, 1);
+        hour->selectAll();
+        QTest::keyClicks(hour, QStringLiteral("-"));
+        QCOMPARE(hour->text(), QString());
+        QCOMPARE(d.recorder.beeps, 2);
+        QTest::mouseClick(d.find<QLineEdit>("EditMinute"), Qt::LeftButton);
+        QCOMPARE(d.find<QLineEdit>("EditMinute")->selectedText(), QStringLiteral("59"));
+    }
+
+    void relabelsOnLanguageChange() {
+        Dialog d;
+        d.form.setContext(DateTime{}, false, 1);
+        d.form.show();
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(d.form.windowTitle(), QStringLiteral("#STARTING DATE"));
+        QCOMPARE(d.find<QRadioButton>("RadioButtonThisDate")->text(), QStringLiteral("#This date :"));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(d.form.windowTitle(), QStringLiteral("STARTING DATE"));
+    }
+};
+
+QTEST_MAIN(TestDateDialog)
+#include "test_date_dialog.moc"

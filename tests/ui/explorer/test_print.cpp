@@ -1,0 +1,278 @@
+// The print dialog of the pass listing: the span, the steppers, the refusals, and the
+// printed document read back from a PDF file.
+
+#include "../ui_test_support.h"
+#include "engine/listing.h"
+#include "ui/dialogs/UserMessages.h"
+#include "ui/explorer/TFormPRINT.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+
+using namespace orv;
+using namespace orv::ui;
+
+using orv::test::MarkingTranslator;
+using orv::test::Recorder;
+
+namespace {
+
+// The listing of a pass of the given minutes from AOS (UTC, station on UTC), as the
+// explorer view shows it.
+PrintListing listing(DateTime aos, int minutes) {
+    PassInfo pass;
+    pass.aosUtc = aos;
+    pass.losUtc = aos.plusDays((minutes - 1) / 1440.0L);
+    for (int i = 0; i < minutes; ++i) {
+        PassPoint point;
+        point.elevationDeg = i;
+        point.azimuthDeg = 100 + i;
+        point.rangeKm = 2000;
+        point.altitudeKmTimes10 = 8000;
+        pass.points.push_back(point);
+    }
+    return {"AO-7", listingHeader(false, HeaderStyle::File),
+            buildListing(pass, 0, ListingModes{}).localLines};
+}
+
+struct Dialog {
+    QTemporaryDir dir;
+    PrintListing shown = listing(DateTime::fromCivil(2024, 1, 5, 9, 0), 15);
+    Recorder recorder;
+    TFormPRINT form{[this] { return shown; }};
+    QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+
+    Dialog() {
+        form.printer().setOutputFormat(QPrinter::PdfFormat);
+        form.printer().setOutputFileName(pdf);
+    }
+    template <class T> T* find(const char* name) const {
+        T* child = form.findChild<T*>(QString::fromLatin1(name));
+        if (!child) qFatal("no control named %s", name);
+        return child;
+    }
+    QString text(const char* name) const { return find<QLineEdit>(name)->text(); }
+    void set(const char* name, const QString& value) const { find<QLineEdit>(name)->setText(value); }
+    void type(const char* name, const QString& keys) const {
+        QLineEdit* field = find<QLineEdit>(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+    }
+    void click(const char* name) const { find<QAbstractButton>(name)->click(); }
+    QString count() const { return find<QLabel>("LabelLineCount")->text(); }
+    QStringList dateFields(bool start) const {
+        return start ? QStringList{text("EditDayStart"), text("EditMonthStart"), text("EditYearStart")}
+                     : QStringList{text("EditDayEnd"), text("EditMonthEnd"), text("EditYearEnd")};
+    }
+    QStringList printedLines() const {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(20000)) qFatal("pdftotext did not finish");
+        // Words keep their order but not their spacing; the page number at the foot is dropped.
+        static const QRegularExpression pageNumber(QStringLiteral("^\\d+$"));
+        QStringList lines;
+        for (const QString& line :
+             QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            const QString words = line.simplified();
+            if (!words.isEmpty() && !pageNumber.match(words).hasMatch()) lines << words;
+        }
+        return lines;
+    }
+    QString pdfTitle() const {
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+        if (!pdfinfo.waitForFinished(20000)) qFatal("pdfinfo did not finish");
+        for (const QString& line :
+             QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
+        return {};
+    }
+};
+
+} // namespace
+
+class TestPrint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showTakesTheWholePass() {
+        Dialog d;
+        d.form.show();
+        QCOMPARE(d.form.windowTitle(), QStringLiteral("PRINT"));
+        QCOMPARE(d.dateFields(true), (QStringList{" 5", "JAN", "2024"}));
+        QCOMPARE(d.text("EditHourStart"), QStringLiteral("09"));
+        QCOMPARE(d.text("EditMinuteStart"), QStringLiteral("00"));
+        QCOMPARE(d.text("EditHourEnd"), QStringLiteral("09"));
+        QCOMPARE(d.text("EditMinuteEnd"), QStringLiteral("14"));
+        QCOMPARE(d.count(), QStringLiteral("15"));
+        QVERIFY(d.find<QLineEdit>("EditDayStart")->isReadOnly());
+    }
+
+    // Ten minutes every three: the rows of minutes 0, 3, 6 and 9 under the name and header.
+    void printsEveryNthMinute() {
+        Dialog d;
+        d.form.show();
+        d.type("EditMinuteStart", QStringLiteral("02"));
+        d.type("EditMinuteEnd", QStringLiteral("11"));
+        d.find<QSpinBox>("SpinEditPrint")->setValue(3);
+        QCOMPARE(d.form.spanMinutes(), 10);
+        QCOMPARE(d.count(), QStringLiteral("4"));
+        d.click("BitBtnPrintOK");
+        QVERIFY(d.recorder.messages.isEmpty());
+
+        const QStringList printed = d.printedLines();
+        const auto words = [](const std::string& line) { return QString::fromStdString(line).simplified(); };
+        const auto& rows = d.shown.rows;
+        QCOMPARE(printed, (QStringList{"AO-7", words(d.shown.header), words(rows[2]), words(rows[5]),
+                                       words(rows[8]), words(rows[11])}));
+        QCOMPARE(d.pdfTitle(), QStringLiteral("liste"));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty hour") << "EditHourEnd"
+                                    << ""
+                                    << "Starting or ending time is not set !";
+        QTest::newRow("empty minute") << "EditMinuteStart"
+                                      << ""
+                                      << "Starting or ending time is not set !";
+        QTest::newRow("end before start") << "EditMinuteStart"
+                                          << "15"
+                                          << "Nothing to print ! Verify starting or ending date and time.";
+        QTest::newRow("start before AOS") << "EditHourStart"
+                                          << "08"
+                                          << "Starting time is out of pass !";
+        QTest::newRow("end after LOS") << "EditHourEnd"
+                                       << "10"
+                                       << "Ending time is out of pass !";
+    }
+    void refusals() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        Dialog d;
+        d.form.show();
+        if (field == QStringLiteral("EditMinuteStart") && value == QStringLiteral("15")) {
+            d.set("EditMinuteEnd", QStringLiteral("14")); // one minute before the start
+        }
+        d.set(qPrintable(field), value);
+        d.click("BitBtnPrintOK");
+        QCOMPARE(d.recorder.messages, QStringList{message});
+        QVERIFY(!QFile::exists(d.pdf));
+        if (value.isEmpty()) QCOMPARE(d.count(), QString());
+        if (message.startsWith(QStringLiteral("Nothing"))) QCOMPARE(d.count(), QStringLiteral("0"));
+    }
+
+    void noListingNothingToPrint() {
+        Dialog d;
+        d.shown.rows.clear();
+        d.form.show();
+        QCOMPARE(d.text("EditHourStart"), QString());
+        QCOMPARE(d.count(), QString());
+        d.click("BitBtnPrintOK");
+        QCOMPARE(d.recorder.messages, QStringList{QStringLiteral("Starting or ending time is not set !")});
+        d.click("ButtonDayStartUp");
+        QCOMPARE(d.recorder.beeps, 1);
+    }
+
+    // The days step only within the days of the pass.
+    void dayStepperStaysInThePass() {
+        Dialog d;
+        d.form.show();
+        for (const char* button :
+             {"ButtonDayStartUp", "ButtonDayStartDown", "ButtonDayEndUp", "ButtonDayEndDown"})
+            d.click(button);
+        QCOMPARE(d.recorder.beeps, 4);
+        QCOMPARE(d.dateFields(true), (QStringList{" 5", "JAN", "2024"}));
+        QCOMPARE(d.dateFields(false), (QStringList{" 5", "JAN", "2024"}));
+
+        d.form.hide();
+        d.shown = listing(DateTime::fromCivil(2024, 1, 31, 23, 55), 12); // until 00:06 on 1 February
+        d.form.show();
+        QCOMPARE(d.dateFields(false), (QStringList{" 1", "FEB", "2024"}));
+        d.click("ButtonDayEndDown");
+        QCOMPARE(d.dateFields(false), (QStringList{"31", "JAN", "2024"}));
+        QCOMPARE(d.count(), QStringLiteral("0")); // 00:06 on the 31st is before 23:55
+        d.click("ButtonDayEndDown");
+        QCOMPARE(d.recorder.beeps, 5);
+        d.click("ButtonDayEndUp");
+        d.click("ButtonDayStartUp");
+        QCOMPARE(d.dateFields(true), (QStringList{" 1", "FEB", "2024"}));
+        QCOMPARE(d.count(), QStringLiteral("0"));
+        d.click("ButtonDayStartDown");
+        QCOMPARE(d.count(), QStringLiteral("12"));
+        d.set("EditMinuteStart", QStringLiteral("59"));
+        d.set("EditMinuteEnd", QStringLiteral("01"));
+        d.click("BitBtnPrintOK");
+        const QStringList printed = d.printedLines();
+        QCOMPARE(printed.size(), 5);
+        QVERIFY(printed[2].contains(QStringLiteral("31 JAN 2024 23:59")));
+        QVERIFY(printed[4].contains(QStringLiteral("1 FEB 2024 00:01")));
+    }
+
+    void minuteStepperAndTypedTimes() {
+        Dialog d;
+        d.form.show();
+        d.click("ButtonMinuteEndDown");
+        QCOMPARE(d.text("EditMinuteEnd"), QStringLiteral("13"));
+        QCOMPARE(d.count(), QStringLiteral("14"));
+        d.click("ButtonMinuteStartDown");
+        QCOMPARE(d.text("EditHourStart"), QStringLiteral("08"));
+        QCOMPARE(d.text("EditMinuteStart"), QStringLiteral("59"));
+        d.click("ButtonMinuteStartUp");
+        QCOMPARE(d.text("EditHourStart"), QStringLiteral("09"));
+        QCOMPARE(d.text("EditMinuteStart"), QStringLiteral("00"));
+        QCOMPARE(d.recorder.beeps, 0);
+
+        d.type("EditHourEnd", QStringLiteral("24"));
+        QCOMPARE(d.text("EditHourEnd"), QStringLiteral("00"));
+        QCOMPARE(d.recorder.beeps, 1);
+        d.type("EditMinuteEnd", QStringLiteral("-"));
+        QCOMPARE(d.text("EditMinuteEnd"), QString());
+        QCOMPARE(d.count(), QString());
+        QCOMPARE(d.recorder.beeps, 2);
+        d.type("EditMinuteEnd", QStringLiteral("7"));
+        QCOMPARE(d.text("EditMinuteEnd"), QStringLiteral("7"));
+        QCOMPARE(d.recorder.beeps, 2);
+    }
+
+    void visibilityFollowsShowAndEscape() {
+        Dialog d;
+        QSignalSpy visible(&d.form, &TFormPRINT::visibilityChanged);
+        d.form.show();
+        QTest::keyClick(&d.form, Qt::Key_Escape);
+        QVERIFY(!d.form.isVisible());
+        QCOMPARE(visible.count(), 2);
+        QCOMPARE(visible.at(0).at(0).toBool(), true);
+        QCOMPARE(visible.at(1).at(0).toBool(), false);
+    }
+
+    void relabelsOnLanguageChange() {
+        Dialog d;
+        d.form.show();
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(d.form.windowTitle(), QStringLiteral("#PRINT"));
+        QCOMPARE(d.find<QLabel>("LabelFrom")->text(), QStringLiteral("#Print from"));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(d.find<QLabel>("LabelFrom")->text(), QStringLiteral("Print from"));
+    }
+};
+
+QTEST_MAIN(TestPrint)
+#include "test_print.moc"

@@ -1,0 +1,335 @@
+// The map window driven by the test clock: a satellite rising, in view and setting
+// moves the symbols and switches the panels; the display modes; the refresh; zoom and
+// centring; the settings written to Orvantis.ini and read back.
+
+#include "../../engine/engine_fixtures.h"
+#include "../ui_test_support.h"
+#include "ui/map/MapRender.h"
+#include "ui/map/OrvantisMap.h"
+
+#include "data/configuration.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace orv;
+using namespace orv::ui;
+
+namespace {
+
+// What the main window keeps for its selected satellite, recomputed from the clock as
+// its one-second cycle would.
+struct FakeMainWindow {
+    Clock clock;
+    std::unique_ptr<MapSnapshot> snapshot;
+    int nextOrbitComputations = 0;
+    bool nextPassEnabled = true;
+    bool hidden = false;
+    int clickedLine = -1;
+    CursorFix clickedPoint;
+    // The ground track as of the last next-orbit command.
+    NextOrbitTrack track;
+
+    MapHost host() {
+        MapHost h;
+        h.feed = [this] {
+            snapshot = mapSnapshot(test::iss2018(), test::paris(), clock.now());
+            if (nextOrbitComputations == 0) track = snapshot->track;
+            MapFeed feed = snapshot->feed;
+            feed.orbitTrack = &track;
+            feed.clickedLine = clickedLine;
+            if (clickedLine >= 0) {
+                feed.futurePoint = clickedPoint;
+                feed.futureText = "21-01-18  09:99:00 ";
+            }
+            return feed;
+        };
+        h.recomputeNextOrbit = [this] {
+            ++nextOrbitComputations;
+            track = mapSnapshot(test::iss2018(), test::paris(), clock.now())->track;
+        };
+        h.setNextPassEnabled = [this](bool enabled) { nextPassEnabled = enabled; };
+        h.consumeClickedLine = [this] { clickedLine = -1; };
+        h.hidden = [this] { hidden = true; };
+        return h;
+    }
+};
+
+PassInfo firstPass() {
+    const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
+    return searchPass(test::iss2018(), test::paris(), start, start, 5);
+}
+
+} // namespace
+
+class TestMapWindow : public QObject {
+    Q_OBJECT
+
+    template <class T> static T* child(const TFormMap& w, const char* name) {
+        T* found = w.findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    static bool shown(const TFormMap& w, const char* name) { return !child<QLabel>(w, name)->isHidden(); }
+    static QString panel(const TFormMap& w, const char* name) {
+        if (QString::fromLatin1(name) == QStringLiteral("PanelNoir"))
+            return child<QLabel>(w, "PanelNoirText")->text();
+        return child<QLabel>(w, name)->text();
+    }
+
+private slots:
+    void risingInViewAndSetting() {
+        const PassInfo pass = firstPass();
+        QVERIFY(pass.points.size() >= 4);
+        FakeMainWindow main;
+        main.clock.set(pass.aosUtc.plusDays(-3.0L / 1440));
+        TFormMap w(main.host(), main.clock, MapSettings{});
+        w.show();
+        w.init();
+        QCOMPARE(w.windowTitle(), QStringLiteral("ORVANTIS MAP [ISS (ZARYA)]"));
+        QVERIFY(shown(w, "ImageQRA"));
+
+        // Before the pass: the next-pass symbol and the black panel.
+        w.TimerSecondeTimer();
+        QVERIFY(shown(w, "ImageSat_Futur") || shown(w, "ImageSatEclipseFutur"));
+        QVERIFY(!shown(w, "ImageSat") && !shown(w, "ImageSatEclipse"));
+        QVERIFY2(
+            panel(w, "PanelNoir").startsWith(QStringLiteral(" Black: Next visibility pass on  21 JAN 2018")),
+            qPrintable(panel(w, "PanelNoir")));
+        QVERIFY(w.canvas()->overlayShown(MapOverlay::PassTrack));
+        QVERIFY(w.canvas()->overlayShown(MapOverlay::FutureCoverage));
+
+        // The pass begins: the current symbol with its red panel; the next-pass symbol goes.
+        main.clock.set(pass.aosUtc.plusDays(1.0L / 1440));
+        w.TimerSecondeTimer();
+        QVERIFY(shown(w, "ImageSat") || shown(w, "ImageSatEclipse"));
+        QVERIFY(!shown(w, "ImageSat_Futur") && !shown(w, "ImageSatEclipseFutur"));
+        QVERIFY(panel(w, "PanelRouge").startsWith(QStringLiteral(" Red: Current coverage")));
+        QVERIFY(panel(w, "PanelRouge").contains(QStringLiteral(" Az=")));
+        QVERIFY(w.canvas()->overlayShown(MapOverlay::CurrentCoverage));
+        QVERIFY(w.refreshRunning());
+        const char* current = shown(w, "ImageSat") ? "ImageSat" : "ImageSatEclipse";
+        const QPoint first = child<QLabel>(w, current)->pos();
+
+        // Nothing changed a second later: the symbol stays; the refresh period later it moves east.
+        main.clock.advanceSeconds(1);
+        w.TimerSecondeTimer();
+        QCOMPARE(child<QLabel>(w, current)->pos(), first);
+        main.clock.advanceSeconds(30);
+        w.TimerRefreshTimer();
+        const char* moved = shown(w, "ImageSat") ? "ImageSat" : "ImageSatEclipse";
+        QVERIFY(child<QLabel>(w, moved)->pos().x() > first.x());
+        QVERIFY(w.refreshRunning());
+
+        // The pass ends: the next pass's symbol, the current one hidden.
+        main.clock.set(pass.losUtc.plusDays(3.0L / 1440));
+        w.TimerSecondeTimer();
+        QVERIFY(!shown(w, "ImageSat") && !shown(w, "ImageSatEclipse"));
+        QVERIFY(shown(w, "ImageSat_Futur") || shown(w, "ImageSatEclipseFutur"));
+        QVERIFY(panel(w, "PanelRouge").isEmpty());
+        QVERIFY(w.scene().state().aosAtInit.days > pass.aosUtc.days);
+    }
+
+    void displayModesAndOrbitRefresh() {
+        const PassInfo pass = firstPass();
+        FakeMainWindow main;
+        main.clock.set(pass.aosUtc.plusDays(-40.0L / 1440));
+        TFormMap w(main.host(), main.clock, MapSettings{});
+        w.show();
+        w.init();
+        w.TimerSecondeTimer();
+        QVERIFY(main.nextPassEnabled);
+
+        // Coverage and next pass: the satellite on its orbit in fuchsia, the next pass kept.
+        child<QAction>(w, "MenuNextOrbitPlus")->trigger();
+        QCOMPARE(main.nextOrbitComputations, 1);
+        QVERIFY(!main.nextPassEnabled);
+        QVERIFY(shown(w, "ImageSatOrbite") || shown(w, "ImageSatEclipseOrbit"));
+        QVERIFY(shown(w, "ImageSat_Futur") || shown(w, "ImageSatEclipseFutur"));
+        QVERIFY(panel(w, "PanelRouge")
+                    .startsWith(QStringLiteral(" Violet: Current coverage; Satellite not visible")));
+        QVERIFY(child<QToolButton>(w, "ButtonFast")->isEnabled());
+        QVERIFY(w.canvas()->overlayShown(MapOverlay::OrbitDots));
+        const int index = w.scene().state().orbitIndex;
+        QVERIFY(index >= 1);
+        const char* orbit = shown(w, "ImageSatOrbite") ? "ImageSatOrbite" : "ImageSatEclipseOrbit";
+        const QPoint before = child<QLabel>(w, orbit)->pos();
+
+        // A minute of refresh periods later the orbit position has moved on one entry.
+        for (int k = 0; k < 6; ++k) {
+            main.clock.advanceSeconds(10);
+            w.TimerRefreshTimer();
+        }
+        QCOMPARE(w.scene().state().orbitIndex, index + 1);
+        const char* orbitNow = shown(w, "ImageSatOrbite") ? "ImageSatOrbite" : "ImageSatEclipseOrbit";
+        QVERIFY(child<QLabel>(w, orbitNow)->pos() != before);
+
+        // Coverage only: the next-pass symbol and the black panel go.
+        child<QAction>(w, "MenuNextOrbitMoins")->trigger();
+        QVERIFY(!shown(w, "ImageSat_Futur") && !shown(w, "ImageSatEclipseFutur"));
+        QVERIFY(panel(w, "PanelNoir").isEmpty());
+        QVERIFY(!child<QToolButton>(w, "ButtonFast")->isEnabled());
+
+        // Back to the pass track: the orbit symbols and dots go, the next pass returns.
+        child<QAction>(w, "MenuTrace")->trigger();
+        QVERIFY(main.nextPassEnabled);
+        QVERIFY(!shown(w, "ImageSatOrbite") && !shown(w, "ImageSatEclipseOrbit"));
+        QVERIFY(!w.canvas()->overlayShown(MapOverlay::OrbitDots));
+        QVERIFY(shown(w, "ImageSat_Futur") || shown(w, "ImageSatEclipseFutur"));
+        QCOMPARE(w.settings().mode, data::TraceMode::Trace);
+        QVERIFY(child<QAction>(w, "MenuTrace")->isChecked());
+        QVERIFY(!child<QAction>(w, "MenuNextOrbitPlus")->isChecked());
+    }
+
+    void sunFullCoverageAndClickedLine() {
+        const PassInfo pass = firstPass();
+        FakeMainWindow main;
+        main.clock.set(pass.aosUtc.plusDays(-10.0L / 1440));
+        TFormMap w(main.host(), main.clock, MapSettings{});
+        w.show();
+        w.init();
+        w.TimerSecondeTimer();
+
+        child<QAction>(w, "MenuSunPlus")->trigger();
+        QVERIFY(shown(w, "ImageSun"));
+        QVERIFY(w.settings().sunShown && w.settings().darknessShown);
+        QVERIFY(child<QAction>(w, "MenuSunPlus")->isChecked());
+        QVERIFY(!child<QAction>(w, "MenuSoleil")->isChecked());
+        child<QAction>(w, "MenuSoleil")->trigger();
+        QVERIFY(!shown(w, "ImageSun"));
+        QVERIFY(!w.settings().sunShown && !w.settings().darknessShown);
+        QVERIFY(!w.canvas()->overlayShown(MapOverlay::Sun));
+
+        // Full coverage, then cleared: the black panel returns to the next pass.
+        const QString nextPassText = panel(w, "PanelNoir");
+        QTest::mouseClick(child<QToolButton>(w, "ButtonAllCoverage"), Qt::LeftButton);
+        QCOMPARE(panel(w, "PanelNoir"), QStringLiteral(" Black: Full coverage"));
+        QVERIFY(!child<QToolButton>(w, "ButtonAllCoverage")->isEnabled());
+        QVERIFY(child<QToolButton>(w, "ButtonClearCoverage")->isEnabled());
+        QVERIFY(child<QProgressBar>(w, "ProgressBarCovGen")->isHidden());
+        QTest::mouseClick(child<QToolButton>(w, "ButtonClearCoverage"), Qt::LeftButton);
+        QCOMPARE(panel(w, "PanelNoir"), nextPassText);
+        QVERIFY(!w.canvas()->overlayShown(MapOverlay::FullCoverage));
+
+        // A clicked listing line moves the next-pass symbol there within a second.
+        const char* future = shown(w, "ImageSat_Futur") ? "ImageSat_Futur" : "ImageSatEclipseFutur";
+        const QPoint before = child<QLabel>(w, future)->pos();
+        const PassPoint& last = pass.points.back();
+        main.clickedPoint = {last.latDeg, last.lonWest180, last.radiusKm()};
+        main.clickedLine = static_cast<int>(pass.points.size()) - 1;
+        main.clock.advanceSeconds(1);
+        w.TimerSecondeTimer();
+        QCOMPARE(main.clickedLine, -1);
+        QVERIFY(child<QLabel>(w, "ImageSat_Futur")->pos() != before);
+        QVERIFY(panel(w, "PanelNoir").endsWith(QStringLiteral("21-01-18  09:99:00 ")));
+
+        // Hiding stops everything and tells the main window.
+        w.hide();
+        QVERIFY(main.hidden);
+        QVERIFY(!w.refreshRunning());
+        QVERIFY(!shown(w, "ImageQRA"));
+    }
+
+    void zoomCentringAndPen() {
+        FakeMainWindow main;
+        main.clock.set(firstPass().aosUtc.plusDays(-10.0L / 1440));
+        TFormMap w(main.host(), main.clock, MapSettings{});
+        w.show();
+        w.init();
+        w.TimerSecondeTimer();
+        const QSize small = w.size();
+        child<QAction>(w, "menuzoom200")->trigger();
+        QCOMPARE(w.canvas()->size(), QSize(1200, 600));
+        QCOMPARE(w.settings().zoomPercent, 200);
+        QTest::qWait(0);
+        QVERIFY(w.sizeHint().width() >= small.width() + 590);
+        // The station (Paris) at 200 %: its marker centred on (608, 138).
+        QCOMPARE(child<QLabel>(w, "ImageQRA")->pos(), QPoint(604, 134));
+        child<QAction>(w, "MenuLong180")->trigger();
+        QVERIFY(w.settings().centre180);
+        QCOMPARE(child<QLabel>(w, "ImageQRA")->pos(), QPoint(4, 134));
+        child<QAction>(w, "menupen5")->trigger();
+        QCOMPARE(w.settings().penWidth, 5);
+        child<QAction>(w, "MenuRefresh30")->trigger();
+        QCOMPARE(w.settings().refreshSeconds, 30);
+        QCOMPARE(w.findChild<QTimer*>(QStringLiteral("TimerRefresh"))->interval(), 30000);
+    }
+
+    // Every map setting goes through Orvantis.ini's text and comes back into a new window.
+    void settingsSurviveARestart() {
+        FakeMainWindow main;
+        main.clock.set(firstPass().aosUtc.plusDays(-10.0L / 1440));
+        MapSettings changed;
+        {
+            TFormMap w(main.host(), main.clock, MapSettings{});
+            w.show();
+            w.init();
+            child<QAction>(w, "menuzoom150")->trigger();
+            child<QAction>(w, "MenuLong180")->trigger();
+            child<QAction>(w, "menupen4")->trigger();
+            child<QAction>(w, "MenuRefresh60")->trigger();
+            child<QAction>(w, "MenuGrille")->trigger();
+            child<QAction>(w, "MenuSunPlus")->trigger();
+            child<QAction>(w, "MenuNextOrbitMoins")->trigger();
+            child<QAction>(w, "MenuStayOnTop")->trigger();
+            w.move(40, 50);
+            w.close();
+            changed = w.settings();
+        }
+        data::Configuration written = data::defaultConfiguration("/nonexistent");
+        storeMapSettings(changed, written);
+        data::Configuration read = data::defaultConfiguration("/nonexistent");
+        data::applyConfigurationLines(read, data::configurationLines(written, 1), {});
+        const MapSettings back = mapSettingsFrom(read);
+        QCOMPARE(back.zoomPercent, 150);
+        QVERIFY(back.centre180);
+        QCOMPARE(back.penWidth, 4);
+        QCOMPARE(back.refreshSeconds, 60);
+        QVERIFY(back.gridShown && back.sunShown && back.darknessShown && back.stayOnTop);
+        QCOMPARE(back.mode, data::TraceMode::TraceMinus);
+        QCOMPARE(back.windowRect, changed.windowRect);
+
+        TFormMap again(main.host(), main.clock, back);
+        again.show();
+        QTest::qWait(0);
+        QCOMPARE(again.canvas()->size(), QSize(900, 450));
+        QVERIFY(child<QAction>(again, "MenuLong180")->isChecked());
+        QVERIFY(child<QAction>(again, "menuzoom150")->isChecked());
+        QVERIFY(child<QAction>(again, "MenuNextOrbitMoins")->isChecked());
+        QVERIFY(child<QAction>(again, "MenuGrille")->isChecked());
+        QVERIFY(child<QAction>(again, "MenuSunPlus")->isChecked());
+        QVERIFY(again.canvas()->gridShown());
+    }
+
+    void userMapThatCannotBeOpened() {
+        test::Recorder recorder;
+        FakeMainWindow main;
+        MapSettings settings;
+        settings.userMap0 = "missing.bmp";
+        TFormMap w(main.host(), main.clock, settings);
+        QCOMPARE(recorder.messages, QStringList{QStringLiteral("Error BitMap")});
+        QVERIFY(w.settings().userMap0.empty());
+    }
+
+    void relabelsOnLanguageChange() {
+        FakeMainWindow main;
+        main.clock.set(firstPass().aosUtc);
+        TFormMap w(main.host(), main.clock, MapSettings{});
+        test::MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QCoreApplication::processEvents();
+        QCOMPARE(child<QAction>(w, "MenuSoleil")->text(), QStringLiteral("#Sun"));
+        QCOMPARE(child<QToolButton>(w, "ButtonAllCoverage")->toolTip(),
+                 QStringLiteral("#To see full coverage"));
+        QCoreApplication::removeTranslator(&marking);
+        QCoreApplication::processEvents();
+        QCOMPARE(child<QAction>(w, "MenuSoleil")->text(), QStringLiteral("Sun"));
+    }
+};
+
+QTEST_MAIN(TestMapWindow)
+#include "test_map_window.moc"
