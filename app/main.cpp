@@ -8,7 +8,9 @@
 #include "data/configuration.h"
 #include "data/secret_store.h"
 #include "ui/dialogs/TFormDialog.h"
+#include "ui/dialogs/UserMessages.h"
 #include "ui/main/ProgramDirectory.h"
+#include "ui/main/ProgramDirectoryLock.h"
 #include "ui/main/TForm1.h"
 #include "ui/map/MapRender.h"
 
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -34,6 +37,7 @@ namespace {
 // No window can open: no display server is named and no Qt platform is forced.
 constexpr int exitNoDisplay = 3;
 constexpr int exitNoDataDirectory = 4;
+constexpr int exitAlreadyRunning = 5;
 
 bool displayAvailable() {
     const auto set = [](const char* name) {
@@ -79,9 +83,11 @@ int main(int argc, char** argv) {
     const auto has = [&](const char* option) {
         return std::find(args.begin(), args.end(), option) != args.end();
     };
+    // A closed pipe is reported as a failed write instead of ending the program silently.
+    std::signal(SIGPIPE, SIG_IGN);
     if (has("--help") || has("-h")) {
         std::cout << orv::commandLineHelp();
-        return orv::exitOk;
+        return orv::finishOutput(std::cout, std::cerr);
     }
     if (has("--predict")) {
 #ifdef ORVANTIS_WITH_WINDOWS
@@ -144,6 +150,14 @@ int main(int argc, char** argv) {
         return exitNoDataDirectory;
     }
     QDir::setCurrent(directory.path);
+    // Held until the program ends: a second start on this folder stops here.
+    orv::ui::ProgramDirectoryLock directoryLock(directory.path);
+    if (directoryLock.acquire() == orv::ui::ProgramDirectoryLock::Outcome::HeldByAnother) {
+        const QString message = orv::ui::ProgramDirectoryLock::alreadyRunningMessage(directory.path);
+        std::cerr << "orvantis: " << message.toLocal8Bit().constData() << "\n";
+        orv::ui::showMessage(nullptr, orv::ui::MessageKind::Information, message);
+        return exitAlreadyRunning;
+    }
     const orv::data::StartFiles startFiles = orv::data::probeStartFiles(directory.path.toStdString());
     if (!orv::ui::installSampleElements(directory.path))
         std::cerr << "orvantis: the sample element file could not be copied into "

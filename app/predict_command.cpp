@@ -8,9 +8,8 @@
 #include "engine/pass.h"
 #include "engine/station.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -70,6 +69,13 @@ DateTime parseInstant(const std::string& text) {
 }
 
 // A 6-character locator such as JN18CU, checked character by character.
+// Locators are accepted in either case, as the window's upper-case fields take them.
+std::string upperCased(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 LocatorCoordinates locatorArgument(const std::string& option, const std::string& locator) {
     bool valid = locator.size() == 6;
     for (std::size_t k = 0; valid && k < 6; ++k) {
@@ -114,7 +120,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         if (option == "--elements")
             options.elementsPath = value();
         else if (option == "--station")
-            options.locator = value();
+            options.locator = upperCased(value());
         else if (option == "--latitude")
             options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
         else if (option == "--longitude")
@@ -134,7 +140,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         else if (option == "--utc")
             options.utc = true;
         else if (option == "--dx")
-            options.dxLocator = value();
+            options.dxLocator = upperCased(value());
         else if (option == "--dx-latitude")
             options.dxLatitude = numberArgument(option, value(), -89.99L, 89.99L);
         else if (option == "--dx-longitude")
@@ -207,15 +213,11 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
         return exitBadArguments;
     }
 
-    std::ifstream file(options.elementsPath, std::ios::binary);
-    if (!file) {
-        err << "orvantis: can't open the element file \"" << options.elementsPath << "\"\n";
-        return exitBadArguments;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    auto read = Lire_Fichier_2lignes(splitLines(bytes), ReadOptions{}, nullptr);
-    if (std::holds_alternative<ElementFileError>(read)) {
-        err << "The 3-line file is limited to 1000 satellites\n Please split this or choose a shorter file\n";
+    auto read = readElementFile(options.elementsPath, ReadOptions{}, nullptr);
+    if (const auto* error = std::get_if<ElementFileError>(&read)) {
+        std::string message = elementFileErrorMessage(*error);
+        std::replace(message.begin(), message.end(), '\r', ' ');
+        err << "orvantis: \"" << options.elementsPath << "\": " << message << "\n";
         return exitBadArguments;
     }
     Catalogue& catalogue = std::get<Catalogue>(read);
@@ -225,6 +227,16 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
     PassSearch search(fixedClock);
     search.station = options.station;
     for (std::size_t k = 0; k < options.satellites.size(); ++k) {
+        // A set that failed its checks (a checksum) is not in the catalogue: it is missing,
+        // as it is for the window. The Moon's elements are built in.
+        const std::string& name = options.satellites[k];
+        const bool listed =
+            name == "MOON" || std::any_of(catalogue.entries.begin(), catalogue.entries.end(),
+                                          [&](const CatalogueEntry& e) { return e.name == name; });
+        if (!listed) {
+            err << missingSatelliteMessage << "\n";
+            return exitBadArguments;
+        }
         auto extracted = extractElementSet(catalogue.keptLines, options.satellites[k]);
         if (auto* failure = std::get_if<ExtractFailure>(&extracted)) {
             err << failure->message << "\n";
@@ -258,7 +270,15 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
             return exitFailure;
         }
     }
-    return exitOk;
+    return finishOutput(out, err);
+}
+
+int finishOutput(std::ostream& out, std::ostream& err) {
+    // A full disk or a closed pipe must not pass for success.
+    out.flush();
+    if (out) return exitOk;
+    err << "orvantis: the output could not be written\n";
+    return exitFailure;
 }
 
 std::string commandLineHelp() {
@@ -272,6 +292,7 @@ std::string commandLineHelp() {
            "Headless prediction (for scripts and cron jobs; the output format is stable):\n"
            "  --elements FILE       three-line element file (name line, then the two element lines)\n"
            "  --station LOCATOR     the station's 6-character Maidenhead locator, e.g. JN18CU\n"
+           "                        (either case)\n"
            "  --latitude DEG        or the station's latitude, signed decimal degrees, north positive\n"
            "  --longitude DEG       and longitude, signed decimal degrees, east positive\n"
            "  --altitude M          station altitude in metres, 0 to 8000 (default 0)\n"
@@ -300,8 +321,9 @@ std::string commandLineHelp() {
            "and squint as the DX station sees the satellite; \"  This DX can't be heard during this\n"
            "pass!\" when the two stations never see it together during the pass.\n"
            "\n"
-           "Exit status: 0 on success, 1 when the map cannot be written, 2 on a bad argument or a\n"
-           "satellite missing from the file.\n"
+           "Exit status: 0 on success, 1 when the output or the map cannot be written, 2 on a bad\n"
+           "argument, an element file that cannot be read or a satellite missing from it (a set\n"
+           "that fails its checksum counts as missing).\n"
            "\n"
            "Headless download of an element file (for cron jobs and stations without a screen):\n"
            "  --download URL        http or https address of the element file (gzip files are unpacked)\n"
@@ -324,7 +346,8 @@ std::string commandLineHelp() {
            "  --help                this text\n"
            "\n"
            "The window needs a display (DISPLAY or WAYLAND_DISPLAY): without one it exits with\n"
-           "status 3; a data folder that cannot be created gives status 4.\n";
+           "status 3; a data folder that cannot be created gives status 4, and a folder that\n"
+           "another running Orvantis uses gives status 5 (one Orvantis per folder).\n";
 }
 
 } // namespace orv

@@ -36,6 +36,10 @@ using MapRenderer = std::function<bool(const MapRequest& request, std::string& e
 int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock,
                const MapRenderer& renderMap = {});
 
+// Flushes out: exitOk when everything was written, otherwise a message on err and
+// exitFailure.
+int finishOutput(std::ostream& out, std::ostream& err);
+
 // The text of "--help".
 std::string commandLineHelp();
 

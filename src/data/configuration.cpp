@@ -1,8 +1,10 @@
 #include "configuration.h"
 
 #include "decimal_text.h"
+#include "engine/bounded_file.h"
 #include "engine/numeric.h"
 #include "secret_store.h"
+#include "setting_checks.h"
 #include "text_file.h"
 
 #include <algorithm>
@@ -481,10 +483,7 @@ const RuleMap& readRules() {
         m["PRINTFONT"] = [](Reader& r, const std::string& v) { readPrintFont(r.config.printFont, v); };
         m["PRINTFONT24"] = [](Reader& r, const std::string& v) { readPrintFont(r.config.printFont24, v); };
         m["TCPIP_PORT"] = [](Reader& r, const std::string& v) { r.config.tcpPort = v; };
-        m["IP_CHECKED"] = [](Reader& r, const std::string& v) {
-            auto& list = r.config.ipChecked;
-            if (std::find(list.begin(), list.end(), v) == list.end()) list.push_back(v);
-        };
+        m["IP_CHECKED"] = [](Reader& r, const std::string& v) { r.config.ipChecked.push_back(v); };
         for (std::size_t n = 1; n <= 6; ++n) {
             const std::size_t i = n - 1;
             m["FAV" + std::to_string(n) + "AZ"] = [i](Reader& r, const std::string& v) {
@@ -609,6 +608,7 @@ ReadReport applyConfigurationLines(Configuration& config, const std::vector<std:
                                    const ReadEnvironment& environment) {
     ReadReport report;
     Reader reader{config, environment, report};
+    const Configuration defaults = config;
     const auto& rules = readRules();
     // A file without "VERSION=" is of the legacy layout.
     config.fileVersion.clear();
@@ -623,6 +623,8 @@ ReadReport applyConfigurationLines(Configuration& config, const std::vector<std:
         else
             readNumberedKey(reader, key, value);
     }
+    fallBackOutOfRange(config, defaults);
+    keepFirstOfEach(config.ipChecked);
     trier_rename(config.renames);
     return report;
 }
@@ -639,12 +641,19 @@ ReadReport LoadConfiguration(Configuration& config, const std::filesystem::path&
         trier_rename(config.renames);
         return {};
     }
-    const auto lines = readTextLines(programDirectory / configurationFileName);
-    if (!lines) {
+    auto read = readRegularFile((programDirectory / configurationFileName).string());
+    if (!std::holds_alternative<std::string>(read)) {
+        // A file that is there but cannot be read holds the user's settings all the same:
+        // it is reported, and this run never writes over it.
+        ReadReport report;
+        if (std::get<FileReadError>(read) != FileReadError::Missing) {
+            config.existingFileUnreadable = true;
+            report.messages.emplace_back(messages::iniUnreadable);
+        }
         trier_rename(config.renames);
-        return {};
+        return report;
     }
-    return applyConfigurationLines(config, *lines, environment);
+    return applyConfigurationLines(config, splitTextLines(std::get<std::string>(read)), environment);
 }
 
 std::vector<std::string> configurationLines(const Configuration& c, int daylightStateNow) {
@@ -833,6 +842,10 @@ SaveResult save_configuration(const Configuration& config, const std::filesystem
                               SecretStore& secrets, int daylightStateNow) {
     SaveResult result;
     result.secretsStored = storeSecrets(config, secrets);
+    if (config.existingFileUnreadable) {
+        result.message = messages::iniKeptUnreadable;
+        return result;
+    }
     result.written = replaceFileAtomically(
         programDirectory / configurationFileName, programDirectory / configurationTempName,
         configurationLines(config, daylightStateNow), ReplaceOptions{true});

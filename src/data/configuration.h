@@ -22,6 +22,12 @@ inline constexpr std::size_t slotCount = 15;
 // Message texts of the configuration file (English; the windows translate them).
 namespace messages {
 inline constexpr const char* cantCreateIni = "Can't create Orvantis.ini";
+inline constexpr const char* iniUnreadable =
+    "Orvantis.ini exists but cannot be read: the program starts with the default settings and leaves "
+    "the file as it is (the settings of this run will not be saved).";
+inline constexpr const char* iniKeptUnreadable =
+    "Orvantis.ini could not be read at start: it is left as it is and the settings of this run are not "
+    "saved.";
 inline constexpr const char* cantOpenSatelliteFile = "Can't open the satellite data file";
 inline constexpr const char* localTimeChanged =
     "Local time has changed ! Please update time lag between local time/UTC.";
@@ -216,6 +222,8 @@ struct Configuration {
     std::string hostPass; // kept in the secret store, never in the file
     // Not a key: whether the passwords were read from the secret store this session.
     bool secretsLoaded = false;
+    // Not a key: Orvantis.ini existed but could not be read; it is never written over in this run.
+    bool existingFileUnreadable = false;
     int browserPeriod = 30;
     bool noCheck = false;
     std::string fDoppler = "1.000";
@@ -258,7 +266,8 @@ struct StartFiles {
 };
 StartFiles probeStartFiles(const std::filesystem::path& programDirectory);
 
-// LoadConfiguration's file part: reads Orvantis.ini when iniExisted and applies it.
+// LoadConfiguration's file part: reads Orvantis.ini when iniExisted and applies it. A file
+// that exists but cannot be read is reported and marks the record so that it is kept.
 ReadReport LoadConfiguration(Configuration& config, const std::filesystem::path& programDirectory,
                              bool iniExisted, const ReadEnvironment& environment);
 
@@ -282,7 +291,8 @@ struct SaveResult {
 };
 
 // save_configuration: the passwords go to the store, the lines to Orvantis.~in, which
-// replaces Orvantis.ini (left read-only). On failure the old file stays.
+// replaces Orvantis.ini (left read-only; a symbolic link is written through to its
+// target). On failure, and when the file could not be read at start, the old file stays.
 SaveResult save_configuration(const Configuration& config, const std::filesystem::path& programDirectory,
                               SecretStore& secrets, int daylightStateNow);
 

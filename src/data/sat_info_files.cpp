@@ -2,6 +2,9 @@
 
 #include "text_file.h"
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <unordered_set>
 
 namespace orv::data {
@@ -28,6 +31,21 @@ void splitHeader(const std::string& line, std::string& name, std::string& after)
     std::size_t rest = close + 1;
     if (inner != std::string::npos && rest < line.size() && line[rest] == ']') ++rest;
     after = line.substr(rest);
+}
+
+// True when the file is a regular file last written on the local calendar day of day.
+bool madeOnDay(const std::filesystem::path& path, DateTime day) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error) return false;
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    std::tm local{};
+    if (!::localtime_r(&seconds, &local)) return false;
+    int year, month, date, hour, minute, second;
+    day.civil(year, month, date, hour, minute, second);
+    return local.tm_year + 1900 == year && local.tm_mon + 1 == month && local.tm_mday == date;
 }
 
 } // namespace
@@ -69,7 +87,8 @@ std::string makeHeader(const std::string& name, const std::string& catalogNumber
     return "[" + name + "][" + catalogNumber + "]";
 }
 
-bool maintainSections(std::vector<std::string>& lines, SectionIndex& index, MaintenanceMode mode) {
+bool maintainSections(std::vector<std::string>& lines, SectionIndex& index, MaintenanceMode mode,
+                      std::vector<std::string>* removedNames) {
     index.clear();
     bool changed = false;
     // The final line is never taken as a header.
@@ -104,9 +123,14 @@ bool maintainSections(std::vector<std::string>& lines, SectionIndex& index, Main
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (isHeader(lines[i])) {
             removing = i < candidates && !keep[i];
-            if (removing)
+            if (removing) {
                 changed = true;
-            else if (i < candidates && index.size() < sectionIndexCapacity)
+                if (removedNames) {
+                    std::string name = headerName(lines[i]);
+                    if (std::find(removedNames->begin(), removedNames->end(), name) == removedNames->end())
+                        removedNames->push_back(std::move(name));
+                }
+            } else if (i < candidates && index.size() < sectionIndexCapacity)
                 index.push_back({headerName(lines[i]), headerNumber(lines[i]), kept.size()});
         }
         if (!removing) kept.push_back(std::move(lines[i]));
@@ -123,15 +147,28 @@ bool verifInfoPlusSat(std::vector<std::string>& lines, SectionIndex& index) {
     return maintainSections(lines, index, MaintenanceMode::CanonicalHeaders);
 }
 
-bool loadSatInfoFile(SatInfoFile& file, const std::filesystem::path& path,
-                     const std::filesystem::path& temporary, bool readOnly) {
+std::filesystem::path backupPath(const std::filesystem::path& path) {
+    return std::filesystem::path(path.string() + ".bak");
+}
+
+SatInfoLoad loadSatInfoFile(SatInfoFile& file, const std::filesystem::path& path,
+                            const std::filesystem::path& temporary, bool readOnly, const Clock& clock) {
     file = SatInfoFile{};
-    auto lines = readTextLines(path);
-    if (!lines) return true;
+    SatInfoLoad load;
+    const auto bytes = readFileBytes(path);
+    if (!bytes) return load;
     file.existed = true;
-    file.lines = std::move(*lines);
-    if (!maintainSections(file.lines, file.index)) return true;
-    return replaceFileAtomically(path, temporary, file.lines, ReplaceOptions{readOnly});
+    file.lines = splitTextLines(*bytes);
+    if (!maintainSections(file.lines, file.index, MaintenanceMode::CanonicalHeaders, &load.merged))
+        return load;
+    const auto backup = backupPath(path);
+    if (!madeOnDay(backup, clock.now()) &&
+        !replaceFileBytesAtomically(backup, backup.string() + ".~bk", *bytes)) {
+        load.written = false;
+        return load;
+    }
+    load.written = replaceFileAtomically(path, temporary, file.lines, ReplaceOptions{readOnly});
+    return load;
 }
 
 } // namespace orv::data

@@ -4,6 +4,8 @@
 // "[name][catalogue number]" and running to the next header. They are kept in memory
 // as lines, tidied by a maintenance pass and rewritten through a temporary file.
 
+#include "engine/clock.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,9 +51,11 @@ enum class MaintenanceMode {
 
 // The maintenance pass: of several sections for one satellite (same header name, or
 // same non-empty number) only the last is kept; the index is refilled. The last line
-// is never taken as a header. Returns true when a line was changed or removed.
+// is never taken as a header. Returns true when a line was changed or removed; the
+// header names of removed sections go to removedNames when given, each once.
 bool maintainSections(std::vector<std::string>& lines, SectionIndex& index,
-                      MaintenanceMode mode = MaintenanceMode::CanonicalHeaders);
+                      MaintenanceMode mode = MaintenanceMode::CanonicalHeaders,
+                      std::vector<std::string>* removedNames = nullptr);
 // The pass over the radio-mode lines and over the notes lines.
 bool verifInfosat(std::vector<std::string>& lines, SectionIndex& index);
 bool verifInfoPlusSat(std::vector<std::string>& lines, SectionIndex& index);
@@ -63,11 +67,24 @@ struct SatInfoFile {
     bool existed = false; // the file was there when loaded
 };
 
+// What loading a file did beyond reading it.
+struct SatInfoLoad {
+    bool written = true; // false when the tidied file, or its backup copy, could not be written
+    // Satellites of which several sections were found: only the last of each is kept.
+    std::vector<std::string> merged;
+};
+
+// The copy of a file kept before the tidying removes anything from it ("Orvantis.nfo.bak").
+std::filesystem::path backupPath(const std::filesystem::path& path);
+
 // Loads a file when it exists and runs the maintenance pass; when the pass changed
-// anything the file is written again (through its temporary file). False when that
-// write failed.
-bool loadSatInfoFile(SatInfoFile& file, const std::filesystem::path& path,
-                     const std::filesystem::path& temporary, bool readOnly);
+// anything the file is written again (through its temporary file), after the file as
+// it was is kept as its backup copy. At most one backup is made a day (the day of
+// clock's now): an earlier copy of the same day is the one closest to the user's file.
+// Nothing is rewritten when the backup cannot be written.
+SatInfoLoad loadSatInfoFile(SatInfoFile& file, const std::filesystem::path& path,
+                            const std::filesystem::path& temporary, bool readOnly,
+                            const Clock& clock = Clock::instance());
 
 // Removes the sections whose header is selected; empty lines inside them go too.
 template <class Selects> void removeSections(std::vector<std::string>& lines, Selects selects) {

@@ -12,11 +12,13 @@ SatInfoKeeper::SatInfoKeeper(RenameTable& renames, SatInfoFile& radioFile, SatIn
 
 void SatInfoKeeper::loadFiles() {
     messages_.clear();
+    merges_.clear();
     for (Tracked* tracked : {&radio_, &notes_}) {
         tracked->changed = false;
-        if (!loadSatInfoFile(tracked->file, directory_ / tracked->name, directory_ / tracked->temporary,
-                             tracked->readOnly))
-            messages_.emplace_back(tracked->failure);
+        SatInfoLoad load = loadSatInfoFile(tracked->file, directory_ / tracked->name,
+                                           directory_ / tracked->temporary, tracked->readOnly);
+        if (!load.written) messages_.emplace_back(tracked->failure);
+        if (!load.merged.empty()) merges_.push_back({tracked->name, std::move(load.merged)});
     }
 }
 

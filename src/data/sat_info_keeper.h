@@ -30,6 +30,13 @@ public:
     // English texts of the writes that failed since the last loadFiles().
     const std::vector<std::string>& messages() const { return messages_; }
 
+    // Files of which the last loadFiles() merged several sections of one satellite.
+    struct Merge {
+        std::string fileName; // "Orvantis.dat" or "Orvantis.nfo"
+        std::vector<std::string> satellites;
+    };
+    const std::vector<Merge>& merges() const { return merges_; }
+
 private:
     struct Tracked {
         SatInfoFile& file;
@@ -48,6 +55,7 @@ private:
     Tracked notes_;
     std::filesystem::path directory_;
     std::vector<std::string> messages_;
+    std::vector<Merge> merges_;
 };
 
 } // namespace orv::data

@@ -6,8 +6,9 @@
 
 namespace orv::data {
 
-DateTime epochDate(const ElementSet& elements, int presentYear) {
-    const auto year = static_cast<int>(epochFullYear(elements.epochYear2, presentYear));
+DateTime epochDate(const ElementSet& elements, DateTime present) {
+    const auto year = static_cast<int>(
+        epochFullYear(elements.epochYear2, elements.epochDayOfYear, present.civilFields(true)));
     // Day 1.0 of the element set is 1 January at 0 h.
     return DateTime::fromCivil(year, 1, 1).plusDays(elements.epochDayOfYear - 1);
 }

@@ -14,9 +14,9 @@
 
 namespace orv::data {
 
-// The date of the element set's epoch: its two-digit year by the century rule with
-// presentYear, then the day of the year (with its fraction) counted from 1 January.
-DateTime epochDate(const ElementSet& elements, int presentYear);
+// The date of the element set's epoch: its two-digit year by the century rule with the
+// present instant, then the day of the year (with its fraction) counted from 1 January.
+DateTime epochDate(const ElementSet& elements, DateTime present);
 
 // Gives a caption of the summary ("NORAD ID : ", ...) in the user's language.
 using CaptionTranslator = std::function<std::string(const char* english)>;

@@ -1,9 +1,9 @@
 #include "text_file.h"
 
+#include "engine/bounded_file.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,13 +29,9 @@ std::vector<std::string> splitTextLines(const std::string& bytes) {
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_directory(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    auto read = readRegularFile(path.string());
+    if (!std::holds_alternative<std::string>(read)) return std::nullopt;
+    return std::move(std::get<std::string>(read));
 }
 
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
@@ -45,10 +41,7 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
 }
 
 bool fileReadable(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return static_cast<bool>(in);
+    return regularFileReadable(path.string());
 }
 
 namespace {
@@ -74,6 +67,21 @@ void syncDirectory(const fs::path& directory) {
     ::close(fd);
 }
 
+// The file a path stands for: a symbolic link (a settings file kept in a dotfiles
+// repository) is followed to its target, which is the file to replace.
+fs::path linkTarget(const fs::path& path) {
+    fs::path resolved = path;
+    // Beyond this many links the path is a loop; the rename then replaces the link itself.
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(resolved, error))) break;
+        const fs::path link = fs::read_symlink(resolved, error);
+        if (error) break;
+        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
+    }
+    return resolved;
+}
+
 } // namespace
 
 bool replaceFileAtomically(const fs::path& target, const fs::path& temporary,
@@ -86,8 +94,12 @@ bool replaceFileAtomically(const fs::path& target, const fs::path& temporary,
     return replaceFileBytesAtomically(target, temporary, bytes, options);
 }
 
-bool replaceFileBytesAtomically(const fs::path& target, const fs::path& temporary, const std::string& bytes,
-                                const ReplaceOptions& options) {
+bool replaceFileBytesAtomically(const fs::path& linkOrTarget, const fs::path& temporaryName,
+                                const std::string& bytes, const ReplaceOptions& options) {
+    // The temporary file lies beside the file it replaces, so that the rename stays atomic.
+    const fs::path target = linkTarget(linkOrTarget);
+    const fs::path temporary =
+        target == linkOrTarget ? temporaryName : target.parent_path() / temporaryName.filename();
     std::error_code error;
     // A stale temporary file (perhaps read-only) from an earlier failed write goes first;
     // anything else at that path (a directory) is never deleted.

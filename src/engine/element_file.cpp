@@ -1,9 +1,9 @@
 #include "element_file.h"
 
+#include "bounded_file.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace orv {
@@ -11,6 +11,7 @@ namespace orv {
 namespace {
 
 constexpr std::size_t elementLineLength = 69;
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Blanks as the file reader sees them: every control character and the space.
 bool isBlank(char c) {
@@ -94,6 +95,10 @@ std::string elementFileErrorMessage(ElementFileError error) {
         return "The 3-line file is limited to 1000 satellites\r\n Please split this or choose a shorter file";
     case ElementFileError::CannotOpen:
         return "Can't open the satellite data file";
+    case ElementFileError::NotRegularFile:
+        return "The satellite data file is not a regular file (a folder or a device cannot be read)";
+    case ElementFileError::TooLarge:
+        return "The satellite data file is larger than 8 MB: it cannot be an element file";
     }
     return {};
 }
@@ -133,13 +138,15 @@ bool elementLineChecksumOk(const std::string& line, bool isLine2) {
 std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector<std::string>& lines,
                                                                const ReadOptions& options,
                                                                ElementFileObserver* observer) {
-    if (lines.size() > maxElementFileLines) return ElementFileError::TooManyLines;
-
     Catalogue catalogue;
     for (const std::string& line : lines) {
         std::string kept = trimmed(line);
+        // An editor's UTF-8 byte-order mark would hide the first name line.
+        if (catalogue.keptLines.empty() && kept.starts_with(utf8ByteOrderMark))
+            kept = trimmed(kept.substr(utf8ByteOrderMark.size()));
         if (!kept.empty()) catalogue.keptLines.push_back(std::move(kept));
     }
+    if (catalogue.keptLines.size() > maxElementFileLines) return ElementFileError::TooManyLines;
 
     std::vector<std::string>& kept = catalogue.keptLines;
     std::size_t i = 0;
@@ -197,11 +204,20 @@ std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector
 
 std::variant<Catalogue, ElementFileError> readElementFile(const std::string& path, const ReadOptions& options,
                                                           ElementFileObserver* observer) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return ElementFileError::CannotOpen;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return ElementFileError::CannotOpen;
-    return Lire_Fichier_2lignes(splitLines(bytes), options, observer);
+    auto read = readRegularFile(path);
+    if (const auto* error = std::get_if<FileReadError>(&read)) {
+        switch (*error) {
+        case FileReadError::NotRegularFile:
+            return ElementFileError::NotRegularFile;
+        case FileReadError::TooLarge:
+            return ElementFileError::TooLarge;
+        case FileReadError::Missing:
+        case FileReadError::ReadFailed:
+            break;
+        }
+        return ElementFileError::CannotOpen;
+    }
+    return Lire_Fichier_2lignes(splitLines(std::get<std::string>(read)), options, observer);
 }
 
 std::variant<ElementSet, ExtractFailure> readElementLines(const std::string& name, const std::string& line1,

@@ -47,8 +47,10 @@ struct ReadOptions {
 };
 
 enum class ElementFileError {
-    TooManyLines, // more than maxElementFileLines lines
-    CannotOpen    // the file does not exist or cannot be read
+    TooManyLines,   // more than maxElementFileLines lines holding text
+    CannotOpen,     // the file does not exist, cannot be opened or its reading failed
+    NotRegularFile, // a directory, a device or a FIFO
+    TooLarge        // beyond the size cap of the files the program reads
 };
 
 // The English text shown for a reading error.
@@ -57,14 +59,16 @@ std::string elementFileErrorMessage(ElementFileError error);
 // Splits a file's bytes into lines (CR LF, LF or CR ends; a final line end adds no line).
 std::vector<std::string> splitLines(const std::string& bytes);
 
-// Reads the lines of an element file into a catalogue; observer may be null. The
-// observer hears renameFor and satelliteListed for each valid set, in file order, then
-// walkFinished; it hears nothing when the file has too many lines.
+// Reads the lines of an element file into a catalogue; observer may be null. Only the
+// lines holding text count toward the line limit; a UTF-8 byte-order mark before the
+// first line is skipped. The observer hears renameFor and satelliteListed for each valid set, in file order,
+// then walkFinished; it hears nothing when the file has too many lines.
 std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector<std::string>& lines,
                                                                const ReadOptions& options,
                                                                ElementFileObserver* observer);
 
-// Reads the file at path (8-bit text) and walks it as Lire_Fichier_2lignes does.
+// Reads the file at path (8-bit text, a regular file within the size cap) and walks it
+// as Lire_Fichier_2lignes does.
 std::variant<Catalogue, ElementFileError> readElementFile(const std::string& path, const ReadOptions& options,
                                                           ElementFileObserver* observer);
 

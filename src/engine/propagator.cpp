@@ -70,9 +70,22 @@ long double gmstAtYearStartRev(long double year) {
     return (h - 24 * (y1 - 1899)) / 24;
 }
 
-long double epochFullYear(long double epochYear2, long double referenceYear) {
-    const long double c = Int(referenceYear / 100);
-    const long double y2 = referenceYear - 100 * c;
+long double epochFullYear(long double epochYear2, long double epochDayOfYear, const CalendarTime& reference) {
+    const long double year = reference.year;
+    const long double nextYear = year + 1;
+    if (epochYear2 == nextYear - 100 * Int(nextYear / 100)) {
+        // The reference's day of the year, counted like the epoch's (1.0 is 1 January, 0 h).
+        CalendarTime yearStart = civilTime(year, 1, 1);
+        CalendarTime at = civilTime(year, reference.month, reference.day, reference.hour, reference.minute,
+                                    reference.second);
+        Jour_julien(yearStart);
+        Jour_julien(at);
+        const long double referenceDayOfYear =
+            1 + (at.dayNumber - yearStart.dayNumber) + (at.dayFraction - yearStart.dayFraction);
+        if (epochDayOfYear <= referenceDayOfYear) return nextYear;
+    }
+    const long double c = Int(year / 100);
+    const long double y2 = year - 100 * c;
     return epochYear2 <= y2 ? 100 * c + epochYear2 : 100 * (c - 1) + epochYear2;
 }
 
@@ -84,7 +97,7 @@ void Propagator::setup(const ElementSet& elements, const Station& station, const
     state_ = PropagatorState{};
     position_ = SatPosition{};
 
-    const long double epochYear = epochFullYear(elements.epochYear2, startUtc.year);
+    const long double epochYear = epochFullYear(elements.epochYear2, elements.epochDayOfYear, startUtc);
 
     CalendarTime t = civilTime(epochYear, 0, elements.epochDayOfYear);
     Jour_julien(t);

@@ -81,8 +81,12 @@ long double Arctangente_generalise(long double y, long double x);
 // Greenwich sidereal angle at January 0.0 of a year, in revolutions (Newcomb).
 long double gmstAtYearStartRev(long double year);
 
-// The century of a two-digit epoch year, taken from the year of a reference date.
-long double epochFullYear(long double epochYear2, long double referenceYear);
+// The full year of a two-digit epoch year. The century comes from the reference
+// instant's year (a two-digit year above the reference's belongs to the previous
+// century), except that an epoch up to one year after the reference belongs to the
+// next year: elements issued for the coming New Year, or a start set before a fresh
+// file's epoch. reference holds civil fields (year, month, day, time).
+long double epochFullYear(long double epochYear2, long double epochDayOfYear, const CalendarTime& reference);
 
 class Propagator {
 public:

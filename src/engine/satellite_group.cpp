@@ -41,6 +41,7 @@ SelectionOutcome selectFromCatalogue(SatelliteGroup& group, std::vector<std::siz
         return outcome;
     }
     group.clearSelection();
+    group.missing.clear();
     int slot = 1;
     for (std::size_t i : selectedIndices) {
         const CatalogueEntry& entry = group.catalogue.entries[i];
@@ -56,22 +57,43 @@ void reconcileSelection(SatelliteGroup& group, int configurationFormatVersion) {
     if (entries.empty()) return;
     const bool byNumber = configurationFormatVersion >= 3;
 
-    std::vector<std::pair<std::string, std::string>> kept;
-    for (int slot = 1; slot <= maxSelectedSatellites; ++slot) {
-        const std::string& key = byNumber ? group.selectedCatalog[slot] : group.selectedName[slot];
+    std::vector<SelectedSatellite> wanted;
+    for (int slot = 1; slot <= maxSelectedSatellites; ++slot)
+        wanted.push_back({group.selectedName[slot], group.selectedCatalog[slot]});
+    if (byNumber) wanted.insert(wanted.end(), group.missing.begin(), group.missing.end());
+
+    std::vector<SelectedSatellite> kept, missing;
+    for (const SelectedSatellite& satellite : wanted) {
+        const std::string& key = byNumber ? satellite.catalogNumber : satellite.name;
         if (key.empty()) continue;
         const auto found = std::find_if(entries.begin(), entries.end(), [&](const CatalogueEntry& entry) {
             return (byNumber ? entry.catalogNumber : entry.name) == key;
         });
         // The number comes along even when matching by name, so that a selection read
         // from an older configuration is saved by number before any click.
-        if (found != entries.end()) kept.emplace_back(found->name, found->catalogNumber);
+        if (found != entries.end())
+            kept.push_back({found->name, found->catalogNumber});
+        else if (byNumber && std::find_if(missing.begin(), missing.end(), [&](const SelectedSatellite& m) {
+                                 return m.catalogNumber == key;
+                             }) == missing.end())
+            missing.push_back(satellite);
     }
     group.clearSelection();
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        group.selectedName[i + 1] = std::move(kept[i].first);
-        group.selectedCatalog[i + 1] = std::move(kept[i].second);
+    for (std::size_t i = 0; i < kept.size() && i < static_cast<std::size_t>(maxSelectedSatellites); ++i) {
+        group.selectedName[i + 1] = std::move(kept[i].name);
+        group.selectedCatalog[i + 1] = std::move(kept[i].catalogNumber);
     }
+    group.missing = std::move(missing);
+}
+
+std::array<std::string, maxSelectedSatellites> storedSelection(const SatelliteGroup& group) {
+    std::array<std::string, maxSelectedSatellites> stored;
+    std::size_t next = 0;
+    for (int slot = 1; slot <= maxSelectedSatellites; ++slot)
+        if (!group.selectedCatalog[slot].empty()) stored[next++] = group.selectedCatalog[slot];
+    for (const SelectedSatellite& satellite : group.missing)
+        if (next < stored.size()) stored[next++] = satellite.catalogNumber;
+    return stored;
 }
 
 std::vector<bool> shownSelected(const SatelliteGroup& group) {

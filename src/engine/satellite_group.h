@@ -23,6 +23,13 @@ inline constexpr const char* tooManySatellitesText = " satellites maximum please
 // Per-slot texts indexed by slot number 1..15; index 0 is never used.
 using SlotTexts = std::array<std::string, maxSelectedSatellites + 1>;
 
+// A selected satellite: its name (when known) and its catalogue number.
+struct SelectedSatellite {
+    std::string name;
+    std::string catalogNumber;
+    friend bool operator==(const SelectedSatellite&, const SelectedSatellite&) = default;
+};
+
 struct SatelliteGroup {
     SatelliteGroup() = default;
     // A group with its design defaults: "G1 - Amateur" for group 1, "G" + index otherwise.
@@ -34,6 +41,10 @@ struct SatelliteGroup {
     Catalogue catalogue;
     SlotTexts selectedName;    // packed from slot 1; an empty name ends the used slots
     SlotTexts selectedCatalog; // 5-character catalogue number of each slot
+    // Selected satellites the element file lacked when it was last read (a partial
+    // download, a damaged set): they stay stored, in order, until the user changes the
+    // selection, and come back into the slots when the file holds them again.
+    std::vector<SelectedSatellite> missing;
 
     // The reset button: caption "G" + index, no element file, so an empty list. The
     // selection is kept.
@@ -54,16 +65,24 @@ struct SelectionOutcome {
 };
 
 // The list's selection after a click: up to 15 selected entries are copied in
-// catalogue order into the slots (the rest emptied); more are refused, the slots kept
-// and the entry under the cursor deselected. Indices outside the catalogue are ignored.
+// catalogue order into the slots (the rest emptied) and the satellites missing from the
+// file are given up, the user having changed the selection; more are refused, the slots
+// kept and the entry under the cursor deselected. Indices outside the catalogue are ignored.
 SelectionOutcome selectFromCatalogue(SatelliteGroup& group, std::vector<std::size_t> selectedIndices,
                                      std::optional<std::size_t> entryUnderCursor);
 
 // Keeps each slot whose satellite is still in the catalogue (after a read), matching by
 // catalogue number when the configuration's format version is 3 or later (the slot then
 // takes the catalogue's current name), by name before. Emptied slots are closed up with
-// name and number moving together. Nothing changes while the catalogue is empty.
+// name and number moving together. Matching by number, the satellites the catalogue lacks
+// (and earlier missing ones it lacks still) become the group's missing ones, and earlier
+// missing ones it holds again take the slots after the others. Nothing changes while the
+// catalogue is empty.
 void reconcileSelection(SatelliteGroup& group, int configurationFormatVersion);
+
+// The selection as the configuration stores it: the slots' catalogue numbers, then the
+// missing satellites' numbers, then empty entries up to 15.
+std::array<std::string, maxSelectedSatellites> storedSelection(const SatelliteGroup& group);
 
 // For each catalogue entry, whether the list shows it selected (its name is selected).
 std::vector<bool> shownSelected(const SatelliteGroup& group);

@@ -127,7 +127,7 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "NO SUCH SAT"},
          "One or more satellites are missing in your Two-Line-Elements file"},
         {{"--elements", "/nonexistent/file.txt", "--station", "JN18CU", "--satellite", "ISS (ZARYA)"},
-         "can't open the element file"},
+         "Can't open the satellite data file"},
         {{"--elements", sampleFile, "--station", "JN18", "--satellite", "ISS (ZARYA)"},
          "6-character locator"},
         {{"--elements", sampleFile, "--station", "ZZ18CU", "--satellite", "ISS (ZARYA)"},

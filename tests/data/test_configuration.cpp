@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace orv::data;
 using orv::test::TempDir;
@@ -327,6 +328,36 @@ const ReadCase readCases[] = {
      [](const Configuration& c) {
          EXPECT_EQ(c.ipChecked, (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
      }},
+    {"station settings outside their fields' ranges fall back to their defaults",
+     {"LOCAL-UTC=99", "ALTITUDE=1e308", "LATTITUDE=S999.5", "LONGITUDE=E-3"},
+     [](const Configuration& c) {
+         EXPECT_EQ(c.localUtcText, "");
+         EXPECT_EQ(c.altitudeText, "0");
+         EXPECT_EQ(c.latitudeText, "");
+         EXPECT_TRUE(c.latitudeNorth);
+         EXPECT_EQ(c.longitudeText, "");
+         EXPECT_TRUE(c.longitudeWest);
+     }},
+    {"station settings at the ends of their ranges, and lone signs, are kept",
+     {"LOCAL-UTC=-12", "ALTITUDE=8000", "LATTITUDE=S89,99", "LONGITUDE=E180"},
+     [](const Configuration& c) {
+         EXPECT_EQ(c.localUtcText, "-12");
+         EXPECT_EQ(c.altitudeText, "8000");
+         EXPECT_EQ(c.latitudeText, "89.99");
+         EXPECT_FALSE(c.latitudeNorth);
+         EXPECT_EQ(c.longitudeText, "180");
+         EXPECT_FALSE(c.longitudeWest);
+         const Configuration signs = readLines({"LOCAL-UTC=-", "ALTITUDE=-", "LOCAL-UTC=+"});
+         EXPECT_EQ(signs.localUtcText, "+");
+         EXPECT_EQ(signs.altitudeText, "-");
+     }},
+    {"station settings that are not numbers fall back",
+     {"LOCAL-UTC=nan", "ALTITUDE=inf", "LATTITUDE=Nabc"},
+     [](const Configuration& c) {
+         EXPECT_EQ(c.localUtcText, "");
+         EXPECT_EQ(c.altitudeText, "0");
+         EXPECT_EQ(c.latitudeText, "");
+     }},
     {"print font: name, size and known style words",
      {"PRINTFONT=Courier New,11,BOLD,HUGE,STRIKEOUT"},
      [](const Configuration& c) {
@@ -513,4 +544,66 @@ TEST(Configuration, AnOlderReleasesFileIsReadAndRewrittenInTheCurrentForm) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "PARKING=GS232"), 0);
     EXPECT_EQ(store.secrets.at("LOGIN_PASSWORD1"), "hunter2");
     EXPECT_EQ(store.secrets.at("HOSTPASS"), "ftp-secret");
+}
+
+// An Orvantis.ini that is there but cannot be read still holds the user's settings.
+TEST(Configuration, AnExistingFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+    const std::vector<std::function<void(const fs::path&)>> unreadable = {
+        [](const fs::path& ini) { fs::create_directory(ini); },
+        [](const fs::path& ini) { ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0); },
+        [](const fs::path& ini) {
+            orv::test::writeBytes(ini, "LANGUAGE=FRENCH\r\n" + std::string(9 * 1024 * 1024, 'x'));
+        },
+    };
+    for (const auto& make : unreadable) {
+        TempDir dir;
+        const fs::path ini = dir / configurationFileName;
+        make(ini);
+        const auto before = fs::symlink_status(ini).type();
+        Configuration config = defaultConfiguration(dir.path());
+        const ReadReport report = LoadConfiguration(config, dir.path(), true, everyPathOpens());
+        ASSERT_EQ(report.messages.size(), 1u);
+        EXPECT_EQ(report.messages[0], messages::iniUnreadable);
+        EXPECT_EQ(config.language, Language::English);
+
+        MemorySecretStore store;
+        const SaveResult saved = save_configuration(config, dir.path(), store, 1);
+        EXPECT_FALSE(saved.written);
+        EXPECT_EQ(saved.message, messages::iniKeptUnreadable);
+        EXPECT_EQ(fs::symlink_status(ini).type(), before);
+        EXPECT_FALSE(fs::exists(dir / configurationTempName));
+    }
+    // A file that vanished since the start is simply absent.
+    TempDir dir;
+    Configuration config = defaultConfiguration(dir.path());
+    EXPECT_TRUE(LoadConfiguration(config, dir.path(), true, everyPathOpens()).messages.empty());
+    EXPECT_FALSE(config.existingFileUnreadable);
+}
+
+TEST(Configuration, ALinkedFileIsWrittenThroughToItsTarget) {
+    TempDir dir;
+    fs::create_directories(dir / "dotfiles");
+    orv::test::writeBytes(dir / "dotfiles" / "orvantis.ini", "LANGUAGE=FRENCH\r\n");
+    fs::create_directories(dir / "home");
+    fs::create_symlink("../dotfiles/orvantis.ini", dir / "home" / configurationFileName);
+    Configuration config = defaultConfiguration(dir / "home");
+    LoadConfiguration(config, dir / "home", true, everyPathOpens());
+    EXPECT_EQ(config.language, Language::French);
+    config.language = Language::Italian;
+    MemorySecretStore store;
+    ASSERT_TRUE(save_configuration(config, dir / "home", store, 1).written);
+    EXPECT_TRUE(fs::is_symlink(dir / "home" / configurationFileName));
+    const auto lines = readTextLines(dir / "dotfiles" / "orvantis.ini").value();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "LANGUAGE=ITALIAN"), lines.end());
+    EXPECT_FALSE(fs::exists(dir / "dotfiles" / configurationTempName));
+    EXPECT_FALSE(fs::exists(dir / "home" / configurationTempName));
+}
+
+TEST(Configuration, ManyRepeatedAddressesAreReadOnce) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 400000; ++i)
+        lines.push_back(i % 2 ? "IP_CHECKED=" : "IP_CHECKED=10.0.0." + std::to_string(i % 7));
+    const Configuration c = readLines(lines);
+    EXPECT_EQ(c.ipChecked, (std::vector<std::string>{"10.0.0.0", "", "10.0.0.2", "10.0.0.4", "10.0.0.6",
+                                                     "10.0.0.1", "10.0.0.3", "10.0.0.5"}));
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+
 using namespace orv::data;
 using orv::test::TempDir;
 namespace fs = std::filesystem;
@@ -90,13 +93,13 @@ TEST(SatInfoFileLoad, AChangedFileIsWrittenAgainAndStaysReadOnly) {
                           orv::test::crlf({"[ISS][25544]", "LAST_MODE=A", "[ISS][25544]", "LAST_MODE=B"}));
     fs::permissions(dir / radioFileName, fs::perms(0444));
     SatInfoFile file;
-    ASSERT_TRUE(loadSatInfoFile(file, dir / radioFileName, dir / radioTempName, true));
+    ASSERT_TRUE(loadSatInfoFile(file, dir / radioFileName, dir / radioTempName, true).written);
     EXPECT_TRUE(file.existed);
     EXPECT_EQ(orv::test::readBytes(dir / radioFileName), orv::test::crlf({"[ISS][25544]", "LAST_MODE=B"}));
     EXPECT_EQ(orv::test::permissionsOf(dir / radioFileName), fs::perms(0444));
 
     SatInfoFile none;
-    EXPECT_TRUE(loadSatInfoFile(none, dir / notesFileName, dir / notesTempName, false));
+    EXPECT_TRUE(loadSatInfoFile(none, dir / notesFileName, dir / notesTempName, false).written);
     EXPECT_FALSE(none.existed);
     EXPECT_FALSE(fs::exists(dir / notesFileName));
 }
@@ -105,9 +108,74 @@ TEST(SatInfoFileLoad, AnOlderFileIsTidiedOnLoad) {
     TempDir dir;
     fs::copy_file(fs::path(ORVANTIS_FIXTURES) / "data" / "radio.dat", dir / radioFileName);
     SatInfoFile file;
-    ASSERT_TRUE(loadSatInfoFile(file, dir / radioFileName, dir / radioTempName, true));
+    ASSERT_TRUE(loadSatInfoFile(file, dir / radioFileName, dir / radioTempName, true).written);
     EXPECT_EQ(file.index, (SectionIndex{{"AO-07", "07530", 0}, {"ISS", "25544", 3}}));
     EXPECT_EQ(readTextLines(dir / radioFileName).value(), file.lines);
     ASSERT_EQ(file.lines.size(), 5u);
     EXPECT_EQ(file.lines[4], "LAST_MODE=U");
+}
+
+namespace {
+
+// Sets a file's modification time to a local date and time.
+void setWrittenAt(const fs::path& path, int year, int month, int day, int hour) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_isdst = -1;
+    const auto instant = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    fs::last_write_time(path, std::chrono::file_clock::from_sys(instant));
+}
+
+} // namespace
+
+// The tidying removes whole sections; the file as it was is kept first, once a day.
+TEST(SatInfoFileLoad, TidyingKeepsTheFileAsItWasOnceADay) {
+    TempDir dir;
+    const fs::path notes = dir / notesFileName;
+    // Two sections of ISS (the first one's notes would be lost) and a note line taken for a header.
+    const std::string original = "[ISS][25544]\nfirst notes of ISS\n[AO-07][07530]\n[not a header\n"
+                                 "[ISS][25544]\nlater notes\n";
+    orv::test::writeBytes(notes, original);
+    orv::Clock clock;
+    clock.set(orv::DateTime::fromCivil(2026, 12, 12, 20, 0));
+    SatInfoFile file;
+    const SatInfoLoad load = loadSatInfoFile(file, notes, dir / notesTempName, false, clock);
+    EXPECT_TRUE(load.written);
+    EXPECT_EQ(load.merged, (Lines{"ISS"}));
+    EXPECT_EQ(orv::test::readBytes(backupPath(notes)), original);
+    EXPECT_EQ(backupPath(notes), dir / "Orvantis.nfo.bak");
+    EXPECT_EQ(orv::test::readBytes(notes),
+              orv::test::crlf({"[AO-07][07530]", "[not a header]", "[ISS][25544]", "later notes"}));
+
+    // A second tidying the same day keeps the first copy, the one closest to the user's file.
+    setWrittenAt(backupPath(notes), 2026, 12, 12, 8);
+    const std::string second = "[X][1]\na\n[X][1]\nb\n";
+    orv::test::writeBytes(notes, second);
+    EXPECT_EQ(loadSatInfoFile(file, notes, dir / notesTempName, false, clock).merged, (Lines{"X"}));
+    EXPECT_EQ(orv::test::readBytes(backupPath(notes)), original);
+    // On another day the copy is made again.
+    setWrittenAt(backupPath(notes), 2026, 12, 11, 23);
+    orv::test::writeBytes(notes, second);
+    loadSatInfoFile(file, notes, dir / notesTempName, false, clock);
+    EXPECT_EQ(orv::test::readBytes(backupPath(notes)), second);
+
+    // Nothing to tidy: no copy, no message.
+    fs::remove(backupPath(notes));
+    const SatInfoLoad clean = loadSatInfoFile(file, notes, dir / notesTempName, false, clock);
+    EXPECT_TRUE(clean.merged.empty());
+    EXPECT_FALSE(fs::exists(backupPath(notes)));
+}
+
+TEST(SatInfoFileLoad, NothingIsRemovedWhenTheBackupCannotBeWritten) {
+    TempDir dir;
+    const fs::path radio = dir / radioFileName;
+    const std::string original = "[ISS][25544]\r\nLAST_MODE=A\r\n[ISS][25544]\r\nLAST_MODE=B\r\n";
+    orv::test::writeBytes(radio, original);
+    fs::create_directory(backupPath(radio)); // a folder where the copy should go
+    SatInfoFile file;
+    EXPECT_FALSE(loadSatInfoFile(file, radio, dir / radioTempName, true).written);
+    EXPECT_EQ(orv::test::readBytes(radio), original);
 }

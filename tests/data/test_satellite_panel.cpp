@@ -29,7 +29,7 @@ orv::ElementSet sampleElements() {
 TEST(EpochDate, CenturyFromThePresentYear) {
     orv::ElementSet e = sampleElements();
     int y, mo, d, h, mi, s;
-    epochDate(e, 2018).civil(y, mo, d, h, mi, s);
+    epochDate(e, orv::DateTime::fromCivil(2018, 3, 1)).civil(y, mo, d, h, mi, s);
     EXPECT_EQ(y, 2018);
     EXPECT_EQ(mo, 1);
     EXPECT_EQ(d, 20);
@@ -37,10 +37,17 @@ TEST(EpochDate, CenturyFromThePresentYear) {
     // A December set read in the next century's first year keeps its own century.
     e.epochYear2 = 99;
     e.epochDayOfYear = 365;
-    epochDate(e, 2000).civil(y, mo, d, h, mi, s);
+    epochDate(e, orv::DateTime::fromCivil(2000, 1, 2)).civil(y, mo, d, h, mi, s);
     EXPECT_EQ(y, 1999);
     EXPECT_EQ(mo, 12);
     EXPECT_EQ(d, 31);
+    // Elements issued on 31 December for the coming 1 January belong to the next year.
+    e.epochYear2 = 27;
+    e.epochDayOfYear = 1.5L;
+    epochDate(e, orv::DateTime::fromCivil(2026, 12, 31, 20, 0)).civil(y, mo, d, h, mi, s);
+    EXPECT_EQ(y, 2027);
+    EXPECT_EQ(mo, 1);
+    EXPECT_EQ(d, 1);
 }
 
 TEST(SatelliteSummary, LinesInOrderWithOptionalAttitudeAndSchedule) {

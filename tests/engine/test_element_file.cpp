@@ -1,3 +1,4 @@
+#include "engine/bounded_file.h"
 #include "engine/element_file.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
 
 using namespace orv;
 
@@ -149,22 +151,57 @@ TEST(ElementFile, ChecksumCountsPlusOnlyOnLineTwo) {
     EXPECT_EQ(read({"A", line1Counted, line2}).entries.size(), 0u);
 }
 
-TEST(ElementFile, RefusesMoreThan3000Lines) {
+TEST(ElementFile, RefusesMoreThan3000LinesOfText) {
     std::string bytes;
     for (int i = 0; i < 1000; ++i)
         bytes += "SAT " + std::to_string(i) + "\r\n" + issLine1 + "\r\n" + issLine2 + "\r\n";
     TempFolder folder;
-    auto full = readElementFile(folder.write("full.txt", bytes), {}, nullptr);
+    // Blank lines after the sets (an editor's, a download's) hold no text and do not count.
+    auto full =
+        readElementFile(folder.write("full.txt", bytes + std::string(500, '\n') + "  \r\n"), {}, nullptr);
     ASSERT_TRUE(std::holds_alternative<Catalogue>(full));
     EXPECT_EQ(std::get<Catalogue>(full).entries.size(), 1000u);
-    // Empty lines count too.
-    auto over = readElementFile(folder.write("over.txt", bytes + "\r\n"), {}, nullptr);
+    auto over = readElementFile(folder.write("over.txt", bytes + "\r\nEXTRA\r\n"), {}, nullptr);
     ASSERT_TRUE(std::holds_alternative<ElementFileError>(over));
     EXPECT_EQ(std::get<ElementFileError>(over), ElementFileError::TooManyLines);
     EXPECT_EQ(elementFileErrorMessage(ElementFileError::TooManyLines),
               "The 3-line file is limited to 1000 satellites\r\n Please split this or choose a shorter file");
-    auto missing = readElementFile(folder.write("x", "") + ".absent", {}, nullptr);
-    EXPECT_EQ(std::get<ElementFileError>(missing), ElementFileError::CannotOpen);
+}
+
+TEST(ElementFile, ByteOrderMarkDoesNotHideTheFirstSatellite) {
+    for (const std::string& start :
+         {std::string("\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF\r\n"), std::string("\xEF\xBB\xBF  ")}) {
+        const auto lines = splitLines(start + "ISS (ZARYA)\r\n" + issLine1 + "\r\n" + issLine2 + "\r\n");
+        const Catalogue catalogue = read(lines);
+        ASSERT_EQ(catalogue.entries.size(), 1u);
+        EXPECT_EQ(catalogue.entries[0].name, "ISS (ZARYA)");
+    }
+}
+
+// Whatever the path names, reading ends with a catalogue or an error, never an
+// exception, a hang or unbounded memory.
+TEST(ElementFile, SpecialFilesGiveAnErrorAndNeverAbortOrHang) {
+    TempFolder folder;
+    const std::string directory = folder.write("x", "") + ".d";
+    std::filesystem::create_directory(directory);
+    const std::string fifo = folder.write("y", "") + ".fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = folder.write("large.txt", std::string(maxReadFileBytes + 1, '\n'));
+    const std::pair<std::string, ElementFileError> cases[] = {
+        {folder.write("x", "") + ".absent", ElementFileError::CannotOpen},
+        {directory, ElementFileError::NotRegularFile},
+        {fifo, ElementFileError::NotRegularFile},
+        {"/dev/zero", ElementFileError::NotRegularFile},
+        {large, ElementFileError::TooLarge},
+        // A regular file whose reading fails with an input/output error.
+        {"/proc/self/mem", ElementFileError::CannotOpen},
+    };
+    for (const auto& [path, expected] : cases) {
+        auto result = readElementFile(path, {}, nullptr);
+        ASSERT_TRUE(std::holds_alternative<ElementFileError>(result)) << path;
+        EXPECT_EQ(std::get<ElementFileError>(result), expected) << path;
+        EXPECT_FALSE(elementFileErrorMessage(expected).empty());
+    }
 }
 
 // A renaming table as the rename window keeps it: the last applying entry decides,

@@ -61,11 +61,32 @@ TEST(Propagator, OrientationIsRefreshedOncePerRevolution) {
 
 TEST(Propagator, EpochCenturyFollowsTheReferenceYear) {
     struct Case {
-        long double epochYear2, referenceYear, expected;
-    } cases[] = {{99, 2000, 1999}, {0, 2000, 2000}, {24, 2025, 2024}, {26, 2026, 2026}, {27, 2026, 1927}};
+        long double epochYear2, epochDay;
+        CalendarTime reference;
+        long double expected;
+    } cases[] = {
+        {99, 365, civilTime(2000, 1, 2), 1999},        {0, 10, civilTime(2000, 1, 20), 2000},
+        {24, 100, civilTime(2025, 6, 1), 2024},        {26, 100, civilTime(2026, 6, 1), 2026},
+        {27, 300, civilTime(2026, 6, 1), 1927},        // more than a year ahead: the previous century
+        {27, 1.2L, civilTime(2026, 12, 31, 22), 2027}, // issued on 31 December for 1 January
+        {27, 120, civilTime(2026, 6, 1), 2027},        // a start set before a fresh file's epoch
+        {27, 152.5L, civilTime(2026, 6, 1, 12), 2027}, // exactly one year ahead
+        {0, 2, civilTime(2099, 12, 30), 2100},         // across a century
+    };
     for (const Case& c : cases)
-        EXPECT_EQ(epochFullYear(c.epochYear2, c.referenceYear), c.expected)
-            << static_cast<double>(c.epochYear2);
+        EXPECT_EQ(epochFullYear(c.epochYear2, c.epochDay, c.reference), c.expected)
+            << static_cast<double>(c.epochYear2) << " " << static_cast<double>(c.epochDay);
+}
+
+TEST(Propagator, ElementsOfTheComingYearPropagateFromTheirEpoch) {
+    // A set of 1 January 2019 used from 31 December 2018: read as 1919 it would be a
+    // century old and the satellite would be nowhere near the elements' position.
+    ElementSet e = iss2018();
+    e.epochYear2 = 19;
+    e.epochDayOfYear = 1.5L;
+    Propagator p;
+    p.setup(e, paris(), civilTime(2018, 12, 31, 23, 0), minute);
+    EXPECT_NEAR(static_cast<double>(p.state().elapsedDays), -(0.5 + 1.0 / 24), 1e-6);
 }
 
 TEST(Propagator, InstantOfTheLastSecondsOfADayRollsOver) {

@@ -209,3 +209,54 @@ TEST(GroupFile, ReadingTheGroupsFile) {
 }
 
 } // namespace
+
+// A partial file (a broken download, a damaged set) must not cost the user a selection.
+TEST(Reconciliation, SatellitesTheFileLacksStayStoredUntilTheUserChangesTheSelection) {
+    SatelliteGroup group(1);
+    group.catalogue = catalogueOf(5);
+    selectFromCatalogue(group, {0, 1, 2, 3}, 3);
+
+    Catalogue partial = catalogueOf(5);
+    partial.entries.erase(partial.entries.begin() + 1, partial.entries.begin() + 3); // 10002, 10003 lost
+    group.catalogue = partial;
+    reconcileSelection(group, 3);
+    EXPECT_EQ(numbers(group), (std::vector<std::string>{"10001", "10004"}));
+    EXPECT_EQ(group.missing, (std::vector<SelectedSatellite>{{"SAT 02", "10002"}, {"SAT 03", "10003"}}));
+    const auto stored = storedSelection(group);
+    EXPECT_EQ(std::vector<std::string>(stored.begin(), stored.begin() + 5),
+              (std::vector<std::string>{"10001", "10004", "10002", "10003", ""}));
+
+    // Read again while still partial: nothing more is lost, nothing is told twice over.
+    reconcileSelection(group, 3);
+    EXPECT_EQ(group.missing.size(), 2u);
+
+    // The file is whole again: the satellites come back.
+    group.catalogue = catalogueOf(5);
+    reconcileSelection(group, 3);
+    EXPECT_EQ(numbers(group), (std::vector<std::string>{"10001", "10004", "10002", "10003"}));
+    EXPECT_TRUE(group.missing.empty());
+
+    // Only the user gives them up, by changing the selection.
+    group.catalogue = partial;
+    reconcileSelection(group, 3);
+    ASSERT_EQ(group.missing.size(), 2u);
+    group.reset();
+    EXPECT_EQ(group.missing.size(), 2u);
+    group.catalogue = partial;
+    selectFromCatalogue(group, {0}, 0);
+    EXPECT_TRUE(group.missing.empty());
+    EXPECT_EQ(storedSelection(group)[1], "");
+}
+
+TEST(Reconciliation, AStoredSelectionOfNumbersKeepsWhatTheFileLacks) {
+    // As read from the configuration: numbers only, the second one absent from the file.
+    SatelliteGroup group(3);
+    group.catalogue = catalogueOf(3);
+    group.selectedCatalog[1] = "10003";
+    group.selectedCatalog[2] = "25544";
+    group.selectedCatalog[3] = "10001";
+    reconcileSelection(group, 3);
+    EXPECT_EQ(names(group), (std::vector<std::string>{"SAT 03", "SAT 01"}));
+    EXPECT_EQ(group.missing, (std::vector<SelectedSatellite>{{"", "25544"}}));
+    EXPECT_EQ(storedSelection(group)[2], "25544");
+}

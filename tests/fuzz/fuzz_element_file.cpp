@@ -7,6 +7,7 @@
 #include "engine/propagator.h"
 #include "engine/station.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -69,10 +70,16 @@ void propagate(const orv::ElementSet& set) {
 // the sets after it; without one, every listed entry is found again.
 void walk(const std::vector<std::string>& lines, bool checkChecksums, bool anyBracket) {
     auto read = orv::Lire_Fichier_2lignes(lines, orv::ReadOptions{checkChecksums}, nullptr);
+    // Only lines holding text count toward the limit.
+    std::size_t textLines = 0;
+    for (const std::string& line : lines)
+        textLines +=
+            std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
     if (std::holds_alternative<orv::ElementFileError>(read)) {
-        require(lines.size() > orv::maxElementFileLines);
+        require(textLines > orv::maxElementFileLines);
         return;
     }
+    require(textLines <= orv::maxElementFileLines);
     orv::Catalogue& catalogue = std::get<orv::Catalogue>(read);
     int propagated = 0;
     for (std::size_t i = 0; i < catalogue.entries.size(); ++i) {

@@ -13,7 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> lines = splitTextLines(bytes);
     for (const auto mode : {MaintenanceMode::DuplicatesOnly, MaintenanceMode::CanonicalHeaders}) {
         SectionIndex index;
-        maintainSections(lines, index, mode);
+        std::vector<std::string> merged;
+        const bool changed = maintainSections(lines, index, mode, &merged);
+        // Each satellite whose sections were merged is told once.
+        if (!merged.empty() && !changed) __builtin_trap();
+        for (std::size_t i = 0; i < merged.size(); ++i)
+            for (std::size_t j = i + 1; j < merged.size(); ++j)
+                if (merged[i] == merged[j]) __builtin_trap();
         std::vector<std::string> again = lines;
         if (maintainSections(again, index, mode) || again != lines) __builtin_trap();
     }

@@ -310,10 +310,8 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
 };
 
 void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio) {
-    int year, month, day, hour, minute, second;
-    context_.clock->now().civil(year, month, day, hour, minute, second);
     int ey, em, ed, eh, emi, es;
-    data::epochDate(elements, year).civil(ey, em, ed, eh, emi, es);
+    data::epochDate(elements, context_.clock->now()).civil(ey, em, ed, eh, emi, es);
     const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat);
     QStringList lines;
     for (const std::string& line : data::satelliteSummary(

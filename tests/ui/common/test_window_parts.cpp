@@ -4,6 +4,7 @@
 #include "ui/common/HintColours.h"
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/main/ProgramDirectory.h"
+#include "ui/main/ProgramDirectoryLock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +16,10 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestWindowParts : public QObject {
     Q_OBJECT
@@ -23,6 +27,8 @@ private slots:
     void programDirectory_data();
     void programDirectory();
     void sampleElementsOnFirstStartOnly();
+    void oneProgramPerFolder();
+    void aLockLeftByACrashIsTakenOver();
     void hintsTakeTheColourOfTheirSource();
     void dialogEndsOnlyThroughItsButtons();
 };
@@ -78,6 +84,39 @@ void TestWindowParts::sampleElementsOnFirstStartOnly() {
     QFile(QDir(home.path()).filePath("Orvantis.ini")).open(QIODevice::WriteOnly);
     QVERIFY(orv::ui::installSampleElements(home.path()));
     QVERIFY(!QFile::exists(sample));
+}
+
+void TestWindowParts::oneProgramPerFolder() {
+    using Lock = orv::ui::ProgramDirectoryLock;
+    QTemporaryDir home, other;
+    auto first = std::make_unique<Lock>(home.path());
+    QCOMPARE(first->acquire(), Lock::Outcome::Acquired);
+    Lock second(home.path());
+    QCOMPARE(second.acquire(), Lock::Outcome::HeldByAnother);
+    QVERIFY(Lock::alreadyRunningMessage(home.path()).contains(home.path()));
+    // Another folder is another program's.
+    Lock elsewhere(other.path());
+    QCOMPARE(elsewhere.acquire(), Lock::Outcome::Acquired);
+    // Once the first program has ended, the folder is free.
+    first.reset();
+    QCOMPARE(second.acquire(), Lock::Outcome::Acquired);
+}
+
+void TestWindowParts::aLockLeftByACrashIsTakenOver() {
+    using Lock = orv::ui::ProgramDirectoryLock;
+    QTemporaryDir home;
+    // A program that takes the lock and ends without releasing it, as in a crash.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Lock crashed(home.path());
+        ::_exit(crashed.acquire() == Lock::Outcome::Acquired ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(QFile::exists(QDir(home.path()).filePath(orv::ui::programDirectoryLockName)));
+    Lock next(home.path());
+    QCOMPARE(next.acquire(), Lock::Outcome::Acquired);
 }
 
 void TestWindowParts::hintsTakeTheColourOfTheirSource() {
