@@ -81,6 +81,7 @@ void TForm1::buildExplorerConnections() {
     connect(SpeedButtonSynchro, &QToolButton::clicked, this, &TForm1::SpeedButtonSynchroClick);
     connect(BitBtnClosePanelExplorer, &QToolButton::clicked, this, &TForm1::BitBtnClosePanelExplorerClick);
     connect(BitBtnOrbit, &QPushButton::clicked, this, &TForm1::BitBtnOrbitClick);
+    connect(SpeedButtonMap, &QToolButton::clicked, this, &TForm1::SpeedButtonMapClick);
     connect(ComboBoxMode, &QComboBox::activated, this, &TForm1::ComboBoxModeClick);
     connect(EditDateOrigine, &QLineEdit::textChanged, this, &TForm1::EditDateOrigineChange);
     EditDateOrigine->installEventFilter(this);

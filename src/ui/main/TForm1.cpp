@@ -9,6 +9,7 @@
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/SatelliteListBox.h"
+#include "ui/map/OrvantisMap.h"
 
 #include "data/radio_info.h"
 #include "data/sat_info_keeper.h"
@@ -679,8 +680,8 @@ void TForm1::buildExplorerPanels() {
         SpeedButtonSynchro = tool("SpeedButtonSynchro", QStringLiteral("S"), true);
         BitBtnClosePanelExplorer = tool("BitBtnClosePanelExplorer", QStringLiteral("X"), false);
         SpeedButtonSurbrillance->setChecked(true);
-        // The DX, tracking and map windows come with their own work.
-        for (QToolButton* later : {SpeedButtonDX, SpeedButtonTrack, SpeedButtonMap})
+        // The DX and tracking windows come with their own work.
+        for (QToolButton* later : {SpeedButtonDX, SpeedButtonTrack})
             later->setEnabled(false);
     }
 
@@ -1115,6 +1116,7 @@ void TForm1::applyConfiguration() {
 
 data::Configuration TForm1::collectConfiguration() {
     data::Configuration c = config_;
+    if (mapWindow_) storeMapSettings(mapWindow_->settingsNow(), c);
     c.language = MenuDeutsch->isChecked()    ? data::Language::Deutsch
                  : MenuEspagnol->isChecked() ? data::Language::Spanish
                  : MenuFrancais->isChecked() ? data::Language::French

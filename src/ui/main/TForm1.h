@@ -65,6 +65,9 @@ class TFormConv;
 class AntennaPanel;
 class TFormAlarm;
 class RotatorEventsQt;
+class TFormMap;
+struct MapFeed;
+struct MapHost;
 
 // Who asks for the explorer view to be built: a click on a row first checks that the
 // satellite has a pass; the others rebuild the view of the explorer's own slot.
@@ -143,6 +146,7 @@ public:
     void ButtonVisiSatClick();
     void ButtonNextOrbitClick();
     void BitBtnOrbitClick();
+    void SpeedButtonMapClick();
 
     // The one-second cycle: windows connect to its signals to follow the live pass.
     OneSecondCycle& cycle();
@@ -185,6 +189,9 @@ public:
         return search_.calculationDate.at(static_cast<std::size_t>(slot));
     }
     TFormOrbit* orbitWindow() const { return orbitWindow_; }
+    TFormMap* mapWindow() const { return mapWindow_; }
+    // What the map reads at each of its ticks.
+    MapFeed mapFeed() const;
     TFormExtraInfo* extraInfoWindow() const { return extraInfoWindow_; }
     TFormInfo* infoWindow() const { return infoWindow_; }
     TFormPRINT* printWindow() const { return printWindow_; }
@@ -314,6 +321,7 @@ private:
     void refreshOrbitWindow();
     OrbitView orbitView() const;
     void hideDependentWindows();
+    MapHost mapHost();
 
     // Steps of the one-second cycle.
     void continueAlarm();
@@ -374,6 +382,7 @@ private:
     std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
     std::array<RowColour, orv::slotCount + 1> rowColours_{};
     TFormOrbit* orbitWindow_ = nullptr;
+    TFormMap* mapWindow_ = nullptr; // created at the first click on the map button
     TFormExtraInfo* extraInfoWindow_ = nullptr;
     TFormInfo* infoWindow_ = nullptr;
     TFormPRINT* printWindow_ = nullptr;

@@ -146,19 +146,19 @@ QImage gridPicture(bool centre180) {
         painter.drawLine(0, y, overlayWidth, y);
 
     QFont font = painter.font();
-    font.setPixelSize(11);
+    font.setPixelSize(16);
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (int x = 100; x < overlayWidth; x += 100) {
         const int unshifted = centre180 ? (x + 600) % overlayWidth : x;
-        painter.drawText(x + 3, 12, longitudeLabel((unshifted - 600) * 360 / overlayWidth));
+        painter.drawText(x + 4, 16, longitudeLabel((unshifted - 600) * 360 / overlayWidth));
     }
     for (int y = 100; y < overlayHeight; y += 100) {
         const int north = (300 - y) * 180 / overlayHeight;
         const QString label =
             north == 0 ? QStringLiteral("0")
                        : QString::number(std::abs(north)) + (north > 0 ? QLatin1Char('N') : QLatin1Char('S'));
-        painter.drawText(3, y - 3, label);
+        painter.drawText(4, y - 4, label);
     }
     return picture;
 }

@@ -295,6 +295,12 @@ bool TFormMap::refreshRunning() const {
     return TimerRefresh->isActive();
 }
 
+MapSettings TFormMap::settingsNow() const {
+    MapSettings now = settings_;
+    if (isVisible()) now.windowRect = {x(), y(), width(), height()};
+    return now;
+}
+
 void TFormMap::readFeed() {
     if (host_.feed) scene_->setFeed(host_.feed());
 }

@@ -47,6 +47,8 @@ public:
     ~TFormMap() override;
 
     const MapSettings& settings() const { return settings_; }
+    // The settings with the window's place and size now when it is shown (what a quit keeps).
+    MapSettings settingsNow() const;
     MapScene& scene() { return *scene_; }
     MapCanvas* canvas() const { return canvas_; }
 

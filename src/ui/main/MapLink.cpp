@@ -1,0 +1,59 @@
+// The main window's side of the world map: the map button, and what the map reads from
+// the explorer's satellite and asks of the main window.
+
+#include "ui/common/TextBridge.h"
+#include "ui/main/TForm1.h"
+#include "ui/map/OrvantisMap.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace orv::ui {
+
+MapFeed TForm1::mapFeed() const {
+    MapFeed feed;
+    feed.station = search_.station;
+    feed.dxLatText = config_.latitudeDxText;
+    feed.dxLonText = config_.longitudeDxText;
+    feed.minuteChanged = minuteChanged();
+    if (explorerSlot_ < 1) return feed;
+    const auto slot = static_cast<std::size_t>(explorerSlot_);
+    feed.satName = search_.elements[slot].name;
+    feed.visibleNow = satelliteVisibleNow_;
+    feed.current = liveFix_;
+    feed.pass = &passes_[slot];
+    feed.futurePoint = cursorFix_;
+    feed.futureText = mapLineText_.substr(0, 19);
+    feed.clickedLine = clickedLine_;
+    feed.orbitTrack = &nextOrbit_;
+    feed.delayText = latin1Bytes(EditRow[explorerSlot_]->text().mid(12, 5));
+    return feed;
+}
+
+MapHost TForm1::mapHost() {
+    MapHost host;
+    host.feed = [this] { return mapFeed(); };
+    host.recomputeNextOrbit = [this] { ButtonNextOrbitClick(); };
+    host.setNextPassEnabled = [this](bool enabled) { SpeedButtonNext->setEnabled(enabled); };
+    host.laterPassShown = [this] { return nextDepth_ > 0; };
+    host.backToFirstPass = [this] { SpeedButtonPreviousClick(); };
+    host.consumeClickedLine = [this] { clickedLine_ = -1; };
+    host.hidden = [this] { SpeedButtonMap->setChecked(false); };
+    return host;
+}
+
+void TForm1::SpeedButtonMapClick() {
+    if (!mapWindow_) mapWindow_ = new TFormMap(mapHost(), *context_.clock, mapSettingsFrom(config_), this);
+    if (mapWindow_->isVisible()) {
+        SpeedButtonMap->setChecked(false);
+        mapWindow_->hide();
+        SpeedButtonNext->setEnabled(true);
+        return;
+    }
+    SpeedButtonMap->setChecked(true);
+    mapWindow_->show();
+    mapWindow_->raise();
+    mapWindow_->activateWindow();
+}
+
+} // namespace orv::ui

@@ -1,0 +1,98 @@
+// The map opened from the explorer view of the real main window: it follows the
+// explorer's satellite through the main window's one-second cycle, and its settings
+// come back after quitting and starting again.
+
+#include "../window_fixture.h"
+#include "ui/map/OrvantisMap.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace orv;
+using namespace orv::ui;
+using orv::test::WindowHarness;
+
+class TestMapLink : public QObject {
+    Q_OBJECT
+
+    static bool shown(const TFormMap& map, const char* name) {
+        return !map.findChild<QLabel*>(QString::fromLatin1(name))->isHidden();
+    }
+
+private slots:
+    void mapFollowsTheExplorerSatelliteAndKeepsItsSettings() {
+        WindowHarness h;
+        {
+            // AO-27 has just risen over Paris (UTC+1).
+            h.clock.set(DateTime::fromCivil(2018, 1, 21, 13, 9, 30));
+            TForm1& w = h.explore({"EYESAT-1 (AO-27)", "ISS (ZARYA)"});
+            QVERIFY(w.passTableShown());
+            h.clickRow(1);
+            h.tick();
+            QVERIFY(w.explorerShown());
+            QVERIFY(w.satelliteVisibleNow());
+
+            auto* button = h.find<QToolButton>("SpeedButtonMap");
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+            TFormMap* map = w.mapWindow();
+            QVERIFY(map && map->isVisible());
+            QVERIFY(button->isChecked());
+            map->init();
+            map->TimerSecondeTimer();
+            QCOMPARE(map->windowTitle(), QStringLiteral("ORVANTIS MAP [EYESAT-1 (AO-27)]"));
+            QVERIFY(shown(*map, "ImageSat") || shown(*map, "ImageSatEclipse"));
+            QVERIFY(shown(*map, "ImageQRA"));
+
+            // The cycle moves the live position; the map's refresh moves the symbol.
+            const char* symbol = shown(*map, "ImageSat") ? "ImageSat" : "ImageSatEclipse";
+            const QPoint before = map->findChild<QLabel*>(QString::fromLatin1(symbol))->pos();
+            for (int k = 0; k < 20; ++k)
+                h.tick();
+            map->TimerSecondeTimer();
+            map->TimerRefreshTimer();
+            const char* now = shown(*map, "ImageSat") ? "ImageSat" : "ImageSatEclipse";
+            QVERIFY(map->findChild<QLabel*>(QString::fromLatin1(now))->pos() != before);
+
+            // The coverage modes press the main window's next-orbit command.
+            map->findChild<QAction*>(QStringLiteral("MenuNextOrbitPlus"))->trigger();
+            QVERIFY(!w.nextOrbitTrack().points.empty() || w.satelliteVisibleNow());
+            QVERIFY(!h.find<QToolButton>("SpeedButtonNext")->isEnabled());
+            map->findChild<QAction*>(QStringLiteral("menuzoom150"))->trigger();
+            map->findChild<QAction*>(QStringLiteral("MenuGrille"))->trigger();
+
+            // A second click hides the map and releases the button.
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(!map->isVisible());
+            QVERIFY(!button->isChecked());
+            QVERIFY(h.find<QToolButton>("SpeedButtonNext")->isEnabled());
+
+            QTimer::singleShot(0, &h.dialog,
+                               [&h] { h.dialog.findChild<QPushButton*>("ButtonYes")->click(); });
+            w.findChild<QAction*>(QStringLiteral("MenuQuitter"))->trigger();
+            QVERIFY(w.quitting());
+        }
+        const QStringList lines = h.readDataFile(QStringLiteral("Orvantis.ini"));
+        QVERIFY2(lines.contains(QStringLiteral("ZOOM_MAP=150")), qPrintable(lines.join('|')));
+        QVERIFY(lines.contains(QStringLiteral("GRID=ON")));
+        QVERIFY(lines.contains(QStringLiteral("TRACE+=ON")));
+
+        TForm1& again = h.start();
+        QTRY_VERIFY(again.passTableShown());
+        h.clickRow(1);
+        h.tick();
+        QTest::mouseClick(h.find<QToolButton>("SpeedButtonMap"), Qt::LeftButton);
+        TFormMap* map = again.mapWindow();
+        QVERIFY(map && map->isVisible());
+        QCOMPARE(map->settings().zoomPercent, 150);
+        QVERIFY(map->settings().gridShown);
+        QVERIFY(map->settings().coveragePlusMode());
+        QCOMPARE(map->canvas()->size(), QSize(900, 450));
+    }
+};
+
+QTEST_MAIN(TestMapLink)
+#include "test_map_link.moc"
