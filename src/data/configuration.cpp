@@ -495,6 +495,7 @@ const RuleMap& readRules() {
         }
         m["MYLIST"] = [](Reader& r, const std::string& v) { r.config.myList = r.testedPath(v); };
         m["VERSTART"] = [](Reader& r, const std::string& v) { r.config.verStart = v == "1"; };
+        m["VERSION_URL"] = [](Reader& r, const std::string& v) { r.config.releaseListUrl = v; };
         m["HTML"] = [](Reader& r, const std::string& v) { r.config.html = v == "1"; };
         m["UPLOAD"] = [](Reader& r, const std::string& v) { r.config.upload = v == "1"; };
         m["PIXEL"] = [](Reader& r, const std::string& v) { setIntIfValid(v, r.config.pixel); };
@@ -794,6 +795,7 @@ std::vector<std::string> configurationLines(const Configuration& c, int daylight
     }
     if (!c.myList.empty()) put("MYLIST", c.myList);
     put("VERSTART", c.verStart ? "1" : "0");
+    if (!c.releaseListUrl.empty()) put("VERSION_URL", c.releaseListUrl);
     if (c.html) put("HTML", "1");
     if (c.upload) put("UPLOAD", "1");
     put("PIXEL", std::to_string(c.pixel));

@@ -213,6 +213,8 @@ struct Configuration {
     std::array<Favourite, 6> favourites;
     std::string myList;
     bool verStart = false;
+    // The address of the version list the release check reads; empty: no check is made.
+    std::string releaseListUrl;
     bool html = false;
     bool upload = false;
     int pixel = 1;
