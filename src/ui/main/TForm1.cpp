@@ -10,6 +10,7 @@
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/SatelliteListBox.h"
 #include "ui/map/OrvantisMap.h"
+#include "ui/web/WebLink.h"
 
 #include "data/radio_info.h"
 #include "data/sat_info_keeper.h"
@@ -219,6 +220,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
 
     connectControls();
     createRotator();
+    createWebLink();
     computeScale();
     LoadConfiguration();
 }
@@ -1727,6 +1729,7 @@ bool TForm1::Lire_Fichier_2lignes(int groupIndex) {
         return false;
     }
     fillSatelliteList(groupIndex);
+    webLink_->elementFileRead(pathField->text());
     return true;
 }
 
@@ -2005,7 +2008,6 @@ void TForm1::menugettingstartedClick() {}
 void TForm1::MenuAideClick() {}
 void TForm1::MenuAProposClick() {}
 void TForm1::MenuEMEClick() {}
-void TForm1::BitBtnWEBClick() {}
 void TForm1::BitBtnServerClick() {}
 void TForm1::SpeedButton24hClick() {}
 

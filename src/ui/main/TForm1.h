@@ -68,6 +68,7 @@ class RotatorEventsQt;
 class TFormMap;
 struct MapFeed;
 struct MapHost;
+class WebLink;
 
 // Who asks for the explorer view to be built: a click on a row first checks that the
 // satellite has a pass; the others rebuild the view of the explorer's own slot.
@@ -197,6 +198,7 @@ public:
     TFormPRINT* printWindow() const { return printWindow_; }
     TFormDate* dateWindow() const { return dateWindow_; }
     TFormConv* convWindow() const { return convWindow_; }
+    WebLink* webLink() const { return webLink_; }
     rotator::RotatorFramework& rotator() { return *rotator_; }
     AntennaPanel* antennaPanel() const { return antennaPanel_; }
     TFormAlarm* alarmWindow() const { return alarmWindow_; }
@@ -288,6 +290,7 @@ private:
     void MenuEMEClick();
     void ButtonConvClick();
     void BitBtnWEBClick();
+    void createWebLink();
     void BitBtnAntenneClick();
     void SpeedButtonTrackClick();
     void CheckBoxOverlapClick(bool checked);
@@ -388,6 +391,7 @@ private:
     TFormPRINT* printWindow_ = nullptr;
     TFormDate* dateWindow_ = nullptr;
     TFormConv* convWindow_ = nullptr;
+    WebLink* webLink_ = nullptr;
     // The rotator: its system links and pause when none were given, then the framework.
     std::unique_ptr<rotator::LinkSet> systemLinks_;
     std::unique_ptr<rotator::MonotonicClock> waitClock_;

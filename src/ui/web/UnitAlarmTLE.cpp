@@ -1,0 +1,103 @@
+#include "ui/web/UnitAlarmTLE.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orv::ui {
+
+TFormAlarmTLE::TFormAlarmTLE(QWidget* parent) : OrvantisDialog(helpTopic, parent) {
+    setObjectName(QStringLiteral("FormAlarmTLE"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    LabelAlarm = new QLabel(this);
+    LabelAlarm->setObjectName(QStringLiteral("LabelAlarm"));
+    LabelAlarm->setAlignment(Qt::AlignCenter);
+    LabelQuestion = new QLabel(this);
+    LabelQuestion->setObjectName(QStringLiteral("LabelQuestion"));
+    LabelQuestion->setAlignment(Qt::AlignCenter);
+    LabelNote = new QLabel(this);
+    LabelNote->setObjectName(QStringLiteral("LabelNote"));
+    LabelNote->setAlignment(Qt::AlignCenter);
+    CheckBoxNoAlarmTLE = new QCheckBox(this);
+    CheckBoxNoAlarmTLE->setObjectName(QStringLiteral("CheckBoxNoAlarmTLE"));
+    BitBtnOK = new QPushButton(this);
+    BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
+    BitBtnOK->setText(QStringLiteral("OK"));
+    BitBtnNO = new QPushButton(this);
+    BitBtnNO->setObjectName(QStringLiteral("BitBtnNO"));
+    Timerwait = new QTimer(this);
+    Timerwait->setObjectName(QStringLiteral("Timerwait"));
+    Timerwait->setInterval(waitMs);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelAlarm);
+    layout->addWidget(LabelQuestion);
+    layout->addWidget(LabelNote);
+    layout->addWidget(CheckBoxNoAlarmTLE);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtnOK);
+    buttons->addWidget(BitBtnNO);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    connect(BitBtnOK, &QPushButton::clicked, this, &TFormAlarmTLE::BitBtnOKClick);
+    connect(BitBtnNO, &QPushButton::clicked, this, &TFormAlarmTLE::BitBtnNOClick);
+    connect(Timerwait, &QTimer::timeout, this, &TFormAlarmTLE::TimerwaitTimer);
+    retranslateUi();
+}
+
+void TFormAlarmTLE::retranslateUi() {
+    setWindowTitle(QStringLiteral("ORVANTIS"));
+    LabelAlarm->setText(tr("The TLE file ") + QStringLiteral("\r\n") + fileName_ + QStringLiteral("\r\n") +
+                        tr(" is older than ") + QString::number(limitDays_) + tr(" days !"));
+    LabelQuestion->setText(tr("Do you want to download a more recent release ?"));
+    LabelNote->setText(
+        automatic_
+            ? tr("PLEASE WAIT !") + QStringLiteral("\n\r") + tr("Orvantis is downloading the last TLE file")
+            : tr("Automatic downloading is disabled.") + QStringLiteral("\n\r") + tr("Click OK to download"));
+    CheckBoxNoAlarmTLE->setText(tr("Don't warn me anymore when a TLE file is too old (not recommended !)"));
+    BitBtnNO->setText(tr("No"));
+}
+
+void TFormAlarmTLE::showAlarm(const QString& fileName, int limitDays, bool automatic) {
+    fileName_ = fileName;
+    limitDays_ = limitDays;
+    automatic_ = automatic;
+    retranslateUi();
+    BitBtnOK->setEnabled(!automatic);
+    if (automatic)
+        Timerwait->start();
+    else
+        Timerwait->stop();
+    show();
+    raise();
+}
+
+void TFormAlarmTLE::TimerwaitTimer() {
+    Timerwait->stop();
+    emit automaticDownloadDue();
+    BitBtnOK->setEnabled(true);
+    BitBtnOKClick();
+}
+
+void TFormAlarmTLE::BitBtnOKClick() {
+    Timerwait->stop();
+    const bool dontWarn = CheckBoxNoAlarmTLE->isChecked();
+    CheckBoxNoAlarmTLE->setChecked(false);
+    hide();
+    emit answered(true, dontWarn);
+}
+
+void TFormAlarmTLE::BitBtnNOClick() {
+    Timerwait->stop();
+    const bool dontWarn = CheckBoxNoAlarmTLE->isChecked();
+    CheckBoxNoAlarmTLE->setChecked(false);
+    hide();
+    emit answered(false, dontWarn);
+}
+
+} // namespace orv::ui

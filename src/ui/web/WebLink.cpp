@@ -1,0 +1,110 @@
+#include "ui/web/WebLink.h"
+
+#include "data/element_age.h"
+#include "ui/web/OrvantisTLEinfo.h"
+#include "ui/web/UnitAlarmTLE.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace orv::ui {
+
+namespace {
+
+DateTime localDateTime(const QDateTime& time) {
+    const QDateTime local = time.toLocalTime();
+    const QDate date = local.date();
+    const QTime clock = local.time();
+    return DateTime::fromCivil(date.year(), date.month(), date.day(), clock.hour(), clock.minute(),
+                               clock.second() + clock.msec() / 1000.0L);
+}
+
+} // namespace
+
+WebLink::WebLink(WebLinkHost host, QWidget* mainWindow)
+    : QObject(mainWindow), host_(std::move(host)), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("WebLink"));
+    web_ = new TFormWEB(host_.web, mainWindow);
+    alarm_ = new TFormAlarmTLE(mainWindow);
+    notice_ = new TFormTLEinfo(mainWindow);
+    connect(alarm_, &TFormAlarmTLE::answered, this, &WebLink::ageAlarmAnswered);
+    connect(alarm_, &TFormAlarmTLE::automaticDownloadDue, this, [this] {
+        web_->setAutoMode(true);
+        web_->clearStatus();
+    });
+    connect(web_, &TFormWEB::windowClosed, this, &WebLink::afterAutomaticDownload);
+    mainWindow->installEventFilter(this);
+}
+
+void WebLink::elementFileRead(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists()) return;
+    lastFileName_ = file.fileName();
+    const data::Configuration& config = host_.web.configuration();
+    if (!data::ageCheckWanted(config)) return;
+    const DateTime now = host_.clock->now();
+    if (!data::elementFileTooOld(now.days, localDateTime(file.lastModified()).days, config.delayTle)) {
+        if (mainWindow_->isVisible()) alarm_->hide();
+        return;
+    }
+    if (!mainWindow_->isVisible()) {
+        alarmPending_ = true;
+        return;
+    }
+    initPanelWasShown_ = host_.initialisationShown();
+    showAgeAlarm();
+}
+
+void WebLink::showAgeAlarm() {
+    const data::Configuration& config = host_.web.configuration();
+    alarm_->showAlarm(lastFileName_, config.delayTle, config.autoDownload);
+}
+
+void WebLink::ageAlarmAnswered(bool download, bool dontWarn) {
+    downloadRequested_ = download;
+    if (dontWarn) host_.web.configuration().alarmTle = false;
+    if (!download) return;
+    host_.showSettings();
+    if (downloadRequested_) openDownloadWindow();
+}
+
+void WebLink::openDownloadWindow() {
+    const bool press = downloadRequested_;
+    downloadRequested_ = false;
+    web_->openForActiveGroup(press);
+}
+
+void WebLink::afterAutomaticDownload() {
+    if (!web_->autoMode() || web_->status() != TFormWEB::Status::Completed) return;
+    web_->setAutoMode(false);
+    notice_->showNotice(lastFileName_);
+    if (!initPanelWasShown_) host_.explore();
+}
+
+bool WebLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainWindow_) {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::Show:
+            // An alarm that came while the main window was hidden shows once it is drawn.
+            if (alarmPending_) {
+                alarmPending_ = false;
+                QTimer::singleShot(0, this, [this] {
+                    initPanelWasShown_ = host_.initialisationShown();
+                    showAgeAlarm();
+                });
+            }
+            break;
+        case QEvent::WindowActivate:
+            QTimer::singleShot(0, this, &WebLink::afterAutomaticDownload);
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace orv::ui

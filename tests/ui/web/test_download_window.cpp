@@ -1,0 +1,293 @@
+// The download window against a real HTTP server on 127.0.0.1: a good file, an HTML
+// page four times, no address, a file elsewhere than the group's, a site login with
+// Continue, a stalled transfer cancelled, the fields and settings kept on closing, and
+// the status line following the language.
+
+#include "../../web/http_test_server.h"
+#include "../ui_test_support.h"
+#include "data/configuration.h"
+#include "ui/web/OrvantisHlpDownload.h"
+#include "ui/web/OrvantisHlpLogin.h"
+#include "ui/web/TFormWEB.h"
+#include "web_fixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace orv;
+using namespace orv::ui;
+using orv::test::fileBytes;
+using orv::test::HttpReply;
+using orv::test::HttpRequest;
+using orv::test::HttpTestServer;
+using orv::test::sampleSets;
+using orv::test::writeBytes;
+
+namespace {
+
+const std::string oldElements = "OLD ELEMENTS\r\n";
+
+struct Fixture {
+    QTemporaryDir dir;
+    data::Configuration config = data::defaultConfiguration(dir.path().toStdString());
+    QString target = QDir(dir.path()).filePath("amateur.txt");
+    QStringList downloaded;
+    std::unique_ptr<TFormWEB> window;
+
+    Fixture() {
+        writeBytes(target, oldElements);
+        WebHost host;
+        host.configuration = [this]() -> data::Configuration& { return config; };
+        host.activeGroup = [] { return 1; };
+        host.activeElementFile = [this] { return target; };
+        host.checkChecksums = [] { return true; };
+        host.elementFileDownloaded = [this](const QString& path) { downloaded << path; };
+        window = std::make_unique<TFormWEB>(host);
+    }
+    template <class T> T* find(const char* name) const {
+        T* child = window->findChild<T*>(QString::fromLatin1(name));
+        if (!child) qFatal("no control %s", name);
+        return child;
+    }
+    QString status() const { return find<QLabel>("PanelDownload")->text(); }
+    void open(const std::string& url) {
+        config.groups[0].url = url;
+        window->openForActiveGroup(false);
+    }
+    void press(const char* button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    bool waitEnd() const {
+        return QTest::qWaitFor([this] { return !window->downloading(); }, 15000);
+    }
+};
+
+} // namespace
+
+class TestDownloadWindow : public QObject {
+    Q_OBJECT
+    test::Recorder recorder;
+
+private slots:
+    void downloadsTheGroupFileAndHandsItOver() {
+        const std::string elements = sampleSets({"ISS (ZARYA)", "JAS-2 (FO-29)"});
+        HttpTestServer server([&](const HttpRequest&) { return HttpReply{200, {}, elements}; });
+        Fixture f;
+        f.open(server.url("/amateur.txt"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("3-LINE ELEMENTS DOWNLOADING"));
+        QCOMPARE(f.find<QLineEdit>("EditFile")->text(), f.target);
+        QCOMPARE(f.find<QLineEdit>("EditLoginPassword")->echoMode(), QLineEdit::Password);
+        QVERIFY(!f.find<QPushButton>("BitBtnContinue")->isEnabled());
+        QVERIFY(f.find<QPushButton>("BitBtnOKWEB")->isDefault());
+        f.press("BitBtnOKWEB");
+        QCOMPARE(f.status(), QStringLiteral("Downloading ...."));
+        QVERIFY(!f.find<QPushButton>("BitBtnOKWEB")->isEnabled());
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.status(), QStringLiteral("Downloading completed OK"));
+        QCOMPARE(f.window->status(), TFormWEB::Status::Completed);
+        QCOMPARE(fileBytes(f.target), elements);
+        QVERIFY(!QFile::exists(f.target + ".bak"));
+        QCOMPARE(f.downloaded, QStringList{f.target});
+        const QProgressBar* bar = f.find<QProgressBar>("ProgressBarDownload");
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(f.find<QPushButton>("BitBtnOKWEB")->isEnabled());
+        // Not started by the alarm: the window stays open.
+        QVERIFY(!f.window->autoCloseTimer()->isActive());
+        QVERIFY(f.window->isVisible());
+    }
+
+    // Every failure leaves the previous file in place and tells why.
+    void failuresKeepThePreviousFile_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("HTML page, four attempts")
+            << 200 << QByteArray("<html><body>Please log in</body></html>") << "Error ! Not Text file !" << 4;
+        QTest::newRow("not found") << 404 << QByteArray("gone") << "Downloading error " << 1;
+        QTest::newRow("no element set")
+            << 200 << QByteArray("just some text\r\n") << "Downloading error " << 1;
+        QTest::newRow("truncated gzip")
+            << 200 << QByteArray("\x1f\x8b\x08\x00\x00\x00", 6) << "Extracting error" << 1;
+    }
+    void failuresKeepThePreviousFile() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        QFETCH(int, requests);
+        HttpTestServer server([&](const HttpRequest&) { return HttpReply{status, {}, body.toStdString()}; });
+        Fixture f;
+        f.open(server.url("/amateur.txt"));
+        f.press("BitBtnOKWEB");
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.status(), expected);
+        QVERIFY(!f.find<QLabel>("LabelDetail")->text().isEmpty());
+        QCOMPARE(server.count("/amateur.txt"), requests);
+        QCOMPARE(fileBytes(f.target), oldElements);
+        QVERIFY(!QFile::exists(f.target + ".bak"));
+        QVERIFY(f.downloaded.isEmpty());
+    }
+
+    void noAddressIsAnUrlError() {
+        Fixture f;
+        f.open("http://");
+        f.press("BitBtnOKWEB");
+        QCOMPARE(f.status(), QStringLiteral("URL error"));
+        QVERIFY(!f.window->downloading());
+        QCOMPARE(fileBytes(f.target), oldElements);
+    }
+
+    // Another target than the group's file: downloaded there, the group's file untouched.
+    void anotherTargetIsDownloadedThere() {
+        const std::string elements = sampleSets({"ISS (ZARYA)"});
+        HttpTestServer server([&](const HttpRequest&) { return HttpReply{200, {}, elements}; });
+        Fixture f;
+        f.open(server.url("/weather.txt"));
+        const QString other = QDir(f.dir.path()).filePath("weather.txt");
+        f.find<QLineEdit>("EditFile")->setText(other);
+        f.press("BitBtnOKWEB");
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.status(), QStringLiteral("Downloading completed OK"));
+        QCOMPARE(fileBytes(other), elements);
+        QCOMPARE(fileBytes(f.target), oldElements);
+        QCOMPARE(f.downloaded, QStringList{other});
+    }
+
+    // A wrong password: "Login error", the note and Continue; the right one then downloads.
+    void siteLoginWithContinue() {
+        const std::string elements = sampleSets({"ISS (ZARYA)"});
+        const std::string form = "<html><body><h1>LOGIN</h1><form method=\"post\" action=\"/login\">"
+                                 "<input id=\"identity\" name=\"identity\"><input id=\"password\" "
+                                 "name=\"password\" type=\"password\"></form></body></html>";
+        HttpTestServer server([&](const HttpRequest& r) -> HttpReply {
+            if (r.path == "/login" && r.method == "GET") return {200, {}, form};
+            if (r.path == "/login") {
+                if (r.body.find("password=secret") == std::string::npos)
+                    return {200, {}, "<html><body>Incorrect login</body></html>"};
+                return {200, {{"Set-Cookie", "session=ok; Path=/"}}, "<html><body>Welcome ham</body></html>"};
+            }
+            const auto cookie = r.headers.find("cookie");
+            if (cookie == r.headers.end() || cookie->second.find("session=ok") == std::string::npos)
+                return {200, {}, form};
+            return {200, {}, elements};
+        });
+        Fixture f;
+        f.config.groups[0].loginUrl = server.url("/login");
+        f.config.groups[0].loginUserName = "ham";
+        f.config.groups[0].loginPassword = "wrong";
+        f.open(server.url("/elements"));
+        f.press("BitBtnOKWEB");
+        QCOMPARE(f.status(), QStringLiteral("Login URL ...."));
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.status(), QStringLiteral("Login error"));
+        QVERIFY(f.find<QLabel>("LabelLoginNote")->isVisible());
+        QVERIFY(f.find<QPushButton>("BitBtnContinue")->isEnabled());
+        QCOMPARE(fileBytes(f.target), oldElements);
+
+        f.find<QLineEdit>("EditLoginPassword")->setText("secret");
+        f.press("BitBtnContinue");
+        QVERIFY(!f.find<QLabel>("LabelLoginNote")->isVisible());
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.status(), QStringLiteral("Downloading completed OK"));
+        QCOMPARE(fileBytes(f.target), elements);
+        // The login holds for the run: a second download goes straight to the file.
+        const int logins = server.count("/login");
+        f.press("BitBtnOKWEB");
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.status(), QStringLiteral("Downloading completed OK"));
+        QCOMPARE(server.count("/login"), logins);
+    }
+
+    // Cancel stops a transfer that stalls; the previous file stays.
+    void cancelStopsAStalledTransfer() {
+        const std::string elements = sampleSets({"ISS (ZARYA)", "JAS-2 (FO-29)"});
+        HttpTestServer server([&](const HttpRequest&) {
+            HttpReply reply{200, {}, elements};
+            reply.stallAfter = 40;
+            return reply;
+        });
+        Fixture f;
+        f.open(server.url("/amateur.txt"));
+        f.press("BitBtnOKWEB");
+        QTRY_VERIFY_WITH_TIMEOUT(f.find<QProgressBar>("ProgressBarDownload")->format().contains("40"), 10000);
+        QVERIFY(f.find<QPushButton>("BitBtnStop")->isEnabled());
+        f.press("BitBtnStop");
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.status(), QStringLiteral("Downloading error "));
+        QCOMPARE(fileBytes(f.target), oldElements);
+        QVERIFY(!f.find<QPushButton>("BitBtnStop")->isEnabled());
+    }
+
+    // Closing puts the four fields and the three age settings back into the configuration.
+    void closingKeepsTheFieldsAndSettings() {
+        Fixture f;
+        f.open("https://example.org/a.txt");
+        QCOMPARE(f.find<QLineEdit>("EditURL")->text(), QStringLiteral("https://example.org/a.txt"));
+        QVERIFY(f.find<QCheckBox>("CheckBoxDateTLE")->isChecked());
+        QCOMPARE(f.find<QSpinBox>("SpinEditDateTLE")->value(), 3);
+        QCOMPARE(f.find<QSpinBox>("SpinEditDateTLE")->maximum(), 14);
+        f.find<QLineEdit>("EditURL")->setText("https://example.org/b.txt");
+        f.find<QLineEdit>("EditLoginURL")->setText("https://example.org/login");
+        f.find<QLineEdit>("EditLoginUsername")->setText("ham");
+        f.find<QLineEdit>("EditLoginPassword")->setText("pw");
+        // The age settings follow their controls at once.
+        f.find<QSpinBox>("SpinEditDateTLE")->setValue(7);
+        QCOMPARE(f.config.delayTle, 7);
+        f.find<QCheckBox>("CheckBoxAutoDownload")->setChecked(true);
+        QVERIFY(f.config.autoDownload);
+        f.find<QCheckBox>("CheckBoxDateTLE")->setChecked(false);
+        QVERIFY(!f.config.alarmTle);
+        f.press("BitBtnCancelWEB");
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(f.config.groups[0].url, std::string("https://example.org/b.txt"));
+        QCOMPARE(f.config.groups[0].loginUrl, std::string("https://example.org/login"));
+        QCOMPARE(f.config.groups[0].loginUserName, std::string("ham"));
+        QCOMPARE(f.config.groups[0].loginPassword, std::string("pw"));
+    }
+
+    void helpWindowsShowTheirText() {
+        Fixture f;
+        f.open("http://");
+        QTest::mouseClick(f.find<QToolButton>("SpeedButtonHlpLogin"), Qt::LeftButton);
+        auto* login = f.window->findChild<TFormHlpLogin*>();
+        QVERIFY(login && login->isVisible());
+        QVERIFY(login->text().startsWith("Fill this field only if the WEB site requires a Login."));
+        QVERIFY(login->text().endsWith("In case of failure, please verify your data."));
+        QTest::mouseClick(f.find<QToolButton>("SpeedButtonHlpDownload"), Qt::LeftButton);
+        auto* download = f.window->findChild<TFormHlpDownload*>();
+        QVERIFY(download && download->isVisible());
+        QVERIFY(download->text().startsWith(
+            "Fill this field with the URL address of the TLE file to be downloaded."));
+    }
+
+    // The status line keeps its state, so a language change shows it in the new language.
+    void statusFollowsTheLanguage() {
+        const std::string elements = sampleSets({"ISS (ZARYA)"});
+        HttpTestServer server([&](const HttpRequest&) { return HttpReply{200, {}, elements}; });
+        Fixture f;
+        f.open(server.url("/amateur.txt"));
+        f.press("BitBtnOKWEB");
+        QVERIFY(f.waitEnd());
+        test::MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QTRY_COMPARE(f.window->windowTitle(), QStringLiteral("#3-LINE ELEMENTS DOWNLOADING"));
+        QCOMPARE(f.status(), QStringLiteral("#Downloading completed OK"));
+        QCOMPARE(f.window->status(), TFormWEB::Status::Completed);
+        QCoreApplication::removeTranslator(&marking);
+        QTRY_COMPARE(f.status(), QStringLiteral("Downloading completed OK"));
+        // "URL error" is never translated.
+        QCOMPARE(TFormWEB::statusText(TFormWEB::Status::UrlError), QStringLiteral("URL error"));
+    }
+};
+
+QTEST_MAIN(TestDownloadWindow)
+#include "test_download_window.moc"
