@@ -1176,4 +1176,354 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TFormWEB</name>
+    <message>
+        <source>Downloading ....</source>
+        <translation>Ladung ....</translation>
+    </message>
+    <message>
+        <source>Downloading error </source>
+        <translation>Ladung-Fehler </translation>
+    </message>
+    <message>
+        <source>Downloading completed OK</source>
+        <translation>Ladung fertig OK</translation>
+    </message>
+    <message>
+        <source>Login error</source>
+        <translation>Login-Fehler</translation>
+    </message>
+    <message>
+        <source>Error ! Not Text file !</source>
+        <translation>Fehler ! Kein Text-Datei !</translation>
+    </message>
+    <message>
+        <source>GZip extracting</source>
+        <translation>GZip extract</translation>
+    </message>
+    <message>
+        <source>Checking cookie ... Please wait a few seconds</source>
+        <translation>Cookie wird geprüft ... Bitte warten Sie einige Sekunden</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>no download address</source>
+        <translation>keine Download-Adresse</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file holds no valid element set</source>
+        <translation>die Datei enthält keinen gültigen Elementsatz</translation>
+    </message>
+    <message>
+        <source>the gzip file is damaged or incomplete</source>
+        <translation>die gzip-Datei ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>the login needs a user name and a password</source>
+        <translation>die Anmeldung braucht Benutzername und Passwort</translation>
+    </message>
+    <message>
+        <source>the login page has no field &quot;identity&quot; and &quot;password&quot;</source>
+        <translation>die Anmeldeseite hat keine Felder &quot;identity&quot; und &quot;password&quot;</translation>
+    </message>
+    <message>
+        <source>the server sent an HTML page instead of elements</source>
+        <translation>der Server sandte eine HTML-Seite statt der Elemente</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>der Server sandte eine leere Datei</translation>
+    </message>
+    <message>
+        <source>the site answered with an error page</source>
+        <translation>die Seite antwortete mit einer Fehlerseite</translation>
+    </message>
+    <message>
+        <source>the site refused the login</source>
+        <translation>die Seite lehnte die Anmeldung ab</translation>
+    </message>
+    <message>
+        <source>the site set no cookie</source>
+        <translation>die Seite setzte kein Cookie</translation>
+    </message>
+    <message>
+        <source>the site showed its login form again</source>
+        <translation>die Seite zeigte ihr Anmeldeformular erneut</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormWEB</name>
+    <message>
+        <source>3-LINE ELEMENTS DOWNLOADING</source>
+        <translation>DOWNLOAD DER 3-ZEILEN-ELEMENTE</translation>
+    </message>
+    <message>
+        <source>Login URL (http or https only) :</source>
+        <translation>Login-URL (nur http oder https) :</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>File URL (http or https only) :</source>
+        <translation>Datei-URL (nur http oder https) :</translation>
+    </message>
+    <message>
+        <source>to local file (full path):</source>
+        <translation>in die lokale Datei (voller Pfad):</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Please, notify me if the TLE file is older than </source>
+        <translation>Mich warnen, wenn die TLE-Datei älter ist als </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Automatic download if TLE file is too old</source>
+        <translation>Automatischer Download, wenn die TLE-Datei zu alt ist</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>to start login or download if no login required</source>
+        <translation>startet die Anmeldung, oder den Download wenn keine Anmeldung nötig ist</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>to continue download after login success</source>
+        <translation>setzt den Download nach erfolgreicher Anmeldung fort</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>to stop the download and keep the previous file</source>
+        <translation>bricht den Download ab und behält die vorige Datei</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>to forget the login of this session and close</source>
+        <translation>vergisst die Anmeldung dieser Sitzung und schließt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Pse Login WEB site. If success click CONTINUE. If failure click CLOSE and check data</source>
+        <translation>Bitte auf der WEB-Seite anmelden. Bei Erfolg WEITER klicken. Bei Fehler SCHLIESSEN klicken und Daten prüfen</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <translation>%1 Bytes empfangen</translation>
+    </message>
+    <message>
+        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
+        <translation>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAlarmTLE</name>
+    <message>
+        <source>The TLE file </source>
+        <translation>Die TLE-Datei </translation>
+    </message>
+    <message>
+        <source> is older than </source>
+        <translation> ist älter als </translation>
+    </message>
+    <message>
+        <source> days !</source>
+        <translation> Tage !</translation>
+    </message>
+    <message>
+        <source>Do you want to download a more recent release ?</source>
+        <translation>Wollen Sie zum Download einer neueren Version ?</translation>
+    </message>
+    <message>
+        <source>PLEASE WAIT !</source>
+        <translation>WARTEN SIE BITTE !</translation>
+    </message>
+    <message>
+        <source>Orvantis is downloading the last TLE file</source>
+        <translation>Orvantis wird das Herunterladen der letzten TLE-Datei starten</translation>
+    </message>
+    <message>
+        <source>Automatic downloading is disabled.</source>
+        <translation>Automatische Herunterladen ist deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Click OK to download</source>
+        <translation>Klicken Sie OK für das Herunterladen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t warn me anymore when a TLE file is too old (not recommended !)</source>
+        <translation>Mich nicht mehr warnen wenn ein TLE-Datei zu alt ist (nicht ratsam !)</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormTLEinfo</name>
+    <message>
+        <source>Orvantis Info</source>
+        <translation>Orvantis Info</translation>
+    </message>
+    <message>
+        <source>The TLE file </source>
+        <translation>Die TLE-Datei </translation>
+    </message>
+    <message>
+        <source> has been updated!</source>
+        <translation> wurde aktualisiert!</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpLogin</name>
+    <message>
+        <source>Login help</source>
+        <translation>Hilfe zur Anmeldung</translation>
+    </message>
+    <message>
+        <source>Fill this field only if the WEB site requires a Login.
+
+For the satellite catalogue service, the login page is:
+https://www.space-track.org/auth/login
+
+Copy this address into the Login URL field, fill in your Username and Password and click Download.
+Orvantis loads the login page, logs in with your data and, when the login succeeds, downloads the TLE file.
+
+In case of failure, please verify your data.</source>
+        <translation>Füllen Sie dieses Feld nur aus, wenn die WEB-Seite eine Anmeldung verlangt.
+
+Für den Satellitenkatalog-Dienst ist die Anmeldeseite:
+https://www.space-track.org/auth/login
+
+Kopieren Sie diese Adresse in das Feld Login-URL, geben Sie Benutzername und Passwort ein und klicken Sie Herunterladen.
+Orvantis lädt die Anmeldeseite, meldet sich mit Ihren Daten an und lädt nach erfolgreicher Anmeldung die TLE-Datei herunter.
+
+Bei einem Fehler prüfen Sie bitte Ihre Daten.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpDownload</name>
+    <message>
+        <source>Download help</source>
+        <translation>Hilfe zum Download</translation>
+    </message>
+    <message>
+        <source>Fill this field with the URL address of the TLE file to be downloaded.
+
+Examples:
+- satellite catalogue service (login required):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- public element server, amateur group:
+https://celestrak.org/NORAD/elements/amateur.txt
+(replace &quot;amateur&quot; by &quot;weather&quot; to get the weather satellites)
+- amateur-satellite organisation, current elements:
+https://www.amsat.org/tle/current/nasabare.txt
+
+The elements of the space station are in the amateur file.</source>
+        <translation>Füllen Sie dieses Feld mit der URL-Adresse der herunterzuladenden TLE-Datei.
+
+Beispiele:
+- Satellitenkatalog-Dienst (Anmeldung nötig):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- öffentlicher Element-Server, Amateurgruppe:
+https://celestrak.org/NORAD/elements/amateur.txt
+(ersetzen Sie &quot;amateur&quot; durch &quot;weather&quot; für die Wettersatelliten)
+- Amateursatelliten-Organisation, aktuelle Elemente:
+https://www.amsat.org/tle/current/nasabare.txt
+
+Die Elemente der Raumstation sind in der Amateur-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAPropos</name>
+    <message>
+        <source>About Orvantis</source>
+        <translation>Über Orvantis</translation>
+    </message>
+    <message>
+        <source>News and new releases are published on the web site:</source>
+        <translation>Neuigkeiten und neue Versionen erscheinen auf der Webseite:</translation>
+    </message>
+    <message>
+        <source>Address of the release list (empty: no check):</source>
+        <translation>Adresse der Versionsliste (leer: keine Prüfung):</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Prüfen, ob ich aktuell bin</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening the program.</source>
+        <translation>Beim Programmstart nach einer neuen Version suchen.</translation>
+    </message>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Internet-Fehler !</translation>
+    </message>
+    <message>
+        <source>A more recent release is available ! Please see menu ? About Orvantis</source>
+        <translation>Eine neuere Version ist zur Verfügung ! Bitte sehen Sie das Menü ? Über Orvantis</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>Sie verwenden die neueste Version!</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormRename</name>
+    <message>
+        <source>ORVANTIS - Rename Satellites</source>
+        <translation>ORVANTIS - Die Satelliten umbenennen</translation>
+    </message>
+    <message>
+        <source>Old name or NORAD number</source>
+        <translation>Alter Name oder NORAD-Nummer</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>It is recommanded to use the NORAD satellite number as reference</source>
+        <translation>Es ist ratsam, die NORAD-Nummer des Satellits als Referenz zu benutzen</translation>
+    </message>
+</context>
 </TS>

@@ -1176,4 +1176,354 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TFormWEB</name>
+    <message>
+        <source>Downloading ....</source>
+        <translation>Descargando ....</translation>
+    </message>
+    <message>
+        <source>Downloading error </source>
+        <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <source>Downloading completed OK</source>
+        <translation>Descarga completada OK</translation>
+    </message>
+    <message>
+        <source>Login error</source>
+        <translation>Error de identificación</translation>
+    </message>
+    <message>
+        <source>Error ! Not Text file !</source>
+        <translation>¡Error! ¡no es un fichero de texto!</translation>
+    </message>
+    <message>
+        <source>GZip extracting</source>
+        <translation>Extrayendo GZip</translation>
+    </message>
+    <message>
+        <source>Checking cookie ... Please wait a few seconds</source>
+        <translation>Comprobando cookies... Por favor espere unos segundos</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>no download address</source>
+        <translation>ninguna dirección de descarga</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se pudo escribir el fichero</translation>
+    </message>
+    <message>
+        <source>the file holds no valid element set</source>
+        <translation>el fichero no contiene ningún juego de elementos válido</translation>
+    </message>
+    <message>
+        <source>the gzip file is damaged or incomplete</source>
+        <translation>el fichero gzip está dañado o incompleto</translation>
+    </message>
+    <message>
+        <source>the login needs a user name and a password</source>
+        <translation>la identificación necesita un nombre de usuario y una contraseña</translation>
+    </message>
+    <message>
+        <source>the login page has no field &quot;identity&quot; and &quot;password&quot;</source>
+        <translation>la página de identificación no tiene los campos &quot;identity&quot; y &quot;password&quot;</translation>
+    </message>
+    <message>
+        <source>the server sent an HTML page instead of elements</source>
+        <translation>el servidor envió una página HTML en lugar de elementos</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>el servidor envió un fichero vacío</translation>
+    </message>
+    <message>
+        <source>the site answered with an error page</source>
+        <translation>el sitio respondió con una página de error</translation>
+    </message>
+    <message>
+        <source>the site refused the login</source>
+        <translation>el sitio rechazó la identificación</translation>
+    </message>
+    <message>
+        <source>the site set no cookie</source>
+        <translation>el sitio no envió ninguna cookie</translation>
+    </message>
+    <message>
+        <source>the site showed its login form again</source>
+        <translation>el sitio mostró de nuevo su formulario de identificación</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormWEB</name>
+    <message>
+        <source>3-LINE ELEMENTS DOWNLOADING</source>
+        <translation>DESCARGA DE ELEMENTOS DE 3 LÍNEAS</translation>
+    </message>
+    <message>
+        <source>Login URL (http or https only) :</source>
+        <translation>URL de identificación (solo http o https) :</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>File URL (http or https only) :</source>
+        <translation>URL del fichero (solo http o https) :</translation>
+    </message>
+    <message>
+        <source>to local file (full path):</source>
+        <translation>al fichero local (ruta completa):</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Please, notify me if the TLE file is older than </source>
+        <translation>Avisarme si el fichero TLE tiene más de </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>Automatic download if TLE file is too old</source>
+        <translation>Descarga automática si el fichero TLE es demasiado antiguo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>to start login or download if no login required</source>
+        <translation>para iniciar la identificación, o la descarga si no se requiere identificación</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>to continue download after login success</source>
+        <translation>para continuar la descarga tras una identificación correcta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>to stop the download and keep the previous file</source>
+        <translation>para detener la descarga y conservar el fichero anterior</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>to forget the login of this session and close</source>
+        <translation>para olvidar la identificación de esta sesión y cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Pse Login WEB site. If success click CONTINUE. If failure click CLOSE and check data</source>
+        <translation>Identifíquese en el sitio WEB. Si lo consigue pulse CONTINUAR. Si falla pulse CERRAR y compruebe los datos</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <translation>%1 bytes recibidos</translation>
+    </message>
+    <message>
+        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
+        <translation>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAlarmTLE</name>
+    <message>
+        <source>The TLE file </source>
+        <translation>¡El fichero TLE </translation>
+    </message>
+    <message>
+        <source> is older than </source>
+        <translation> es más antiguo que </translation>
+    </message>
+    <message>
+        <source> days !</source>
+        <translation> días!</translation>
+    </message>
+    <message>
+        <source>Do you want to download a more recent release ?</source>
+        <translation>¿Quiere descargar una versión más reciente?</translation>
+    </message>
+    <message>
+        <source>PLEASE WAIT !</source>
+        <translation>¡POR FAVOR ESPERE!</translation>
+    </message>
+    <message>
+        <source>Orvantis is downloading the last TLE file</source>
+        <translation>Orvantis está descargando el último fichero TLE</translation>
+    </message>
+    <message>
+        <source>Automatic downloading is disabled.</source>
+        <translation>La descarga automática está deshabilitada</translation>
+    </message>
+    <message>
+        <source>Click OK to download</source>
+        <translation>Pulse OK para descargar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t warn me anymore when a TLE file is too old (not recommended !)</source>
+        <translation>¡No me vuelva a avisar que el fichero TLE es demasiado antiguo (no recomendado)!</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormTLEinfo</name>
+    <message>
+        <source>Orvantis Info</source>
+        <translation>Orvantis Info</translation>
+    </message>
+    <message>
+        <source>The TLE file </source>
+        <translation>El fichero TLE </translation>
+    </message>
+    <message>
+        <source> has been updated!</source>
+        <translation> se ha actualizado!</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpLogin</name>
+    <message>
+        <source>Login help</source>
+        <translation>Ayuda de identificación</translation>
+    </message>
+    <message>
+        <source>Fill this field only if the WEB site requires a Login.
+
+For the satellite catalogue service, the login page is:
+https://www.space-track.org/auth/login
+
+Copy this address into the Login URL field, fill in your Username and Password and click Download.
+Orvantis loads the login page, logs in with your data and, when the login succeeds, downloads the TLE file.
+
+In case of failure, please verify your data.</source>
+        <translation>Rellene este campo solo si el sitio WEB requiere una identificación.
+
+Para el servicio de catálogo de satélites, la página de identificación es:
+https://www.space-track.org/auth/login
+
+Copie esta dirección en el campo URL de identificación, rellene su Usuario y Contraseña y pulse Descargar.
+Orvantis carga la página de identificación, se identifica con sus datos y, si lo consigue, descarga el fichero TLE.
+
+En caso de fallo, por favor verifique sus datos.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpDownload</name>
+    <message>
+        <source>Download help</source>
+        <translation>Ayuda de descarga</translation>
+    </message>
+    <message>
+        <source>Fill this field with the URL address of the TLE file to be downloaded.
+
+Examples:
+- satellite catalogue service (login required):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- public element server, amateur group:
+https://celestrak.org/NORAD/elements/amateur.txt
+(replace &quot;amateur&quot; by &quot;weather&quot; to get the weather satellites)
+- amateur-satellite organisation, current elements:
+https://www.amsat.org/tle/current/nasabare.txt
+
+The elements of the space station are in the amateur file.</source>
+        <translation>Rellene este campo con la dirección URL del fichero TLE que se va a descargar.
+
+Ejemplos:
+- servicio de catálogo de satélites (requiere identificación):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- servidor público de elementos, grupo amateur:
+https://celestrak.org/NORAD/elements/amateur.txt
+(sustituya &quot;amateur&quot; por &quot;weather&quot; para los satélites meteorológicos)
+- organización de satélites de aficionados, elementos actuales:
+https://www.amsat.org/tle/current/nasabare.txt
+
+Los elementos de la estación espacial están en el fichero amateur.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAPropos</name>
+    <message>
+        <source>About Orvantis</source>
+        <translation>Acerca de Orvantis</translation>
+    </message>
+    <message>
+        <source>News and new releases are published on the web site:</source>
+        <translation>Las novedades y las nuevas versiones se publican en el sitio web:</translation>
+    </message>
+    <message>
+        <source>Address of the release list (empty: no check):</source>
+        <translation>Dirección de la lista de versiones (vacía: ninguna comprobación):</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Comprobar si estoy actualizado</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening the program.</source>
+        <translation>Buscar una nueva versión al abrir el programa.</translation>
+    </message>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Fallo de internet!</translation>
+    </message>
+    <message>
+        <source>A more recent release is available ! Please see menu ? About Orvantis</source>
+        <translation>¡Está disponible una versión más reciente! ¡Por favor vea la información de menú ? Acerca de Orvantis!</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>¡Está usando la última versión!</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormRename</name>
+    <message>
+        <source>ORVANTIS - Rename Satellites</source>
+        <translation>ORVANTIS - Renombrar satélites</translation>
+    </message>
+    <message>
+        <source>Old name or NORAD number</source>
+        <translation>Nombre antiguo o número NORAD</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nuevo nombre</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>It is recommanded to use the NORAD satellite number as reference</source>
+        <translation>Se recomienda usar como referencia los números de satélite NORAD</translation>
+    </message>
+</context>
 </TS>

@@ -1176,4 +1176,354 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TFormWEB</name>
+    <message>
+        <source>Downloading ....</source>
+        <translation>Téléchargement ....</translation>
+    </message>
+    <message>
+        <source>Downloading error </source>
+        <translation>Erreur téléchargement </translation>
+    </message>
+    <message>
+        <source>Downloading completed OK</source>
+        <translation>Téléchargement terminé OK</translation>
+    </message>
+    <message>
+        <source>Login error</source>
+        <translation>Erreur Login</translation>
+    </message>
+    <message>
+        <source>Error ! Not Text file !</source>
+        <translation>Erreur ! Pas fichier Texte !</translation>
+    </message>
+    <message>
+        <source>GZip extracting</source>
+        <translation>Extraction GZip</translation>
+    </message>
+    <message>
+        <source>Checking cookie ... Please wait a few seconds</source>
+        <translation>Vérification cookie ... SVP, attendez quelques secondes</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>no download address</source>
+        <translation>aucune adresse de téléchargement</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the file holds no valid element set</source>
+        <translation>le fichier ne contient aucun jeu d&apos;éléments valide</translation>
+    </message>
+    <message>
+        <source>the gzip file is damaged or incomplete</source>
+        <translation>le fichier gzip est endommagé ou incomplet</translation>
+    </message>
+    <message>
+        <source>the login needs a user name and a password</source>
+        <translation>le login demande un nom d&apos;utilisateur et un mot de passe</translation>
+    </message>
+    <message>
+        <source>the login page has no field &quot;identity&quot; and &quot;password&quot;</source>
+        <translation>la page de login n&apos;a pas de champs &quot;identity&quot; et &quot;password&quot;</translation>
+    </message>
+    <message>
+        <source>the server sent an HTML page instead of elements</source>
+        <translation>le serveur a envoyé une page HTML au lieu des éléments</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>le serveur a envoyé un fichier vide</translation>
+    </message>
+    <message>
+        <source>the site answered with an error page</source>
+        <translation>le site a répondu par une page d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>the site refused the login</source>
+        <translation>le site a refusé le login</translation>
+    </message>
+    <message>
+        <source>the site set no cookie</source>
+        <translation>le site n&apos;a envoyé aucun cookie</translation>
+    </message>
+    <message>
+        <source>the site showed its login form again</source>
+        <translation>le site a de nouveau affiché son formulaire de login</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormWEB</name>
+    <message>
+        <source>3-LINE ELEMENTS DOWNLOADING</source>
+        <translation>TÉLÉCHARGEMENT DES ÉLÉMENTS 3 LIGNES</translation>
+    </message>
+    <message>
+        <source>Login URL (http or https only) :</source>
+        <translation>URL de login (http ou https seulement) :</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>File URL (http or https only) :</source>
+        <translation>URL du fichier (http ou https seulement) :</translation>
+    </message>
+    <message>
+        <source>to local file (full path):</source>
+        <translation>vers le fichier local (chemin complet) :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Please, notify me if the TLE file is older than </source>
+        <translation>Me prévenir si le fichier 2-lignes date de plus de </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Automatic download if TLE file is too old</source>
+        <translation>Téléchargement automatique si le fichier 2-lignes est trop ancien</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>to start login or download if no login required</source>
+        <translation>pour lancer le login, ou le téléchargement si aucun login n&apos;est requis</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>to continue download after login success</source>
+        <translation>pour continuer le téléchargement après un login réussi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>to stop the download and keep the previous file</source>
+        <translation>pour arrêter le téléchargement et garder le fichier précédent</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>to forget the login of this session and close</source>
+        <translation>pour oublier le login de cette session et fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Pse Login WEB site. If success click CONTINUE. If failure click CLOSE and check data</source>
+        <translation>Identifiez-vous sur le site WEB. En cas de succès cliquez CONTINUER. En cas d&apos;échec cliquez FERMER et vérifiez les données</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <translation>%1 octets reçus</translation>
+    </message>
+    <message>
+        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
+        <translation>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAlarmTLE</name>
+    <message>
+        <source>The TLE file </source>
+        <translation>Le fichier 2-lignes </translation>
+    </message>
+    <message>
+        <source> is older than </source>
+        <translation> date de plus de </translation>
+    </message>
+    <message>
+        <source> days !</source>
+        <translation> jours !</translation>
+    </message>
+    <message>
+        <source>Do you want to download a more recent release ?</source>
+        <translation>Voulez-vous télécharger une version plus récente ?</translation>
+    </message>
+    <message>
+        <source>PLEASE WAIT !</source>
+        <translation>PATIENTEZ SVP !</translation>
+    </message>
+    <message>
+        <source>Orvantis is downloading the last TLE file</source>
+        <translation>Orvantis télécharge le dernier fichier TLE.</translation>
+    </message>
+    <message>
+        <source>Automatic downloading is disabled.</source>
+        <translation>Le téléchargement automatique est désactivé.</translation>
+    </message>
+    <message>
+        <source>Click OK to download</source>
+        <translation>Cliquez OK pour télécharger.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t warn me anymore when a TLE file is too old (not recommended !)</source>
+        <translation>Ne plus m&apos;avertir si un fichier 2-lignes est trop ancien (non recommandé !)</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormTLEinfo</name>
+    <message>
+        <source>Orvantis Info</source>
+        <translation>Orvantis Info</translation>
+    </message>
+    <message>
+        <source>The TLE file </source>
+        <translation>Le fichier 2-lignes </translation>
+    </message>
+    <message>
+        <source> has been updated!</source>
+        <translation> a été mis à jour !</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpLogin</name>
+    <message>
+        <source>Login help</source>
+        <translation>Aide login</translation>
+    </message>
+    <message>
+        <source>Fill this field only if the WEB site requires a Login.
+
+For the satellite catalogue service, the login page is:
+https://www.space-track.org/auth/login
+
+Copy this address into the Login URL field, fill in your Username and Password and click Download.
+Orvantis loads the login page, logs in with your data and, when the login succeeds, downloads the TLE file.
+
+In case of failure, please verify your data.</source>
+        <translation>Remplissez ce champ seulement si le site WEB demande un Login.
+
+Pour le service du catalogue des satellites, la page de login est :
+https://www.space-track.org/auth/login
+
+Copiez cette adresse dans le champ URL de login, indiquez votre Nom d&apos;utilisateur et votre Mot de passe et cliquez Télécharger.
+Orvantis charge la page de login, s&apos;identifie avec vos données et, si le login réussit, télécharge le fichier 2-lignes.
+
+En cas d&apos;échec, vérifiez vos données SVP.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpDownload</name>
+    <message>
+        <source>Download help</source>
+        <translation>Aide téléchargement</translation>
+    </message>
+    <message>
+        <source>Fill this field with the URL address of the TLE file to be downloaded.
+
+Examples:
+- satellite catalogue service (login required):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- public element server, amateur group:
+https://celestrak.org/NORAD/elements/amateur.txt
+(replace &quot;amateur&quot; by &quot;weather&quot; to get the weather satellites)
+- amateur-satellite organisation, current elements:
+https://www.amsat.org/tle/current/nasabare.txt
+
+The elements of the space station are in the amateur file.</source>
+        <translation>Remplissez ce champ avec l&apos;adresse URL du fichier 2-lignes à télécharger.
+
+Exemples :
+- service du catalogue des satellites (login requis) :
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- serveur public d&apos;éléments, groupe amateur :
+https://celestrak.org/NORAD/elements/amateur.txt
+(remplacez &quot;amateur&quot; par &quot;weather&quot; pour les satellites météo)
+- organisation des satellites amateurs, éléments actuels :
+https://www.amsat.org/tle/current/nasabare.txt
+
+Les éléments de la station spatiale sont dans le fichier amateur.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAPropos</name>
+    <message>
+        <source>About Orvantis</source>
+        <translation>A propos de Orvantis</translation>
+    </message>
+    <message>
+        <source>News and new releases are published on the web site:</source>
+        <translation>Les nouveautés et les nouvelles versions sont publiées sur le site web :</translation>
+    </message>
+    <message>
+        <source>Address of the release list (empty: no check):</source>
+        <translation>Adresse de la liste des versions (vide : aucune vérification) :</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Vérifier si je suis à jour</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening the program.</source>
+        <translation>Rechercher une nouvelle version à l&apos;ouverture du programme.</translation>
+    </message>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Echec Internet !</translation>
+    </message>
+    <message>
+        <source>A more recent release is available ! Please see menu ? About Orvantis</source>
+        <translation>Une nouvelle version est disponible ! SVP, voir le menu ? A propos de Orvantis</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>Vous utilisez la dernière version !</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormRename</name>
+    <message>
+        <source>ORVANTIS - Rename Satellites</source>
+        <translation>ORVANTIS - Renommer les sateliites</translation>
+    </message>
+    <message>
+        <source>Old name or NORAD number</source>
+        <translation>Ancien nom ou n° NORAD</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>It is recommanded to use the NORAD satellite number as reference</source>
+        <translation>Il est recommandé d&apos;utiliser le numéro NORAD du satellite comme référence origine</translation>
+    </message>
+</context>
 </TS>

@@ -1176,4 +1176,354 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TFormWEB</name>
+    <message>
+        <source>Downloading ....</source>
+        <translation>Caricamento ....</translation>
+    </message>
+    <message>
+        <source>Downloading error </source>
+        <translation>Fallito caricamento </translation>
+    </message>
+    <message>
+        <source>Downloading completed OK</source>
+        <translation>Caricamento completato OK</translation>
+    </message>
+    <message>
+        <source>Login error</source>
+        <translation>Fallito Login</translation>
+    </message>
+    <message>
+        <source>Error ! Not Text file !</source>
+        <translation>Fallito ! No text file !</translation>
+    </message>
+    <message>
+        <source>GZip extracting</source>
+        <translation>GZip extract</translation>
+    </message>
+    <message>
+        <source>Checking cookie ... Please wait a few seconds</source>
+        <translation>Controllo cookie... Attendi qualche secondo</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>no download address</source>
+        <translation>nessun indirizzo di scaricamento</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>il file non ha potuto essere scritto</translation>
+    </message>
+    <message>
+        <source>the file holds no valid element set</source>
+        <translation>il file non contiene nessun set di elementi valido</translation>
+    </message>
+    <message>
+        <source>the gzip file is damaged or incomplete</source>
+        <translation>il file gzip è danneggiato o incompleto</translation>
+    </message>
+    <message>
+        <source>the login needs a user name and a password</source>
+        <translation>il login richiede un nome utente e una password</translation>
+    </message>
+    <message>
+        <source>the login page has no field &quot;identity&quot; and &quot;password&quot;</source>
+        <translation>la pagina di login non ha i campi &quot;identity&quot; e &quot;password&quot;</translation>
+    </message>
+    <message>
+        <source>the server sent an HTML page instead of elements</source>
+        <translation>il server ha inviato una pagina HTML invece degli elementi</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>il server ha inviato un file vuoto</translation>
+    </message>
+    <message>
+        <source>the site answered with an error page</source>
+        <translation>il sito ha risposto con una pagina di errore</translation>
+    </message>
+    <message>
+        <source>the site refused the login</source>
+        <translation>il sito ha rifiutato il login</translation>
+    </message>
+    <message>
+        <source>the site set no cookie</source>
+        <translation>il sito non ha impostato nessun cookie</translation>
+    </message>
+    <message>
+        <source>the site showed its login form again</source>
+        <translation>il sito ha mostrato di nuovo il modulo di login</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormWEB</name>
+    <message>
+        <source>3-LINE ELEMENTS DOWNLOADING</source>
+        <translation>SCARICAMENTO DEGLI ELEMENTI A 3 LINEE</translation>
+    </message>
+    <message>
+        <source>Login URL (http or https only) :</source>
+        <translation>URL di login (solo http o https) :</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>File URL (http or https only) :</source>
+        <translation>URL del file (solo http o https) :</translation>
+    </message>
+    <message>
+        <source>to local file (full path):</source>
+        <translation>nel file locale (percorso completo):</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Please, notify me if the TLE file is older than </source>
+        <translation>Avvisami se il file TLE è più vecchio di </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> giorni</translation>
+    </message>
+    <message>
+        <source>Automatic download if TLE file is too old</source>
+        <translation>Scaricamento automatico se il file TLE è troppo vecchio</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>to start login or download if no login required</source>
+        <translation>per avviare il login, o lo scaricamento se il login non è richiesto</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>to continue download after login success</source>
+        <translation>per continuare lo scaricamento dopo un login riuscito</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>to stop the download and keep the previous file</source>
+        <translation>per fermare lo scaricamento e tenere il file precedente</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>to forget the login of this session and close</source>
+        <translation>per dimenticare il login di questa sessione e chiudere</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Pse Login WEB site. If success click CONTINUE. If failure click CLOSE and check data</source>
+        <translation>Fare il login sul sito WEB. Se riesce cliccare CONTINUA. Se fallisce cliccare CHIUDI e verificare i dati</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <translation>%1 byte ricevuti</translation>
+    </message>
+    <message>
+        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
+        <translation>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAlarmTLE</name>
+    <message>
+        <source>The TLE file </source>
+        <translation>Il file TLE </translation>
+    </message>
+    <message>
+        <source> is older than </source>
+        <translation> è di età superiore a </translation>
+    </message>
+    <message>
+        <source> days !</source>
+        <translation> giorni !</translation>
+    </message>
+    <message>
+        <source>Do you want to download a more recent release ?</source>
+        <translation>Vuoi scaricare una versione più recente ?</translation>
+    </message>
+    <message>
+        <source>PLEASE WAIT !</source>
+        <translation>ATTENDRE PER FAVOR !</translation>
+    </message>
+    <message>
+        <source>Orvantis is downloading the last TLE file</source>
+        <translation>Orvantis sta scaricando l&apos;ultimo file TLE</translation>
+    </message>
+    <message>
+        <source>Automatic downloading is disabled.</source>
+        <translation>Download automatico è disabilitato.</translation>
+    </message>
+    <message>
+        <source>Click OK to download</source>
+        <translation>Cliccare OK per scaricare</translation>
+    </message>
+    <message>
+        <source>Don&apos;t warn me anymore when a TLE file is too old (not recommended !)</source>
+        <translation>Non mi avvisate più quando un file TLE è troppo vecchio (non raccomandato!)</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormTLEinfo</name>
+    <message>
+        <source>Orvantis Info</source>
+        <translation>Orvantis Info</translation>
+    </message>
+    <message>
+        <source>The TLE file </source>
+        <translation>Il file TLE </translation>
+    </message>
+    <message>
+        <source> has been updated!</source>
+        <translation> è stato aggiornato!</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpLogin</name>
+    <message>
+        <source>Login help</source>
+        <translation>Aiuto login</translation>
+    </message>
+    <message>
+        <source>Fill this field only if the WEB site requires a Login.
+
+For the satellite catalogue service, the login page is:
+https://www.space-track.org/auth/login
+
+Copy this address into the Login URL field, fill in your Username and Password and click Download.
+Orvantis loads the login page, logs in with your data and, when the login succeeds, downloads the TLE file.
+
+In case of failure, please verify your data.</source>
+        <translation>Compilare questo campo solo se il sito WEB richiede un Login.
+
+Per il servizio del catalogo dei satelliti, la pagina di login è:
+https://www.space-track.org/auth/login
+
+Copiare questo indirizzo nel campo URL di login, inserire Nome utente e Password e cliccare Scarica.
+Orvantis carica la pagina di login, si identifica con i vostri dati e, se il login riesce, scarica il file TLE.
+
+In caso di errore, verificare i vostri dati.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpDownload</name>
+    <message>
+        <source>Download help</source>
+        <translation>Aiuto scaricamento</translation>
+    </message>
+    <message>
+        <source>Fill this field with the URL address of the TLE file to be downloaded.
+
+Examples:
+- satellite catalogue service (login required):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- public element server, amateur group:
+https://celestrak.org/NORAD/elements/amateur.txt
+(replace &quot;amateur&quot; by &quot;weather&quot; to get the weather satellites)
+- amateur-satellite organisation, current elements:
+https://www.amsat.org/tle/current/nasabare.txt
+
+The elements of the space station are in the amateur file.</source>
+        <translation>Compilare questo campo con l&apos;indirizzo URL del file TLE da scaricare.
+
+Esempi:
+- servizio del catalogo dei satelliti (login richiesto):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- server pubblico di elementi, gruppo amateur:
+https://celestrak.org/NORAD/elements/amateur.txt
+(sostituire &quot;amateur&quot; con &quot;weather&quot; per i satelliti meteorologici)
+- organizzazione dei satelliti amatoriali, elementi attuali:
+https://www.amsat.org/tle/current/nasabare.txt
+
+Gli elementi della stazione spaziale sono nel file amateur.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAPropos</name>
+    <message>
+        <source>About Orvantis</source>
+        <translation>Circa Orvantis</translation>
+    </message>
+    <message>
+        <source>News and new releases are published on the web site:</source>
+        <translation>Novità e nuove versioni sono pubblicate sul sito web:</translation>
+    </message>
+    <message>
+        <source>Address of the release list (empty: no check):</source>
+        <translation>Indirizzo della lista delle versioni (vuoto: nessun controllo):</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Controllare se sono aggiornato</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening the program.</source>
+        <translation>Cercare una nuova versione all&apos;apertura del programma.</translation>
+    </message>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Errore Internet !</translation>
+    </message>
+    <message>
+        <source>A more recent release is available ! Please see menu ? About Orvantis</source>
+        <translation>Una versione più recente è disponibile ! Consultare il menu ? Circa Orvantis</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>Siete aggiornati!</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormRename</name>
+    <message>
+        <source>ORVANTIS - Rename Satellites</source>
+        <translation>ORVANTIS - Rinominare i satellite</translation>
+    </message>
+    <message>
+        <source>Old name or NORAD number</source>
+        <translation>Nome antico o numero NORAD</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nome nuevo</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELLARE</translation>
+    </message>
+    <message>
+        <source>It is recommanded to use the NORAD satellite number as reference</source>
+        <translation>Si raccomanda di utilizzare il numero NORAD del satellite come riferimento</translation>
+    </message>
+</context>
 </TS>

@@ -2000,13 +2000,11 @@ bool TForm1::minuteChanged() const {
     return cycle_->minuteChanged();
 }
 
-void TForm1::MenuRenameClick() {}
 void TForm1::MenuLuneClick() {}
 void TForm1::MenuSoleilClick() {}
 void TForm1::MenuHFBeamClick() {}
 void TForm1::menugettingstartedClick() {}
 void TForm1::MenuAideClick() {}
-void TForm1::MenuAProposClick() {}
 void TForm1::MenuEMEClick() {}
 void TForm1::BitBtnServerClick() {}
 void TForm1::SpeedButton24hClick() {}

@@ -1,7 +1,8 @@
-// The main window's side of the element downloads: the download button of the
-// initialisation panel, the age check of every element file read, and the reading of a
-// file the download window replaced.
+// The main window's side of the element downloads and the small services around them:
+// the download button of the initialisation panel, the reading of a file the download
+// window replaced, the about box with the release check at start, and the rename window.
 
+#include "ui/common/TextBridge.h"
 #include "ui/main/TForm1.h"
 #include "ui/web/WebLink.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace orv::ui {
 
@@ -30,8 +32,40 @@ void TForm1::createWebLink() {
     host.initialisationShown = [this] { return initialisationShown(); };
     host.showSettings = [this] { MenuInitialisationClick(); };
     host.explore = [this] { BitBtn_OK_LocationClick(); };
+    host.menuInfoVersion = MenuInfoVersion;
+    host.rename.table = [this]() -> data::RenameTable& { return config_.renames; };
+    host.rename.takeProposal = [this]() -> std::optional<std::pair<QString, QString>> {
+        if (!renameProposal_) return std::nullopt;
+        // Renamings are kept by catalogue number, which survives a change of name.
+        std::pair<QString, QString> proposal{latin1Text(renameProposal_->catalogNumber),
+                                             latin1Text(renameProposal_->oldKey)};
+        renameProposal_.reset();
+        return proposal;
+    };
+    host.rename.renameChosen = [this](const std::string& oldKey, const std::string& newName) {
+        for (int n = 1; n <= satelliteGroupCount; ++n) {
+            SatelliteGroup& group = groups_.group(n);
+            for (int slot = 1; slot <= maxSelectedSatellites; ++slot) {
+                const auto k = static_cast<std::size_t>(slot);
+                if (group.selectedName[k] == oldKey || group.selectedCatalog[k] == oldKey)
+                    group.selectedName[k] = newName;
+            }
+        }
+    };
+    host.rename.tableChanged = [this] { ButtonLire2lignesClick(); };
     webLink_ = new WebLink(std::move(host), this);
     BitBtnWEB->setEnabled(true);
+    MenuAPropos->setEnabled(true);
+    // The release check runs once, on the first idle moment after the start.
+    QTimer::singleShot(0, webLink_, [this] { webLink_->checkReleaseAtStart(); });
+}
+
+void TForm1::MenuAProposClick() {
+    webLink_->openAboutBox();
+}
+
+void TForm1::MenuRenameClick() {
+    webLink_->openRenameWindow();
 }
 
 void TForm1::BitBtnWEBClick() {

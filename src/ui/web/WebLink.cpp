@@ -1,9 +1,11 @@
 #include "ui/web/WebLink.h"
 
 #include "data/element_age.h"
+#include "ui/web/OrvantisAPropos.h"
 #include "ui/web/OrvantisTLEinfo.h"
 #include "ui/web/UnitAlarmTLE.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
@@ -29,6 +31,8 @@ WebLink::WebLink(WebLinkHost host, QWidget* mainWindow)
     web_ = new TFormWEB(host_.web, mainWindow);
     alarm_ = new TFormAlarmTLE(mainWindow);
     notice_ = new TFormTLEinfo(mainWindow);
+    about_ = new TFormAPropos(host_.web.configuration, host_.menuInfoVersion, mainWindow);
+    rename_ = new TFormRename(host_.rename, mainWindow);
     connect(alarm_, &TFormAlarmTLE::answered, this, &WebLink::ageAlarmAnswered);
     connect(alarm_, &TFormAlarmTLE::automaticDownloadDue, this, [this] {
         web_->setAutoMode(true);
@@ -74,6 +78,22 @@ void WebLink::openDownloadWindow() {
     const bool press = downloadRequested_;
     downloadRequested_ = false;
     web_->openForActiveGroup(press);
+}
+
+void WebLink::openAboutBox() {
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void WebLink::openRenameWindow() {
+    rename_->show();
+    rename_->raise();
+    rename_->activateWindow();
+}
+
+void WebLink::checkReleaseAtStart() {
+    if (host_.menuInfoVersion->isChecked()) about_->checkAtStart();
 }
 
 void WebLink::afterAutomaticDownload() {

@@ -1,12 +1,16 @@
 #pragma once
-// The main window's side of fresh elements: the download window opened from the
-// initialisation panel, the age check of every element file read, the age alarm with
-// its automatic download, and the notice and restart of the live display afterwards.
+// The main window's side of fresh elements and of the small services around them: the
+// download window opened from the initialisation panel, the age check of every element
+// file read, the age alarm with its automatic download, the notice and restart of the
+// live display afterwards, the about box with the release check, and the rename window.
 
 #include "engine/clock.h"
+#include "ui/dialogs/OrvantisRename.h"
 #include "ui/web/TFormWEB.h"
 
 #include <QObject>
+
+class QAction;
 #include <QString>
 
 #include <functional>
@@ -14,6 +18,7 @@
 namespace orv::ui {
 
 class TFormAlarmTLE;
+class TFormAPropos;
 class TFormTLEinfo;
 
 struct WebLinkHost {
@@ -23,6 +28,9 @@ struct WebLinkHost {
     // The main window's "&Settings" command, and its EXPLORE command.
     std::function<void()> showSettings;
     std::function<void()> explore;
+    // The main window's check-at-start menu item, kept equal to the about box's box.
+    QAction* menuInfoVersion = nullptr;
+    RenameHost rename;
 };
 
 class WebLink : public QObject {
@@ -35,10 +43,16 @@ public:
     void elementFileRead(const QString& path);
     // The download button of the initialisation panel.
     void openDownloadWindow();
+    void openAboutBox();
+    void openRenameWindow();
+    // The release check at start, when it is asked for.
+    void checkReleaseAtStart();
 
     TFormWEB* downloadWindow() const { return web_; }
     TFormAlarmTLE* ageAlarmWindow() const { return alarm_; }
     TFormTLEinfo* noticeWindow() const { return notice_; }
+    TFormAPropos* aboutBox() const { return about_; }
+    TFormRename* renameWindow() const { return rename_; }
     bool alarmPending() const { return alarmPending_; }
 
 protected:
@@ -54,6 +68,8 @@ private:
     TFormWEB* web_;
     TFormAlarmTLE* alarm_;
     TFormTLEinfo* notice_;
+    TFormAPropos* about_;
+    TFormRename* rename_;
     QString lastFileName_; // the name part of the last element file read
     bool downloadRequested_ = false;
     bool initPanelWasShown_ = false;

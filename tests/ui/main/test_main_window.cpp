@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -382,9 +383,12 @@ void TestMainWindow::rightClickPreparesARenameProposal() {
     WindowHarness h;
     auto& w = h.start();
     h.clickEntry(1, "ISS (ZARYA)", Qt::RightButton);
-    QVERIFY(w.renameProposal().has_value());
-    QCOMPARE(w.renameProposal()->oldKey, std::string("ISS (ZARYA)"));
-    QCOMPARE(w.renameProposal()->catalogNumber, std::string("25544"));
+    // The rename window opens on the proposal (catalogue number, current name) and consumes it.
+    auto* grid = h.find<QTableWidget>("StringGridRename");
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("25544"));
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("ISS (ZARYA)"));
+    QVERIFY(!w.renameProposal().has_value());
     QVERIFY(h.list(1)->selectedItems().isEmpty());
     QVERIFY(!w.groups().group(1).hasSelection());
 }

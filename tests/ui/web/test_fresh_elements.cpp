@@ -254,6 +254,31 @@ private slots:
         QVERIFY(!w.webLink()->noticeWindow()->isVisible());
     }
 
+    // The texts of the download, alarm and notice windows come from the translation files.
+    void frenchTexts() {
+        WindowHarness h;
+        auto& w = h.start();
+        w.setLanguage(data::Language::French);
+        QTest::mouseClick(h.find<QPushButton>("BitBtnWEB"), Qt::LeftButton);
+        TFormWEB* web = w.webLink()->downloadWindow();
+        QTRY_COMPARE(web->windowTitle(), QStringLiteral("TÉLÉCHARGEMENT DES ÉLÉMENTS 3 LIGNES"));
+        QCOMPARE(TFormWEB::statusText(TFormWEB::Status::Completed),
+                 QStringLiteral("Téléchargement terminé OK"));
+        QCOMPARE(TFormWEB::statusText(TFormWEB::Status::UrlError), QStringLiteral("URL error"));
+        TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
+        alarm->showAlarm("amateur.txt", 3, false);
+        QCOMPARE(alarm->findChild<QLabel*>("LabelAlarm")->text(),
+                 QStringLiteral("Le fichier 2-lignes \r\namateur.txt\r\n date de plus de 3 jours !"));
+        QCOMPARE(
+            alarm->findChild<QLabel*>("LabelNote")->text(),
+            QStringLiteral("Le téléchargement automatique est désactivé.\n\rCliquez OK pour télécharger."));
+        alarm->hide();
+        w.webLink()->noticeWindow()->showNotice("amateur.txt");
+        QCOMPARE(w.webLink()->noticeWindow()->text(),
+                 QStringLiteral("Le fichier 2-lignes amateur.txt a été mis à jour !"));
+        w.setLanguage(data::Language::English);
+    }
+
     // The download source and the age settings go into Orvantis.ini (the password into
     // the keyring) and come back at the next start.
     void downloadSettingsSurviveARestart() {
