@@ -66,6 +66,7 @@ public:
         context.secrets = &secrets;
         context.clock = &clock;
         context.daylightState = [this] { return daylightState; };
+        context.positionItem = positionItem;
         window = std::make_unique<ui::TForm1>(context);
         window->setDialog(&dialog);
         window->markStartupComplete();
@@ -150,6 +151,7 @@ public:
     data::MemorySecretStore secrets;
     ui::TFormDialog dialog;
     int daylightState = 1;
+    server::PositionItem* positionItem = nullptr; // the D-Bus item the window publishes to
     QStringList messages;
     int beeps = 0;
     QString nextOpenFile;
