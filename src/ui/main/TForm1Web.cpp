@@ -45,7 +45,7 @@ void TForm1::createWebLink() {
     host.rename.renameChosen = [this](const std::string& oldKey, const std::string& newName) {
         for (int n = 1; n <= satelliteGroupCount; ++n) {
             SatelliteGroup& group = groups_.group(n);
-            for (int slot = 1; slot <= maxSelectedSatellites; ++slot) {
+            for (int slot = 1; slot <= orv::slotCount; ++slot) {
                 const auto k = static_cast<std::size_t>(slot);
                 if (group.selectedName[k] == oldKey || group.selectedCatalog[k] == oldKey)
                     group.selectedName[k] = newName;
