@@ -1,6 +1,7 @@
 #include "ui/main/TForm1.h"
 #include "ui/common/TextBridge.h"
 #include "ui/explorer/TFormInfo.h"
+#include "ui/main/HfBeamLink.h"
 #include "ui/main/OneSecondCycle.h"
 
 #include "ui/antenna/AntennaPanel.h"
@@ -1305,6 +1306,7 @@ void TForm1::MenuInitialisationClick() {
     MenuSoleil->setChecked(false);
     MenuHFBeam->setEnabled(false);
     MenuHFBeam->setChecked(false);
+    hfBeam_->hideWindow();
     MenuSaveEph->setEnabled(false);
     explorerSlot_ = 0;
     clickedLine_ = -1;
@@ -1448,6 +1450,7 @@ void TForm1::Explorer() {
     if (explorerSlot_ == 0) resize(baseWidth_ + config_.resize[1], shownBaseHeight_ + config_.resize[0]);
     setUpdatesEnabled(true);
     show();
+    MenuHFBeam->setEnabled(true);
 
     bool missing = false;
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
@@ -2006,7 +2009,6 @@ bool TForm1::minuteChanged() const {
 void TForm1::MenuRenameClick() {}
 void TForm1::MenuLuneClick() {}
 void TForm1::MenuSoleilClick() {}
-void TForm1::MenuHFBeamClick() {}
 void TForm1::menugettingstartedClick() {}
 void TForm1::MenuAideClick() {}
 void TForm1::MenuAProposClick() {}
@@ -2032,8 +2034,10 @@ void TForm1::createRotator() {
     }
     alarmWindow_ = new TFormAlarm(SpeedButtonTrack, this);
     rotatorEvents_ = std::make_unique<RotatorEventsQt>(
-        RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_});
+        RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_,
+                                  [this] { steering_.takeOver(SteeringSource::Satellite); }});
     rotator_ = std::make_unique<rotator::RotatorFramework>(*links, *waiter, *rotatorEvents_);
+    hfBeam_ = std::make_unique<HfBeamLink>(*this);
     antennaPanel_ = new AntennaPanel(
         *rotator_, TrackControls{SpeedButtonTrack, CheckBoxOverlap},
         [this] { return SpinEditElevation->value(); }, this);
