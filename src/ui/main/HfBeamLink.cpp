@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "ui/common/TextBridge.h"
+#include "ui/dx/OrvantisDX.h"
 #include "ui/hf/TFormHFBeam.h"
 
 #include "engine/numeric.h"
@@ -70,9 +71,10 @@ char HfBeamLink::decimalSeparator() const {
     return form_.decimalSeparator();
 }
 
-// The DX window's separator; TAB while that window has not been opened in this run.
+// The separator chosen in the DX window; TAB while there is none.
 std::string HfBeamLink::listSeparator() const {
-    return "\t";
+    const TFormDX* dx = form_.dxWindow();
+    return dx ? dx->location().listSeparator : std::string("\t");
 }
 
 data::Configuration& HfBeamLink::configuration() {

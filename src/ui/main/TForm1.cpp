@@ -9,6 +9,7 @@
 #include "ui/antenna/TFormAlarm.h"
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/dx/MainWindowDxHost.h"
 #include "ui/main/SatelliteListBox.h"
 #include "ui/map/OrvantisMap.h"
 #include "ui/server/ServerPanel.h"
@@ -224,6 +225,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     createServer();
     computeScale();
     LoadConfiguration();
+    dx_ = std::make_unique<MainWindowDxHost>(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -683,9 +685,8 @@ void TForm1::buildExplorerPanels() {
         SpeedButtonSynchro = tool("SpeedButtonSynchro", QStringLiteral("S"), true);
         BitBtnClosePanelExplorer = tool("BitBtnClosePanelExplorer", QStringLiteral("X"), false);
         SpeedButtonSurbrillance->setChecked(true);
-        // The DX and tracking windows come with their own work.
-        for (QToolButton* later : {SpeedButtonDX, SpeedButtonTrack})
-            later->setEnabled(false);
+        // The tracking window comes with its own work.
+        SpeedButtonTrack->setEnabled(false);
     }
 
     PanelMemoSatellite = new QWidget(centralWidget());
@@ -942,7 +943,7 @@ void TForm1::retranslateUi() {
     ButtonParcourirFichier2lignes->setText(tr("BROWSE"));
     BitBtnWEB->setToolTip(tr("Download 3-line elements from WEB"));
     BitBtnNomGroupe->setToolTip(tr("to change group name"));
-    LabelListeSatellites->setText(tr("Satellite list (Choose %1 max)").arg(maxSelectedSatellites));
+    LabelListeSatellites->setText(tr("Satellite list (Choose %1 max)").arg(orv::slotCount));
     StaticTextStatus->setText(tr("Red satellites out of work"));
     LabelNomGroupe->setText(tr("Group name :"));
     BitBtnOKNomGroupe->setText(tr("OK"));
@@ -1072,7 +1073,7 @@ void TForm1::applyConfiguration() {
         SatelliteGroup& group = groups_.group(n);
         if (!stored.caption.empty()) group.caption = stored.caption;
         group.elementFilePath = stored.elementFilePath;
-        for (int slot = 1; slot <= maxSelectedSatellites; ++slot) {
+        for (int slot = 1; slot <= orv::slotCount; ++slot) {
             group.selectedCatalog[static_cast<std::size_t>(slot)] =
                 stored.selectedCatalog[static_cast<std::size_t>(slot - 1)];
             group.selectedName[static_cast<std::size_t>(slot)] =
@@ -1121,6 +1122,7 @@ void TForm1::applyConfiguration() {
 data::Configuration TForm1::collectConfiguration() {
     data::Configuration c = config_;
     if (mapWindow_) storeMapSettings(mapWindow_->settingsNow(), c);
+    if (dx_) dx_->storeSettings(c);
     c.language = MenuDeutsch->isChecked()    ? data::Language::Deutsch
                  : MenuEspagnol->isChecked() ? data::Language::Spanish
                  : MenuFrancais->isChecked() ? data::Language::French
@@ -1152,7 +1154,7 @@ data::Configuration TForm1::collectConfiguration() {
         const SatelliteGroup& group = groups_.group(n);
         stored.caption = group.caption;
         stored.elementFilePath = toPath(EditFichier2LignesG[n]->text());
-        for (int slot = 1; slot <= maxSelectedSatellites; ++slot) {
+        for (int slot = 1; slot <= orv::slotCount; ++slot) {
             stored.selectedCatalog[static_cast<std::size_t>(slot - 1)] =
                 group.selectedCatalog[static_cast<std::size_t>(slot)];
             stored.selectedName[static_cast<std::size_t>(slot - 1)] =
@@ -1384,7 +1386,7 @@ void TForm1::BitBtn_OK_LocationClick() {
     // A path typed by hand is read before the passes are searched.
     if (readPaths_[static_cast<std::size_t>(active)] != path->text()) Lire_Fichier_2lignes(active);
     if (!groups_.active().hasSelection())
-        return refuse(tr("Choose 1 to %1 satellites please...").arg(maxSelectedSatellites),
+        return refuse(tr("Choose 1 to %1 satellites please...").arg(orv::slotCount),
                       ListBoxSatellitesG[active]);
 
     EditQRAlocator->setText(EditQRAlocator->text().toUpper());
@@ -1820,8 +1822,7 @@ void TForm1::takeSelection(int groupIndex, std::optional<int> rowUnderCursor) {
     const SelectionOutcome outcome = selectFromCatalogue(groups_.group(groupIndex), selected, under);
     if (outcome.refused) {
         beep();
-        showMessage(this, MessageKind::Warning,
-                    tr("%1 satellites maximum please ...").arg(maxSelectedSatellites));
+        showMessage(this, MessageKind::Warning, tr("%1 satellites maximum please ...").arg(orv::slotCount));
         if (outcome.deselect && static_cast<int>(*outcome.deselect) < list->count()) {
             const QSignalBlocker blocker(list);
             list->item(static_cast<int>(*outcome.deselect))->setSelected(false);
