@@ -159,7 +159,8 @@ int main(int argc, char** argv) {
         return exitAlreadyRunning;
     }
     const orv::data::StartFiles startFiles = orv::data::probeStartFiles(directory.path.toStdString());
-    if (!orv::ui::installSampleElements(directory.path))
+    const bool sampleCopied = orv::ui::installSampleElements(directory.path);
+    if (!sampleCopied)
         std::cerr << "orvantis: the sample element file could not be copied into "
                   << directory.path.toLocal8Bit().constData() << "\n";
 
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     context.programDirectory = directory.path;
     context.startFiles = startFiles;
     context.secrets = secrets.get();
+    context.sampleCopyFailed = !sampleCopied;
 
     // The main window first; the other windows follow it.
     orv::ui::TForm1 mainWindow(context);
