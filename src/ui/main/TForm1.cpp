@@ -92,6 +92,17 @@ constexpr int referenceGrowth = 5;
     QT_TRANSLATE_NOOP(
         "Messages",
         "The 3-line file is limited to 1000 satellites\r\n Please split this or choose a shorter file"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The satellite data file is not a regular file (a folder or a device cannot be read)"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The satellite data file is larger than 8 MB: it cannot be an element file"),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "Orvantis.ini exists but cannot be read: the program starts with the default settings and "
+        "leaves the file as it is (the settings of this run will not be saved)."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Orvantis.ini could not be read at start: it is left as it is and the settings "
+                      "of this run are not saved."),
 };
 
 QString translated(const std::string& english) {

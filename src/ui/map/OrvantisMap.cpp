@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/UserMessages.h"
 
+#include "engine/bounded_file.h"
 #include "engine/numeric.h"
 
 #include <QAction>
@@ -275,7 +276,8 @@ bool TFormMap::loadUserMaps() {
         const QString file = QString::fromLocal8Bit(name->c_str());
         QImage picture;
         const bool bitmap = file.endsWith(QStringLiteral(".bmp")) || file.endsWith(QStringLiteral(".BMP"));
-        if (bitmap) picture.load(file);
+        // Only a regular file is read: a FIFO of that name would block the window.
+        if (bitmap && regularFileReadable(name->c_str())) picture.load(file);
         if (picture.isNull()) {
             showMessage(this, MessageKind::Error, tr("Error BitMap"));
             name->clear();
