@@ -9,6 +9,7 @@
 #include "data/secret_store.h"
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/main/ExternalQuit.h"
 #include "ui/main/ProgramDirectory.h"
 #include "ui/main/ProgramDirectoryLock.h"
 #include "ui/main/TForm1.h"
@@ -182,6 +183,8 @@ int main(int argc, char** argv) {
     orv::ui::TFormDialog dialog;
     mainWindow.setDialog(&dialog);
     mainWindow.markStartupComplete();
+    // A signal or the end of the desktop session quits as the menu does, without the question.
+    orv::ui::ExternalQuit externalQuit([&mainWindow] { mainWindow.quitWithoutQuestion(); });
     QApplication::setQuitOnLastWindowClosed(true);
     return QApplication::exec();
 #else

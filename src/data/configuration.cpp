@@ -344,9 +344,7 @@ const RuleMap& readRules() {
         m["TRACK_NOSTOP"] = [](Reader& r, const std::string& v) { r.config.trackNoStop = v == "YES"; };
         m["TRACK_STOP360"] = [](Reader& r, const std::string& v) { r.config.trackStop360 = v == "YES"; };
         m["CONFIRM_QUIT"] = [](Reader& r, const std::string& v) { r.config.noConfirmQuit = v == "YES"; };
-        m["QRA_LOCATOR"] = [](Reader& r, const std::string& v) {
-            r.config.qraLocator = v.empty() ? "      " : v;
-        };
+        m["QRA_LOCATOR"] = [](Reader& r, const std::string& v) { r.config.qraLocator = v; };
         m["LATTITUDE"] = [](Reader& r, const std::string& v) {
             if (v.empty()) return;
             r.config.latitudeNorth = v[0] == 'N';

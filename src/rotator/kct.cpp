@@ -20,7 +20,7 @@ const ProtocolCaps caps{
 };
 
 std::vector<std::string> arguments(long long azimuthDeg, long long elevationDeg) {
-    return {"PA " + ddd(azimuthDeg), "PB " + ddd(elevationDeg)};
+    return {"PA", ddd(azimuthDeg), "PB", ddd(elevationDeg)};
 }
 
 std::string display(const std::vector<std::string>& arguments) {

@@ -1,8 +1,8 @@
 #pragma once
 // KCT, driven through its external program Movenow.
 //
-// Each move starts the program once, detached, with two arguments: "PA" and the
-// azimuth, "PB" and the elevation, whole degrees on three digits (PA 045, PB 010).
+// Each move starts the program once, detached, with four arguments: "PA", the azimuth,
+// "PB", the elevation, whole degrees on three digits (PA 045 PB 010).
 // The program is not waited for and nothing is sent at stop. Standard C++ only.
 
 #include "protocol.h"

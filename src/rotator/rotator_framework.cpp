@@ -97,7 +97,7 @@ void RotatorFramework::followSatellite(long double azimuthDeg, long double eleva
 void RotatorFramework::parkAntennas() {
     if (state.trackingOn) stopSatelliteTracking();
     for (RotatorInterface rotator : allInterfaces)
-        if (settings[rotator].useForParking) testPosition(rotator);
+        if (settings[rotator].useForParking && settings[rotator].selected) testPosition(rotator);
 }
 
 void RotatorFramework::testPosition(RotatorInterface rotator) {

@@ -140,9 +140,8 @@ RotatorSettings settingsFromConfiguration(const data::Configuration& config,
         // The overlap box of a card is ticked exactly in the 450-degree range.
         settings.overlapEnabled = isCard && rotator.selected && rotator.azimuthRange == 450;
     }
-    // Parking belongs to the selected interface only; a stale one would just beep at quit.
-    if (const auto parked = fromStored(config.parking); parked && settings[*parked].selected)
-        settings[*parked].useForParking = true;
+    // Parking is kept as read, like the port: an adapter missing at this start keeps it.
+    if (const auto parked = fromStored(config.parking)) settings[*parked].useForParking = true;
     settings.stop360 = config.trackStop360;
     settings.resumeAfterPass = config.trackNoStop;
     return settings;

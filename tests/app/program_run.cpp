@@ -1,5 +1,11 @@
 #include "program_run.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -65,6 +71,86 @@ ProgramRun runProgram(const std::vector<std::string>& args, Output output, unsig
     ::waitpid(child, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+namespace {
+
+using Moment = std::chrono::steady_clock::time_point;
+
+Moment deadlineAfter(int timeoutMs) {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+}
+
+void pause() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+} // namespace
+
+RunningProgram::RunningProgram(const std::vector<std::string>& args,
+                               const std::vector<std::pair<std::string, std::string>>& environment) {
+    std::vector<std::string> strings;
+    for (char** variable = environ; *variable; ++variable)
+        strings.emplace_back(*variable);
+    for (const auto& [name, value] : environment)
+        strings.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& s : strings)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::string program = ORVANTIS_PROGRAM;
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv{program.data()};
+    for (std::string& arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        const int devNull = ::open("/dev/null", O_RDONLY);
+        ::dup2(devNull, STDIN_FILENO);
+        ::execve(program.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+}
+
+RunningProgram::~RunningProgram() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+}
+
+bool RunningProgram::waitUntilCaught(int signalNumber, int timeoutMs) const {
+    const Moment deadline = deadlineAfter(timeoutMs);
+    const std::string status = "/proc/" + std::to_string(pid_) + "/status";
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream file(status);
+        std::string line;
+        while (std::getline(file, line)) {
+            if (line.rfind("SigCgt:", 0) != 0) continue;
+            const unsigned long long caught = std::strtoull(line.c_str() + 7, nullptr, 16);
+            if (caught & (1ULL << (signalNumber - 1))) return true;
+        }
+        pause();
+    }
+    return false;
+}
+
+void RunningProgram::signal(int signalNumber) const {
+    ::kill(pid_, signalNumber);
+}
+
+std::optional<int> RunningProgram::waitForEnd(int timeoutMs) {
+    const Moment deadline = deadlineAfter(timeoutMs);
+    do {
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        pause();
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
 }
 
 } // namespace orv::test

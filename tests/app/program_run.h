@@ -2,7 +2,10 @@
 // Runs the orvantis program as a child process with a bounded time and gives back its
 // exit status, standard output and standard error.
 
+#include <optional>
 #include <string>
+#include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace orv::test {
@@ -21,5 +24,26 @@ struct ProgramRun {
 // Runs ORVANTIS_PROGRAM with args; the child is killed after timeoutSeconds.
 ProgramRun runProgram(const std::vector<std::string>& args, Output output = Output::Captured,
                       unsigned timeoutSeconds = 30);
+
+// The program left running while the test acts on it; killed if it still runs at the end.
+class RunningProgram {
+public:
+    // Starts ORVANTIS_PROGRAM with args and the extra environment variables; its output
+    // goes to the test's output.
+    RunningProgram(const std::vector<std::string>& args,
+                   const std::vector<std::pair<std::string, std::string>>& environment);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // True once the program has its own handler for the signal (read from /proc), within timeoutMs.
+    bool waitUntilCaught(int signalNumber, int timeoutMs) const;
+    void signal(int signalNumber) const;
+    // The end within timeoutMs: the exit status, -1 when a signal ended it, nothing while it runs.
+    std::optional<int> waitForEnd(int timeoutMs);
+
+private:
+    pid_t pid_ = -1;
+};
 
 } // namespace orv::test

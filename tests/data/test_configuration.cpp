@@ -272,9 +272,9 @@ const ReadCase readCases[] = {
          EXPECT_TRUE(c.longitudeWest);
          EXPECT_EQ(c.longitudeText, "2.5");
      }},
-    {"an empty locator is six blanks",
+    {"an empty locator stays empty",
      {"QRA_LOCATOR="},
-     [](const Configuration& c) { EXPECT_EQ(c.qraLocator, "      "); }},
+     [](const Configuration& c) { EXPECT_EQ(c.qraLocator, ""); }},
     {"rename lines: a repeated old name and lines beyond the 50th are ignored",
      [] {
          std::vector<std::string> lines{"RENAME=AO-07,Oscar 7", "RENAME=AO-07,Other", "RENAME=nocomma"};

@@ -370,13 +370,13 @@ protected:
     std::filesystem::path directory_;
 };
 
-TEST_F(KctFramework, StartsTheProgramWithTheTwoArguments) {
+TEST_F(KctFramework, StartsTheProgramWithTheFourArguments) {
     select(R::Kct);
     rotator.settings[R::Kct].azOffsetDeg = 3;
     rotator.toggleShowCommands();
     trackLive();
     rotator.followSatellite(10, 2);
-    EXPECT_EQ(journal, (Journal{"start " + (directory_ / "Movenow.com").string() + " [PA 007] [PB 002]",
+    EXPECT_EQ(journal, (Journal{"start " + (directory_ / "Movenow.com").string() + " [PA] [007] [PB] [002]",
                                 "label PA 007 PB 002"}));
     journal.clear();
     links.starter.error = 13;

@@ -78,9 +78,9 @@ TEST_F(KctProgram, TrackingStartsTheProgramOncePerCommand) {
     ASSERT_TRUE(rotator.selectInterface(RotatorInterface::Kct, true).selected);
     rotator.startSatelliteTracking({{}, 0.0L, std::nullopt});
     rotator.followSatellite(45, 10);
-    EXPECT_EQ(recorded(), "PA 045\nPB 010\n");
+    EXPECT_EQ(recorded(), "PA\n045\nPB\n010\n");
     rotator.followSatellite(7.4L, 2.4L);
-    EXPECT_EQ(recorded(), "PA 007\nPB 002\n");
+    EXPECT_EQ(recorded(), "PA\n007\nPB\n002\n");
 
     rotator.settings[RotatorInterface::Kct].movenowDirectory = "/nonexistent/";
     rotator.followSatellite(20, 2);

@@ -96,8 +96,8 @@ TEST(SerialCommands, LabelShowsTheFramesWithoutCarriageReturns) {
 }
 
 TEST(Kct, ArgumentsAndLabels) {
-    EXPECT_EQ(kct::arguments(7, 2), (std::vector<std::string>{"PA 007", "PB 002"}));
-    EXPECT_EQ(kct::arguments(45, 10), (std::vector<std::string>{"PA 045", "PB 010"}));
+    EXPECT_EQ(kct::arguments(7, 2), (std::vector<std::string>{"PA", "007", "PB", "002"}));
+    EXPECT_EQ(kct::arguments(45, 10), (std::vector<std::string>{"PA", "045", "PB", "010"}));
     EXPECT_EQ(kct::display(kct::arguments(45, 10)), "PA 045 PB 010");
     EXPECT_EQ(kct::stopDisplay(10, 45), "10     45");
     EXPECT_TRUE(kct::programCandidates("").empty());

@@ -109,12 +109,15 @@ TEST(RotatorSettings, StoredBackTheRecordWritesTheSameLines) {
 }
 
 TEST(RotatorSettings, ChoicesTheStartRefused) {
-    // The adapter is unplugged: no interface, and its parking no longer applies.
+    // The adapter is unplugged: no interface; its port and its parking are kept for the next start.
     const data::Configuration config = configurationOf(storedLines);
     const RotatorSettings unplugged = settingsFromConfiguration(config, choiceFor(config, {"ttyS0"}));
     EXPECT_FALSE(unplugged.selected());
-    EXPECT_FALSE(unplugged[RotatorInterface::Gs232].useForParking);
-    EXPECT_EQ(unplugged[RotatorInterface::Gs232].port, "ttyUSB0"); // found again at the next start
+    EXPECT_TRUE(unplugged[RotatorInterface::Gs232].useForParking);
+    EXPECT_EQ(unplugged[RotatorInterface::Gs232].port, "ttyUSB0");
+    data::Configuration written = config;
+    storeSettings(unplugged, written);
+    EXPECT_EQ(written.parking, data::RotatorInterface::Gs232);
 
     // A card without its port choice cannot be selected; with it, its 450 range ticks overlap.
     data::Configuration card = configurationOf({"ANT=POURSAT", "LPT_POURSAT=1", "AZ_POURSAT=450"});

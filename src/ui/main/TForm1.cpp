@@ -1916,11 +1916,11 @@ void TForm1::MenuQuitterClick() {
     if (QuitSequence()) close();
 }
 
-// Asks for confirmation, keeps the window placement and writes the configuration; false
-// when the user chose to stay.
-bool TForm1::QuitSequence() {
+// Asks for confirmation (when asked to), keeps the window placement and writes the
+// configuration; false when the user chose to stay.
+bool TForm1::QuitSequence(bool ask) {
     if (quitting_) return true;
-    if (!MenuNoConfirm->isChecked()) {
+    if (ask && !MenuNoConfirm->isChecked()) {
         // A second close request while the question is open waits for its answer.
         if (confirmingQuit_) return false;
         antennaPanel_->confirmShownCardPage();

@@ -122,6 +122,8 @@ public:
     void BitBtn_OK_LocationClick();
     void Explorer();
     void MenuQuitterClick();
+    // The quit asked from outside (a signal, the desktop session): no question.
+    void quitWithoutQuestion() { QuitSequence(false); }
     void Choix_menu_groupe(int groupIndex);
     void ButtonLire2lignesClick();
     void ButtonParcourirFichier2lignesClick();
@@ -239,7 +241,7 @@ private:
     void applyConfiguration();
     void decideStart();
     void save_configuration();
-    bool QuitSequence();
+    bool QuitSequence(bool ask = true);
     int daylightStateNow() const;
     int configurationFormatVersion() const;
 

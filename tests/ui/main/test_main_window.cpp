@@ -72,6 +72,8 @@ private slots:
     void groupNamePanel();
     void quitAndRestartKeepsTheSettings();
     void anOlderFileKeepsTheSelectionsOfEveryGroup();
+    void anEmptyLocatorOpensTheSettingsPanel();
+    void quitFromOutsideAsksNothing();
     void answeringNoKeepsTheProgramRunning();
     void daylightSavingChangeAtStart();
     void languageMenu();
@@ -534,6 +536,40 @@ void TestMainWindow::quitAndRestartKeepsTheSettings() {
     QTest::keyClick(&again, Qt::Key_Escape);
     QVERIFY(again.quitting());
     QVERIFY(fileLines(ini).contains("CONFIRM_QUIT=YES"));
+}
+
+void TestMainWindow::anEmptyLocatorOpensTheSettingsPanel() {
+    WindowHarness h;
+    {
+        auto& w = h.explore({"ISS (ZARYA)"});
+        QVERIFY(w.passTableShown());
+        w.quitWithoutQuestion();
+    }
+    const QString ini = QDir(h.home.path()).filePath("Orvantis.ini");
+    QStringList lines = fileLines(ini);
+    QVERIFY(lines.contains("QRA_LOCATOR=JN18CU"));
+    lines.replaceInStrings(QRegularExpression("^QRA_LOCATOR=.*"), "QRA_LOCATOR=");
+    h.writeDataFile("Orvantis.ini", lines);
+
+    // A station without a locator is incomplete: the settings panel opens, the field is empty.
+    auto& again = h.start();
+    QVERIFY(again.initialisationShown());
+    QCOMPARE(h.edit("EditQRAlocator")->text(), QString());
+    QTest::keyClicks(h.edit("EditQRAlocator"), "JN18");
+    QCOMPARE(h.edit("EditQRAlocator")->text(), QStringLiteral("JN18"));
+    h.type("EditQRAlocator", "");
+    again.quitWithoutQuestion();
+    QVERIFY2(fileLines(ini).contains("QRA_LOCATOR="), qPrintable(fileLines(ini).join('|')));
+}
+
+void TestMainWindow::quitFromOutsideAsksNothing() {
+    WindowHarness h;
+    auto& w = h.start();
+    h.enterStation();
+    w.quitWithoutQuestion();
+    QVERIFY(w.quitting());
+    QVERIFY(!h.dialog.isVisible());
+    QVERIFY(fileLines(QDir(h.home.path()).filePath("Orvantis.ini")).contains("QRA_LOCATOR=JN18CU"));
 }
 
 void TestMainWindow::answeringNoKeepsTheProgramRunning() {

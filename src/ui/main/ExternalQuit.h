@@ -1,0 +1,36 @@
+#pragma once
+// The end asked from outside the window: SIGTERM, SIGINT and SIGHUP, and the desktop
+// session's request to save before it ends. Each runs the quit sequence without its
+// question, so a logout or a kill keeps every setting. A second signal while that
+// sequence runs ends the program at once.
+
+#include <QObject>
+
+#include <functional>
+
+class QSessionManager;
+class QSocketNotifier;
+
+namespace orv::ui {
+
+class ExternalQuit : public QObject {
+    Q_OBJECT
+
+public:
+    // The exit status after a second signal: 128 plus the signal's number, as a shell reports it.
+    static constexpr int secondSignalBase = 128;
+
+    // Installs the signal handlers; quit runs in the event loop, after which the
+    // application leaves its event loop with status 0. One instance at a time.
+    explicit ExternalQuit(std::function<void()> quit, QObject* parent = nullptr);
+    ~ExternalQuit() override;
+
+private:
+    void signalArrived();
+    void run();
+
+    std::function<void()> quit_;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+} // namespace orv::ui
