@@ -1720,7 +1720,7 @@ bool TForm1::Lire_Fichier_2lignes(int groupIndex) {
     pathField->setCursorPosition(pathField->text().size());
     readPaths_[static_cast<std::size_t>(groupIndex)] = pathField->text();
     if (!group.elementFilePath.empty() && !QFileInfo::exists(pathField->text())) {
-        elementFileUnreadable(groupIndex, translated(data::messages::cantOpenSatelliteFile));
+        elementFileUnreadable(groupIndex, translated(data::messages::cantOpenSatelliteFile), false);
         if (!initialisationShown() && isVisible()) MenuInitialisationClick();
         return false;
     }

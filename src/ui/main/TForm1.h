@@ -344,7 +344,7 @@ private:
     void fitPlacementReadFromFile(const data::Configuration& defaults);
     void placePassTableView(int baseHeight);
     void reportUnopenedElementFiles(const std::vector<std::size_t>& groupIndices);
-    void elementFileUnreadable(int groupIndex, const QString& problem);
+    void elementFileUnreadable(int groupIndex, const QString& problem, bool fileExists = true);
     void showElementFileProblem(const QString& problem, const std::string& path, const std::string& caption);
     void elementFileReadAgain(int groupIndex);
     bool groupAvailable(int groupIndex) const;

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -88,11 +87,12 @@ void TForm1::reportUnopenedElementFiles(const std::vector<std::size_t>& groupInd
     }
 }
 
-void TForm1::elementFileUnreadable(int groupIndex, const QString& problem) {
+void TForm1::elementFileUnreadable(int groupIndex, const QString& problem, bool fileExists) {
     const auto n = static_cast<std::size_t>(groupIndex);
     readPaths_[n].clear();
-    // The start reads the active group's file after the configuration reported it.
-    const bool reported = groupUnavailable_[n] && !startupComplete_;
+    // At start the configuration's reader has told the paths it could not open; a default
+    // path the file did not name is not told when its file is absent.
+    const bool reported = !startupComplete_ && (groupUnavailable_[n] || !fileExists);
     groupUnavailable_[n] = true;
     MenuGroupeN[groupIndex]->setEnabled(false);
     const SatelliteGroup& group = groups_.group(groupIndex);
@@ -167,8 +167,6 @@ void TForm1::reportMissingSatellites() {
 void TForm1::reportSampleCopy() {
     if (!context_.sampleCopyFailed) return;
     const SatelliteGroup& group = groups_.group(1);
-    // The group's own message would say the same again.
-    if (!QFileInfo::exists(QFile::decodeName(group.elementFilePath.c_str()))) groupUnavailable_[1] = true;
     showMessage(
         this, MessageKind::Error,
         tr("The sample element file could not be copied into %1 (is the disk full?).\nGroup %2 has no "
