@@ -7,6 +7,7 @@
 #ifdef ORVANTIS_WITH_WINDOWS
 #include "data/configuration.h"
 #include "data/secret_store.h"
+#include "server/position_item.h"
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/ExternalQuit.h"
@@ -177,6 +178,11 @@ int main(int argc, char** argv) {
     context.startFiles = startFiles;
     context.secrets = secrets.get();
     context.sampleCopyFailed = !sampleCopied;
+    // Local programs read the position line on the session bus; without a bus, or with
+    // the name held by another program, the TCP server still serves it.
+    orv::server::PositionItem positionItem;
+    positionItem.registerOnSessionBus();
+    context.positionItem = &positionItem;
 
     // The main window first; the other windows follow it.
     orv::ui::TForm1 mainWindow(context);

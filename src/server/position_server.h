@@ -82,6 +82,8 @@ public:
     // The line of this second: sent to every client and set on the item. A body's
     // not-in-view line goes out once after each time in view.
     void publishLine(const QString& line, Body body, bool inView);
+    // The satellite followed changed or its view closed: its next not-in-view line goes out.
+    void resetSatelliteLine() { state_.satelliteLineSent = false; }
 
     const ServerState& state() const { return state_; }
     ServerStatus status() const { return status_; }

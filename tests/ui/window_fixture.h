@@ -67,6 +67,7 @@ public:
         context.sampleCopyFailed = !sampleCopied;
         context.clock = &clock;
         context.daylightState = [this] { return daylightState; };
+        context.positionItem = positionItem;
         window = std::make_unique<ui::TForm1>(context);
         window->setDialog(&dialog);
         window->markStartupComplete();
@@ -152,6 +153,7 @@ public:
     data::MemorySecretStore secrets;
     ui::TFormDialog dialog;
     int daylightState = 1;
+    server::PositionItem* positionItem = nullptr; // the D-Bus item the window publishes to
     QStringList messages;
     int beeps = 0;
     QString nextOpenFile;

@@ -11,6 +11,7 @@
 #include "ui/explorer/TFormOrbit.h"
 #include "ui/explorer/TFormPRINT.h"
 #include "ui/main/TForm1.h"
+#include "ui/server/ServerPanel.h"
 
 #include "data/configuration.h"
 #include "data/doppler.h"
@@ -498,6 +499,7 @@ void TForm1::BitBtnClosePanelExplorerClick() {
     if (explorerSlot_ >= 1) EditRow[explorerSlot_]->deselect();
     rememberExplorerView();
     hideExplorerView();
+    serverPanel_->explorerClosed();
     setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
     placePassTableView(shownBaseHeight_);
     SpeedButton24h->show();

@@ -10,6 +10,7 @@
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/SatelliteListBox.h"
 #include "ui/map/OrvantisMap.h"
+#include "ui/server/ServerPanel.h"
 
 #include "data/radio_info.h"
 #include "data/sat_info_keeper.h"
@@ -231,6 +232,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
 
     connectControls();
     createRotator();
+    createServer();
     computeScale();
     LoadConfiguration();
 }
@@ -1094,6 +1096,7 @@ void TForm1::applyConfiguration() {
     }
 
     applyRotatorConfiguration();
+    serverPanel_->loadSettings(c);
 
     switch (c.language) {
     case data::Language::English:
@@ -1169,6 +1172,7 @@ data::Configuration TForm1::collectConfiguration() {
     c.activeGroup = groups_.activeIndex();
     c.fileVersion = data::programVersion;
     rotator::storeSettings(rotator_->settings, c);
+    serverPanel_->storeSettings(c);
     return c;
 }
 
@@ -1181,6 +1185,7 @@ void TForm1::decideStart() {
 
     switch (decision.action) {
     case data::StartAction::LivePasses:
+        serverPanel_->startFromConfiguration();
         for (QWidget* panel :
              {PanelLocator, PanelExplorer, PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
             panel->hide();
@@ -1938,6 +1943,7 @@ bool TForm1::QuitSequence(bool ask) {
     // The notes window saves when it is hidden: notes typed just before quitting are kept.
     if (infoWindow_) infoWindow_->hide();
     rotator_->parkAntennas();
+    serverPanel_->stopServer();
     cycle_->stop();
     TimerFinCreate->stop();
     quitting_ = true;
@@ -2020,7 +2026,6 @@ void TForm1::MenuAideClick() {}
 void TForm1::MenuAProposClick() {}
 void TForm1::MenuEMEClick() {}
 void TForm1::BitBtnWEBClick() {}
-void TForm1::BitBtnServerClick() {}
 void TForm1::SpeedButton24hClick() {}
 
 // ---------------------------------------------------------------------------------

@@ -53,6 +53,11 @@ namespace orv::rotator {
 class MonotonicClock;
 }
 
+namespace orv::server {
+class PositionItem;
+struct MoonLineFields;
+} // namespace orv::server
+
 namespace orv::ui {
 
 class TFormDialog;
@@ -68,6 +73,7 @@ class AntennaPanel;
 class TFormAlarm;
 class RotatorEventsQt;
 class TFormMap;
+class ServerPanel;
 struct MapFeed;
 struct MapHost;
 
@@ -94,6 +100,8 @@ struct ProgramContext {
     std::function<std::vector<std::string>()> serialPorts;
     std::function<rotator::DetectedParallelPorts()> parallelPorts;
     std::function<bool(const rotator::DetectedParallelPorts&)> parallelAccess;
+    // The position item on the session bus; null: the lines go to the TCP clients only.
+    server::PositionItem* positionItem = nullptr;
 };
 
 // A proposal for the renaming window, prepared by a right click in a satellite list.
@@ -205,6 +213,9 @@ public:
     TFormConv* convWindow() const { return convWindow_; }
     rotator::RotatorFramework& rotator() { return *rotator_; }
     AntennaPanel* antennaPanel() const { return antennaPanel_; }
+    ServerPanel* serverPanel() const { return serverPanel_; }
+    // The Moon window's position line of this second, for the server's clients.
+    void publishMoonLine(const server::MoonLineFields& fields);
     TFormAlarm* alarmWindow() const { return alarmWindow_; }
     const PassInfo& passInfo(int slot) const { return passes_.at(static_cast<std::size_t>(slot)); }
     const SatelliteGroups& groups() const { return groups_; }
@@ -301,6 +312,8 @@ private:
     void createRotator();
     void applyRotatorConfiguration();
     void BitBtnServerClick();
+    void createServer();
+    void publishPosition();
     void SpeedButton24hClick();
     void SpeedButtonParkClick();
     void ButtonSaveInfoSatClick();
@@ -417,6 +430,7 @@ private:
     std::unique_ptr<RotatorEventsQt> rotatorEvents_;
     std::unique_ptr<rotator::RotatorFramework> rotator_;
     AntennaPanel* antennaPanel_ = nullptr;
+    ServerPanel* serverPanel_ = nullptr;
     TFormAlarm* alarmWindow_ = nullptr;
     int rememberedDaylightState_ = -1;
     long double altitudeM_ = 0; // the altitude field's value as the user types
