@@ -47,9 +47,12 @@ int screenMapHeight(const MapView& view) {
     return static_cast<int>(roundToInt(baseMapHeight * view.zoomY));
 }
 
+int unshiftedScreenX(int xScreen, const MapView& view) {
+    return static_cast<int>((xScreen + roundToInt(view.centreOffset * view.zoomX)) % screenMapWidth(view));
+}
+
 GeoPoint Unproject(int xScreen, int yScreen, const MapView& view) {
-    const long long width = screenMapWidth(view);
-    const long long x = (xScreen + roundToInt(view.centreOffset * view.zoomX)) % width;
+    const int x = unshiftedScreenX(xScreen, view);
     GeoPoint point;
     point.latDeg = 90 - roundHalfEven(yScreen / view.zoomY) * 180 / baseMapHeight;
     point.lonWestDeg = 180 - roundHalfEven(x / view.zoomX) * 360 / baseMapWidth;

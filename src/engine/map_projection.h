@@ -43,6 +43,9 @@ PixelPoint ProjectOverlay(long double latDeg, long double lonWestDeg, int centre
 ScreenPoint ToScreen(long double xBase, long double yBase, const MapView& view);
 // The point under a screen pixel (a right click on the map).
 GeoPoint Unproject(int xScreen, int yScreen, const MapView& view);
+// A screen column taken back before the centring's shift (where a marker placed at the
+// clicked point is kept).
+int unshiftedScreenX(int xScreen, const MapView& view);
 
 // Where a symbol's top-left corner goes on the screen so that its centre marks the point.
 struct SymbolPlace {

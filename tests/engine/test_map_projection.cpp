@@ -101,6 +101,11 @@ TEST(MapProjection, UnprojectInvertsTheScreenPlace) {
         const GeoPoint point = Unproject(c.x, c.y, view(c.centre, c.zoom));
         EXPECT_NEAR(static_cast<double>(point.latDeg), static_cast<double>(c.lat), 1e-9);
         EXPECT_NEAR(static_cast<double>(point.lonWestDeg), static_cast<double>(c.lonW), 1e-9);
+        // A marker kept at the unshifted column comes back to the clicked pixel.
+        const MapView v = view(c.centre, c.zoom);
+        const ScreenPoint kept{static_cast<long double>(unshiftedScreenX(c.x, v)),
+                               static_cast<long double>(c.y)};
+        EXPECT_EQ(placeMarker(kept, 0, v), (SymbolPlace{c.x % screenMapWidth(v), c.y}));
     }
     // Any point comes back within half a base pixel at either zoom and centring.
     for (int centre : {centredOn0, centredOn180})

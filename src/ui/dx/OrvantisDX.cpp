@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -194,10 +193,6 @@ void TFormDX::buildControls() {
     header->addWidget(SpeedButtonNext);
     layout->addLayout(header);
     layout->addWidget(ListBoxEphemeridsDX, 1);
-
-    TimerSecondeDX = new QTimer(this);
-    TimerSecondeDX->setObjectName(QStringLiteral("TimerSecondeDX"));
-    TimerSecondeDX->setInterval(1000);
 }
 
 void TFormDX::connectControls() {
@@ -220,7 +215,6 @@ void TFormDX::connectControls() {
     connect(SpeedButtonBefore, &QToolButton::clicked, this, &TFormDX::SpeedButtonBeforeClick);
     connect(ButtonConv, &QPushButton::clicked, this, [this] { host_.showConverter(); });
     connect(SpeedButtonhelpFile, &QToolButton::clicked, this, [this] { emit helpRequested(helpTopic); });
-    connect(TimerSecondeDX, &QTimer::timeout, this, &TFormDX::TimerSecondeDXTimer);
 }
 
 void TFormDX::retranslateUi() {
@@ -509,7 +503,7 @@ void TFormDX::ComputeCovisibility(Step step) {
         return;
     }
     busy_ = true;
-    TimerSecondeDX->stop();
+    timerRunning_ = false;
     Covisibility::Outcome outcome = Covisibility::Outcome::Refused;
     switch (step) {
     case Step::Begin:
@@ -529,12 +523,12 @@ void TFormDX::ComputeCovisibility(Step step) {
     case Covisibility::Outcome::NotHeard:
         showMessageLine(dx_messages::notHeard);
         beep();
-        TimerSecondeDX->start();
+        timerRunning_ = true;
         break;
     case Covisibility::Outcome::KeptPrevious:
     case Covisibility::Outcome::Refused:
         beep();
-        TimerSecondeDX->start();
+        timerRunning_ = true;
         break;
     }
     busy_ = false;
@@ -546,7 +540,7 @@ void TFormDX::showListing() {
     for (const std::string& line : covis_.lines(host_.utcShown(), host_.utcOffsetHours()))
         ListBoxEphemeridsDX->addItem(latin1Text(line));
     highlightRow_ = -1;
-    TimerSecondeDX->start();
+    timerRunning_ = true;
 }
 
 void TFormDX::showMessageLine(const char* message) {
@@ -557,12 +551,12 @@ void TFormDX::showMessageLine(const char* message) {
 
 // "+" and "-" act only while the window is idle between listings (its timer runs).
 void TFormDX::SpeedButtonNextClick() {
-    if (!TimerSecondeDX->isActive()) return;
+    if (!timerRunning_) return;
     ComputeCovisibility(Step::Next);
 }
 
 void TFormDX::SpeedButtonBeforeClick() {
-    if (!TimerSecondeDX->isActive()) return;
+    if (!timerRunning_) return;
     ComputeCovisibility(Step::Previous);
 }
 
@@ -606,7 +600,8 @@ void TFormDX::restartWindow() {
 }
 
 void TFormDX::TimerSecondeDXTimer() {
-    TimerSecondeDX->stop();
+    if (!timerRunning_) return;
+    timerRunning_ = false;
     const PassInfo* pass = host_.selectedPass();
     if (host_.selectedSatelliteName() != shownName_ || (pass && !(pass->aosUtc == shownAos_))) {
         restartWindow();
@@ -644,11 +639,11 @@ void TFormDX::TimerSecondeDXTimer() {
             highlightRow_ = found;
         }
     }
-    TimerSecondeDX->start();
+    timerRunning_ = true;
 }
 
 void TFormDX::hideEvent(QHideEvent* event) {
-    TimerSecondeDX->stop();
+    timerRunning_ = false;
     rectangle_ = geometry();
     host_.dxWindowHidden();
     OrvantisDialog::hideEvent(event);

@@ -22,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTimer;
 class QToolButton;
 
 namespace orv::ui {
@@ -63,7 +62,10 @@ public:
     void SpeedButtonNextClick();
     void SpeedButtonBeforeClick();
     void ListBoxEphemeridsDXMouseDown(int row);
+    // The window's one-second step. The main window's one-second cycle calls it; it acts
+    // only while the window's timer runs (from each listing until a search or a hide).
     void TimerSecondeDXTimer();
+    bool timerRunning() const { return timerRunning_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -110,6 +112,7 @@ private:
     double displayScale_ = 1;
     int highlightRow_ = -1;
     int clickedPassRow_ = -1;
+    bool timerRunning_ = false;
     QRect rectangle_;
 
     QGroupBox* GroupBoxDXInfos;
@@ -141,7 +144,6 @@ private:
     QListWidget* ListBoxEphemeridsDX;
     QToolButton* SpeedButtonNext;
     QToolButton* SpeedButtonBefore;
-    QTimer* TimerSecondeDX;
 };
 
 } // namespace orv::ui

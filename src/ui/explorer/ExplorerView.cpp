@@ -5,6 +5,7 @@
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/TFormConv.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/dx/MainWindowDxHost.h"
 #include "ui/explorer/TFormDate.h"
 #include "ui/explorer/TFormExtraInfo.h"
 #include "ui/explorer/TFormInfo.h"
@@ -390,6 +391,7 @@ void TForm1::hideDependentWindows() {
                             static_cast<QWidget*>(orbitWindow_), static_cast<QWidget*>(dateWindow_),
                             static_cast<QWidget*>(extraInfoWindow_)})
         if (window) window->hide();
+    if (dx_) dx_->hideWindow();
 }
 
 // ---------------------------------------------------------------------------------
@@ -550,6 +552,7 @@ void TForm1::ButtonVisiSatClick() {
             Ephemerides(ExplorerCaller::Recompute);
             refreshOrbitWindow();
         }
+        dx_->showAgainIfShown();
     }
     if (!quitting_ && passTableShown()) cycle_->start();
 }
@@ -588,6 +591,7 @@ void TForm1::MenuTUClick() {
         fillListing();
         refreshOrbitWindow();
     }
+    dx_->showAgainIfShown();
 }
 
 void TForm1::ComboBoxModeClick(int index) {

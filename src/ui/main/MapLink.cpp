@@ -2,6 +2,7 @@
 // the explorer's satellite and asks of the main window.
 
 #include "ui/common/TextBridge.h"
+#include "ui/dx/MainWindowDxHost.h"
 #include "ui/main/TForm1.h"
 #include "ui/map/OrvantisMap.h"
 
@@ -13,8 +14,11 @@ namespace orv::ui {
 MapFeed TForm1::mapFeed() const {
     MapFeed feed;
     feed.station = search_.station;
-    feed.dxLatText = config_.latitudeDxText;
-    feed.dxLonText = config_.longitudeDxText;
+    // The DX place as the DX window keeps it now (typed, chosen or set on the map).
+    if (dx_) {
+        feed.dxLatText = dx_->location().dxLatText;
+        feed.dxLonText = dx_->location().dxLonText;
+    }
     feed.minuteChanged = minuteChanged();
     if (explorerSlot_ < 1) return feed;
     const auto slot = static_cast<std::size_t>(explorerSlot_);
@@ -39,6 +43,9 @@ MapHost TForm1::mapHost() {
     host.backToFirstPass = [this] { SpeedButtonPreviousClick(); };
     host.consumeClickedLine = [this] { clickedLine_ = -1; };
     host.hidden = [this] { SpeedButtonMap->setChecked(false); };
+    host.placeDx = [this](long double latitudeDeg, long double longitudeWestDeg) {
+        dx_->placeFromMap(latitudeDeg, longitudeWestDeg);
+    };
     return host;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/antenna/TFormAlarm.h"
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/dx/MainWindowDxHost.h"
 #include "ui/main/SatelliteListBox.h"
 #include "ui/map/OrvantisMap.h"
 #include "ui/server/ServerPanel.h"
@@ -235,6 +236,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     createServer();
     computeScale();
     LoadConfiguration();
+    dx_ = std::make_unique<MainWindowDxHost>(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -694,9 +696,8 @@ void TForm1::buildExplorerPanels() {
         SpeedButtonSynchro = tool("SpeedButtonSynchro", QStringLiteral("S"), true);
         BitBtnClosePanelExplorer = tool("BitBtnClosePanelExplorer", QStringLiteral("X"), false);
         SpeedButtonSurbrillance->setChecked(true);
-        // The DX and tracking windows come with their own work.
-        for (QToolButton* later : {SpeedButtonDX, SpeedButtonTrack})
-            later->setEnabled(false);
+        // The tracking window comes with its own work.
+        SpeedButtonTrack->setEnabled(false);
     }
 
     PanelMemoSatellite = new QWidget(centralWidget());
@@ -1132,6 +1133,7 @@ void TForm1::applyConfiguration() {
 data::Configuration TForm1::collectConfiguration() {
     data::Configuration c = config_;
     if (mapWindow_) storeMapSettings(mapWindow_->settingsNow(), c);
+    if (dx_) dx_->storeSettings(c);
     c.language = MenuDeutsch->isChecked()    ? data::Language::Deutsch
                  : MenuEspagnol->isChecked() ? data::Language::Spanish
                  : MenuFrancais->isChecked() ? data::Language::French

@@ -76,6 +76,8 @@ class TFormMap;
 class ServerPanel;
 struct MapFeed;
 struct MapHost;
+class MainWindowDxHost;
+class TFormDX;
 
 // Who asks for the explorer view to be built: a click on a row first checks that the
 // satellite has a pass; the others rebuild the view of the explorer's own slot.
@@ -114,6 +116,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
     // The cycle runs the steps of the pass table and the explorer view in its order.
     friend class OneSecondCycle;
+    // The DX window's view of the explorer.
+    friend class MainWindowDxHost;
 
 public:
     explicit TForm1(ProgramContext context, QWidget* parent = nullptr);
@@ -204,6 +208,7 @@ public:
     }
     TFormOrbit* orbitWindow() const { return orbitWindow_; }
     TFormMap* mapWindow() const { return mapWindow_; }
+    TFormDX* dxWindow() const;
     // What the map reads at each of its ticks.
     MapFeed mapFeed() const;
     TFormExtraInfo* extraInfoWindow() const { return extraInfoWindow_; }
@@ -418,6 +423,7 @@ private:
     std::array<RowColour, orv::slotCount + 1> rowColours_{};
     TFormOrbit* orbitWindow_ = nullptr;
     TFormMap* mapWindow_ = nullptr; // created at the first click on the map button
+    std::unique_ptr<MainWindowDxHost> dx_;
     TFormExtraInfo* extraInfoWindow_ = nullptr;
     TFormInfo* infoWindow_ = nullptr;
     TFormPRINT* printWindow_ = nullptr;

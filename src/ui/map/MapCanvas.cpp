@@ -3,6 +3,7 @@
 #include "engine/map_projection.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -26,6 +27,8 @@ MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent) {
         label->setPixmap(QPixmap::fromImage(picture));
         label->setFixedSize(picture.size());
         label->setAttribute(Qt::WA_TranslucentBackground);
+        // Its hint follows the mouse; clicks fall through to the map below.
+        label->setMouseTracking(true);
         label->hide();
         symbols_[static_cast<std::size_t>(k)] = label;
     }
@@ -123,6 +126,10 @@ void MapCanvas::paintEvent(QPaintEvent*) {
     if (gridShown_ && !grid_.isNull()) painter.drawImage(target, grid_);
     for (std::size_t k = 0; k < overlays_.size(); ++k)
         if (overlayShown_[k]) painter.drawImage(target, overlays_[k]);
+}
+
+void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->button(), event->position().toPoint());
 }
 
 QImage MapCanvas::composed() {

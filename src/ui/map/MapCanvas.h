@@ -53,8 +53,13 @@ public:
     // The composed map at its screen size, symbols included.
     QImage composed();
 
+signals:
+    // A mouse button released over the map or one of its symbols, at a map pixel.
+    void mouseReleased(Qt::MouseButton button, QPoint position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     static std::size_t index(MapOverlay layer) { return static_cast<std::size_t>(layer); }

@@ -1,5 +1,7 @@
 #include "MapScene.h"
 
+#include "MapHints.h"
+
 #include "engine/coverage.h"
 #include "engine/numeric.h"
 #include "engine/sub_solar.h"
@@ -87,6 +89,13 @@ void MapScene::paint_DX() {
     const SymbolPlace place = placeMarker(state_.dxScreen, smallSymbolHalf, view());
     canvas_.placeSymbol(MapSymbol::DX, place.left, place.top);
     canvas_.setSymbolShown(MapSymbol::DX, true);
+}
+
+void MapScene::placeDxAtScreen(int xScreen, int yScreen) {
+    state_.dxScreen = {static_cast<long double>(unshiftedScreenX(xScreen, view())),
+                       static_cast<long double>(yScreen)};
+    state_.dxSet = true;
+    paint_DX();
 }
 
 void MapScene::paint_sun() {
@@ -191,8 +200,13 @@ void MapScene::paint_sat_orbite(bool redraw) {
     const int index = orbitIndexNow();
     if (index == state_.orbitIndex && !redraw) return;
     state_.orbitIndex = index;
+    showOrbitEntry(index);
+}
+
+bool MapScene::showOrbitEntry(int index) {
     const std::vector<TrackPoint>* points = feed_.orbitTrack ? &feed_.orbitTrack->points : nullptr;
-    if (!points || index < 1 || static_cast<std::size_t>(index) > points->size()) return;
+    if (!points || index < 1 || static_cast<std::size_t>(index) > points->size()) return false;
+    state_.orbitIndex = index;
 
     const TrackPoint& entry = (*points)[static_cast<std::size_t>(index - 1)];
     const long double radiusKm = roundHalfEven(entry.radiusKmTimes10 / 10);
@@ -211,6 +225,7 @@ void MapScene::paint_sat_orbite(bool redraw) {
     state_.panelRougeFuchsia = true;
     state_.orbitCounterMs = msIntoMinute() + 1000;
     if (onRefreshWanted) onRefreshWanted();
+    return true;
 }
 
 void MapScene::paint_trace() {
@@ -292,6 +307,40 @@ void MapScene::clear_sat_futur() {
 void MapScene::clear_sat_orbite() {
     canvas_.setSymbolShown(MapSymbol::SatOrbite, false);
     canvas_.setSymbolShown(MapSymbol::SatEclipseOrbit, false);
+}
+
+QString MapScene::hintText(MapSymbol symbol) const {
+    const QString satName = QString::fromLatin1(feed_.satName.c_str());
+    const QString current = QStringLiteral(" (") + mapText("current position") + QStringLiteral(")");
+    switch (symbol) {
+    case MapSymbol::QRA:
+        return QStringLiteral("QRA  ") +
+               hintCoordinates(feed_.station.latitudeDeg, feed_.station.longitudeWestDeg);
+    case MapSymbol::DX:
+        return QStringLiteral("DX  ") + hintCoordinates(dxCoordinate(feed_.dxLatText, 'N').value_or(0),
+                                                        dxCoordinate(feed_.dxLonText, 'W').value_or(0));
+    case MapSymbol::Sun:
+        return mapText("SUN") + QStringLiteral("  ") +
+               hintCoordinates(state_.subSolar.latDeg, state_.subSolar.lonWestDeg);
+    case MapSymbol::Sat:
+    case MapSymbol::SatEclipse:
+        return satName + QStringLiteral("  ") +
+               hintCoordinates(feed_.current.latDeg, feed_.current.lonWest180) + current;
+    case MapSymbol::SatFutur:
+    case MapSymbol::SatEclipseFutur:
+        return satName + QStringLiteral("  ") +
+               hintCoordinates(feed_.futurePoint.latDeg, feed_.futurePoint.lonWest180) +
+               QStringLiteral(" (") + mapText("next visibility") + QStringLiteral(")");
+    case MapSymbol::SatOrbite:
+    case MapSymbol::SatEclipseOrbit: {
+        const std::vector<TrackPoint>* points = feed_.orbitTrack ? &feed_.orbitTrack->points : nullptr;
+        const int index = state_.orbitIndex;
+        if (!points || index < 1 || static_cast<std::size_t>(index) > points->size()) return satName;
+        const TrackPoint& entry = (*points)[static_cast<std::size_t>(index - 1)];
+        return satName + QStringLiteral("  ") + hintCoordinates(entry.latDeg, entry.lonWest180) + current;
+    }
+    }
+    return {};
 }
 
 void MapScene::rereadCurrent() {

@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,8 @@ struct MapState {
     bool panelRougeFuchsia = false;
     QString panelNoir;
     QString panelNoirBeforeFullCoverage;
+    // The hint of each symbol, rebuilt when the mouse moves over it.
+    std::array<QString, mapSymbolCount> hints;
 };
 
 class MapScene {
@@ -77,9 +80,14 @@ public:
     void paint_jour();
     void paint_sat();
     void paint_sat_futur();
+    // The DX marker at a clicked screen pixel (a right-click placed the DX there).
+    void placeDxAtScreen(int xScreen, int yScreen);
     // The orbit position for the current minute; redraw forces it when the minute is
     // the same as last time.
     void paint_sat_orbite(bool redraw);
+    // The orbit symbol and its violet coverage at an entry of the orbit track (1-based),
+    // which becomes orbitIndex; false when the track has no such entry.
+    bool showOrbitEntry(int index);
     void paint_trace();
     void paint_orbite();
     void paint_couverture();
@@ -89,6 +97,9 @@ public:
     void clear_sat_futur();
     void clear_sat_orbite();
     void hideSun();
+
+    // The hint of a symbol from what it marks now.
+    QString hintText(MapSymbol symbol) const;
 
     // The red panel's text while the satellite is visible.
     void writeVisiblePanel();

@@ -1,5 +1,9 @@
 #include "OrvantisMap.h"
 
+#include "OrvantisHelpMap.h"
+
+#include "ui/common/HintColours.h"
+
 #include "ui/dialogs/UserMessages.h"
 
 #include "engine/bounded_file.h"
@@ -8,9 +12,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -18,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv::ui {
 
@@ -39,6 +48,47 @@ QToolButton* panelButton(QWidget* parent, const char* name, const char* caption)
 }
 
 constexpr int panelGap = 8;
+constexpr int fastStepMs = 50;
+constexpr int fastEndPauseMs = 2000;
+
+// A picture of one's own: Windows bitmaps, and PNG and JPEG as a user would expect.
+bool userMapFile(const QString& name) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    // Only a regular file is read: a FIFO of that name would block the window.
+    return (suffix == QStringLiteral("bmp") || suffix == QStringLiteral("png") ||
+            suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg")) &&
+           regularFileReadable(QFile::encodeName(name).toStdString());
+}
+
+// A picture in the program's directory is kept by its bare name, one elsewhere by its
+// full path, so that it is found again at the next start.
+std::string userMapSetting(const QString& path) {
+    const QFileInfo file(path);
+    const QString kept = file.absoluteDir() == QDir::current() ? file.fileName() : file.absoluteFilePath();
+    return kept.toLocal8Bit().toStdString();
+}
+
+HintSource hintSource(MapSymbol symbol) {
+    switch (symbol) {
+    case MapSymbol::QRA:
+        return HintSource::StationMarker;
+    case MapSymbol::DX:
+        return HintSource::DxMarker;
+    case MapSymbol::Sun:
+        return HintSource::Sun;
+    case MapSymbol::Sat:
+        return HintSource::Satellite;
+    case MapSymbol::SatEclipse:
+        return HintSource::EclipsedSatellite;
+    case MapSymbol::SatFutur:
+    case MapSymbol::SatEclipseFutur:
+        return HintSource::FutureSatellite;
+    case MapSymbol::SatOrbite:
+    case MapSymbol::SatEclipseOrbit:
+        break;
+    }
+    return HintSource::OrbitSymbol;
+}
 
 } // namespace
 
@@ -65,6 +115,12 @@ TFormMap::TFormMap(MapHost host, const Clock& clock, const MapSettings& settings
     TimerRefresh = new QTimer(this);
     TimerRefresh->setObjectName(QStringLiteral("TimerRefresh"));
     TimerRefresh->setInterval(settings_.refreshSeconds * 1000);
+    TimerFast = new QTimer(this);
+    TimerFast->setObjectName(QStringLiteral("TimerFast"));
+    TimerFast->setInterval(fastStepMs);
+    FormHelpMap = new TFormHelpMap(this);
+    for (int k = 0; k < mapSymbolCount; ++k)
+        canvas_->symbol(static_cast<MapSymbol>(k))->installEventFilter(this);
     connectControls();
     retranslateUi();
 
@@ -119,9 +175,6 @@ void TFormMap::buildMenus() {
     MenuCarte0->setObjectName(QStringLiteral("MenuCarte0"));
     Menucarte180 = MenuImage->addAction(QString());
     Menucarte180->setObjectName(QStringLiteral("Menucarte180"));
-    // Choosing a picture of one's own comes with the map interaction.
-    MenuCarte0->setEnabled(false);
-    Menucarte180->setEnabled(false);
     MenuImage->addSeparator();
     MenuStayOnTop = MenuImage->addAction(QString());
     MenuStayOnTop->setObjectName(QStringLiteral("MenuStayOnTop"));
@@ -149,13 +202,12 @@ void TFormMap::buildMenus() {
     for (std::size_t k = 0; k < MenuPenItems.size(); ++k)
         MenuPenItems[k] = radioItem(menuPen, pens, penNames[k]);
 
-    // The HTML page and the legend come with their own windows.
+    // The HTML page comes with its own window.
     MenuHTML = menuBar()->addAction(QString());
     MenuHTML->setObjectName(QStringLiteral("MenuHTML"));
     MenuHTML->setEnabled(false);
     MenuLegende = menuBar()->addAction(QString());
     MenuLegende->setObjectName(QStringLiteral("MenuLegende"));
-    MenuLegende->setEnabled(false);
 }
 
 void TFormMap::buildPanels() {
@@ -208,7 +260,10 @@ void TFormMap::connectControls() {
     for (std::size_t k = 0; k < MenuRefreshItems.size(); ++k)
         connect(MenuRefreshItems[k], &QAction::triggered, this,
                 [this, k] { MenuRefreshClick(mapRefreshSteps[k]); });
+    connect(MenuCarte0, &QAction::triggered, this, &TFormMap::MenuCarte0Click);
+    connect(Menucarte180, &QAction::triggered, this, &TFormMap::Menucarte180Click);
     connect(MenuStayOnTop, &QAction::triggered, this, &TFormMap::MenuStayOnTopClick);
+    connect(MenuLegende, &QAction::triggered, this, &TFormMap::MenuLegendeClick);
     connect(MenuLong0, &QAction::triggered, this, [this] { MenuLongClick(false); });
     connect(MenuLong180, &QAction::triggered, this, [this] { MenuLongClick(true); });
     for (std::size_t k = 0; k < MenuZoomItems.size(); ++k)
@@ -221,6 +276,8 @@ void TFormMap::connectControls() {
     connect(ButtonFast, &QToolButton::clicked, this, &TFormMap::ButtonFastClick);
     connect(TimerSeconde, &QTimer::timeout, this, &TFormMap::TimerSecondeTimer);
     connect(TimerRefresh, &QTimer::timeout, this, &TFormMap::TimerRefreshTimer);
+    connect(TimerFast, &QTimer::timeout, this, &TFormMap::TimerFastTimer);
+    connect(canvas_, &MapCanvas::mouseReleased, this, &TFormMap::ImageTerre0MouseUp);
 
     scene_->onRefreshWanted = [this] {
         if (!TimerRefresh->isActive()) TimerRefresh->start();
@@ -249,8 +306,17 @@ void TFormMap::retranslateUi() {
     for (std::size_t k = 0; k < MenuRefreshItems.size(); ++k)
         MenuRefreshItems[k]->setText(tr("every %1 s").arg(mapRefreshSteps[k]));
     MenuImage->setTitle(tr("&My Map"));
-    MenuCarte0->setText(tr("If centered on longitude 0"));
-    Menucarte180->setText(tr("If centered on longitude 180"));
+    // Each item names its picture; its hint names what choosing "original.bmp" restores.
+    const auto named = [](const std::string& name) {
+        return QStringLiteral(" [") + QString::fromLocal8Bit(name.c_str()) + QStringLiteral("]");
+    };
+    const auto hint = [](const std::string& name) {
+        return name.empty() ? QStringLiteral("original.bmp") : QString::fromLocal8Bit(name.c_str());
+    };
+    MenuCarte0->setText(tr("If centered on longitude 0") + named(settings_.userMap0));
+    Menucarte180->setText(tr("If centered on longitude 180") + named(settings_.userMap180));
+    MenuCarte0->setToolTip(hint(settings_.userMap0));
+    Menucarte180->setToolTip(hint(settings_.userMap180));
     MenuStayOnTop->setText(tr("Stay on top"));
     MenuCentre->setTitle(tr("&Center on"));
     MenuLong0->setText(tr("Longitude 0°"));
@@ -275,9 +341,7 @@ bool TFormMap::loadUserMaps() {
         if (name->empty()) continue;
         const QString file = QString::fromLocal8Bit(name->c_str());
         QImage picture;
-        const bool bitmap = file.endsWith(QStringLiteral(".bmp")) || file.endsWith(QStringLiteral(".BMP"));
-        // Only a regular file is read: a FIFO of that name would block the window.
-        if (bitmap && regularFileReadable(name->c_str())) picture.load(file);
+        if (userMapFile(file)) picture.load(file);
         if (picture.isNull()) {
             showMessage(this, MessageKind::Error, tr("Error BitMap"));
             name->clear();
@@ -322,6 +386,8 @@ void TFormMap::startRefresh() {
 void TFormMap::releaseFast() {
     ButtonFast->setChecked(false);
     scene_->state().fastRunning = false;
+    TimerFast->stop();
+    fastEnding_ = false;
 }
 
 // --- window life ---------------------------------------------------------------
@@ -412,6 +478,7 @@ void TFormMap::FormHide() {
     for (int k = 0; k < mapSymbolCount; ++k)
         canvas_->setSymbolShown(static_cast<MapSymbol>(k), false);
     releaseFast();
+    FormHelpMap->hide();
     if (host_.setNextPassEnabled) host_.setNextPassEnabled(true);
     if (host_.hidden) host_.hidden();
 }
@@ -776,9 +843,135 @@ void TFormMap::ButtonClearCoverageClick() {
     showPanels();
 }
 
+// Fast motion runs the orbit symbol along the track from the entry after the present
+// one, one entry per step, and ends 2 s after the last entry with a redraw.
 void TFormMap::ButtonFastClick() {
-    // The motion along the orbit comes with the map interaction; the button keeps its state.
-    scene_->state().fastRunning = ButtonFast->isChecked();
+    MapState& state = scene_->state();
+    if (!ButtonFast->isChecked()) {
+        const bool running = state.fastRunning;
+        releaseFast();
+        if (running) Redessiner();
+        return;
+    }
+    const NextOrbitTrack* track = scene_->feed().orbitTrack;
+    const int next = std::max(state.orbitIndex, 0) + 1;
+    if (!track || next > static_cast<int>(track->points.size())) {
+        releaseFast();
+        return;
+    }
+    state.fastRunning = true;
+    fastNext_ = next;
+    fastEnding_ = false;
+    TimerFast->setInterval(fastStepMs);
+    TimerFast->start();
+    TimerFastTimer();
+}
+
+void TFormMap::TimerFastTimer() {
+    MapState& state = scene_->state();
+    if (!state.fastRunning || !isVisible() || !ButtonFast->isChecked()) {
+        releaseFast();
+        return;
+    }
+    if (fastEnding_) {
+        releaseFast();
+        Redessiner();
+        return;
+    }
+    if (!scene_->showOrbitEntry(fastNext_)) {
+        releaseFast();
+        return;
+    }
+    showPanels();
+    ++fastNext_;
+    const NextOrbitTrack* track = scene_->feed().orbitTrack;
+    if (!track || fastNext_ > static_cast<int>(track->points.size())) {
+        fastEnding_ = true;
+        TimerFast->setInterval(fastEndPauseMs);
+    }
+}
+
+// --- the user's pictures, the right-click, the hints and the key ----------------------
+
+void TFormMap::MenuCarte0Click() {
+    chooseUserMap(false);
+}
+
+void TFormMap::Menucarte180Click() {
+    chooseUserMap(true);
+}
+
+void TFormMap::chooseUserMap(bool centre180) {
+    showMessage(this, MessageKind::Warning,
+                centre180
+                    ? tr("================ W A R N I N G ===================\n\nIf you want to display "
+                         "your own earth map, it must \n\n- show the WHOLE Earth in Mercator "
+                         "representation\n- be centered on latitude 0 / longitude 180\n- be a BitMap "
+                         "image\n- has a width exactly twice the height (ex : 600x300 pixels)\n\n If "
+                         "these constraints are not respected, curves and positions on your map won't be "
+                         "correct\n\n To reinitiate with the original map, enter <original.bmp>.")
+                    : tr("================ W A R N I N G ===================\n\nIf you want to display "
+                         "your own earth map, it must \n\n- show the WHOLE Earth in Mercator "
+                         "representation\n- be centered on latitude 0 / longitude 0\n- be a BitMap "
+                         "image\n- has a width exactly twice the height (ex : 600x300 pixels)\n\n If "
+                         "these constraints are not respected, curves and positions on your map won't be "
+                         "correct\n\n To reinitiate with the original map, enter <original.bmp> "));
+    const QString path = chooseOpenFile(this, QString(), QStringLiteral("original.bmp"),
+                                        tr("BitMap image") + QStringLiteral(" (*.bmp *.png *.jpg *.jpeg)"));
+    if (path.isEmpty()) return;
+    std::string& setting = centre180 ? settings_.userMap180 : settings_.userMap0;
+    QImage& picture = centre180 ? userMap180_ : userMap0_;
+    if (path.endsWith(QStringLiteral("original.bmp"))) {
+        setting.clear();
+        picture = QImage();
+    } else {
+        QImage chosen;
+        if (userMapFile(path)) chosen.load(path);
+        if (chosen.isNull()) {
+            showMessage(this, MessageKind::Error, tr("Bitmap error"));
+            return;
+        }
+        picture = chosen;
+        setting = userMapSetting(path);
+    }
+    if (settings_.centre180 == centre180) showEarthPicture();
+    retranslateUi();
+}
+
+// The right button makes the point under the mouse the DX station, its marker where the
+// user clicked.
+void TFormMap::ImageTerre0MouseUp(Qt::MouseButton button, QPoint screen) {
+    if (button != Qt::RightButton) return;
+    const GeoPoint point = Unproject(screen.x(), screen.y(), scene_->view());
+    scene_->placeDxAtScreen(screen.x(), screen.y());
+    if (host_.placeDx) host_.placeDx(point.latDeg, point.lonWestDeg);
+}
+
+void TFormMap::ImageSymbolMouseMove(MapSymbol symbol) {
+    scene_->state().hints[static_cast<std::size_t>(symbol)] = scene_->hintText(symbol);
+}
+
+bool TFormMap::eventFilter(QObject* watched, QEvent* event) {
+    for (int k = 0; k < mapSymbolCount; ++k) {
+        const auto symbol = static_cast<MapSymbol>(k);
+        QLabel* label = canvas_->symbol(symbol);
+        if (watched != label) continue;
+        if (event->type() == QEvent::MouseMove) ImageSymbolMouseMove(symbol);
+        if (event->type() == QEvent::ToolTip) {
+            const QString& text = scene_->state().hints[static_cast<std::size_t>(k)];
+            if (text.isEmpty()) ImageSymbolMouseMove(symbol);
+            DoShowHint(static_cast<QHelpEvent*>(event)->globalPos(),
+                       scene_->state().hints[static_cast<std::size_t>(k)], hintSource(symbol), label);
+            return true;
+        }
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormMap::MenuLegendeClick() {
+    FormHelpMap->show();
+    FormHelpMap->raise();
 }
 
 } // namespace orv::ui

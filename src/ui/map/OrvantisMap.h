@@ -38,7 +38,11 @@ struct MapHost {
     std::function<void()> consumeClickedLine;
     // The window was hidden (the map button is released).
     std::function<void()> hidden;
+    // A right-click made this point the DX station (latitude north, longitude west).
+    std::function<void(long double, long double)> placeDx;
 };
+
+class TFormHelpMap;
 
 class TFormMap : public QMainWindow {
     Q_OBJECT
@@ -60,6 +64,19 @@ public:
     void ButtonAllCoverageClick();
     void ButtonClearCoverageClick();
     void ButtonFastClick();
+    // One step of the fast motion (its timer calls it every 50 ms, and after the last
+    // entry once more, 2 s later, to end it).
+    void TimerFastTimer();
+    bool fastRunning() const { return scene_->state().fastRunning; }
+
+    // The map interaction: a picture of one's own for a centring, the right-click that
+    // places the DX station, the hint of a symbol the mouse moves over, the key.
+    void MenuCarte0Click();
+    void Menucarte180Click();
+    void ImageTerre0MouseUp(Qt::MouseButton button, QPoint screen);
+    void ImageSymbolMouseMove(MapSymbol symbol);
+    void MenuLegendeClick();
+    TFormHelpMap* legendWindow() const { return FormHelpMap; }
 
     // The menu items' commands.
     void MenuTraceClick();
@@ -84,6 +101,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -91,6 +109,7 @@ private:
     void connectControls();
     void retranslateUi();
     bool loadUserMaps();
+    void chooseUserMap(bool centre180);
     void showEarthPicture();
     void FormShow();
     void FormActivate();
@@ -115,6 +134,8 @@ private:
     std::unique_ptr<MapScene> scene_;
     bool zoomChanging_ = false;
     QImage userMap0_, userMap180_;
+    int fastNext_ = 0;        // the orbit entry the fast motion shows next
+    bool fastEnding_ = false; // the motion has shown the last entry and pauses
 
     QMenu* MenuItems = nullptr;
     QAction* MenuTrace = nullptr;
@@ -149,6 +170,8 @@ private:
     QProgressBar* ProgressBarCovGen = nullptr;
     QTimer* TimerSeconde = nullptr;
     QTimer* TimerRefresh = nullptr;
+    QTimer* TimerFast = nullptr;
+    TFormHelpMap* FormHelpMap = nullptr;
 };
 
 } // namespace orv::ui
