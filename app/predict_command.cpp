@@ -6,6 +6,7 @@
 #include "engine/listing.h"
 #include "engine/numeric.h"
 #include "engine/pass.h"
+#include "engine/satellite_group.h"
 #include "engine/station.h"
 
 #include <algorithm>
@@ -163,7 +164,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
     if (options.elementsPath.empty()) throw UsageError{"--elements FILE is required"};
     if (options.satellites.empty()) throw UsageError{"at least one --satellite NAME is required"};
     if (options.satellites.size() > static_cast<std::size_t>(slotCount))
-        throw UsageError{std::to_string(slotCount) + " satellites maximum please ..."};
+        throw UsageError{std::to_string(slotCount) + tooManySatellitesText};
     if (options.mapPath && options.mapPath->empty()) throw UsageError{"--map needs a file name"};
     if (options.locator && (options.latitude || options.longitudeEast))
         throw UsageError{"give either --station or --latitude and --longitude, not both"};

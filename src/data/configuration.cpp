@@ -3,6 +3,7 @@
 #include "decimal_text.h"
 #include "engine/bounded_file.h"
 #include "engine/numeric.h"
+#include "engine/trimmed.h"
 #include "secret_store.h"
 #include "setting_checks.h"
 #include "text_file.h"
@@ -40,12 +41,6 @@ constexpr LanguageName languageKeywords[] = {
     {Language::English, "ENGLISH"}, {Language::Spanish, "SPANISH"}, {Language::French, "FRENCH"},
     {Language::Deutsch, "DEUTSCH"}, {Language::Italian, "ITALIAN"},
 };
-
-std::string trimRight(std::string text) {
-    const auto end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
-}
 
 // Integer settings: clamped into their range, or the fallback when not a number.
 int clampedInt(const std::string& value, int low, int high, int fallback) {
@@ -131,13 +126,14 @@ void readGroupLine(Reader& r, std::size_t n, const std::string& value) {
     group.selectedName = {};
     const bool legacy = r.config.legacyGroupLayout();
     std::size_t position = comma;
-    for (std::size_t slot = 0; slot < slotCount && position != std::string::npos; ++slot) {
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(slotCount) && position != std::string::npos;
+         ++slot) {
         const auto next = value.find(',', position + 1);
         std::string entry =
-            trimRight(value.substr(position + 1, next == std::string::npos ? next : next - position - 1));
+            trimmedRight(value.substr(position + 1, next == std::string::npos ? next : next - position - 1));
         position = next;
         if (legacy) {
-            group.selectedName[slot] = trimRight(entry.substr(0, entry.find('[')));
+            group.selectedName[slot] = trimmedRight(entry.substr(0, entry.find('[')));
         } else {
             const auto& earlier = group.selectedCatalog;
             if (std::find(earlier.begin(), earlier.begin() + static_cast<long>(slot), entry) ==

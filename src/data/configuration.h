@@ -2,7 +2,9 @@
 // The configuration file Orvantis.ini: one record with a field per key, the reader
 // with every key's default and fallback, and the writer in key order.
 
+#include "engine/slot_count.h"
 #include "rename_table.h"
+#include "rotator_interface.h"
 
 #include <array>
 #include <filesystem>
@@ -17,7 +19,6 @@ inline constexpr const char* programVersion = "3.8.5";
 inline constexpr const char* configurationFileName = "Orvantis.ini";
 inline constexpr const char* configurationTempName = "Orvantis.~in";
 inline constexpr std::size_t groupCount = 10;
-inline constexpr std::size_t slotCount = 15;
 
 // Message texts of the configuration file (English; the windows translate them).
 namespace messages {
@@ -39,18 +40,6 @@ inline constexpr const char* startTracking = "Start tracking";
 
 enum class Language { English, Spanish, French, Deutsch, Italian };
 
-enum class RotatorInterface {
-    None,
-    PourSat,
-    FodTrack,
-    Gs232,
-    ProSisTel,
-    EasyComm,
-    TrakBox,
-    Kct,
-    M2Orion,
-    Egis
-};
 // "POURSAT", "GS232", ... as stored after "ANT=" and "PARKING="; empty for None.
 std::string rotatorKeyword(RotatorInterface rotator);
 

@@ -1,6 +1,7 @@
 #include "doppler.h"
 
 #include "decimal_text.h"
+#include "engine/countdown.h"
 #include "engine/numeric.h"
 
 #include <cmath>
@@ -8,34 +9,6 @@
 namespace orv::data {
 
 namespace {
-
-bool digitsAt(const std::string& text, std::size_t position, std::size_t count, int& value) {
-    if (position + count > text.size()) return false;
-    value = 0;
-    bool any = false;
-    for (std::size_t i = position; i < position + count; ++i) {
-        const char c = text[i];
-        if (c == ' ' && !any) continue; // a day of one digit has a leading blank
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-        any = true;
-    }
-    return any;
-}
-
-bool acquisitionTime(const std::string& line, const std::array<std::string, 12>& months, DateTime& aos) {
-    int day = 0, year = 0, hour = 0, minute = 0;
-    if (!digitsAt(line, 0, 2, day) || !digitsAt(line, 7, 4, year) || !digitsAt(line, 13, 2, hour) ||
-        !digitsAt(line, 16, 2, minute) || line.size() < 6)
-        return false;
-    const std::string month = line.substr(3, 3);
-    for (std::size_t m = 0; m < months.size(); ++m) {
-        if (months[m] != month) continue;
-        aos = DateTime::fromCivil(year, static_cast<int>(m) + 1, day, hour, minute);
-        return true;
-    }
-    return false;
-}
 
 // The parabola through (1, a), (2, b), (3, c) at t.
 long double quadratic(long double a, long double b, long double c, long double t) {
@@ -47,19 +20,16 @@ long double quadratic(long double a, long double b, long double c, long double t
 
 } // namespace
 
-long long dopplerSample(long double rangeRateKmS) {
-    return roundToInt(-rangeRateKmS * 1e9L / speedOfLightKmS);
-}
-
 long double rangeRateFromDoppler(long long dopplerNow) {
     // Negating the whole number first: no shift reads "0", never "-0".
-    return static_cast<long double>(-dopplerNow) * speedOfLightKmS / 1e9L;
+    return static_cast<long double>(-dopplerNow) * constants::speedOfLightKmS / 1e9L;
 }
 
 long long Estime_Doppler(DateTime nowLocal, const std::string& firstListingLine,
-                         const std::vector<long long>& samples, const std::array<std::string, 12>& months) {
-    DateTime aos;
-    if (samples.empty() || !acquisitionTime(firstListingLine, months, aos)) return 0;
+                         const std::vector<long long>& samples) {
+    const std::optional<DateTime> acquisition = listingLineTime(firstListingLine);
+    if (samples.empty() || !acquisition) return 0;
+    const DateTime aos = *acquisition;
     // The routine runs during the pass only; an instant before it gives no shift.
     // Whole milliseconds, so that an instant on a minute boundary falls in its own minute
     // whatever the rounding of the day count.

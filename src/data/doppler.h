@@ -1,6 +1,6 @@
 #pragma once
 // Doppler of the selected satellite: the per-minute samples of a pass (the shift of a
-// 1000 MHz carrier), their interpolation to the current second, and the corrections
+// 1000 MHz carrier, orv::dopplerSample), their interpolation to the current second, and the corrections
 // of the receive and transmit frequencies of the active radio mode.
 
 #include "engine/calendar.h"
@@ -12,25 +12,15 @@
 
 namespace orv::data {
 
-inline constexpr long double speedOfLightKmS = 299792.458L;
-
-// The sample of one pass minute: round(-rangeRate * 1e9 / c), in hertz at 1000 MHz.
-long long dopplerSample(long double rangeRateKmS);
-
 // The range rate reported to other programs for a Doppler value, km/s.
 long double rangeRateFromDoppler(long long dopplerNow);
-
-// The month abbreviations of the pass listing.
-inline const std::array<std::string, 12> listingMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 // DopplerNow for the current local time: the samples of the pass interpolated by the
 // parabola through three neighbouring minutes. firstListingLine starts with the
 // acquisition time ("dd MMM yyyy  hh:mm"); 0 when it cannot be read, before the pass
 // or after its last minute.
 long long Estime_Doppler(DateTime nowLocal, const std::string& firstListingLine,
-                         const std::vector<long long>& samples,
-                         const std::array<std::string, 12>& months = listingMonths);
+                         const std::vector<long long>& samples);
 
 // The mode in force: the letter at character 60 of the reference listing line when it is
 // not blank, else the slot's last mode; nullptr when no mode has that letter.

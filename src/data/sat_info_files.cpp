@@ -2,6 +2,8 @@
 
 #include "text_file.h"
 
+#include "engine/trimmed.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -11,18 +13,12 @@ namespace orv::data {
 
 namespace {
 
-std::string trimRight(std::string text) {
-    const auto end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    return text;
-}
-
 // Splits a header into its canonical name and the text after the name's closing "]".
 void splitHeader(const std::string& line, std::string& name, std::string& after) {
     const auto close = line.find(']', 1);
     std::string raw = line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
     const auto inner = raw.find('[');
-    name = trimRight(raw.substr(0, inner));
+    name = trimmedRight(raw.substr(0, inner));
     if (close == std::string::npos) {
         after.clear();
         return;

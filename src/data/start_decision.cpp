@@ -1,6 +1,7 @@
 #include "start_decision.h"
 
 #include "decimal_text.h"
+#include "kct_program.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,15 +42,6 @@ bool serialPortPresent(const PortFacts& facts, const std::string& port) {
 }
 
 } // namespace
-
-std::string findMovenow(const std::string& movenowDirectory) {
-    std::error_code error;
-    for (const std::string& candidate :
-         {movenowDirectory + "Movenow.com", movenowDirectory + "/Movenow.com", movenowDirectory}) {
-        if (!candidate.empty() && std::filesystem::is_regular_file(candidate, error)) return candidate;
-    }
-    return {};
-}
 
 RotatorChoice applyPortFacts(const Configuration& config, const PortFacts& facts) {
     RotatorChoice choice;

@@ -32,9 +32,6 @@ struct RotatorChoice {
 // found at the next start.
 RotatorChoice applyPortFacts(const Configuration& config, const PortFacts& facts);
 
-// The file of the KCT program that the stored directory designates; empty when none exists.
-std::string findMovenow(const std::string& movenowDirectory);
-
 // The text after "Start tracking" in the tracking button's hint, e.g.
 // " [Ant=GS232/ttyUSB0/4800/Stop:N/El max:90/El min:0]"; empty when no interface.
 std::string RotatorSummary(const Configuration& config, RotatorInterface rotator);

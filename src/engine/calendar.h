@@ -4,7 +4,14 @@
 // pair (dayNumber, dayFraction) and never summed into one Julian date, so the
 // fraction keeps its full precision.
 
+#include <array>
+#include <string_view>
+
 namespace orv {
+
+// The month names of the listings, the date fields and the starting date.
+inline constexpr std::array<std::string_view, 12> monthAbbreviations{
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 struct CalendarTime {
     long double year = 0;

@@ -1,6 +1,7 @@
 #include "countdown.h"
 
 #include "numeric.h"
+#include "print_span.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,34 +39,6 @@ void minusOneMinute(int& hours, int& minutes) {
             minutes = 0;
         }
     }
-}
-
-int monthOf(const std::string& name) {
-    static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    for (int k = 0; k < 12; ++k)
-        if (name == months[k]) return k + 1;
-    return 0;
-}
-
-bool digitsToInt(const std::string& text, int& value) {
-    if (text.empty()) return false;
-    value = 0;
-    for (char c : text) {
-        if (c == ' ') continue;
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
-std::optional<DateTime> civilDate(int year, int month, int day, int hour, int minute) {
-    if (month < 1 || day < 1 || day > 31 || hour > 23 || minute > 59) return std::nullopt;
-    const DateTime t = DateTime::fromCivil(year, month, day, hour, minute);
-    int y, mo, d, h, mi, s;
-    t.civil(y, mo, d, h, mi, s);
-    if (d != day) return std::nullopt;
-    return t;
 }
 
 } // namespace
@@ -136,12 +109,8 @@ CountdownStep countdownRow(const std::string& rowText, bool minuteChanged, bool 
 }
 
 std::optional<DateTime> listingLineTime(const std::string& line) {
-    if (line.size() < 18) return std::nullopt;
-    int day, year, hour, minute;
-    if (!digitsToInt(line.substr(0, 2), day) || !digitsToInt(line.substr(7, 4), year) ||
-        !digitsToInt(line.substr(13, 2), hour) || !digitsToInt(line.substr(16, 2), minute))
-        return std::nullopt;
-    return civilDate(year, monthOf(line.substr(3, 3)), day, hour, minute);
+    const std::optional<SpanFields> fields = listingRowFields(line);
+    return fields ? spanInstant(*fields) : std::nullopt;
 }
 
 LiveLine liveListingLine(const std::string& firstLine, int lineCount, DateTime nowLocal) {
@@ -156,11 +125,8 @@ LiveLine liveListingLine(const std::string& firstLine, int lineCount, DateTime n
 
 std::optional<DateTime> parseCalculationDate(const std::string& text) {
     if (text.size() != 13) return std::nullopt;
-    int day, year, hour, minute;
-    if (!digitsToInt(text.substr(0, 2), day) || !digitsToInt(text.substr(5, 4), year) ||
-        !digitsToInt(text.substr(9, 2), hour) || !digitsToInt(text.substr(11, 2), minute))
-        return std::nullopt;
-    return civilDate(year, monthOf(text.substr(2, 3)), day, hour, minute);
+    return spanInstant(
+        {text.substr(0, 2), text.substr(2, 3), text.substr(5, 4), text.substr(9, 2), text.substr(11, 2)});
 }
 
 } // namespace orv

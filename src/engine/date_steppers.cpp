@@ -1,20 +1,15 @@
 #include "date_steppers.h"
 
+#include "calendar.h"
+#include "trimmed.h"
+
 #include <array>
 
 namespace orv {
 
 namespace {
 
-constexpr std::array<const char*, 12> monthNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr std::array<int, 12> monthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 } // namespace
 
@@ -57,12 +52,12 @@ std::string dayFieldText(int day) {
 
 std::string monthAbbreviation(int month) {
     if (month < 1 || month > 12) return {};
-    return monthNames[static_cast<std::size_t>(month - 1)];
+    return std::string(monthAbbreviations[static_cast<std::size_t>(month - 1)]);
 }
 
 int monthFromAbbreviation(const std::string& text) {
-    for (std::size_t i = 0; i < monthNames.size(); ++i)
-        if (text == monthNames[i]) return static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < monthAbbreviations.size(); ++i)
+        if (text == monthAbbreviations[i]) return static_cast<int>(i) + 1;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "element_file.h"
 
 #include "bounded_file.h"
+#include "trimmed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,28 +14,6 @@ namespace {
 constexpr std::size_t elementLineLength = 69;
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// Blanks as the file reader sees them: every control character and the space.
-bool isBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string trimmed(const std::string& text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && isBlank(text[first]))
-        ++first;
-    while (last > first && isBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
-std::string trimmedRight(const std::string& text) {
-    std::size_t last = text.size();
-    while (last > 0 && isBlank(text[last - 1]))
-        --last;
-    return text.substr(0, last);
-}
-
 // Columns first..last (1-based, inclusive) of an element line.
 std::string_view columns(const std::string& line, std::size_t first, std::size_t last) {
     return std::string_view(line).substr(first - 1, last - first + 1);
@@ -46,7 +25,7 @@ std::string nameOf(const std::string& nameLine, bool& operational) {
     const std::size_t bracket = nameLine.find('[');
     operational =
         !(bracket != std::string::npos && bracket + 1 < nameLine.size() && nameLine[bracket + 1] == '-');
-    return trimmed(nameLine.substr(0, bracket));
+    return trimmed(nameLine.substr(0, bracket), Blanks::Whitespace);
 }
 
 // A fixed-column number: digits with blanks around them; all blanks read as 0.
@@ -76,9 +55,7 @@ std::size_t findNameLine(std::vector<std::string>& keptLines, const std::string&
         std::string& line = keptLines[i];
         const std::size_t bracket = line.find('[');
         if (bracket != std::string::npos) {
-            line.erase(bracket);
-            while (!line.empty() && isBlank(line.back()))
-                line.pop_back();
+            line = trimmedRight(line.substr(0, bracket), Blanks::Whitespace);
         }
         if (line == name && i + 2 < keptLines.size() && isElementLine(keptLines[i + 1], '1') &&
             isElementLine(keptLines[i + 2], '2'))
@@ -140,10 +117,10 @@ std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector
                                                                ElementFileObserver* observer) {
     Catalogue catalogue;
     for (const std::string& line : lines) {
-        std::string kept = trimmed(line);
+        std::string kept = trimmed(line, Blanks::Whitespace);
         // An editor's UTF-8 byte-order mark would hide the first name line.
         if (catalogue.keptLines.empty() && kept.starts_with(utf8ByteOrderMark))
-            kept = trimmed(kept.substr(utf8ByteOrderMark.size()));
+            kept = trimmed(kept.substr(utf8ByteOrderMark.size()), Blanks::Whitespace);
         if (!kept.empty()) catalogue.keptLines.push_back(std::move(kept));
     }
     if (catalogue.keptLines.size() > maxElementFileLines) return ElementFileError::TooManyLines;
@@ -153,7 +130,7 @@ std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector
     // A bad set moves the walk on by one line only, so it re-synchronises on the next
     // name line whatever the damage.
     while (i + 2 < kept.size()) {
-        if (kept[i].starts_with("0 ")) kept[i] = trimmed(kept[i].substr(2));
+        if (kept[i].starts_with("0 ")) kept[i] = trimmed(kept[i].substr(2), Blanks::Whitespace);
         const std::string& line1 = kept[i + 1];
         const std::string& line2 = kept[i + 2];
         const bool shaped = isElementLine(line1, '1') && isElementLine(line2, '2');
@@ -168,7 +145,8 @@ std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector
         entry.catalogNumber = std::string(columns(line1, 3, 7));
         std::string displayName = nameAsRead;
         if (observer) {
-            const std::string renamed = trimmedRight(observer->renameFor(nameAsRead, entry.catalogNumber));
+            const std::string renamed =
+                trimmedRight(observer->renameFor(nameAsRead, entry.catalogNumber), Blanks::Whitespace);
             if (!renamed.empty()) {
                 displayName = renamed;
                 kept[i] = renamed;
@@ -178,7 +156,7 @@ std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector
         // selected or found again; it goes by its catalogue number instead, and without
         // one it cannot be listed at all.
         if (displayName.empty()) {
-            displayName = trimmed(entry.catalogNumber);
+            displayName = trimmed(entry.catalogNumber, Blanks::Whitespace);
             if (displayName.empty()) {
                 i += 3;
                 continue;

@@ -10,9 +10,6 @@ namespace orv {
 
 namespace {
 
-const char* const monthNames[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
 std::string number(long long value, std::size_t width) {
     return fitRight(std::to_string(value), width);
 }
@@ -53,8 +50,8 @@ std::string listingHeader(bool utc, HeaderStyle style) {
 std::string listingDateTime(DateTime shownTime) {
     int year, month, day, hour, minute, second;
     shownTime.plusDays(1.0L / 86400 / 2).civil(year, month, day, hour, minute, second);
-    return number(day, 2) + " " + monthNames[month - 1] + " " + number(year, 4) + "  " + zeroPadded(hour) +
-           ":" + zeroPadded(minute);
+    return number(day, 2) + " " + std::string(monthAbbreviations[static_cast<std::size_t>(month - 1)]) + " " +
+           number(year, 4) + "  " + zeroPadded(hour) + ":" + zeroPadded(minute);
 }
 
 std::string listingLine(const PassPoint& point, DateTime shownTime, bool eclipsed,

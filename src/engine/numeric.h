@@ -31,6 +31,7 @@ inline constexpr long double keplerK = 75371227300000.0L;
 inline constexpr long double siderealRate = 1.0027379093L;
 inline constexpr long double precessionK = 9.95L;
 inline constexpr long double earthFlattening = 0.0033528109296271807L;
+inline constexpr long double speedOfLightKmS = 299792.458L;
 } // namespace constants
 
 // General format with up to 15 significant digits, '.' as separator.

@@ -61,6 +61,10 @@ long double roundToTenth(long double degrees) {
     return roundHalfEven(degrees * 10) / 10;
 }
 
+long long dopplerSample(long double rangeRateKmS) {
+    return roundToInt(-rangeRateKmS * 1e9L / constants::speedOfLightKmS);
+}
+
 PassPoint passPointOf(const SatPosition& position) {
     PassPoint point;
     point.elevationDeg = static_cast<int>(roundToInt(position.elevationDeg));
@@ -70,7 +74,7 @@ PassPoint passPointOf(const SatPosition& position) {
     point.latDeg = position.subLatDeg;
     point.lonWest180 = position.lonWest180();
     point.phase256 = static_cast<int>(position.phase256);
-    point.dopplerInt = roundToInt(-position.rangeRateKmS * dopplerScale * 10 * 100000 / speedOfLightKmS);
+    point.dopplerInt = dopplerSample(position.rangeRateKmS);
     point.squintDeg = static_cast<int>(roundToInt(position.squintDeg));
     return point;
 }

@@ -6,6 +6,7 @@
 #include "calendar.h"
 #include "clock.h"
 #include "element_set.h"
+#include "slot_count.h"
 #include "station.h"
 
 #include <array>
@@ -19,9 +20,10 @@ inline constexpr long double searchHorizonHours = 48.0L;
 inline constexpr long double searchStepMinutes = 1.0L;
 inline constexpr int primingSteps = 2;
 inline constexpr std::size_t maxPassPoints = 3000;
-inline constexpr long double dopplerScale = 1000.0L;
-inline constexpr long double speedOfLightKmS = 299792.458L;
-inline constexpr int slotCount = 15;
+
+// The Doppler shift of a 1000 MHz carrier, Hz: round(-rangeRate * 1e9 / c); negative
+// while the satellite recedes.
+long long dopplerSample(long double rangeRateKmS);
 
 struct PassPoint {
     int elevationDeg = 0;

@@ -16,7 +16,7 @@ void SatelliteGroup::reset() {
 
 int SatelliteGroup::selectedCount() const {
     int count = 0;
-    while (count < maxSelectedSatellites && !selectedName[count + 1].empty())
+    while (count < slotCount && !selectedName[count + 1].empty())
         ++count;
     return count;
 }
@@ -34,9 +34,9 @@ SelectionOutcome selectFromCatalogue(SatelliteGroup& group, std::vector<std::siz
     selectedIndices.erase(std::unique(selectedIndices.begin(), selectedIndices.end()), selectedIndices.end());
 
     SelectionOutcome outcome;
-    if (selectedIndices.size() > static_cast<std::size_t>(maxSelectedSatellites)) {
+    if (selectedIndices.size() > static_cast<std::size_t>(slotCount)) {
         outcome.refused = true;
-        outcome.message = std::to_string(maxSelectedSatellites) + tooManySatellitesText;
+        outcome.message = std::to_string(slotCount) + tooManySatellitesText;
         outcome.deselect = entryUnderCursor;
         return outcome;
     }
@@ -58,7 +58,7 @@ void reconcileSelection(SatelliteGroup& group, int configurationFormatVersion) {
     const bool byNumber = configurationFormatVersion >= 3;
 
     std::vector<SelectedSatellite> wanted;
-    for (int slot = 1; slot <= maxSelectedSatellites; ++slot)
+    for (int slot = 1; slot <= slotCount; ++slot)
         wanted.push_back({group.selectedName[slot], group.selectedCatalog[slot]});
     if (byNumber) wanted.insert(wanted.end(), group.missing.begin(), group.missing.end());
 
@@ -79,17 +79,17 @@ void reconcileSelection(SatelliteGroup& group, int configurationFormatVersion) {
             missing.push_back(satellite);
     }
     group.clearSelection();
-    for (std::size_t i = 0; i < kept.size() && i < static_cast<std::size_t>(maxSelectedSatellites); ++i) {
+    for (std::size_t i = 0; i < kept.size() && i < static_cast<std::size_t>(slotCount); ++i) {
         group.selectedName[i + 1] = std::move(kept[i].name);
         group.selectedCatalog[i + 1] = std::move(kept[i].catalogNumber);
     }
     group.missing = std::move(missing);
 }
 
-std::array<std::string, maxSelectedSatellites> storedSelection(const SatelliteGroup& group) {
-    std::array<std::string, maxSelectedSatellites> stored;
+std::array<std::string, slotCount> storedSelection(const SatelliteGroup& group) {
+    std::array<std::string, slotCount> stored;
     std::size_t next = 0;
-    for (int slot = 1; slot <= maxSelectedSatellites; ++slot)
+    for (int slot = 1; slot <= slotCount; ++slot)
         if (!group.selectedCatalog[slot].empty()) stored[next++] = group.selectedCatalog[slot];
     for (const SelectedSatellite& satellite : group.missing)
         if (next < stored.size()) stored[next++] = satellite.catalogNumber;

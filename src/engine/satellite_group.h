@@ -5,6 +5,7 @@
 // main window only binds list boxes and captions to them.
 
 #include "element_file.h"
+#include "slot_count.h"
 
 #include <array>
 #include <cstddef>
@@ -14,14 +15,13 @@
 
 namespace orv {
 
-inline constexpr int maxSelectedSatellites = 15;
 inline constexpr int satelliteGroupCount = 10;
 
 // The text that follows the slot count in the refusal of a 16th selection.
 inline constexpr const char* tooManySatellitesText = " satellites maximum please ...";
 
 // Per-slot texts indexed by slot number 1..15; index 0 is never used.
-using SlotTexts = std::array<std::string, maxSelectedSatellites + 1>;
+using SlotTexts = std::array<std::string, slotCount + 1>;
 
 // A selected satellite: its name (when known) and its catalogue number.
 struct SelectedSatellite {
@@ -82,7 +82,7 @@ void reconcileSelection(SatelliteGroup& group, int configurationFormatVersion);
 
 // The selection as the configuration stores it: the slots' catalogue numbers, then the
 // missing satellites' numbers, then empty entries up to 15.
-std::array<std::string, maxSelectedSatellites> storedSelection(const SatelliteGroup& group);
+std::array<std::string, slotCount> storedSelection(const SatelliteGroup& group);
 
 // For each catalogue entry, whether the list shows it selected (its name is selected).
 std::vector<bool> shownSelected(const SatelliteGroup& group);

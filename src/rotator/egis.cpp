@@ -17,6 +17,8 @@ const ProtocolCaps caps{
     .southShift = true,
     .baudChoice = false,
     .commandWaitMs = 50,
+    .command = command,
+    .stop = stop,
 };
 
 WriteSequence command(long long azimuthHundredths, long long elevationHundredths) {

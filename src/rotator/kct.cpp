@@ -34,17 +34,4 @@ std::string stopDisplay(long long elevationDeg, long long azimuthDeg) {
     return std::to_string(elevationDeg) + "     " + std::to_string(azimuthDeg);
 }
 
-std::vector<std::string> programCandidates(const std::string& movenowDirectory) {
-    if (movenowDirectory.empty()) return {};
-    return {movenowDirectory + "Movenow.com", movenowDirectory + "/Movenow.com", movenowDirectory + "Movenow",
-            movenowDirectory + "/Movenow", movenowDirectory};
-}
-
-std::string findProgram(const std::string& movenowDirectory) {
-    std::error_code error;
-    for (const auto& candidate : programCandidates(movenowDirectory))
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
-    return {};
-}
-
 } // namespace orv::rotator::kct

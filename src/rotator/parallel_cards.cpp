@@ -1,6 +1,7 @@
 #include "parallel_cards.h"
 
 #include "engine/numeric.h"
+#include "engine/trimmed.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,13 +16,6 @@ namespace {
 
 long long countOf(long double degrees, long double countsPerDeg) {
     return roundToInt(degrees * countsPerDeg);
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -153,7 +147,7 @@ std::string parallelEntryText(const DetectedParallelPort& port) {
 }
 
 std::optional<unsigned> parseTypedAddress(const std::string& text) {
-    const std::string hex = trimmed(text);
+    const std::string hex = trimmed(text, Blanks::Whitespace);
     if (hex.empty() || hex.size() > 4 || hex == "0000") return std::nullopt;
     if (!std::all_of(hex.begin(), hex.end(), [](unsigned char ch) { return std::isxdigit(ch) != 0; }))
         return std::nullopt;
@@ -164,7 +158,7 @@ std::optional<unsigned> parseTypedAddress(const std::string& text) {
 
 CalibrationField parseCalibrationBox(const std::string& text, bool zeroBox) {
     CalibrationField field;
-    std::string number = trimmed(text);
+    std::string number = trimmed(text, Blanks::Whitespace);
     std::replace(number.begin(), number.end(), ',', '.');
     long double value = 0;
     if (!number.empty() && parseDecimal(number, '.', value)) field.value = value;

@@ -17,6 +17,8 @@ const ProtocolCaps caps{
     .southShift = true,
     .baudChoice = false,
     .commandWaitMs = 25,
+    .command = command,
+    .stop = stop,
 };
 
 WriteSequence statusRequests() {
@@ -29,6 +31,10 @@ Write azimuthCommand(long long azimuthDeg) {
 
 Write elevationCommand(long long elevationDeg) {
     return {"\002EG" + ddd(elevationDeg) + "\r", caps.commandWaitMs};
+}
+
+WriteSequence command(long long azimuthDeg, long long elevationDeg) {
+    return {azimuthCommand(azimuthDeg), elevationCommand(elevationDeg)};
 }
 
 WriteSequence stop() {

@@ -16,6 +16,8 @@ extern const ProtocolCaps caps;
 WriteSequence statusRequests();
 Write azimuthCommand(long long azimuthDeg);
 Write elevationCommand(long long elevationDeg);
+// Both axes, azimuth first.
+WriteSequence command(long long azimuthDeg, long long elevationDeg);
 WriteSequence stop();
 
 } // namespace orv::rotator::prosistel

@@ -26,6 +26,12 @@ std::string withoutCarriageReturn(std::string text) {
     return text;
 }
 
+// Every protocol, once.
+const ProtocolCaps* const registeredProtocols[] = {
+    &poursat::caps, &fodtrack::caps,  &gs232::caps,   &easycomm::caps, &trakbox::caps,
+    &kct::caps,     &prosistel::caps, &m2orion::caps, &egis::caps,
+};
+
 } // namespace
 
 std::string ddd(long long value) {
@@ -46,46 +52,14 @@ std::string hundredths(long long value) {
 }
 
 const ProtocolCaps& capsOf(RotatorInterface rotator) {
-    switch (rotator) {
-    case RotatorInterface::PourSat:
-        return poursat::caps;
-    case RotatorInterface::FodTrack:
-        return fodtrack::caps;
-    case RotatorInterface::Gs232:
-        return gs232::caps;
-    case RotatorInterface::EasyComm:
-        return easycomm::caps;
-    case RotatorInterface::TrakBox:
-        return trakbox::caps;
-    case RotatorInterface::Kct:
-        return kct::caps;
-    case RotatorInterface::ProSisTel:
-        return prosistel::caps;
-    case RotatorInterface::M2Orion:
-        return m2orion::caps;
-    case RotatorInterface::Egis:
-        return egis::caps;
-    }
+    for (const ProtocolCaps* caps : registeredProtocols)
+        if (caps->rotator == rotator) return *caps;
     return gs232::caps;
 }
 
 WriteSequence serialCommand(RotatorInterface rotator, long long a, long long e) {
-    switch (rotator) {
-    case RotatorInterface::Gs232:
-        return gs232::command(a, e);
-    case RotatorInterface::EasyComm:
-        return easycomm::command(a, e);
-    case RotatorInterface::TrakBox:
-        return trakbox::command(a, e);
-    case RotatorInterface::ProSisTel:
-        return {prosistel::azimuthCommand(a), prosistel::elevationCommand(e)};
-    case RotatorInterface::M2Orion:
-        return m2orion::command(a, e);
-    case RotatorInterface::Egis:
-        return egis::command(a, e);
-    default:
-        return {};
-    }
+    const CommandFunction command = capsOf(rotator).command;
+    return command ? command(a, e) : WriteSequence{};
 }
 
 // The label shows each positioning frame without its carriage return, separated by a
@@ -103,22 +77,8 @@ std::string commandDisplay(RotatorInterface rotator, const WriteSequence& comman
 }
 
 WriteSequence stopSequence(RotatorInterface rotator) {
-    switch (rotator) {
-    case RotatorInterface::Gs232:
-        return gs232::stop();
-    case RotatorInterface::EasyComm:
-        return easycomm::stop();
-    case RotatorInterface::TrakBox:
-        return trakbox::stop();
-    case RotatorInterface::ProSisTel:
-        return prosistel::stop();
-    case RotatorInterface::M2Orion:
-        return m2orion::stop();
-    case RotatorInterface::Egis:
-        return egis::stop();
-    default:
-        return {};
-    }
+    const StopFunction stop = capsOf(rotator).stop;
+    return stop ? stop() : WriteSequence{};
 }
 
 } // namespace orv::rotator

@@ -18,20 +18,28 @@ struct Write {
 };
 using WriteSequence = std::vector<Write>;
 
+// Write sequences of a serial protocol: a command in the protocol's units, and the stop.
+using CommandFunction = WriteSequence (*)(long long azimuth, long long elevation);
+using StopFunction = WriteSequence (*)();
+
+// A protocol's row: what it is, how it is set up, and its command and stop. Adding a
+// protocol takes its own file with this row and one line in the registration table.
 struct ProtocolCaps {
     RotatorInterface rotator;
     const char* tabCaption;   // "GS-232"
     const char* statusName;   // as in the antenna status: "GS232"
     const char* messageLabel; // starts the port error message: "GS232 "
     LinkKind link;
-    int units;                   // 1 degrees, 10 tenths, 100 hundredths
-    int maxElevationUnits;       // elevation clamp, in units
-    int minStepLow, minStepHigh; // minimum-step spin range, in units
-    int elOffsetRange;           // elevation offset spin range (+/-); 0 when the interface has none
-    bool hasStopSide;            // TrakBox is always North
-    bool southShift;             // the South stop shifts the commanded azimuth
-    bool baudChoice;             // serial: the user chooses the rate; otherwise 9600
-    int commandWaitMs;           // pause after each command write
+    int units;                         // 1 degrees, 10 tenths, 100 hundredths
+    int maxElevationUnits;             // elevation clamp, in units
+    int minStepLow, minStepHigh;       // minimum-step spin range, in units
+    int elOffsetRange;                 // elevation offset spin range (+/-); 0 when the interface has none
+    bool hasStopSide;                  // TrakBox is always North
+    bool southShift;                   // the South stop shifts the commanded azimuth
+    bool baudChoice;                   // serial: the user chooses the rate; otherwise 9600
+    int commandWaitMs;                 // pause after each command write
+    CommandFunction command = nullptr; // serial protocols only
+    StopFunction stop = nullptr;       // null: nothing is sent at stop
 };
 
 const ProtocolCaps& capsOf(RotatorInterface rotator);

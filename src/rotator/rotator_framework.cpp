@@ -1,5 +1,6 @@
 #include "rotator_framework.h"
 
+#include "data/kct_program.h"
 #include "engine/numeric.h"
 #include "kct.h"
 #include "prosistel.h"
@@ -278,7 +279,7 @@ void RotatorFramework::driveKct() {
     }
     events_.azimuthRed(command.azimuthRed);
     const auto arguments = kct::arguments(command.azimuth, command.elevation);
-    std::string program = kct::findProgram(config.movenowDirectory);
+    std::string program = data::findMovenow(config.movenowDirectory);
     if (program.empty()) program = config.movenowDirectory + "Movenow";
     if (const auto error = links_.programs().startDetached(program, arguments))
         events_.message({MessageId::MovenowStartError, std::to_string(*error)});
@@ -353,7 +354,7 @@ SelectionResult RotatorFramework::selectInterface(RotatorInterface rotator, bool
     state.resetLast();
     SelectionResult result;
     const bool programFound =
-        rotator != RotatorInterface::Kct || !kct::findProgram(settings[rotator].movenowDirectory).empty();
+        rotator != RotatorInterface::Kct || !data::findMovenow(settings[rotator].movenowDirectory).empty();
     if (checked && !programFound) events_.message({MessageId::MovenowMissing, {}});
     if (!checked || !hasPort(rotator) || !programFound) {
         deselect(rotator);
@@ -498,7 +499,7 @@ ParallelAddress RotatorFramework::cardAddress(RotatorInterface card) const {
 ConfirmResult RotatorFramework::confirm(RotatorInterface tab, int minElevationDeg) {
     ConfirmResult result;
     if (tab == RotatorInterface::Kct && settings[tab].selected &&
-        kct::findProgram(settings[tab].movenowDirectory).empty()) {
+        data::findMovenow(settings[tab].movenowDirectory).empty()) {
         events_.message({MessageId::MovenowMissing, {}});
         result.closePanel = false;
         return result;

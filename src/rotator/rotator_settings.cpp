@@ -10,23 +10,6 @@ namespace orv::rotator {
 
 namespace {
 
-struct Pair {
-    RotatorInterface rotator;
-    data::RotatorInterface stored;
-};
-
-constexpr Pair pairs[] = {
-    {RotatorInterface::PourSat, data::RotatorInterface::PourSat},
-    {RotatorInterface::FodTrack, data::RotatorInterface::FodTrack},
-    {RotatorInterface::Gs232, data::RotatorInterface::Gs232},
-    {RotatorInterface::EasyComm, data::RotatorInterface::EasyComm},
-    {RotatorInterface::TrakBox, data::RotatorInterface::TrakBox},
-    {RotatorInterface::Kct, data::RotatorInterface::Kct},
-    {RotatorInterface::ProSisTel, data::RotatorInterface::ProSisTel},
-    {RotatorInterface::M2Orion, data::RotatorInterface::M2Orion},
-    {RotatorInterface::Egis, data::RotatorInterface::Egis},
-};
-
 struct SerialMember {
     RotatorInterface rotator;
     data::SerialRotatorSettings data::Configuration::*member;
@@ -90,17 +73,13 @@ int baudOf(const std::string& speed) {
 
 } // namespace
 
-std::optional<RotatorInterface> fromStored(data::RotatorInterface stored) {
-    for (const Pair& pair : pairs)
-        if (pair.stored == stored) return pair.rotator;
-    return std::nullopt;
+std::optional<RotatorInterface> fromStored(RotatorInterface stored) {
+    if (stored == RotatorInterface::None) return std::nullopt;
+    return stored;
 }
 
-data::RotatorInterface toStored(std::optional<RotatorInterface> rotator) {
-    if (!rotator) return data::RotatorInterface::None;
-    for (const Pair& pair : pairs)
-        if (pair.rotator == *rotator) return pair.stored;
-    return data::RotatorInterface::None;
+RotatorInterface toStored(std::optional<RotatorInterface> rotator) {
+    return rotator.value_or(RotatorInterface::None);
 }
 
 RotatorSettings settingsFromConfiguration(const data::Configuration& config,

@@ -9,8 +9,9 @@
 
 namespace orv::rotator {
 
-std::optional<RotatorInterface> fromStored(data::RotatorInterface stored);
-data::RotatorInterface toStored(std::optional<RotatorInterface> rotator);
+// The stored choice (None for no interface) as an optional interface, and back.
+std::optional<RotatorInterface> fromStored(RotatorInterface stored);
+RotatorInterface toStored(std::optional<RotatorInterface> rotator);
 
 // The settings of a configuration just read, with the choices that the ports present
 // allowed at start (data::applyPortFacts).

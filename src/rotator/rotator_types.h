@@ -2,14 +2,15 @@
 // The rotator interfaces, their settings, the shared target and the tracking state.
 // Standard C++ only.
 
+#include "data/rotator_interface.h"
+
 #include <array>
 #include <optional>
 #include <string>
 
 namespace orv::rotator {
 
-// The nine interfaces, in the order of the settings tabs.
-enum class RotatorInterface { PourSat, FodTrack, Gs232, EasyComm, TrakBox, Kct, ProSisTel, M2Orion, Egis };
+using data::RotatorInterface;
 inline constexpr std::size_t interfaceCount = 9;
 
 inline constexpr std::array<RotatorInterface, interfaceCount> allInterfaces{

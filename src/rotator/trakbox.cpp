@@ -17,6 +17,8 @@ const ProtocolCaps caps{
     .southShift = false,
     .baudChoice = false,
     .commandWaitMs = 25,
+    .command = command,
+    .stop = stop,
 };
 
 WriteSequence command(long long azimuthDeg, long long elevationDeg) {

@@ -1,10 +1,12 @@
 #include "data/doppler.h"
 #include "engine/numeric.h"
+#include "engine/pass.h"
 
 #include <gtest/gtest.h>
 
 using namespace orv::data;
 using orv::DateTime;
+using orv::dopplerSample;
 using orv::roundToInt;
 
 namespace {

@@ -1,3 +1,4 @@
+#include "data/kct_program.h"
 #include "data/start_decision.h"
 #include "temp_dir.h"
 
@@ -153,5 +154,17 @@ TEST(PortFacts, KctNeedsItsProgram) {
          {dir.path().string() + "/", dir.path().string(), (dir / "Movenow.com").string()}) {
         c.kct.movenowDirectory = stored;
         EXPECT_EQ(applyPortFacts(c, PortFacts{}).selected, RotatorInterface::Kct) << stored;
+    }
+}
+
+TEST(PortFacts, KctProgramWithoutItsDosSuffixIsFoundAsTrackingFindsIt) {
+    TempDir dir;
+    Configuration c = defaultConfiguration("/prog");
+    c.antenna = RotatorInterface::Kct;
+    orv::test::writeBytes(dir / "Movenow", "");
+    for (const std::string& stored : {dir.path().string() + "/", dir.path().string()}) {
+        c.kct.movenowDirectory = stored;
+        EXPECT_EQ(applyPortFacts(c, PortFacts{}).selected, RotatorInterface::Kct) << stored;
+        EXPECT_EQ(findMovenow(stored), (dir / "Movenow").string()) << stored;
     }
 }

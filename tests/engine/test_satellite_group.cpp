@@ -24,14 +24,14 @@ Catalogue catalogueOf(int n) {
 
 std::vector<std::string> names(const SatelliteGroup& group) {
     std::vector<std::string> used;
-    for (int slot = 1; slot <= maxSelectedSatellites; ++slot)
+    for (int slot = 1; slot <= slotCount; ++slot)
         if (!group.selectedName[slot].empty()) used.push_back(group.selectedName[slot]);
     return used;
 }
 
 std::vector<std::string> numbers(const SatelliteGroup& group) {
     std::vector<std::string> used;
-    for (int slot = 1; slot <= maxSelectedSatellites; ++slot)
+    for (int slot = 1; slot <= slotCount; ++slot)
         if (!group.selectedCatalog[slot].empty()) used.push_back(group.selectedCatalog[slot]);
     return used;
 }

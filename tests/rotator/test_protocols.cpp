@@ -1,5 +1,6 @@
 // The bytes of every serial protocol, their pauses, stop sequences and label texts.
 
+#include "data/kct_program.h"
 #include "rotator/egis.h"
 #include "rotator/kct.h"
 #include "rotator/m2orion.h"
@@ -100,8 +101,8 @@ TEST(Kct, ArgumentsAndLabels) {
     EXPECT_EQ(kct::arguments(45, 10), (std::vector<std::string>{"PA", "045", "PB", "010"}));
     EXPECT_EQ(kct::display(kct::arguments(45, 10)), "PA 045 PB 010");
     EXPECT_EQ(kct::stopDisplay(10, 45), "10     45");
-    EXPECT_TRUE(kct::programCandidates("").empty());
-    EXPECT_EQ(kct::programCandidates("/opt/kct/").front(), "/opt/kct/Movenow.com");
+    EXPECT_TRUE(data::movenowCandidates("").empty());
+    EXPECT_EQ(data::movenowCandidates("/opt/kct/").front(), "/opt/kct/Movenow.com");
 }
 
 TEST(Caps, UnitsRangesAndLabels) {

@@ -7,6 +7,7 @@
 
 #include "engine/numeric.h"
 #include "engine/station.h"
+#include "engine/trimmed.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -85,12 +86,6 @@ void applyEdit(QLineEdit* edit, const FieldEdit& result) {
         edit->setCursorPosition(result.caret);
     }
     if (result.beep) beep();
-}
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace

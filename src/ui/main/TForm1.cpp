@@ -954,7 +954,7 @@ void TForm1::retranslateUi() {
     ButtonParcourirFichier2lignes->setText(tr("BROWSE"));
     BitBtnWEB->setToolTip(tr("Download 3-line elements from WEB"));
     BitBtnNomGroupe->setToolTip(tr("to change group name"));
-    LabelListeSatellites->setText(tr("Satellite list (Choose %1 max)").arg(maxSelectedSatellites));
+    LabelListeSatellites->setText(tr("Satellite list (Choose %1 max)").arg(orv::slotCount));
     StaticTextStatus->setText(tr("Red satellites out of work"));
     LabelNomGroupe->setText(tr("Group name :"));
     BitBtnOKNomGroupe->setText(tr("OK"));
@@ -1083,7 +1083,7 @@ void TForm1::applyConfiguration() {
         SatelliteGroup& group = groups_.group(n);
         if (!stored.caption.empty()) group.caption = stored.caption;
         group.elementFilePath = stored.elementFilePath;
-        for (int slot = 1; slot <= maxSelectedSatellites; ++slot) {
+        for (int slot = 1; slot <= orv::slotCount; ++slot) {
             group.selectedCatalog[static_cast<std::size_t>(slot)] =
                 stored.selectedCatalog[static_cast<std::size_t>(slot - 1)];
             group.selectedName[static_cast<std::size_t>(slot)] =
@@ -1166,7 +1166,7 @@ data::Configuration TForm1::collectConfiguration() {
         stored.caption = group.caption;
         stored.elementFilePath = toPath(EditFichier2LignesG[n]->text());
         stored.selectedCatalog = selectionToStore(n);
-        for (int slot = 1; slot <= maxSelectedSatellites; ++slot) {
+        for (int slot = 1; slot <= orv::slotCount; ++slot) {
             stored.selectedName[static_cast<std::size_t>(slot - 1)] =
                 group.selectedName[static_cast<std::size_t>(slot)];
         }
@@ -1394,7 +1394,7 @@ void TForm1::BitBtn_OK_LocationClick() {
     // A path typed by hand is read before the passes are searched.
     if (readPaths_[static_cast<std::size_t>(active)] != path->text() && !Lire_Fichier_2lignes(active)) return;
     if (!groups_.active().hasSelection())
-        return refuse(tr("Choose 1 to %1 satellites please...").arg(maxSelectedSatellites),
+        return refuse(tr("Choose 1 to %1 satellites please...").arg(orv::slotCount),
                       ListBoxSatellitesG[active]);
 
     EditQRAlocator->setText(EditQRAlocator->text().toUpper());
@@ -1832,8 +1832,7 @@ void TForm1::takeSelection(int groupIndex, std::optional<int> rowUnderCursor) {
     const SelectionOutcome outcome = selectFromCatalogue(groups_.group(groupIndex), selected, under);
     if (outcome.refused) {
         beep();
-        showMessage(this, MessageKind::Warning,
-                    tr("%1 satellites maximum please ...").arg(maxSelectedSatellites));
+        showMessage(this, MessageKind::Warning, tr("%1 satellites maximum please ...").arg(orv::slotCount));
         if (outcome.deselect && static_cast<int>(*outcome.deselect) < list->count()) {
             const QSignalBlocker blocker(list);
             list->item(static_cast<int>(*outcome.deselect))->setSelected(false);

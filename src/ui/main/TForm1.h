@@ -369,7 +369,7 @@ private:
     void reportTidiedFiles(const data::SatInfoKeeper& keeper);
     void reportMissingSatellites();
     void reportSampleCopy();
-    std::array<std::string, maxSelectedSatellites> selectionToStore(int groupIndex) const;
+    std::array<std::string, orv::slotCount> selectionToStore(int groupIndex) const;
 
     // The rotator: stopped when the pass shown changes, fed with the live position.
     void stopTrackingAndRotators();

@@ -134,7 +134,7 @@ void TForm1::reportTidiedFiles(const data::SatInfoKeeper& keeper) {
     }
 }
 
-std::array<std::string, maxSelectedSatellites> TForm1::selectionToStore(int groupIndex) const {
+std::array<std::string, orv::slotCount> TForm1::selectionToStore(int groupIndex) const {
     // The satellites the element file lacked this run stay stored after the others.
     const auto selection = storedSelection(groups_.group(groupIndex));
     // The same satellites as read keep the order they were read in, so that a start and a
