@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <array>
@@ -45,8 +46,9 @@ class QToolButton;
 class QWidget;
 
 namespace orv::data {
+class SatInfoKeeper;
 class SecretStore;
-}
+} // namespace orv::data
 
 namespace orv::rotator {
 class MonotonicClock;
@@ -88,6 +90,8 @@ struct ProgramContext {
     QString programDirectory;    // absolute; made the current directory
     data::StartFiles startFiles; // taken before any window exists
     data::SecretStore* secrets = nullptr;
+    // The sample element file of a first start could not be copied (a full disk).
+    bool sampleCopyFailed = false;
     Clock* clock = &Clock::instance();
     // The system's daylight-saving state now: 0 unknown, 1 standard, 2 daylight. Empty:
     // the system time zone at the clock's time.
@@ -360,6 +364,19 @@ private:
     void followModeBox();
     QString oneDecimal(long double value) const;
 
+    // Keeping the user's data through unreadable files and unknown screens.
+    void fitPlacementReadFromFile(const data::Configuration& defaults);
+    void placePassTableView(int baseHeight);
+    void reportUnopenedElementFiles(const std::vector<std::size_t>& groupIndices);
+    void elementFileUnreadable(int groupIndex, const QString& problem, bool fileExists = true);
+    void showElementFileProblem(const QString& problem, const std::string& path, const std::string& caption);
+    void elementFileReadAgain(int groupIndex);
+    bool groupAvailable(int groupIndex) const;
+    void reportTidiedFiles(const data::SatInfoKeeper& keeper);
+    void reportMissingSatellites();
+    void reportSampleCopy();
+    std::array<std::string, orv::slotCount> selectionToStore(int groupIndex) const;
+
     // The rotator: stopped when the pass shown changes, fed with the live position.
     void stopTrackingAndRotators();
     void handOverToRotator(const LiveFix& fix);
@@ -371,6 +388,9 @@ private:
     data::SatInfoFile radioFile_;
     data::SatInfoFile notesFile_;
     std::array<QString, satelliteGroupCount + 1> readPaths_; // path each group's list was read from
+    // Groups whose element file could not be read: off until it can, path and selection kept.
+    std::array<bool, satelliteGroupCount + 1> groupUnavailable_{};
+    QStringList tidyingReported_; // files whose merged sections were told this run
     PassSearch search_;
     std::array<PassInfo, orv::slotCount + 1> passes_;
     QTranslator translator_;
