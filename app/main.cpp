@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
         return exitAlreadyRunning;
     }
     const orv::data::StartFiles startFiles = orv::data::probeStartFiles(directory.path.toStdString());
-    if (!orv::ui::installSampleElements(directory.path))
+    const bool sampleCopied = orv::ui::installSampleElements(directory.path);
+    if (!sampleCopied)
         std::cerr << "orvantis: the sample element file could not be copied into "
                   << directory.path.toLocal8Bit().constData() << "\n";
 
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     context.programDirectory = directory.path;
     context.startFiles = startFiles;
     context.secrets = secrets.get();
+    context.sampleCopyFailed = !sampleCopied;
     // Local programs read the position line on the session bus; without a bus, or with
     // the name held by another program, the TCP server still serves it.
     orv::server::PositionItem positionItem;

@@ -152,8 +152,12 @@ void readNumberedKey(Reader& r, const std::string& key, const std::string& value
     static constexpr Prefix prefixes[] = {
         {"GROUP",
          [](Reader& r, GroupSettings&, std::size_t n, const std::string& v) { readGroupLine(r, n, v); }},
-        {"PATHNAME_G", [](Reader& r, GroupSettings& g, std::size_t,
-                          const std::string& v) { g.elementFilePath = r.testedPath(v); }},
+        {"PATHNAME_G",
+         [](Reader& r, GroupSettings& g, std::size_t n, const std::string& v) {
+             g.elementFilePath = v;
+             std::erase(r.report.unopenedElementFiles, n);
+             if (!v.empty() && !r.canOpen(v)) r.report.unopenedElementFiles.push_back(n);
+         }},
         {"URL", [](Reader&, GroupSettings& g, std::size_t, const std::string& v) { g.url = v; }},
         {"LOGIN_URL", [](Reader&, GroupSettings& g, std::size_t, const std::string& v) { g.loginUrl = v; }},
         {"LOGIN_USERNAME",

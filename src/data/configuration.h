@@ -243,6 +243,9 @@ struct ReadEnvironment {
 
 struct ReadReport {
     std::vector<std::string> messages; // English texts to show, in order
+    // Groups (1..10) whose element file could not be opened: the path is kept (a drive
+    // not yet mounted comes back) and the window names the file and the group.
+    std::vector<std::size_t> unopenedElementFiles;
 };
 
 // Applies the lines of a configuration file to config (which holds the defaults),

@@ -401,19 +401,26 @@ TEST(ConfigurationReadRules, EachKeyFallsBackAsItsRuleSays) {
     }
 }
 
-TEST(Configuration, AnElementFileThatCannotBeOpenedIsReportedAndCleared) {
+TEST(Configuration, AnElementFileThatCannotBeOpenedIsKeptAndReportedWithItsGroup) {
     TempDir dir;
     orv::test::writeBytes(dir / "good.txt", "x");
+    fs::create_directory(dir / "folder.txt");
     Configuration config = defaultConfiguration(dir.path());
-    const auto report = applyConfigurationLines(config,
-                                                {"PATHNAME_G1=" + (dir / "good.txt").string(),
-                                                 "PATHNAME_G2=" + (dir / "gone.txt").string(),
-                                                 "MYLIST=" + (dir / "gone.bdx").string(), "PATHNAME_G3="},
-                                                ReadEnvironment{});
+    const auto report = applyConfigurationLines(
+        config,
+        {"PATHNAME_G1=" + (dir / "good.txt").string(), "PATHNAME_G2=" + (dir / "gone.txt").string(),
+         "PATHNAME_G4=" + (dir / "good.txt").string(), "PATHNAME_G4=" + (dir / "gone.txt").string(),
+         "PATHNAME_G5=" + (dir / "gone.txt").string(), "PATHNAME_G5=" + (dir / "good.txt").string(),
+         "PATHNAME_G6=" + (dir / "folder.txt").string(), "MYLIST=" + (dir / "gone.bdx").string(),
+         "PATHNAME_G3="},
+        ReadEnvironment{});
     EXPECT_EQ(config.groups[0].elementFilePath, (dir / "good.txt").string());
-    EXPECT_EQ(config.groups[1].elementFilePath, "");
+    // A drive not yet mounted comes back: the path stays for the next start.
+    EXPECT_EQ(config.groups[1].elementFilePath, (dir / "gone.txt").string());
+    EXPECT_EQ(config.groups[5].elementFilePath, (dir / "folder.txt").string());
+    EXPECT_EQ(report.unopenedElementFiles, (std::vector<std::size_t>{2, 4, 6}));
     EXPECT_EQ(config.myList, "");
-    EXPECT_EQ(report.messages, (std::vector<std::string>(2, "Can't open the satellite data file")));
+    EXPECT_EQ(report.messages, (std::vector<std::string>(1, "Can't open the satellite data file")));
 }
 
 TEST(Configuration, MalformedFileIsReadAroundItsBadLines) {

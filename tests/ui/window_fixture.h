@@ -32,7 +32,7 @@ inline DateTime sampleNow() {
 class WindowHarness {
 public:
     WindowHarness() {
-        ui::installSampleElements(home.path());
+        sampleCopied = ui::installSampleElements(home.path());
         clock.set(sampleNow());
         previousMessages = ui::setMessageHandler(
             [this](QWidget*, ui::MessageKind, const QString& text) { messages << text; });
@@ -64,6 +64,7 @@ public:
         context.programDirectory = home.path();
         context.startFiles = data::probeStartFiles(home.path().toStdString());
         context.secrets = &secrets;
+        context.sampleCopyFailed = !sampleCopied;
         context.clock = &clock;
         context.daylightState = [this] { return daylightState; };
         context.positionItem = positionItem;
@@ -147,6 +148,7 @@ public:
     }
 
     QTemporaryDir home;
+    bool sampleCopied = false; // as the program found it before creating the window
     Clock clock;
     data::MemorySecretStore secrets;
     ui::TFormDialog dialog;

@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace orv::ui {
 
 namespace {
@@ -248,8 +250,11 @@ void TFormDX::loadSettings(const data::Configuration& config, double displayScal
     location_.listSeparator = config.sepDxcc;
     displayScale_ = displayScale > 0 ? displayScale : 1;
     const auto& r = config.displayDx;
-    rectangle_ = QRect(static_cast<int>(r[0] * displayScale_), static_cast<int>(r[1] * displayScale_),
-                       static_cast<int>(r[2] * displayScale_), static_cast<int>(r[3] * displayScale_));
+    // Rounded both ways, so that a start and a quit give back the stored rectangle.
+    rectangle_ = QRect(static_cast<int>(std::lround(r[0] * displayScale_)),
+                       static_cast<int>(std::lround(r[1] * displayScale_)),
+                       static_cast<int>(std::lround(r[2] * displayScale_)),
+                       static_cast<int>(std::lround(r[3] * displayScale_)));
     setGeometry(rectangle_);
 
     int separator = 0;
@@ -270,9 +275,10 @@ void TFormDX::storeSettings(data::Configuration& config) const {
     config.sepDxcc = location_.listSeparator;
     // The rectangle is kept at the reference scale, so that it does not grow at each start.
     const QRect r = isVisible() ? geometry() : rectangle_;
-    config.displayDx = {static_cast<int>(r.x() / displayScale_), static_cast<int>(r.y() / displayScale_),
-                        static_cast<int>(r.width() / displayScale_),
-                        static_cast<int>(r.height() / displayScale_)};
+    config.displayDx = {static_cast<int>(std::lround(r.x() / displayScale_)),
+                        static_cast<int>(std::lround(r.y() / displayScale_)),
+                        static_cast<int>(std::lround(r.width() / displayScale_)),
+                        static_cast<int>(std::lround(r.height() / displayScale_))};
 }
 
 void TFormDX::fillDxccList() {

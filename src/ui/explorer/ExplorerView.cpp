@@ -503,8 +503,7 @@ void TForm1::BitBtnClosePanelExplorerClick() {
     hideExplorerView();
     serverPanel_->explorerClosed();
     setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
-    move(config_.display[0], config_.display[1]);
-    resize(baseWidth_ + config_.resize[1], shownBaseHeight_ + config_.resize[0]);
+    placePassTableView(shownBaseHeight_);
     SpeedButton24h->show();
     LabelTU->setVisible(utcShown());
     explorerSlot_ = 0;

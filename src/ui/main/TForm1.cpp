@@ -1,6 +1,7 @@
 #include "ui/main/TForm1.h"
 #include "ui/common/TextBridge.h"
 #include "ui/explorer/TFormInfo.h"
+#include "ui/main/HfBeamLink.h"
 #include "ui/main/OneSecondCycle.h"
 
 #include "ui/antenna/AntennaPanel.h"
@@ -64,9 +65,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace orv::ui {
 
@@ -94,6 +96,17 @@ constexpr int referenceGrowth = 5;
     QT_TRANSLATE_NOOP(
         "Messages",
         "The 3-line file is limited to 1000 satellites\r\n Please split this or choose a shorter file"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The satellite data file is not a regular file (a folder or a device cannot be read)"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The satellite data file is larger than 8 MB: it cannot be an element file"),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "Orvantis.ini exists but cannot be read: the program starts with the default settings and "
+        "leaves the file as it is (the settings of this run will not be saved)."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Orvantis.ini could not be read at start: it is left as it is and the settings "
+                      "of this run are not saved."),
 };
 
 QString translated(const std::string& english) {
@@ -1019,19 +1032,18 @@ void TForm1::LoadConfiguration() {
     // The pass-table view's default place is at the right of the screen.
     config_.display[0] = metrics.screenWidth - baseWidth_;
     setLanguage(data::Language::English);
+    const data::Configuration defaults = config_;
 
     data::ReadEnvironment environment;
     environment.decimalSeparator = decimalSeparator();
-    environment.canOpen = [](const std::string& path) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (file) std::fclose(file);
-        return file != nullptr;
-    };
     const data::ReadReport report = data::LoadConfiguration(config_, context_.programDirectory.toStdString(),
                                                             context_.startFiles.iniExisted, environment);
     if (context_.secrets) data::loadSecrets(config_, *context_.secrets);
+    fitPlacementReadFromFile(defaults);
+    reportSampleCopy();
     for (const std::string& message : report.messages)
         showMessage(this, MessageKind::Information, translated(message));
+    reportUnopenedElementFiles(report.unopenedElementFiles);
     rememberedDaylightState_ = config_.timeZone;
     applyConfiguration();
     decideStart();
@@ -1083,7 +1095,8 @@ void TForm1::applyConfiguration() {
         setGroupCaption(n);
         const QSignalBlocker blocker(EditFichier2LignesG[n]);
         EditFichier2LignesG[n]->setText(fromPath(group.elementFilePath));
-        MenuGroupeN[n]->setEnabled(group.hasSelection() && !group.elementFilePath.empty());
+        MenuGroupeN[n]->setEnabled(group.hasSelection() && !group.elementFilePath.empty() &&
+                                   groupAvailable(n));
     }
 
     applyRotatorConfiguration();
@@ -1108,7 +1121,7 @@ void TForm1::applyConfiguration() {
             if (n != active && groups_.group(n).hasSelection() && !groups_.group(n).elementFilePath.empty())
                 Lire_Fichier_2lignes(n);
     groups_.setActiveIndex(active);
-    MenuGroupeN[active]->setEnabled(true);
+    MenuGroupeN[active]->setEnabled(groupAvailable(active));
     MenuGroupeN[active]->setChecked(true);
     {
         const QSignalBlocker blocker(PageControlGroupe);
@@ -1155,9 +1168,8 @@ data::Configuration TForm1::collectConfiguration() {
         const SatelliteGroup& group = groups_.group(n);
         stored.caption = group.caption;
         stored.elementFilePath = toPath(EditFichier2LignesG[n]->text());
+        stored.selectedCatalog = selectionToStore(n);
         for (int slot = 1; slot <= orv::slotCount; ++slot) {
-            stored.selectedCatalog[static_cast<std::size_t>(slot - 1)] =
-                group.selectedCatalog[static_cast<std::size_t>(slot)];
             stored.selectedName[static_cast<std::size_t>(slot - 1)] =
                 group.selectedName[static_cast<std::size_t>(slot)];
         }
@@ -1182,8 +1194,7 @@ void TForm1::decideStart() {
         for (QWidget* panel :
              {PanelLocator, PanelExplorer, PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
             panel->hide();
-        move(config_.display[0], config_.display[1]);
-        resize(baseWidth_ + config_.resize[1], baseHeight_ + config_.resize[0]);
+        placePassTableView(baseHeight_);
         show();
         cycle_->stop();
         TimerFinCreate->start();
@@ -1309,6 +1320,7 @@ void TForm1::MenuInitialisationClick() {
     MenuSoleil->setChecked(false);
     MenuHFBeam->setEnabled(false);
     MenuHFBeam->setChecked(false);
+    hfBeam_->hideWindow();
     MenuSaveEph->setEnabled(false);
     explorerSlot_ = 0;
     clickedLine_ = -1;
@@ -1384,7 +1396,7 @@ void TForm1::BitBtn_OK_LocationClick() {
     if (path->text().trimmed().isEmpty())
         return refuse(tr("Enter 3-line file path and name please..."), path);
     // A path typed by hand is read before the passes are searched.
-    if (readPaths_[static_cast<std::size_t>(active)] != path->text()) Lire_Fichier_2lignes(active);
+    if (readPaths_[static_cast<std::size_t>(active)] != path->text() && !Lire_Fichier_2lignes(active)) return;
     if (!groups_.active().hasSelection())
         return refuse(tr("Choose 1 to %1 satellites please...").arg(orv::slotCount),
                       ListBoxSatellitesG[active]);
@@ -1449,9 +1461,10 @@ void TForm1::Explorer() {
     shownBaseHeight_ = baseHeight_ - hidden * rowPitch_ + scaled(referenceGrowth);
     // The minimum size follows the hidden rows before the window shrinks.
     activateLayouts();
-    if (explorerSlot_ == 0) resize(baseWidth_ + config_.resize[1], shownBaseHeight_ + config_.resize[0]);
+    if (explorerSlot_ == 0) placePassTableView(shownBaseHeight_);
     setUpdatesEnabled(true);
     show();
+    MenuHFBeam->setEnabled(true);
 
     bool missing = false;
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
@@ -1497,6 +1510,7 @@ void TForm1::Explorer() {
         Ephemerides(ExplorerCaller::Elsewhere);
         refreshOrbitWindow();
     }
+    reportMissingSatellites();
 }
 
 void TForm1::setRow(int slot, const QString& text, RowColour colour) {
@@ -1703,7 +1717,7 @@ void TForm1::setGroupCaption(int groupIndex) {
 }
 
 void TForm1::updateGroupMenuItem(int groupIndex) {
-    const bool selection = groups_.group(groupIndex).hasSelection();
+    const bool selection = groups_.group(groupIndex).hasSelection() && groupAvailable(groupIndex);
     MenuGroupeN[groupIndex]->setEnabled(selection);
     if (selection)
         MenuGroupeN[groupIndex]->setChecked(true);
@@ -1718,6 +1732,7 @@ bool TForm1::Lire_Fichier_2lignes(int groupIndex) {
     pathField->setCursorPosition(pathField->text().size());
     readPaths_[static_cast<std::size_t>(groupIndex)] = pathField->text();
     if (!group.elementFilePath.empty() && !QFileInfo::exists(pathField->text())) {
+        elementFileUnreadable(groupIndex, translated(data::messages::cantOpenSatelliteFile), false);
         if (!initialisationShown() && isVisible()) MenuInitialisationClick();
         return false;
     }
@@ -1725,16 +1740,17 @@ bool TForm1::Lire_Fichier_2lignes(int groupIndex) {
     data::SatInfoKeeper keeper(config_.renames, radioFile_, notesFile_,
                                context_.programDirectory.toStdString());
     keeper.loadFiles();
+    reportTidiedFiles(keeper);
     const ReadOptions options{!MenuNoChecksum->isChecked()};
     const auto error = readGroupElementFile(group, options, &keeper, configurationFormatVersion());
     for (const std::string& message : keeper.messages())
         showMessage(this, MessageKind::Error, translated(message));
     if (error) {
-        readPaths_[static_cast<std::size_t>(groupIndex)].clear();
-        showMessage(this, MessageKind::Warning, translated(elementFileErrorMessage(*error)));
+        elementFileUnreadable(groupIndex, translated(elementFileErrorMessage(*error)));
         if (!initialisationShown() && isVisible()) MenuInitialisationClick();
         return false;
     }
+    elementFileReadAgain(groupIndex);
     fillSatelliteList(groupIndex);
     webLink_->elementFileRead(pathField->text());
     return true;
@@ -1771,7 +1787,7 @@ void TForm1::PageControlGroupeChange(int index) {
     } else {
         Lire_Fichier_2lignes(groupIndex);
     }
-    if (groups_.active().hasSelection()) {
+    if (groups_.active().hasSelection() && groupAvailable(groupIndex)) {
         MenuGroupeN[groupIndex]->setEnabled(true);
         MenuGroupeN[groupIndex]->setChecked(true);
     }
@@ -1855,14 +1871,15 @@ void TForm1::ButtonParcourirFichier2lignesClick() {
                        tr("2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)"));
     if (chosen.isEmpty()) return;
     errno = 0;
-    std::FILE* file = std::fopen(QFile::encodeName(chosen).constData(), "rb");
-    if (!file) {
+    // Opened without waiting for a writer, so that a FIFO cannot block the window.
+    const int file = ::open(QFile::encodeName(chosen).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
         const int error = errno;
         showMessage(this, MessageKind::Information,
                     translated(data::messages::cantOpenSatelliteFile) + QStringLiteral(" ERR:%1").arg(error));
         return;
     }
-    std::fclose(file);
+    ::close(file);
     {
         const QSignalBlocker blocker(EditFichier2LignesG[active]);
         EditFichier2LignesG[active]->setText(chosen);
@@ -2009,7 +2026,6 @@ bool TForm1::minuteChanged() const {
 
 void TForm1::MenuLuneClick() {}
 void TForm1::MenuSoleilClick() {}
-void TForm1::MenuHFBeamClick() {}
 void TForm1::menugettingstartedClick() {}
 void TForm1::MenuAideClick() {}
 void TForm1::MenuEMEClick() {}
@@ -2033,8 +2049,10 @@ void TForm1::createRotator() {
     }
     alarmWindow_ = new TFormAlarm(SpeedButtonTrack, this);
     rotatorEvents_ = std::make_unique<RotatorEventsQt>(
-        RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_});
+        RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_,
+                                  [this] { steering_.takeOver(SteeringSource::Satellite); }});
     rotator_ = std::make_unique<rotator::RotatorFramework>(*links, *waiter, *rotatorEvents_);
+    hfBeam_ = std::make_unique<HfBeamLink>(*this);
     antennaPanel_ = new AntennaPanel(
         *rotator_, TrackControls{SpeedButtonTrack, CheckBoxOverlap},
         [this] { return SpinEditElevation->value(); }, this);

@@ -12,10 +12,12 @@
 #include "engine/pass.h"
 #include "engine/satellite_group.h"
 #include "rotator/rotator_framework.h"
+#include "ui/hf/SteeringSources.h"
 #include "ui/main/OneSecondCycle.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <array>
@@ -44,8 +46,9 @@ class QToolButton;
 class QWidget;
 
 namespace orv::data {
+class SatInfoKeeper;
 class SecretStore;
-}
+} // namespace orv::data
 
 namespace orv::rotator {
 class MonotonicClock;
@@ -70,6 +73,7 @@ class TFormConv;
 class AntennaPanel;
 class TFormAlarm;
 class RotatorEventsQt;
+class HfBeamLink;
 class TFormMap;
 class ServerPanel;
 struct MapFeed;
@@ -87,6 +91,8 @@ struct ProgramContext {
     QString programDirectory;    // absolute; made the current directory
     data::StartFiles startFiles; // taken before any window exists
     data::SecretStore* secrets = nullptr;
+    // The sample element file of a first start could not be copied (a full disk).
+    bool sampleCopyFailed = false;
     Clock* clock = &Clock::instance();
     // The system's daylight-saving state now: 0 unknown, 1 standard, 2 daylight. Empty:
     // the system time zone at the clock's time.
@@ -113,6 +119,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
     // The cycle runs the steps of the pass table and the explorer view in its order.
     friend class OneSecondCycle;
+    friend class HfBeamLink;
     // The DX window's view of the explorer.
     friend class MainWindowDxHost;
 
@@ -215,6 +222,9 @@ public:
     TFormConv* convWindow() const { return convWindow_; }
     WebLink* webLink() const { return webLink_; }
     rotator::RotatorFramework& rotator() { return *rotator_; }
+    // The one steering source of the rotator: satellite, Sun, Moon or HF beam.
+    SteeringSources& steering() { return steering_; }
+    HfBeamLink& hfBeam() { return *hfBeam_; }
     AntennaPanel* antennaPanel() const { return antennaPanel_; }
     ServerPanel* serverPanel() const { return serverPanel_; }
     // The Moon window's position line of this second, for the server's clients.
@@ -357,6 +367,19 @@ private:
     void followModeBox();
     QString oneDecimal(long double value) const;
 
+    // Keeping the user's data through unreadable files and unknown screens.
+    void fitPlacementReadFromFile(const data::Configuration& defaults);
+    void placePassTableView(int baseHeight);
+    void reportUnopenedElementFiles(const std::vector<std::size_t>& groupIndices);
+    void elementFileUnreadable(int groupIndex, const QString& problem, bool fileExists = true);
+    void showElementFileProblem(const QString& problem, const std::string& path, const std::string& caption);
+    void elementFileReadAgain(int groupIndex);
+    bool groupAvailable(int groupIndex) const;
+    void reportTidiedFiles(const data::SatInfoKeeper& keeper);
+    void reportMissingSatellites();
+    void reportSampleCopy();
+    std::array<std::string, orv::slotCount> selectionToStore(int groupIndex) const;
+
     // The rotator: stopped when the pass shown changes, fed with the live position.
     void stopTrackingAndRotators();
     void handOverToRotator(const LiveFix& fix);
@@ -368,6 +391,9 @@ private:
     data::SatInfoFile radioFile_;
     data::SatInfoFile notesFile_;
     std::array<QString, satelliteGroupCount + 1> readPaths_; // path each group's list was read from
+    // Groups whose element file could not be read: off until it can, path and selection kept.
+    std::array<bool, satelliteGroupCount + 1> groupUnavailable_{};
+    QStringList tidyingReported_; // files whose merged sections were told this run
     PassSearch search_;
     std::array<PassInfo, orv::slotCount + 1> passes_;
     QTranslator translator_;
@@ -419,6 +445,8 @@ private:
     std::unique_ptr<rotator::Waiter> systemWaiter_;
     std::unique_ptr<RotatorEventsQt> rotatorEvents_;
     std::unique_ptr<rotator::RotatorFramework> rotator_;
+    SteeringSources steering_;
+    std::unique_ptr<HfBeamLink> hfBeam_;
     AntennaPanel* antennaPanel_ = nullptr;
     ServerPanel* serverPanel_ = nullptr;
     TFormAlarm* alarmWindow_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "ui/dialogs/UserMessages.h"
 
+#include "engine/bounded_file.h"
 #include "engine/numeric.h"
 
 #include <QAction>
@@ -53,8 +54,10 @@ constexpr int fastEndPauseMs = 2000;
 // A picture of one's own: Windows bitmaps, and PNG and JPEG as a user would expect.
 bool userMapFile(const QString& name) {
     const QString suffix = QFileInfo(name).suffix().toLower();
-    return suffix == QStringLiteral("bmp") || suffix == QStringLiteral("png") ||
-           suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg");
+    // Only a regular file is read: a FIFO of that name would block the window.
+    return (suffix == QStringLiteral("bmp") || suffix == QStringLiteral("png") ||
+            suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg")) &&
+           regularFileReadable(QFile::encodeName(name).toStdString());
 }
 
 // A picture in the program's directory is kept by its bare name, one elsewhere by its

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -642,8 +643,10 @@ void TestMainWindow::languageMenu() {
     QVERIFY(w.helpFile().endsWith("orvantis_es.html"));
     // Every text is relabelled from the source texts, which the other languages translate.
     QCOMPARE(h.find<QPushButton>("BitBtn_OK_Location")->text(), QStringLiteral("EXPLORE"));
-    // Quitting from the initialisation panel keeps its size and place too.
-    w.resize(w.width() + 40, w.height() + 20);
+    // Quitting from the initialisation panel keeps its size and place too (a size the screen
+    // can show: a larger one is fitted to the screen at the next start).
+    const QRect screen = w.screen()->availableGeometry();
+    w.resize(std::min(w.width() + 40, screen.width()), std::min(w.height() + 20, screen.height()));
     const QSize size = w.size();
     action(w, "MenuNoConfirm")->setChecked(true);
     action(w, "MenuQuitter")->trigger();

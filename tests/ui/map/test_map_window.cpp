@@ -10,11 +10,15 @@
 #include "data/configuration.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 using namespace orv;
 using namespace orv::ui;
@@ -306,13 +310,19 @@ private slots:
     }
 
     void userMapThatCannotBeOpened() {
-        test::Recorder recorder;
-        FakeMainWindow main;
-        MapSettings settings;
-        settings.userMap0 = "missing.bmp";
-        TFormMap w(main.host(), main.clock, settings);
-        QCOMPARE(recorder.messages, QStringList{QStringLiteral("Error BitMap")});
-        QVERIFY(w.settings().userMap0.empty());
+        QTemporaryDir dir;
+        const std::string fifo = QDir(dir.path()).filePath("pipe.bmp").toStdString();
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        // A FIFO is refused at once, without waiting for a writer.
+        for (const std::string& path : {std::string("missing.bmp"), fifo}) {
+            test::Recorder recorder;
+            FakeMainWindow main;
+            MapSettings settings;
+            settings.userMap0 = path;
+            TFormMap w(main.host(), main.clock, settings);
+            QCOMPARE(recorder.messages, QStringList{QStringLiteral("Error BitMap")});
+            QVERIFY(w.settings().userMap0.empty());
+        }
     }
 
     void relabelsOnLanguageChange() {
