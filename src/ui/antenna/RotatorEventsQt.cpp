@@ -65,7 +65,12 @@ QString rotatorMessageText(const rotator::Message& message) {
 
 RotatorEventsQt::RotatorEventsQt(const Controls& controls)
     : window_(controls.window), trackButton_(controls.trackButton), azimuthBox_(controls.azimuthBox),
-      trackLabel_(controls.trackLabel), alarm_(controls.alarm) {}
+      trackLabel_(controls.trackLabel), alarm_(controls.alarm), stopOtherSources_(controls.stopOtherSources) {
+}
+
+void RotatorEventsQt::stopOtherSources() {
+    if (stopOtherSources_) stopOtherSources_();
+}
 
 void RotatorEventsQt::beep() {
     ui::beep();

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -30,6 +32,7 @@ public:
         QLineEdit* azimuthBox = nullptr;        // EditAzimut
         QLabel* trackLabel = nullptr;           // LabelTrack
         TFormAlarm* alarm = nullptr;            // the 360-degree step dialog
+        std::function<void()> stopOtherSources; // the Sun, Moon and HF sources off
     };
     explicit RotatorEventsQt(const Controls& controls);
 
@@ -39,6 +42,7 @@ public:
     void trackButton(bool pressed) override;
     void azimuthRed(bool red) override;
     void commandText(const std::string& text) override;
+    void stopOtherSources() override;
 
 private:
     QPointer<QWidget> window_;
@@ -46,6 +50,7 @@ private:
     QPointer<QLineEdit> azimuthBox_;
     QPointer<QLabel> trackLabel_;
     QPointer<TFormAlarm> alarm_;
+    std::function<void()> stopOtherSources_;
 };
 
 } // namespace orv::ui

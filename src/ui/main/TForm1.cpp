@@ -1,6 +1,7 @@
 #include "ui/main/TForm1.h"
 #include "ui/common/TextBridge.h"
 #include "ui/explorer/TFormInfo.h"
+#include "ui/main/HfBeamLink.h"
 #include "ui/main/OneSecondCycle.h"
 
 #include "ui/antenna/AntennaPanel.h"
@@ -1317,6 +1318,7 @@ void TForm1::MenuInitialisationClick() {
     MenuSoleil->setChecked(false);
     MenuHFBeam->setEnabled(false);
     MenuHFBeam->setChecked(false);
+    hfBeam_->hideWindow();
     MenuSaveEph->setEnabled(false);
     explorerSlot_ = 0;
     clickedLine_ = -1;
@@ -1460,6 +1462,7 @@ void TForm1::Explorer() {
     if (explorerSlot_ == 0) placePassTableView(shownBaseHeight_);
     setUpdatesEnabled(true);
     show();
+    MenuHFBeam->setEnabled(true);
 
     bool missing = false;
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
@@ -2021,7 +2024,6 @@ bool TForm1::minuteChanged() const {
 void TForm1::MenuRenameClick() {}
 void TForm1::MenuLuneClick() {}
 void TForm1::MenuSoleilClick() {}
-void TForm1::MenuHFBeamClick() {}
 void TForm1::menugettingstartedClick() {}
 void TForm1::MenuAideClick() {}
 void TForm1::MenuAProposClick() {}
@@ -2047,8 +2049,10 @@ void TForm1::createRotator() {
     }
     alarmWindow_ = new TFormAlarm(SpeedButtonTrack, this);
     rotatorEvents_ = std::make_unique<RotatorEventsQt>(
-        RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_});
+        RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_,
+                                  [this] { steering_.takeOver(SteeringSource::Satellite); }});
     rotator_ = std::make_unique<rotator::RotatorFramework>(*links, *waiter, *rotatorEvents_);
+    hfBeam_ = std::make_unique<HfBeamLink>(*this);
     antennaPanel_ = new AntennaPanel(
         *rotator_, TrackControls{SpeedButtonTrack, CheckBoxOverlap},
         [this] { return SpinEditElevation->value(); }, this);

@@ -12,6 +12,7 @@
 #include "engine/pass.h"
 #include "engine/satellite_group.h"
 #include "rotator/rotator_framework.h"
+#include "ui/hf/SteeringSources.h"
 #include "ui/main/OneSecondCycle.h"
 
 #include <QMainWindow>
@@ -72,6 +73,7 @@ class TFormConv;
 class AntennaPanel;
 class TFormAlarm;
 class RotatorEventsQt;
+class HfBeamLink;
 class TFormMap;
 class ServerPanel;
 struct MapFeed;
@@ -116,6 +118,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
     // The cycle runs the steps of the pass table and the explorer view in its order.
     friend class OneSecondCycle;
+    friend class HfBeamLink;
     // The DX window's view of the explorer.
     friend class MainWindowDxHost;
 
@@ -217,6 +220,9 @@ public:
     TFormDate* dateWindow() const { return dateWindow_; }
     TFormConv* convWindow() const { return convWindow_; }
     rotator::RotatorFramework& rotator() { return *rotator_; }
+    // The one steering source of the rotator: satellite, Sun, Moon or HF beam.
+    SteeringSources& steering() { return steering_; }
+    HfBeamLink& hfBeam() { return *hfBeam_; }
     AntennaPanel* antennaPanel() const { return antennaPanel_; }
     ServerPanel* serverPanel() const { return serverPanel_; }
     // The Moon window's position line of this second, for the server's clients.
@@ -435,6 +441,8 @@ private:
     std::unique_ptr<rotator::Waiter> systemWaiter_;
     std::unique_ptr<RotatorEventsQt> rotatorEvents_;
     std::unique_ptr<rotator::RotatorFramework> rotator_;
+    SteeringSources steering_;
+    std::unique_ptr<HfBeamLink> hfBeam_;
     AntennaPanel* antennaPanel_ = nullptr;
     ServerPanel* serverPanel_ = nullptr;
     TFormAlarm* alarmWindow_ = nullptr;

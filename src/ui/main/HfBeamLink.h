@@ -1,0 +1,40 @@
+#pragma once
+// The main window's side of the HF beam window: the menu item, the station and rotator
+// it reads, and its place among the sources that steer the rotator.
+
+#include "ui/hf/HfBeamHost.h"
+
+namespace orv::ui {
+
+class TForm1;
+class TFormHFBeam;
+
+class HfBeamLink final : public HfBeamHost {
+public:
+    explicit HfBeamLink(TForm1& form);
+    ~HfBeamLink() override;
+
+    // "AZ Beam" checked shows the window, unchecked closes it.
+    void menuClicked(bool checked);
+    // The settings command hides the window.
+    void hideWindow();
+    TFormHFBeam* window() const { return window_; }
+
+    std::optional<StationPlace> stationPlace() const override;
+    char decimalSeparator() const override;
+    std::string listSeparator() const override;
+    data::Configuration& configuration() override;
+    rotator::RotatorFramework& rotator() override;
+    bool trackEnabled() const override;
+    std::string antennaStatus() const override;
+    void takeRotator() override;
+    void hfWindowClosed() override;
+
+private:
+    void installSampleList();
+
+    TForm1& form_;
+    TFormHFBeam* window_ = nullptr;
+};
+
+} // namespace orv::ui
