@@ -3,6 +3,7 @@
 #include "DxHost.h"
 
 #include "ui/common/TextBridge.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include "engine/numeric.h"
@@ -255,7 +256,8 @@ void TFormDX::loadSettings(const data::Configuration& config, double displayScal
                        static_cast<int>(std::lround(r[1] * displayScale_)),
                        static_cast<int>(std::lround(r[2] * displayScale_)),
                        static_cast<int>(std::lround(r[3] * displayScale_)));
-    setGeometry(rectangle_);
+    // The file's rectangle is kept for writing back; the window itself opens on a screen.
+    setGeometry(fitToScreens(rectangle_.topLeft(), rectangle_.size(), availableScreenAreas()));
 
     int separator = 0;
     for (std::size_t k = 0; k < data::dxccSeparators.size(); ++k)

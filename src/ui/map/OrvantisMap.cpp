@@ -3,6 +3,7 @@
 #include "OrvantisHelpMap.h"
 
 #include "ui/common/HintColours.h"
+#include "ui/common/WindowPlacement.h"
 
 #include "ui/dialogs/UserMessages.h"
 
@@ -124,7 +125,10 @@ TFormMap::TFormMap(MapHost host, const Clock& clock, const MapSettings& settings
     connectControls();
     retranslateUi();
 
-    move(settings_.windowRect[0], settings_.windowRect[1]);
+    // A place from the file (another monitor, a hand edit) is brought onto a screen.
+    move(
+        fitToScreens(QPoint(settings_.windowRect[0], settings_.windowRect[1]), size(), availableScreenAreas())
+            .topLeft());
     canvas_->setGridPicture(gridPicture(settings_.centre180));
     if (!loadUserMaps()) {
         showEarthPicture();

@@ -11,10 +11,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -195,6 +197,19 @@ private slots:
         QCOMPARE(window.location().dxLonText, std::string("E2.208"));
         type(window, "EditLattitude", QStringLiteral("95"));
         QCOMPARE(child<QLineEdit>(window, "EditQRALocator")->text(), QString());
+    }
+
+    void aHugeStoredRectangleOpensOnTheScreenAndIsWrittenBackAsRead() {
+        FakeHost host;
+        data::Configuration config;
+        config.displayDx = {-50000, 70000, 30000, 30000};
+        TFormDX window(host);
+        window.loadSettings(config, 1);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(window.geometry()));
+        data::Configuration back;
+        window.storeSettings(back);
+        QCOMPARE(back.displayDx, config.displayDx);
     }
 
     void aDxccChoiceParsesItsPlaceWithAnySeparator() {

@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -307,6 +309,17 @@ private slots:
         QVERIFY(child<QAction>(again, "MenuGrille")->isChecked());
         QVERIFY(child<QAction>(again, "MenuSunPlus")->isChecked());
         QVERIFY(again.canvas()->gridShown());
+    }
+
+    void aPlaceOffEveryScreenComesBackOnOne() {
+        FakeMainWindow main;
+        MapSettings settings;
+        settings.windowRect = {-40000, 90000, 616, 382};
+        TFormMap w(main.host(), main.clock, settings);
+        w.show();
+        QTest::qWait(0);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(w.pos()));
     }
 
     void userMapThatCannotBeOpened() {
