@@ -1,4 +1,5 @@
 #include "configuration.h"
+#include "configuration_keys.h"
 
 #include "decimal_text.h"
 #include "engine/bounded_file.h"
@@ -12,6 +13,10 @@
 #include <unordered_map>
 
 namespace orv::data {
+
+using keys::languageKeywords;
+using keys::SerialKeys;
+using keys::serialKeys;
 
 namespace {
 
@@ -32,15 +37,6 @@ RotatorInterface rotatorFromKeyword(const std::string& text) {
         if (text == k.keyword) return k.rotator;
     return RotatorInterface::None;
 }
-
-struct LanguageName {
-    Language language;
-    const char* keyword;
-};
-constexpr LanguageName languageKeywords[] = {
-    {Language::English, "ENGLISH"}, {Language::Spanish, "SPANISH"}, {Language::French, "FRENCH"},
-    {Language::Deutsch, "DEUTSCH"}, {Language::Italian, "ITALIAN"},
-};
 
 // Integer settings: clamped into their range, or the fallback when not a number.
 int clampedInt(const std::string& value, int low, int high, int fallback) {
@@ -79,15 +75,6 @@ void readIntList(const std::string& text, std::array<int, N>& values, ListEnd la
         if (!readInt(token, v)) return;
         values[i] = v;
     }
-}
-
-template <std::size_t N> std::string joinInts(const std::array<int, N>& values) {
-    std::string text;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0) text += ',';
-        text += std::to_string(values[i]);
-    }
-    return text;
 }
 
 // The group number of a key such as "GROUP3" or "URL10"; 0 when not 1..10.
@@ -203,15 +190,6 @@ void readPrintFont(PrintFont& font, const std::string& value) {
     }
 }
 
-std::string printFontText(const PrintFont& font) {
-    std::string text = font.name + "," + std::to_string(font.size);
-    if (font.bold) text += ",BOLD";
-    if (font.italic) text += ",ITALIC";
-    if (font.underline) text += ",UNDERLINE";
-    if (font.strikeout) text += ",STRIKEOUT";
-    return text;
-}
-
 // An EME frequency in GHz, kept only when it is a number in (0, 12].
 void readEmeFrequency(Reader& r, std::string& target, const std::string& value) {
     long double ghz = 0;
@@ -255,43 +233,6 @@ void addParallelRules(RuleMap& rules, const std::string& suffix,
         settings(r).testEl = clampedInt(v, 0, 180, 0);
     };
 }
-
-// Key names of one serial interface; an empty name means the interface has no such key.
-struct SerialKeys {
-    SerialRotatorSettings Configuration::*member;
-    const char* banner;
-    const char* port;
-    const char* speed;
-    const char* stop;
-    const char* maxEl;
-    const char* step;
-    int stepLow, stepHigh;
-    const char* azOffset;
-    const char* elOffset;
-    int elOffsetRange;
-    const char* testAz;
-    const char* testEl;
-    RotatorInterface rotator;
-};
-
-const SerialKeys serialKeys[] = {
-    {&Configuration::gs232, "[GS-232]", "PORT_GS232", "BAUD_GS232", "STOP_GS232", "MAX_EL_GS232",
-     "STEP_GS232", 0, 5, "AZOFFSET_GS", "ELOFFSET_GS", 15, "TESTAZ_GS232", "TESTEL_GS232",
-     RotatorInterface::Gs232},
-    {&Configuration::prosistel, "[PROSISTEL]", "PORT_PROSISTEL", "", "STOP_PROSISTEL", "MAX_EL_PROSISTEL",
-     "STEP_PROSISTEL", 0, 5, "AZOFFSET_PROSISTEL", "ELOFFSET_PROSISTEL", 15, "TESTAZ_PROSISTEL",
-     "TESTEL_PROSISTEL", RotatorInterface::ProSisTel},
-    {&Configuration::easycomm, "[EASYCOMM]", "PORT_EASYCOMM", "BAUD_EASYCOMM", "STOP_EASYCOMM",
-     "MAX_EL_EASYCOMM", "STEP_EASYCOMM", 0, 5, "AZOFFSET_EASY", "ELOFFSET_EASY", 15, "TESTAZ_EASYCOMM",
-     "TESTEL_EASYCOMM", RotatorInterface::EasyComm},
-    {&Configuration::m2orion, "[M2ORION]", "PORT_M2ORION", "", "STOP_M2ORION", "MAX_EL_M2ORION",
-     "STEP_M2ORION", 1, 50, "AZOFFSET_M2ORION", "ELOFFSET_M2ORION", 15, "TESTAZ_M2ORION", "TESTEL_M2ORION",
-     RotatorInterface::M2Orion},
-    {&Configuration::egis, "[EGIS]", "PORT_EGIS", "", "STOP_EGIS", "MAX_EL_EGIS", "STEP_EGIS", 1, 50,
-     "AZOFFSET_EGIS", "ELOFFSET_EGIS", 45, "TESTAZ_EGIS", "TESTEL_EGIS", RotatorInterface::Egis},
-    {&Configuration::trakbox, "[TRAKBOX]", "PORT_TKB", "", "", "", "STEP_TKB", 0, 5, "AZOFFSET_TKB",
-     "ELOFFSET_TKB", 15, "TESTAZ_TKB", "TESTEL_TKB", RotatorInterface::TrakBox},
-};
 
 void addSerialRules(RuleMap& rules, const SerialKeys& keys) {
     const auto member = keys.member;
@@ -537,20 +478,6 @@ const RuleMap& readRules() {
     return rules;
 }
 
-// Values never carry a line end, which would start a line of their own.
-std::string oneLine(std::string value) {
-    std::replace(value.begin(), value.end(), '\r', ' ');
-    std::replace(value.begin(), value.end(), '\n', ' ');
-    return value;
-}
-
-const char* onOff(bool on) {
-    return on ? "ON" : "OFF";
-}
-const char* yesNo(bool yes) {
-    return yes ? "YES" : "NO";
-}
-
 } // namespace
 
 std::string rotatorKeyword(RotatorInterface rotator) {
@@ -653,189 +580,6 @@ ReadReport LoadConfiguration(Configuration& config, const std::filesystem::path&
         return report;
     }
     return applyConfigurationLines(config, splitTextLines(std::get<std::string>(read)), environment);
-}
-
-std::vector<std::string> configurationLines(const Configuration& c, int daylightStateNow) {
-    std::vector<std::string> lines;
-    const auto put = [&lines](const std::string& key, const std::string& value) {
-        lines.push_back(key + "=" + oneLine(value));
-    };
-    lines.push_back(std::string("[ORVANTIS V") + programVersion + " DX]");
-    put("VERSION", programVersion);
-    put("LANGUAGE", languageKeywords[static_cast<int>(c.language)].keyword);
-    put("WINDOW", c.windowNormal ? "NORMAL" : "REDUCED");
-    put("TRACKLINE", onOff(c.trackLine));
-    put("SYNCHRO", onOff(c.synchro));
-    if (c.trackNoStop) put("TRACK_NOSTOP", "YES");
-    if (c.trackStop360) put("TRACK_STOP360", "YES");
-    if (c.noConfirmQuit) put("CONFIRM_QUIT", "YES");
-    put("QRA_LOCATOR", c.qraLocator);
-    put("LATTITUDE", (c.latitudeNorth ? "N" : "S") + c.latitudeText);
-    put("LONGITUDE", (c.longitudeWest ? "W" : "E") + c.longitudeText);
-    put("ALTITUDE", c.altitudeText);
-    put("QRA_LOCATOR_DX", c.qraLocatorDx);
-    put("LATTITUDE_DX", c.latitudeDxText);
-    put("LONGITUDE_DX", c.longitudeDxText);
-    put("ALTITUDE_DX", c.altitudeDxText);
-    put("ELEVATION", std::to_string(c.minElevation));
-    put("LOCAL-UTC", c.localUtcText);
-    put("TIME_ZONE", std::to_string(daylightStateNow));
-    put("SHOW_UTC", yesNo(c.showUtc));
-    put("SHOW_24H", yesNo(c.show24h));
-    put("ALARM", onOff(c.alarm));
-    put("ALARM_LENGTH", std::to_string(c.alarmLength));
-    put("PREVIEW", onOff(c.preview));
-    put("PREVIEW_BEFORE", std::to_string(c.previewBefore));
-    put("MAP_PATHNAME", c.mapPathName);
-    put("MAP_PATHNAME_180", c.mapPathName180);
-    if (!c.lastDxcc.empty()) put("LAST_DXCC", c.lastDxcc);
-    for (const auto& entry : c.renames.entries)
-        if (!entry.oldKey.empty() && !entry.newName.empty())
-            put("RENAME", entry.oldKey + "," + entry.newName);
-    for (std::size_t n = 1; n <= groupCount; ++n) {
-        const auto& group = c.groups[n - 1];
-        std::string value = group.caption;
-        for (const auto& entry : group.selectedCatalog)
-            value += "," + entry;
-        put("GROUP" + std::to_string(n), value);
-    }
-    put("ACTIVE_GROUP", std::to_string(c.activeGroup));
-    for (std::size_t n = 1; n <= groupCount; ++n)
-        put("PATHNAME_G" + std::to_string(n), c.groups[n - 1].elementFilePath);
-    for (std::size_t n = 1; n <= groupCount; ++n)
-        put("URL" + std::to_string(n), c.groups[n - 1].url);
-    for (std::size_t n = 1; n <= groupCount; ++n)
-        put("LOGIN_URL" + std::to_string(n), c.groups[n - 1].loginUrl);
-    for (std::size_t n = 1; n <= groupCount; ++n)
-        put("LOGIN_USERNAME" + std::to_string(n), c.groups[n - 1].loginUserName);
-    // Passwords live in the secret store; the keys stay, empty, so older releases read them as "none".
-    for (std::size_t n = 1; n <= groupCount; ++n)
-        put("LOGIN_PASSWORD" + std::to_string(n), "");
-    put("ALARM_TLE", c.alarmTle ? "1" : "0");
-    put("DELAY_TLE", std::to_string(c.delayTle));
-    put("AUTODWN", c.autoDownload ? "1" : "0");
-    put("DISPLAY", joinInts(c.display));
-    put("DISPLAY_INIT", joinInts(c.displayInit));
-    put("RESIZE", joinInts(c.resize));
-    put("DISPLAY_24H", joinInts(c.display24h));
-    put("DISPLAY_SUN", joinInts(c.displaySun));
-    put("DISPLAY_MOON", joinInts(c.displayMoon));
-    put("DISPLAY_HF", joinInts(c.displayHf));
-    put("DISPLAY_MAP", joinInts(c.displayMap));
-    put("DISPLAY_DX", joinInts(c.displayDx) + ",");
-    if (c.sepDxcc != "\t") put("SEPDXCC", c.sepDxcc);
-    put("ZOOM_MAP", std::to_string(c.zoomMap));
-    put("ANT", rotatorKeyword(c.antenna));
-
-    const auto parallel = [&](const char* banner, const std::string& suffix, const ParallelRotatorSettings& s,
-                              RotatorInterface rotator) {
-        lines.emplace_back(banner);
-        put("LPT_" + suffix, std::to_string(s.lptIndex));
-        if (!s.lptAddressText.empty()) put("ADLPT_" + suffix, s.lptAddressText);
-        put("STOP_" + suffix, s.stopNorth ? "N" : "S");
-        put("MAX_EL_" + suffix, s.maxElevation180 ? "180" : "90");
-        if (s.azimuth450) put("AZ_" + suffix, "450");
-        put("STEP_" + suffix, std::to_string(s.step));
-        put("CALAZ_" + suffix, s.calibrationAz);
-        put("CALEL_" + suffix, s.calibrationEl);
-        put("ZERO_" + suffix, s.zeroAz);
-        put("TESTAZ_" + suffix, std::to_string(s.testAz));
-        put("TESTEL_" + suffix, std::to_string(s.testEl));
-        if (c.parking == rotator) put("PARKING", suffix);
-    };
-    parallel("[POURSAT]", "POURSAT", c.poursat, RotatorInterface::PourSat);
-    parallel("[FODTRACK]", "FODTRACK", c.fodtrack, RotatorInterface::FodTrack);
-    for (const auto& keys : serialKeys) {
-        const auto& s = c.*keys.member;
-        lines.emplace_back(keys.banner);
-        if (!s.port.empty()) put(keys.port, s.port);
-        if (*keys.speed) put(keys.speed, s.speed);
-        if (*keys.stop) put(keys.stop, s.stopNorth ? "N" : "S");
-        if (*keys.maxEl) put(keys.maxEl, s.maxElevation180 ? "180" : "90");
-        put(keys.step, std::to_string(s.step));
-        put(keys.azOffset, std::to_string(s.azOffset));
-        put(keys.elOffset, std::to_string(s.elOffset));
-        put(keys.testAz, std::to_string(s.testAz));
-        put(keys.testEl, std::to_string(s.testEl));
-        if (c.parking == keys.rotator) put("PARKING", rotatorKeyword(keys.rotator));
-        if (keys.rotator == RotatorInterface::TrakBox) put("TKB_HOST", c.trakboxHost ? "Y" : "N");
-    }
-    lines.emplace_back("[KCT]");
-    put("STEP_KCT", std::to_string(c.kct.step));
-    put("AZOFFSET_KCT", std::to_string(c.kct.azOffset));
-    put("ELOFFSET_KCT", std::to_string(c.kct.elOffset));
-    put("TESTAZ_KCT", std::to_string(c.kct.testAz));
-    put("TESTEL_KCT", std::to_string(c.kct.testEl));
-    if (c.parking == RotatorInterface::Kct) put("PARKING", "KCT");
-    put("MAX_EL_KCT", c.kct.maxElevation180 ? "180" : "90");
-    put("MOVENOW", c.kct.movenowDirectory);
-
-    lines.emplace_back("[MAP]");
-    put("CENTRE", std::to_string(c.mapCentre));
-    put("TRACE", onOff(c.trace == TraceMode::Trace));
-    put("TRACE+", onOff(c.trace == TraceMode::TracePlus));
-    put("TRACE-", onOff(c.trace == TraceMode::TraceMinus));
-    put("GRID", onOff(c.grid));
-    put("SUN", onOff(c.sun));
-    put("SUNPLUS", onOff(c.sunPlus));
-    put("REFRESH", std::to_string(c.refresh));
-    put("PENWIDTH", std::to_string(c.penWidth));
-    if (c.stayOnTop) put("STAYONTOP", "ON");
-
-    put("PRINTFONT", printFontText(c.printFont));
-    put("PRINTFONT24", printFontText(c.printFont24));
-    if (!c.tcpPort.empty()) put("TCPIP_PORT", c.tcpPort);
-    for (const auto& address : c.ipChecked)
-        put("IP_CHECKED", address);
-    for (std::size_t n = 1; n <= 6; ++n) {
-        put("FAV" + std::to_string(n) + "AZ", std::to_string(c.favourites[n - 1].azimuth));
-        put("FAV" + std::to_string(n) + "TXT", c.favourites[n - 1].label);
-    }
-    if (!c.myList.empty()) put("MYLIST", c.myList);
-    put("VERSTART", c.verStart ? "1" : "0");
-    if (!c.releaseListUrl.empty()) put("VERSION_URL", c.releaseListUrl);
-    if (c.html) put("HTML", "1");
-    if (c.upload) put("UPLOAD", "1");
-    put("PIXEL", std::to_string(c.pixel));
-    if (!c.host.empty()) put("HOST", c.host);
-    if (!c.hostDir.empty()) put("HOSTDIR", c.hostDir);
-    if (!c.hostUser.empty()) put("HOSTUSER", c.hostUser);
-    put("BROWSER_PERIOD", std::to_string(c.browserPeriod));
-    if (c.noCheck) put("NOCHECK", "1");
-    put("F_DOPPLER", c.fDoppler);
-    put("FDX_DOPPLER", c.fdxDoppler);
-    if (!c.dxEme.empty()) put("DX_EME", c.dxEme);
-    put("BIAS_EME", std::to_string(c.biasEme));
-    put("FORM_MOON", c.formMoon ? "1" : "0");
-    return lines;
-}
-
-std::string loginPasswordKey(std::size_t groupNumber) {
-    return "LOGIN_PASSWORD" + std::to_string(groupNumber);
-}
-
-bool storeSecrets(const Configuration& config, SecretStore& store) {
-    bool stored = true;
-    const auto put = [&](const std::string& key, const std::string& secret) {
-        // An empty password removes the stored one only when it was read at start:
-        // a keyring that woke up during the session must not lose what it held.
-        if (secret.empty() && !config.secretsLoaded) return;
-        if (!store.write(key, secret) && !secret.empty()) stored = false;
-    };
-    for (std::size_t n = 1; n <= groupCount; ++n)
-        put(loginPasswordKey(n), config.groups[n - 1].loginPassword);
-    put(hostPassKey, config.hostPass);
-    return stored;
-}
-
-void loadSecrets(Configuration& config, SecretStore& store) {
-    config.secretsLoaded = store.isReachable();
-    if (!config.secretsLoaded) return;
-    for (std::size_t n = 1; n <= groupCount; ++n) {
-        auto& password = config.groups[n - 1].loginPassword;
-        if (password.empty()) password = store.read(loginPasswordKey(n)).value_or("");
-    }
-    if (config.hostPass.empty()) config.hostPass = store.read(hostPassKey).value_or("");
 }
 
 SaveResult save_configuration(const Configuration& config, const std::filesystem::path& programDirectory,

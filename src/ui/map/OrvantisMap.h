@@ -104,6 +104,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The step of fast motion along the orbit track.
+    static constexpr int fastStepMs = 50;
     void buildMenus();
     void buildPanels();
     void connectControls();
