@@ -99,8 +99,10 @@ TEST(MoonTheory, ElementsAtEpochAndEdgeCases) {
 
     // Live mode rounds to the hundredth of a degree.
     const MoonPosition live = moonPosition(DateTime::fromCivil(2026, 12, 13, 12, 0, 7), site("JN18EU"), true);
-    EXPECT_EQ(live.azimuthDeg * 100, std::round(live.azimuthDeg * 100));
-    EXPECT_EQ(live.elevationDeg * 100, std::round(live.elevationDeg * 100));
+    EXPECT_NEAR(static_cast<double>(live.azimuthDeg * 100),
+                std::round(static_cast<double>(live.azimuthDeg * 100)), 1e-9);
+    EXPECT_NEAR(static_cast<double>(live.elevationDeg * 100),
+                std::round(static_cast<double>(live.elevationDeg * 100)), 1e-9);
 
     // The station sits at its sub-square's centre, its radius on the ellipsoid.
     const MoonSite paris = site("JN18EU", 100);
