@@ -1,3 +1,4 @@
+#include "moon_command.h"
 #include "predict_command.h"
 
 #ifdef ORVANTIS_WITH_WEB
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
 #endif
         return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
     }
+    if (has("--moon")) return orv::runMoon(args, std::cout, std::cerr, orv::Clock::instance());
 #ifdef ORVANTIS_WITH_WEB
     if (has("--download"))
         return orv::runDownload(args, std::cin, std::cout, std::cerr,

@@ -1,5 +1,7 @@
 #include "predict_command.h"
 
+#include "moon_command.h"
+
 #include "engine/covisibility.h"
 #include "engine/dx_location.h"
 #include "engine/element_file.h"
@@ -287,8 +289,9 @@ std::string commandLineHelp() {
            "       orvantis --predict --elements FILE (--station LOCATOR | --latitude DEG --longitude DEG)\n"
            "                --satellite NAME [--satellite NAME ...] [options]\n"
            "       orvantis --download URL --output FILE [--user NAME --login-url URL [--password-stdin]]\n"
+           "       orvantis --moon --station LOCATOR [options]\n"
            "\n"
-           "Without --predict or --download, Orvantis starts its window.\n"
+           "Without --predict, --download or --moon, Orvantis starts its window.\n"
            "\n"
            "Headless prediction (for scripts and cron jobs; the output format is stable):\n"
            "  --elements FILE       three-line element file (name line, then the two element lines)\n"
@@ -339,7 +342,8 @@ std::string commandLineHelp() {
            "It prints one line: the result and the file. Exit status: 0 downloaded, 1 download\n"
            "failed (the previous file is intact), 2 bad arguments. Passwords are never taken\n"
            "from the command line.\n"
-           "\n"
+           "\n" +
+           moonCommandHelp() +
            "Options of the window:\n"
            "  --home DIR            keep Orvantis.ini and the other files in DIR; by default\n"
            "                        $ORVANTIS_HOME, else the program's folder when it holds\n"
