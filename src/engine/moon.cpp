@@ -51,9 +51,13 @@ long double eccentricAnomaly(long double meanAnomalyDeg, long double e) {
 std::optional<MoonSite> moonSiteFromLocator(const std::string& locator, long double altitudeM) {
     const auto centre = locatorToCoordinates(locator);
     if (!centre) return std::nullopt;
+    return moonSiteAt(centre->latitudeDeg, centre->eastLongitudeDeg, altitudeM);
+}
+
+MoonSite moonSiteAt(long double latitudeDeg, long double longitudeEastDeg, long double altitudeM) {
     MoonSite site;
-    site.latitudeDeg = centre->latitudeDeg;
-    site.longitudeEastDeg = centre->eastLongitudeDeg;
+    site.latitudeDeg = latitudeDeg;
+    site.longitudeEastDeg = longitudeEastDeg;
     site.radiusKm = (std::cos(2.0L * site.latitudeDeg * deg) * flattening / 2.0L + 1.0L - flattening / 2.0L) *
                         constants::earthRadiusKm +
                     altitudeM / 1000.0L;

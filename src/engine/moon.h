@@ -17,6 +17,9 @@ struct MoonSite {
     long double radiusKm = 0;         // distance from the Earth's centre, with the altitude
 };
 
+// A site at latitudeDeg, longitudeEastDeg and altitudeM, its radius on the reference ellipsoid.
+MoonSite moonSiteAt(long double latitudeDeg, long double longitudeEastDeg, long double altitudeM);
+
 // The centre of a 6-character locator's sub-square (either case), at altitudeM above the
 // reference ellipsoid; nullopt unless the locator is valid.
 std::optional<MoonSite> moonSiteFromLocator(const std::string& locator, long double altitudeM = 0);
