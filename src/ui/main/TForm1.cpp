@@ -14,6 +14,7 @@
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/explorer/TFormInfo.h"
 #include "ui/main/HfBeamLink.h"
+#include "ui/main/MoonSunLink.h"
 #include "ui/main/SatelliteListBox.h"
 #include "ui/server/ServerPanel.h"
 
@@ -590,6 +591,7 @@ bool TForm1::QuitSequence(bool ask) {
         if (!yes) return false;
     }
     config_.formMoon = false;
+    moonSun_->closeForQuit();
     if (explorerShown()) rememberExplorerView();
     if (explorerSlot_ == 0 && clickedLine_ == -1 && !PanelImage->isVisible() && !initialisationShown() &&
         isVisible())
@@ -674,11 +676,8 @@ bool TForm1::minuteChanged() const {
 // Commands of windows that come with their own work. Each control exists, disabled
 // where pressing it would have no effect, and lands here.
 
-void TForm1::MenuLuneClick() {}
-void TForm1::MenuSoleilClick() {}
 void TForm1::menugettingstartedClick() {}
 void TForm1::MenuAideClick() {}
-void TForm1::MenuEMEClick() {}
 void TForm1::SpeedButton24hClick() {}
 
 } // namespace orv::ui

@@ -81,6 +81,7 @@ class AntennaPanel;
 class TFormAlarm;
 class RotatorEventsQt;
 class HfBeamLink;
+class MoonSunLink;
 class TFormMap;
 class ServerPanel;
 struct MapFeed;
@@ -127,6 +128,7 @@ class TForm1 : public QMainWindow {
     // The cycle runs the steps of the pass table and the explorer view in its order.
     friend class OneSecondCycle;
     friend class HfBeamLink;
+    friend class MoonSunLink;
     // The DX window's view of the explorer.
     friend class MainWindowDxHost;
 
@@ -232,6 +234,7 @@ public:
     // The one steering source of the rotator: satellite, Sun, Moon or HF beam.
     SteeringSources& steering() { return steering_; }
     HfBeamLink& hfBeam() { return *hfBeam_; }
+    MoonSunLink& moonSun() { return *moonSun_; }
     AntennaPanel* antennaPanel() const { return antennaPanel_; }
     ServerPanel* serverPanel() const { return serverPanel_; }
     // The Moon window's position line of this second, for the server's clients.
@@ -454,6 +457,7 @@ private:
     std::unique_ptr<rotator::RotatorFramework> rotator_;
     SteeringSources steering_;
     std::unique_ptr<HfBeamLink> hfBeam_;
+    std::unique_ptr<MoonSunLink> moonSun_;
     AntennaPanel* antennaPanel_ = nullptr;
     ServerPanel* serverPanel_ = nullptr;
     TFormAlarm* alarmWindow_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/antenna/AntennaPanel.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/HfBeamLink.h"
+#include "ui/main/MoonSunLink.h"
 #include "ui/main/SatelliteListBox.h"
 #include "ui/web/WebLink.h"
 
@@ -226,6 +227,7 @@ void TForm1::MenuInitialisationClick() {
     MenuHFBeam->setEnabled(false);
     MenuHFBeam->setChecked(false);
     hfBeam_->hideWindow();
+    moonSun_->hideWindows();
     MenuSaveEph->setEnabled(false);
     explorerSlot_ = 0;
     clickedLine_ = -1;

@@ -3,6 +3,7 @@
 // countdown, the alarms, the passes that ended).
 
 #include "ui/main/MainWindowHelpers.h"
+#include "ui/main/MoonSunLink.h"
 #include "ui/main/TForm1.h"
 
 #include "data/radio_info.h"
@@ -155,6 +156,7 @@ void TForm1::Explorer() {
     setUpdatesEnabled(true);
     show();
     MenuHFBeam->setEnabled(true);
+    moonSun_->passTableShown();
 
     bool missing = false;
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
