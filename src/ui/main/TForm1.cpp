@@ -15,6 +15,7 @@
 #include "ui/explorer/TFormInfo.h"
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/SatelliteListBox.h"
+#include "ui/radio/MainWindowRadioHost.h"
 #include "ui/server/ServerPanel.h"
 
 #include "engine/numeric.h"
@@ -119,6 +120,8 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     computeScale();
     LoadConfiguration();
     dx_ = std::make_unique<MainWindowDxHost>(*this);
+    new MainWindowRadioHost(*this, {&config_, context_.clock, [this] { return utcOffsetHours_; },
+                                    [this] { return SpinEditPreVisu->value(); }, MenuFichier});
 }
 
 TForm1::~TForm1() = default;

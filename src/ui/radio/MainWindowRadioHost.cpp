@@ -56,6 +56,10 @@ MainWindowRadioHost::~MainWindowRadioHost() {
     delete panel_;
 }
 
+RadioPanel* MainWindowRadioHost::radioPanel() const {
+    return panel_;
+}
+
 void MainWindowRadioHost::storeSettings(data::Configuration& config) const {
     if (panel_) config.rigctld = panel_->settings();
     config.alerts = alerter_->settings();

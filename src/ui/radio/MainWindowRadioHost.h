@@ -36,7 +36,7 @@ public:
     ~MainWindowRadioHost() override;
 
     void storeSettings(data::Configuration& config) const;
-    RadioPanel* radioPanel() const { return panel_; }
+    RadioPanel* radioPanel() const;
     PassAlerter* alerter() const { return alerter_; }
 
 protected:
