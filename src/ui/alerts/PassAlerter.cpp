@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QProcess>
 #include <QVariantMap>
 
@@ -52,7 +53,7 @@ void PassAlerter::notify(const data::Alert& alert) {
     call << QStringLiteral("Orvantis") << 0u << QString() << summary << body << QStringList() << QVariantMap()
          << -1;
     // Sent without waiting: a desktop without a notification service changes nothing.
-    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+    QDBusConnection::sessionBus().asyncCall(call);
 }
 
 void PassAlerter::runCommand(const data::Alert& alert) {

@@ -53,8 +53,12 @@ private:
 };
 
 void TestPassAlerts::initTestCase() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) QSKIP("no session bus (run under dbus-run-session)");
+    if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus (run under dbus-run-session)");
+    // The listener has a connection of its own, as the desktop's service would: the
+    // program's calls go through the bus to it.
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("listener"));
+    QVERIFY(bus.isConnected());
     QVERIFY(
         bus.registerObject("/org/freedesktop/Notifications", &listener_, QDBusConnection::ExportAllSlots));
     QVERIFY(bus.registerService("org.freedesktop.Notifications"));
@@ -64,7 +68,7 @@ void TestPassAlerts::notificationsAtWarningAndAos() {
     listener_.calls.clear();
     orv::ui::PassAlerter alerter;
     alerter.setSettings({true, false, {}});
-    for (int second = 0; second < 6 * 60; ++second)
+    for (int second = 0; second <= 6 * 60; ++second)
         alerter.second(at(13, 4).plusDays(second / 86400.0L), {lo19}, 5);
     // The calls go out without waiting; the listener answers on this thread's loop.
     QVERIFY(orv::test::waitUntil([&] { return listener_.calls.size() == 2; }));
