@@ -53,6 +53,8 @@ constexpr PageFacts pageFacts[] = {
     {RotatorInterface::ProSisTel, "Pro", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select ProSisTel")},
     {RotatorInterface::M2Orion, "M2", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select M2-ORION")},
     {RotatorInterface::Egis, "EGI", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select EGIS")},
+    {RotatorInterface::Hamlib, "Hamlib",
+     QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select Hamlib (rotctld)")},
 };
 
 const PageFacts& factsOf(RotatorInterface rotator) {
@@ -68,6 +70,9 @@ bool isCard(RotatorInterface rotator) {
 }
 bool isSerial(RotatorInterface rotator) {
     return rotator::capsOf(rotator).link == LinkKind::Serial;
+}
+bool isNetwork(RotatorInterface rotator) {
+    return rotator::capsOf(rotator).link == LinkKind::Network;
 }
 
 RadioGroup makeRadioGroup(QWidget* parent, const QString& name) {
@@ -157,10 +162,11 @@ AntennaPanel::AntennaPanel(rotator::RotatorFramework& rotator, TrackControls con
         buildPage(page);
     }
     // The tabs in their order: the two cards, the note, then the others.
-    const RotatorInterface order[] = {
-        RotatorInterface::PourSat,   RotatorInterface::FodTrack, RotatorInterface::Gs232,
-        RotatorInterface::EasyComm,  RotatorInterface::TrakBox,  RotatorInterface::Kct,
-        RotatorInterface::ProSisTel, RotatorInterface::M2Orion,  RotatorInterface::Egis};
+    const RotatorInterface order[] = {RotatorInterface::PourSat,   RotatorInterface::FodTrack,
+                                      RotatorInterface::Gs232,     RotatorInterface::EasyComm,
+                                      RotatorInterface::TrakBox,   RotatorInterface::Kct,
+                                      RotatorInterface::ProSisTel, RotatorInterface::M2Orion,
+                                      RotatorInterface::Egis,      RotatorInterface::Hamlib};
     for (RotatorInterface rotator : order) {
         if (rotator == RotatorInterface::Gs232) PageControlAntenne->addTab(TabSheetARSVCOM, QString());
         PageControlAntenne->addTab(page(rotator), QString());
@@ -230,6 +236,16 @@ void AntennaPanel::buildPage(Page& page) {
             page.host->setObjectName(QStringLiteral("CheckBoxTKBHost"));
             link->addWidget(page.host);
         }
+    } else if (isNetwork(r)) {
+        page.hostLabel = makeLabel(tab);
+        page.hostName = new QLineEdit(tab);
+        page.hostName->setObjectName(named("EditHost", r));
+        page.tcpPortLabel = makeLabel(tab);
+        page.tcpPort = makeSpin(tab, named("SpinEditPort", r), 1, 65535);
+        link->addWidget(page.hostLabel);
+        link->addWidget(page.hostName);
+        link->addWidget(page.tcpPortLabel);
+        link->addWidget(page.tcpPort);
     } else {
         page.movenowLabel = makeLabel(tab);
         page.movenow = new QLineEdit(tab);
@@ -322,6 +338,13 @@ void AntennaPanel::connectPage(Page& page) {
                 [this, &page](int index) { baudChosen(page, index); });
     if (page.host)
         connect(page.host, &QCheckBox::toggled, this, [config](bool on) { config->hostModeOnExit = on; });
+    if (page.hostName) {
+        connect(page.hostName, &QLineEdit::textEdited, this, [this, config](const QString& text) {
+            rotator_.setNetworkEndpoint(utf8Bytes(text.trimmed()), config->tcpPort);
+        });
+        connect(page.tcpPort, &QSpinBox::valueChanged, this,
+                [this, config](int value) { rotator_.setNetworkEndpoint(config->host, value); });
+    }
     if (page.movenow)
         connect(page.movenow, &QLineEdit::textEdited, this,
                 [config](const QString& text) { config->movenowDirectory = utf8Bytes(text); });
@@ -378,6 +401,10 @@ void AntennaPanel::loadPage(Page& page) {
     page.testEl->setValue(stored.testElDeg);
     if (page.host) page.host->setChecked(stored.hostModeOnExit);
     if (page.movenow) page.movenow->setText(utf8Text(stored.movenowDirectory));
+    if (page.hostName) {
+        page.hostName->setText(utf8Text(stored.host));
+        page.tcpPort->setValue(stored.tcpPort);
+    }
     if (page.baud) page.baud->setCurrentText(QString::number(stored.baudRate));
     if (isSerial(r)) {
         // A typed device path that the system does not list stays choosable.
@@ -554,6 +581,10 @@ void AntennaPanel::retranslateUi() {
         }
         if (page.host) page.host->setText(tr("Check to quit in Host mode"));
         if (page.movenowLabel) page.movenowLabel->setText(tr("Input the directory of Movenow.com"));
+        if (page.hostLabel) {
+            page.hostLabel->setText(tr("rotctld host"));
+            page.tcpPortLabel->setText(tr("rotctld port"));
+        }
         const int units = rotator::capsOf(r).units;
         page.stepLabel->setText(units == 100  ? tr("Step (1/100\u00b0)")
                                 : units == 10 ? tr("Step (1/10\u00b0)")

@@ -16,6 +16,7 @@
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/MoonSunLink.h"
 #include "ui/main/SatelliteListBox.h"
+#include "ui/radio/MainWindowRadioHost.h"
 #include "ui/server/ServerPanel.h"
 
 #include "engine/numeric.h"
@@ -120,6 +121,8 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     computeScale();
     LoadConfiguration();
     dx_ = std::make_unique<MainWindowDxHost>(*this);
+    new MainWindowRadioHost(*this, {&config_, context_.clock, [this] { return utcOffsetHours_; },
+                                    [this] { return SpinEditPreVisu->value(); }, MenuFichier});
 }
 
 TForm1::~TForm1() = default;
