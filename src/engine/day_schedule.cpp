@@ -38,7 +38,7 @@ ScheduleBar barOf(const DaySchedule& s, int slot, const PassWindow& pass) {
 // One slot's passes whose AOS lies within a day of its first pass after the origin.
 // False when the cycle stopped.
 bool buildSlot(DaySchedule& s, int slot, const ScheduleRequest& request, long double offsetDays) {
-    ScheduleSlot& row = s.slots[static_cast<std::size_t>(slot)];
+    ScheduleSlot& row = s.rows[static_cast<std::size_t>(slot)];
     const auto keep = [&](const PassWindow& pass) {
         const ScheduleBar bar = barOf(s, slot, pass);
         row.bars.push_back(bar);
@@ -74,7 +74,7 @@ std::uint32_t scheduleSlotRgb(int slot) {
 }
 
 bool BuildDaySchedule(DaySchedule& s, const ScheduleRequest& request) {
-    for (ScheduleSlot& slot : s.slots)
+    for (ScheduleSlot& slot : s.rows)
         slot = ScheduleSlot{};
     if (!s.scaleMeasured) {
         s.scaleX = static_cast<long double>(request.chartWidth) / scheduleDesignWidth;
@@ -89,9 +89,9 @@ bool BuildDaySchedule(DaySchedule& s, const ScheduleRequest& request) {
     s.originUtc = downToHour(s.chartStart.plusDays(-offsetDays));
 
     for (int k = 1; k <= slotCount; ++k) {
-        const ScheduleSlotSource& source = request.slots[static_cast<std::size_t>(k)];
+        const ScheduleSlotSource& source = request.sources[static_cast<std::size_t>(k)];
         if (source.name.empty()) continue;
-        ScheduleSlot& row = s.slots[static_cast<std::size_t>(k)];
+        ScheduleSlot& row = s.rows[static_cast<std::size_t>(k)];
         row.name = source.name;
         row.rowY = scaled(scheduleRowPitch * k, s.scaleY);
         if (!source.predicted) continue;
@@ -105,7 +105,7 @@ std::string ScheduleHint(const DaySchedule& s, int x, int y) {
         const int top = scaled(scheduleRowPitch * k - 8, s.scaleY);
         const int bottom = scaled(scheduleRowPitch * k + 9, s.scaleY);
         if (y < top || y >= bottom) continue;
-        for (const SchedulePass& pass : s.slots[static_cast<std::size_t>(k)].passes)
+        for (const SchedulePass& pass : s.rows[static_cast<std::size_t>(k)].passes)
             if (pass.bar.contains(x, y))
                 return hourMinuteText(pass.aosLocal) + " => " + hourMinuteText(pass.losLocal);
         return {};
@@ -127,7 +127,7 @@ std::vector<std::string> ScheduleText(const DaySchedule& s, const std::string& d
                                       const std::string& firstHourLabel) {
     std::vector<std::string> lines{"ORVANTIS  " + dateLabel + "  H=" + firstHourLabel + ":00"};
     for (int k = 1; k <= slotCount; ++k) {
-        const ScheduleSlot& slot = s.slots[static_cast<std::size_t>(k)];
+        const ScheduleSlot& slot = s.rows[static_cast<std::size_t>(k)];
         if (slot.name.empty()) continue;
         lines.emplace_back();
         lines.push_back(slot.name);

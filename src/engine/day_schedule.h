@@ -56,8 +56,8 @@ struct DaySchedule {
     bool scaleMeasured = false;
     long double scaleX = 1; // canvas pixels per design pixel
     long double scaleY = 1;
-    int rowRight = scheduleDesignWidth;              // the row lines' right end, canvas pixels
-    std::array<ScheduleSlot, slotCount + 1> slots{}; // 1..15
+    int rowRight = scheduleDesignWidth;             // the row lines' right end, canvas pixels
+    std::array<ScheduleSlot, slotCount + 1> rows{}; // 1..15
 };
 
 // The colours of the slots, red, blue, green, purple and navy, repeated every five slots.
@@ -85,7 +85,7 @@ struct ScheduleRequest {
     long double utcOffsetHours = 0;
     int chartWidth = scheduleDesignWidth; // the canvas, measured on the first build only
     int chartHeight = scheduleDesignHeight;
-    std::array<ScheduleSlotSource, slotCount + 1> slots{};
+    std::array<ScheduleSlotSource, slotCount + 1> sources{};
     NextPassFinder nextPass;
     // The one-second cycle: a build stops as soon as it is not running.
     std::function<bool()> cycleRunning;

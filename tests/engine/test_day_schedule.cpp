@@ -70,7 +70,7 @@ struct Fixture {
         r.step = step;
         r.nowLocal = nowLocal;
         r.utcOffsetHours = station.utcOffsetHours;
-        r.slots = sources;
+        r.sources = sources;
         r.nextPass = [this](int slot, DateTime startUtc) {
             ++searches;
             return nextPassWindow(elements[static_cast<std::size_t>(slot)], station, startUtc);
@@ -97,7 +97,7 @@ TEST(DaySchedule, BarsAreThePassesOfTheDay) {
 
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
-        const ScheduleSlot& row = schedule.slots[static_cast<std::size_t>(slot)];
+        const ScheduleSlot& row = schedule.rows[static_cast<std::size_t>(slot)];
         std::vector<PassWindow> expected =
             steppedPasses(f.elements[static_cast<std::size_t>(slot)], f.station, schedule.originUtc, 27 * 60);
         ASSERT_FALSE(expected.empty());
@@ -135,15 +135,15 @@ TEST(DaySchedule, StepForwardThenBackGivesTheSameChart) {
     ASSERT_TRUE(BuildDaySchedule(stepped, f.request(+1, sampleNowLocal)));
     EXPECT_TRUE(stepped.backEnabled);
     EXPECT_EQ(stepped.originUtc, DateTime::fromCivil(2018, 1, 22, 13, 0));
-    EXPECT_NE(stepped.slots[1].passes.front().aosLocal, today.slots[1].passes.front().aosLocal);
+    EXPECT_NE(stepped.rows[1].passes.front().aosLocal, today.rows[1].passes.front().aosLocal);
 
     ASSERT_TRUE(BuildDaySchedule(stepped, f.request(-1, sampleNowLocal)));
     EXPECT_FALSE(stepped.backEnabled);
     EXPECT_EQ(stepped.originUtc, today.originUtc);
     for (int slot = 1; slot <= slotCount; ++slot) {
         SCOPED_TRACE(slot);
-        const ScheduleSlot& a = today.slots[static_cast<std::size_t>(slot)];
-        const ScheduleSlot& b = stepped.slots[static_cast<std::size_t>(slot)];
+        const ScheduleSlot& a = today.rows[static_cast<std::size_t>(slot)];
+        const ScheduleSlot& b = stepped.rows[static_cast<std::size_t>(slot)];
         EXPECT_EQ(a.name, b.name);
         EXPECT_EQ(a.rowY, b.rowY);
         EXPECT_EQ(a.bars, b.bars);
@@ -164,8 +164,8 @@ TEST(DaySchedule, PassesBeyondTwentyAreDrawnButNotKept) {
     polar.put(1, uo11());
     DaySchedule fromPole;
     ASSERT_TRUE(BuildDaySchedule(fromPole, polar.request(0, sampleNowLocal)));
-    EXPECT_GE(fromPole.slots[1].bars.size(), 14u);
-    EXPECT_EQ(fromPole.slots[1].passes.size(), fromPole.slots[1].bars.size());
+    EXPECT_GE(fromPole.rows[1].bars.size(), 14u);
+    EXPECT_EQ(fromPole.rows[1].passes.size(), fromPole.rows[1].bars.size());
 
     // A pass of 10 minutes every hour: 25 rise within a day of the first.
     ScheduleRequest hourly = polar.request(0, sampleNowLocal);
@@ -176,7 +176,7 @@ TEST(DaySchedule, PassesBeyondTwentyAreDrawnButNotKept) {
     };
     DaySchedule often;
     ASSERT_TRUE(BuildDaySchedule(often, hourly));
-    const ScheduleSlot& row = often.slots[1];
+    const ScheduleSlot& row = often.rows[1];
     ASSERT_EQ(row.bars.size(), 25u);
     ASSERT_EQ(row.passes.size(), maxSchedulePasses);
     EXPECT_EQ(row.passes.back().bar, row.bars[19]);
@@ -195,7 +195,7 @@ TEST(DaySchedule, HintNamesThePassUnderThePointer) {
     f.put(2, iss2018());
     DaySchedule s;
     ASSERT_TRUE(BuildDaySchedule(s, f.request(0, sampleNowLocal)));
-    const SchedulePass& pass = s.slots[2].passes.at(1);
+    const SchedulePass& pass = s.rows[2].passes.at(1);
     const std::string expected = hourMinuteText(pass.aosLocal) + " => " + hourMinuteText(pass.losLocal);
     struct Case {
         int x, y;
@@ -227,9 +227,9 @@ TEST(DaySchedule, OriginLabelsAndScale) {
     EXPECT_EQ(s.scaleX, 1.5L);
     EXPECT_EQ(s.scaleY, 2.0L);
     EXPECT_EQ(s.rowRight, 1080);
-    EXPECT_EQ(s.slots[3].rowY, 150);
-    EXPECT_EQ(s.slots[3].passes.front().bar.top, 134);
-    EXPECT_EQ(s.slots[3].passes.front().bar.bottom, 168);
+    EXPECT_EQ(s.rows[3].rowY, 150);
+    EXPECT_EQ(s.rows[3].passes.front().bar.top, 134);
+    EXPECT_EQ(s.rows[3].passes.front().bar.bottom, 168);
     // The scale is measured once: a later build keeps it whatever size it is given.
     r.chartWidth = 720;
     r.step = 1;
@@ -244,10 +244,10 @@ TEST(DaySchedule, UnpredictedAndUnusedSlotsAndAStoppedCycle) {
     f.sources[2].predicted = false;
     DaySchedule s;
     ASSERT_TRUE(BuildDaySchedule(s, f.request(0, sampleNowLocal)));
-    EXPECT_EQ(s.slots[2].name, "SAUDISAT 1C (SO-50)");
-    EXPECT_EQ(s.slots[2].rowY, 50);
-    EXPECT_TRUE(s.slots[2].bars.empty());
-    EXPECT_TRUE(s.slots[5].name.empty());
+    EXPECT_EQ(s.rows[2].name, "SAUDISAT 1C (SO-50)");
+    EXPECT_EQ(s.rows[2].rowY, 50);
+    EXPECT_TRUE(s.rows[2].bars.empty());
+    EXPECT_TRUE(s.rows[5].name.empty());
 
     const std::vector<std::string> text = ScheduleText(s, "21/01/2018 LOCAL", "14");
     ASSERT_EQ(text.size(), 7u);
