@@ -119,6 +119,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     computeScale();
     LoadConfiguration();
     dx_ = std::make_unique<MainWindowDxHost>(*this);
+    createScheduleWindow();
 }
 
 TForm1::~TForm1() = default;
@@ -679,6 +680,5 @@ void TForm1::MenuSoleilClick() {}
 void TForm1::menugettingstartedClick() {}
 void TForm1::MenuAideClick() {}
 void TForm1::MenuEMEClick() {}
-void TForm1::SpeedButton24hClick() {}
 
 } // namespace orv::ui

@@ -13,6 +13,7 @@
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/SatelliteListBox.h"
+#include "ui/schedule/Orvantis24H.h"
 #include "ui/web/WebLink.h"
 
 #include <QFileInfo>
@@ -240,6 +241,7 @@ void TForm1::Initialisation() {
     liveLine_ = -1;
     stopTrackingAndRotators();
     hideDependentWindows();
+    if (scheduleWindow_) scheduleWindow_->hide();
     MenuSaveEph->setEnabled(false);
     antennaPanel_->showSelectedTab();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
@@ -515,6 +517,7 @@ void TForm1::Choix_menu_groupe(int groupIndex) {
         return;
     }
     cycle_->stop();
+    closeScheduleForRebuild();
     // The slots of another group are other satellites: the explorer view closes.
     if (explorerShown()) BitBtnClosePanelExplorerClick();
     for (int slot = 1; slot <= orv::slotCount; ++slot)
