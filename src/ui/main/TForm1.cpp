@@ -123,6 +123,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     dx_ = std::make_unique<MainWindowDxHost>(*this);
     new MainWindowRadioHost(*this, {&config_, context_.clock, [this] { return utcOffsetHours_; },
                                     [this] { return SpinEditPreVisu->value(); }, MenuFichier});
+    createScheduleWindow();
 }
 
 TForm1::~TForm1() = default;
@@ -695,6 +696,5 @@ bool TForm1::minuteChanged() const {
 
 void TForm1::menugettingstartedClick() {}
 void TForm1::MenuAideClick() {}
-void TForm1::SpeedButton24hClick() {}
 
 } // namespace orv::ui

@@ -21,6 +21,7 @@
 #include "rotator/rotator_framework.h"
 #include "ui/hf/SteeringSources.h"
 #include "ui/main/OneSecondCycle.h"
+#include "ui/schedule/ScheduleHost.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -89,6 +90,7 @@ struct MapHost;
 class MainWindowDxHost;
 class TFormDX;
 class WebLink;
+class TForm24H;
 
 // Who asks for the explorer view to be built: a click on a row first checks that the
 // satellite has a pass; the others rebuild the view of the explorer's own slot.
@@ -230,6 +232,7 @@ public:
     TFormDate* dateWindow() const { return dateWindow_; }
     TFormConv* convWindow() const { return convWindow_; }
     WebLink* webLink() const { return webLink_; }
+    TForm24H* scheduleWindow() const { return scheduleWindow_; }
     rotator::RotatorFramework& rotator() { return *rotator_; }
     // The one steering source of the rotator: satellite, Sun, Moon or HF beam.
     SteeringSources& steering() { return steering_; }
@@ -330,6 +333,9 @@ private:
     void ButtonConvClick();
     void BitBtnWEBClick();
     void createWebLink();
+    void createScheduleWindow();
+    void closeScheduleForRebuild();
+    void reopenScheduleAfterRebuild();
     void BitBtnAntenneClick();
     void SpeedButtonTrackClick();
     void CheckBoxOverlapClick(bool checked);
@@ -450,6 +456,9 @@ private:
     TFormDate* dateWindow_ = nullptr;
     TFormConv* convWindow_ = nullptr;
     WebLink* webLink_ = nullptr;
+    std::unique_ptr<ScheduleHost> scheduleHost_;
+    TForm24H* scheduleWindow_ = nullptr;
+    bool reopenSchedule_ = false; // the 24-hour chart closed while the table is built again
     // The rotator: its system links and pause when none were given, then the framework.
     std::unique_ptr<rotator::LinkSet> systemLinks_;
     std::unique_ptr<rotator::MonotonicClock> waitClock_;

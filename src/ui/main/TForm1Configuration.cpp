@@ -13,6 +13,7 @@
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/map/OrvantisMap.h"
 #include "ui/radio/MainWindowRadioHost.h"
+#include "ui/schedule/Orvantis24H.h"
 #include "ui/server/ServerPanel.h"
 
 #include <QGuiApplication>
@@ -161,6 +162,7 @@ data::Configuration TForm1::collectConfiguration() {
     if (mapWindow_) storeMapSettings(mapWindow_->settingsNow(), c);
     if (dx_) dx_->storeSettings(c);
     if (const auto* radio = findChild<MainWindowRadioHost*>()) radio->storeSettings(c);
+    if (scheduleWindow_) scheduleWindow_->storeSettings(c);
     c.language = MenuDeutsch->isChecked()    ? data::Language::Deutsch
                  : MenuEspagnol->isChecked() ? data::Language::Spanish
                  : MenuFrancais->isChecked() ? data::Language::French

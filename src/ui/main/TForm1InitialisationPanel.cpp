@@ -14,6 +14,7 @@
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/MoonSunLink.h"
 #include "ui/main/SatelliteListBox.h"
+#include "ui/schedule/Orvantis24H.h"
 #include "ui/web/WebLink.h"
 
 #include <QFileInfo>
@@ -241,6 +242,7 @@ void TForm1::Initialisation() {
     liveLine_ = -1;
     stopTrackingAndRotators();
     hideDependentWindows();
+    if (scheduleWindow_) scheduleWindow_->hide();
     MenuSaveEph->setEnabled(false);
     antennaPanel_->showSelectedTab();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
@@ -516,6 +518,7 @@ void TForm1::Choix_menu_groupe(int groupIndex) {
         return;
     }
     cycle_->stop();
+    closeScheduleForRebuild();
     // The slots of another group are other satellites: the explorer view closes.
     if (explorerShown()) BitBtnClosePanelExplorerClick();
     for (int slot = 1; slot <= orv::slotCount; ++slot)

@@ -187,13 +187,15 @@ void TForm1::Explorer() {
 
     MenuRename->setEnabled(false);
     showPassTableView();
-    SpeedButton24h->setEnabled(false);
+    SpeedButton24h->setEnabled(true);
     showDateTime();
     cycle_->start();
     cycle_->clearMinuteChange();
     if (explorerSlot_ != 0) {
         Ephemerides(ExplorerCaller::Elsewhere);
         refreshOrbitWindow();
+    } else {
+        reopenScheduleAfterRebuild();
     }
     reportMissingSatellites();
 }
