@@ -112,8 +112,10 @@ TFormHelp::TFormHelp() {
 }
 
 void TFormHelp::showPage(const QUrl& url) {
-    TextBrowserHelp->setSource(url);
+    // Shown first, so that the page is laid out at the window's width when it scrolls to
+    // the section.
     show();
+    TextBrowserHelp->setSource(url);
     raise();
     activateWindow();
 }
