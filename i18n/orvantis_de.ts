@@ -1296,6 +1296,89 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormHTML</name>
+    <message>
+        <source>HTML disabled</source>
+        <translation>HTML aus</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Aktualisiert:</translation>
+    </message>
+    <message>
+        <source>Upload disabled</source>
+        <translation>Upload aus</translation>
+    </message>
+    <message>
+        <source>Upload process</source>
+        <translation>Upload läuft</translation>
+    </message>
+    <message>
+        <source>Upload success</source>
+        <translation>Upload erfolgreich</translation>
+    </message>
+    <message>
+        <source>Upload failure</source>
+        <translation>Upload fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>ORVANTIS HTML</source>
+        <translation>ORVANTIS HTML</translation>
+    </message>
+    <message>
+        <source>Check to enable the HTML creation each minute</source>
+        <translation>Anhaken, um die HTML-Seite jede Minute zu erzeugen</translation>
+    </message>
+    <message>
+        <source>Check to upload on ftp server each minute</source>
+        <translation>Anhaken, um jede Minute auf den FTP-Server zu laden</translation>
+    </message>
+    <message>
+        <source>host: ftp.</source>
+        <translation>Server: ftp.</translation>
+    </message>
+    <message>
+        <source>host dir:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>user:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>pw:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Refresh period of the browser (sec)</source>
+        <translation>Aktualisierung im Browser alle (s)</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>TEST HTML</source>
+        <translation>TEST HTML</translation>
+    </message>
+    <message>
+        <source>TEST Upload</source>
+        <translation>TEST Upload</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The HTML page and relevant image are saved in the &quot;html&quot; directory of Orvantis. If upload on ftp server is enabled, give authorization to the firewall.</source>
+        <translation>Die HTML-Seite und ihr Bild werden im Ordner &quot;html&quot; von Orvantis gespeichert. Ist das Hochladen auf den FTP-Server aktiv, muss die Firewall es erlauben.</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormHelp</name>
     <message>
         <source>Orvantis Help</source>

@@ -1296,6 +1296,89 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormHTML</name>
+    <message>
+        <source>HTML disabled</source>
+        <translation>HTML desactivado</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Actualizado:</translation>
+    </message>
+    <message>
+        <source>Upload disabled</source>
+        <translation>Envío desactivado</translation>
+    </message>
+    <message>
+        <source>Upload process</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>Upload success</source>
+        <translation>Envío correcto</translation>
+    </message>
+    <message>
+        <source>Upload failure</source>
+        <translation>Fallo del envío</translation>
+    </message>
+    <message>
+        <source>ORVANTIS HTML</source>
+        <translation>ORVANTIS HTML</translation>
+    </message>
+    <message>
+        <source>Check to enable the HTML creation each minute</source>
+        <translation>Marcar para crear la página HTML cada minuto</translation>
+    </message>
+    <message>
+        <source>Check to upload on ftp server each minute</source>
+        <translation>Marcar para enviar al servidor ftp cada minuto</translation>
+    </message>
+    <message>
+        <source>host: ftp.</source>
+        <translation>servidor: ftp.</translation>
+    </message>
+    <message>
+        <source>host dir:</source>
+        <translation>carpeta:</translation>
+    </message>
+    <message>
+        <source>user:</source>
+        <translation>usuario:</translation>
+    </message>
+    <message>
+        <source>pw:</source>
+        <translation>clave:</translation>
+    </message>
+    <message>
+        <source>Refresh period of the browser (sec)</source>
+        <translation>Periodo de refresco del navegador (s)</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>TEST HTML</source>
+        <translation>PRUEBA HTML</translation>
+    </message>
+    <message>
+        <source>TEST Upload</source>
+        <translation>PRUEBA envío</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The HTML page and relevant image are saved in the &quot;html&quot; directory of Orvantis. If upload on ftp server is enabled, give authorization to the firewall.</source>
+        <translation>La página HTML y su imagen se guardan en la carpeta &quot;html&quot; de Orvantis. Si el envío al servidor ftp está activado, autorícelo en el cortafuegos.</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormHelp</name>
     <message>
         <source>Orvantis Help</source>

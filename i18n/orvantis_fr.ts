@@ -1296,6 +1296,89 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormHTML</name>
+    <message>
+        <source>HTML disabled</source>
+        <translation>HTML désactivé</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Mise à jour :</translation>
+    </message>
+    <message>
+        <source>Upload disabled</source>
+        <translation>Envoi désactivé</translation>
+    </message>
+    <message>
+        <source>Upload process</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <source>Upload success</source>
+        <translation>Envoi réussi</translation>
+    </message>
+    <message>
+        <source>Upload failure</source>
+        <translation>Echec de l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>ORVANTIS HTML</source>
+        <translation>ORVANTIS HTML</translation>
+    </message>
+    <message>
+        <source>Check to enable the HTML creation each minute</source>
+        <translation>Cocher pour créer la page HTML chaque minute</translation>
+    </message>
+    <message>
+        <source>Check to upload on ftp server each minute</source>
+        <translation>Cocher pour envoyer sur le serveur ftp chaque minute</translation>
+    </message>
+    <message>
+        <source>host: ftp.</source>
+        <translation>serveur : ftp.</translation>
+    </message>
+    <message>
+        <source>host dir:</source>
+        <translation>dossier :</translation>
+    </message>
+    <message>
+        <source>user:</source>
+        <translation>utilisateur :</translation>
+    </message>
+    <message>
+        <source>pw:</source>
+        <translation>mdp :</translation>
+    </message>
+    <message>
+        <source>Refresh period of the browser (sec)</source>
+        <translation>Période de rafraîchissement du navigateur (s)</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>TEST HTML</source>
+        <translation>TEST HTML</translation>
+    </message>
+    <message>
+        <source>TEST Upload</source>
+        <translation>TEST Envoi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The HTML page and relevant image are saved in the &quot;html&quot; directory of Orvantis. If upload on ftp server is enabled, give authorization to the firewall.</source>
+        <translation>La page HTML et son image sont enregistrées dans le dossier &quot;html&quot; d&apos;Orvantis. Si l&apos;envoi sur le serveur ftp est activé, autorisez-le dans le pare-feu.</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormHelp</name>
     <message>
         <source>Orvantis Help</source>

@@ -1296,6 +1296,89 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormHTML</name>
+    <message>
+        <source>HTML disabled</source>
+        <translation>HTML disattivato</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Aggiornato:</translation>
+    </message>
+    <message>
+        <source>Upload disabled</source>
+        <translation>Invio disattivato</translation>
+    </message>
+    <message>
+        <source>Upload process</source>
+        <translation>Invio in corso</translation>
+    </message>
+    <message>
+        <source>Upload success</source>
+        <translation>Invio riuscito</translation>
+    </message>
+    <message>
+        <source>Upload failure</source>
+        <translation>Invio fallito</translation>
+    </message>
+    <message>
+        <source>ORVANTIS HTML</source>
+        <translation>ORVANTIS HTML</translation>
+    </message>
+    <message>
+        <source>Check to enable the HTML creation each minute</source>
+        <translation>Spuntare per creare la pagina HTML ogni minuto</translation>
+    </message>
+    <message>
+        <source>Check to upload on ftp server each minute</source>
+        <translation>Spuntare per inviare al server ftp ogni minuto</translation>
+    </message>
+    <message>
+        <source>host: ftp.</source>
+        <translation>server: ftp.</translation>
+    </message>
+    <message>
+        <source>host dir:</source>
+        <translation>cartella:</translation>
+    </message>
+    <message>
+        <source>user:</source>
+        <translation>utente:</translation>
+    </message>
+    <message>
+        <source>pw:</source>
+        <translation>pw:</translation>
+    </message>
+    <message>
+        <source>Refresh period of the browser (sec)</source>
+        <translation>Periodo di aggiornamento del browser (s)</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>TEST HTML</source>
+        <translation>PROVA HTML</translation>
+    </message>
+    <message>
+        <source>TEST Upload</source>
+        <translation>PROVA invio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The HTML page and relevant image are saved in the &quot;html&quot; directory of Orvantis. If upload on ftp server is enabled, give authorization to the firewall.</source>
+        <translation>La pagina HTML e la relativa immagine sono salvate nella cartella &quot;html&quot; di Orvantis. Se l&apos;invio al server ftp è attivo, autorizzarlo nel firewall.</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormHelp</name>
     <message>
         <source>Orvantis Help</source>
