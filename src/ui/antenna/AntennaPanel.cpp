@@ -3,6 +3,7 @@
 
 #include "ui/antenna/RotatorEventsQt.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/help/HelpPages.h"
 
 #include "data/decimal_text.h"
 #include "rotator/parallel_cards.h"
@@ -22,8 +23,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -148,6 +151,14 @@ AntennaPanel::AntennaPanel(rotator::RotatorFramework& rotator, TrackControls con
     PageControlAntenne->setObjectName(QStringLiteral("PageControlAntenne"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControlAntenne);
+    // The panel's help, from its "?" button or F1.
+    auto* help = new QToolButton(PageControlAntenne);
+    help->setObjectName(QStringLiteral("SpeedButtonHelpAntenne"));
+    help->setText(QStringLiteral("?"));
+    PageControlAntenne->setCornerWidget(help);
+    connect(help, &QToolButton::clicked, this, [] { openHelpTopic(helpTopic); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [] { openHelpTopic(helpTopic); });
 
     TabSheetARSVCOM = new QWidget(PageControlAntenne);
     TabSheetARSVCOM->setObjectName(QStringLiteral("TabSheetARSVCOM"));
@@ -573,9 +584,9 @@ void AntennaPanel::retranslateUi() {
         if (isCard(r)) {
             page.port.box->setTitle(tr("Printer"));
             page.calibration->setTitle(tr("Calibration"));
-            page.calibrationLabels[0]->setText(tr("Bit/\u00b0Az = "));
-            page.calibrationLabels[1]->setText(tr("Bit/\u00b0El  = "));
-            page.calibrationLabels[2]->setText(tr("Zero/\u00b0Az= "));
+            page.calibrationLabels[0]->setText(tr("Bit/°Az = "));
+            page.calibrationLabels[1]->setText(tr("Bit/°El  = "));
+            page.calibrationLabels[2]->setText(tr("Zero/°Az= "));
         } else if (page.port.box) {
             page.port.box->setTitle(tr("Port"));
         }

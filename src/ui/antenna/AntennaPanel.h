@@ -50,6 +50,8 @@ struct TrackControls {
 class AntennaPanel : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int helpTopic = 13;
+
     AntennaPanel(rotator::RotatorFramework& rotator, TrackControls controls,
                  std::function<int()> minElevationDeg, QWidget* parent = nullptr);
 

@@ -13,6 +13,7 @@
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/explorer/TFormInfo.h"
+#include "ui/help/HelpPages.h"
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/MoonSunLink.h"
 #include "ui/main/SatelliteListBox.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     buildInitialisationPanel();
     buildPassTable();
     buildExplorerPanels();
+    buildHelpButtons();
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -258,8 +260,7 @@ void TForm1::buildMenus() {
     MenuAPropos = makeAction(this, "MenuAPropos");
     MenuAPropos->setShortcut(Qt::Key_F2);
     MenuInfoVersion = makeAction(this, "MenuInfoVersion", true);
-    for (QAction* item : {menugettingstarted, MenuAide, MenuAPropos})
-        item->setEnabled(false);
+    MenuAPropos->setEnabled(false);
     MenuAideMenu->addActions({menugettingstarted, MenuAide, MenuAPropos, MenuInfoVersion});
     bar->addMenu(MenuAideMenu);
 
@@ -358,27 +359,28 @@ void TForm1::setLanguage(data::Language language) {
         QAction* item;
         const char* identifier;
         const char* code; // translation file suffix; empty for the source language
-        const char* help;
     };
     const auto facts = [&]() -> LanguageFacts {
         switch (language) {
         case data::Language::Spanish:
-            return {MenuEspagnol, "Spanish", "es", "orvantis_es"};
+            return {MenuEspagnol, "Spanish", "es"};
         case data::Language::French:
-            return {MenuFrancais, "Francais", "fr", "orvantis_fr"};
+            return {MenuFrancais, "Francais", "fr"};
         case data::Language::Deutsch:
-            return {MenuDeutsch, "Deutsch", "de", "orvantis_de"};
+            return {MenuDeutsch, "Deutsch", "de"};
         case data::Language::Italian:
-            return {MenuItalien, "Italien", "it", "orvantis_en"};
+            return {MenuItalien, "Italien", "it"};
         case data::Language::English:
             break;
         }
-        return {MenuEnglish, "English", "", "orvantis_en"};
+        return {MenuEnglish, "English", ""};
     }();
 
     facts.item->setChecked(true);
     currentLanguage_ = QString::fromLatin1(facts.identifier);
-    helpFile_ = QStringLiteral(":/resources/help/%1.html").arg(QString::fromLatin1(facts.help));
+    helpFile_ = helpFileFor(currentLanguage_);
+    // The help follows before the windows relabel, so an open help page turns with them.
+    setHelpLanguage(currentLanguage_);
     QCoreApplication::removeTranslator(&translator_);
     if (*facts.code && translator_.load(QStringLiteral(":/i18n/orvantis_%1.qm").arg(facts.code)))
         QCoreApplication::installTranslator(&translator_);
@@ -689,12 +691,5 @@ const OneSecondCycle& TForm1::cycle() const {
 bool TForm1::minuteChanged() const {
     return cycle_->minuteChanged();
 }
-
-// ---------------------------------------------------------------------------------
-// Commands of windows that come with their own work. Each control exists, disabled
-// where pressing it would have no effect, and lands here.
-
-void TForm1::menugettingstartedClick() {}
-void TForm1::MenuAideClick() {}
 
 } // namespace orv::ui

@@ -267,6 +267,8 @@ private:
     void buildInitialisationPanel();
     void buildPassTable();
     void buildExplorerPanels();
+    // The help buttons of the main window (TForm1Help.cpp).
+    void buildHelpButtons();
     void connectControls();
     void retranslateUi();
     void computeScale();
