@@ -160,6 +160,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM</source>
         <translation>Bei ARSVCOM bitte GS232 und die von ARSVCOM angelegte virtuelle COM-Schnittstelle wählen</translation>
     </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 cannot be reached. Is rotctld running? Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) unter %1 nicht erreichbar. Läuft rotctld? Nachführung gestoppt; der nächste Start verbindet neu.</translation>
+    </message>
+    <message>
+        <source>The connection to Hamlib (rotctld) at %1 was lost. Tracking is stopped; the next start connects again.</source>
+        <translation>Verbindung zu Hamlib (rotctld) unter %1 verloren. Nachführung gestoppt; der nächste Start verbindet neu.</translation>
+    </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) unter %1 antwortet nicht. Nachführung gestoppt; der nächste Start verbindet neu.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -463,6 +475,141 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>Zero/°Az= </source>
         <translation>Null/°Az= </translation>
+    </message>
+    <message>
+        <source>Select Hamlib (rotctld)</source>
+        <translation>Hamlib (rotctld) wählen</translation>
+    </message>
+    <message>
+        <source>rotctld host</source>
+        <translation>rotctld-Host</translation>
+    </message>
+    <message>
+        <source>rotctld port</source>
+        <translation>rotctld-Port</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::EmePanel</name>
+    <message>
+        <source>My frequency:</source>
+        <translation>Meine Frequenz:</translation>
+    </message>
+    <message>
+        <source>DX frequency:</source>
+        <translation>DX-Frequenz:</translation>
+    </message>
+    <message>
+        <source>Max=</source>
+        <translation>Max=</translation>
+    </message>
+    <message>
+        <source> GHz</source>
+        <translation> GHz</translation>
+    </message>
+    <message>
+        <source>Enter a DX Locator</source>
+        <translation>DX-Locator eingeben</translation>
+    </message>
+    <message>
+        <source>Grid locator such as  AB12CD</source>
+        <translation>Locator, z. B.  AB12CD</translation>
+    </message>
+    <message>
+        <source>or choose a DXCC prefix</source>
+        <translation>oder DXCC-Präfix wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainWindowRadioHost</name>
+    <message>
+        <source>Radio (rigctld)...</source>
+        <translation>Funkgerät (rigctld)...</translation>
+    </message>
+    <message>
+        <source>Pass alerts on the desktop</source>
+        <translation>Überflug-Hinweise auf dem Desktop</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS...</source>
+        <translation>Programm bei AOS und LOS...</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS</source>
+        <translation>Programm bei AOS und LOS</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassAlerter</name>
+    <message numerus="yes">
+        <source>%1 rises in %n minute(s)</source>
+        <translation>
+            <numerusform>%1 geht in %n Minute auf</numerusform>
+            <numerusform>%1 geht in %n Minuten auf</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is rising now</source>
+        <translation>%1 geht jetzt auf</translation>
+    </message>
+    <message>
+        <source>Maximum elevation %1°, AOS azimuth %2°</source>
+        <translation>Maximale Elevation %1°, AOS-Azimut %2°</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::RadioPanel</name>
+    <message>
+        <source>The radio (rigctld) at %1 cannot be reached. Is rigctld running? Tuning is stopped.</source>
+        <translation>Funkgerät (rigctld) unter %1 nicht erreichbar. Läuft rigctld? Abstimmung gestoppt.</translation>
+    </message>
+    <message>
+        <source>The connection to the radio (rigctld) at %1 was lost. Tuning is stopped.</source>
+        <translation>Verbindung zum Funkgerät (rigctld) unter %1 verloren. Abstimmung gestoppt.</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 does not answer. Tuning is stopped.</source>
+        <translation>Das Funkgerät (rigctld) unter %1 antwortet nicht. Abstimmung gestoppt.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s dial was turned: tuning holds. Press Tune again to tune, or tick Follow to keep the offset.</source>
+        <translation>Der VFO wurde gedreht: Abstimmung angehalten. Erneut Abstimmen drücken, oder Folgen ankreuzen für den Versatz.</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Funkgerät</translation>
+    </message>
+    <message>
+        <source>Tune the radio through Hamlib (rigctld)</source>
+        <translation>Funkgerät über Hamlib (rigctld) abstimmen</translation>
+    </message>
+    <message>
+        <source>rigctld host</source>
+        <translation>rigctld-Host</translation>
+    </message>
+    <message>
+        <source>rigctld port</source>
+        <translation>rigctld-Port</translation>
+    </message>
+    <message>
+        <source>Step (Hz)</source>
+        <translation>Schritt (Hz)</translation>
+    </message>
+    <message>
+        <source>Follow: keep my dial offset</source>
+        <translation>Folgen: meinen Versatz halten</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Abstimmen</translation>
+    </message>
+    <message>
+        <source>Tune the radio for Doppler while the satellite is in view</source>
+        <translation>Doppler am Funkgerät nachführen, solange der Satellit sichtbar ist</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1046,25 @@ Sie bleiben in der Auswahl, bis Sie sie ändern.</translation>
 Group %2 has no element file until one is chosen for it.</source>
         <translation>Die Beispiel-Keplerdatei konnte nicht nach %1 kopiert werden (Datenträger voll?).
 Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TForm24H</name>
+    <message>
+        <source> LOCAL</source>
+        <translation> ORTSZEIT</translation>
+    </message>
+    <message>
+        <source>ORVANTIS - 24 HOUR TIMETABLE</source>
+        <translation>ORVANTIS - 24-STUNDEN-FAHRPLAN</translation>
+    </message>
+    <message>
+        <source>To print the 24H timetable</source>
+        <translation>24H-Fahrplan drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1761,141 @@ Bei einem Fehler prüfen Sie bitte Ihre Daten.</translation>
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormLune</name>
+    <message>
+        <source>ORVANTIS - MOON TRACKING  @</source>
+        <translation>ORVANTIS - MOND-NACHFÜHRUNG  @</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Copy visibility</source>
+        <translation>Sichtbarkeit kopieren</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC-Zeit</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Ortszeit</translation>
+    </message>
+    <message>
+        <source>EME settings</source>
+        <translation>EME-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>The Moon is not visible</source>
+        <translation>Der Mond ist nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Nachführen</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Mondaufgang</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Monduntergang</translation>
+    </message>
+    <message>
+        <source>CURRENT EME COVERAGE</source>
+        <translation>AKTUELLE EME-ABDECKUNG</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Neu zeichnen</translation>
+    </message>
+    <message>
+        <source>CURRENT VISIBILITY PERIOD</source>
+        <translation>AKTUELLE SICHTBARKEIT</translation>
+    </message>
+    <message>
+        <source>NEXT VISIBILITY PERIOD</source>
+        <translation>NÄCHSTE SICHTBARKEIT</translation>
+    </message>
+    <message>
+        <source>Moon is visible</source>
+        <translation>Mond ist sichtbar</translation>
+    </message>
+    <message>
+        <source>  Warning: No moonrise in the next 48 hours!  </source>
+        <translation>  Achtung: kein Mondaufgang in den nächsten 48 Stunden!  </translation>
+    </message>
+    <message>
+        <source>  Warning: No moon set in the next 48 hours!  </source>
+        <translation>  Achtung: kein Monduntergang in den nächsten 48 Stunden!  </translation>
+    </message>
+    <message>
+        <source> DATE &amp;  UTC  TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATUM &amp;  UTC-ZEIT    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source> DATE &amp; LOCAL TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATUM &amp; ORTSZEIT     EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>ACHTUNG : UTC-Zeiten !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>ACHTUNG : Ortszeiten !</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Nachführung läuft</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Moon not visible</source>
+        <translation>Nachführung nicht möglich: keine Antenne gewählt oder Mond nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Current value = </source>
+        <translation>Aktueller Wert = </translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>*SELF-DOPPLER @Ft=</source>
+        <translation>*SELF-DOPPLER @Ft=</translation>
+    </message>
+    <message>
+        <source>GHz.  </source>
+        <translation>GHz.  </translation>
+    </message>
+    <message>
+        <source>*DX-DOPPLER @Fx=</source>
+        <translation>*DX-DOPPLER @Fx=</translation>
+    </message>
+    <message>
+        <source>GHz  DX=</source>
+        <translation>GHz  DX=</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormMap</name>
     <message>
         <source>Sho&amp;w</source>
@@ -1868,6 +2169,40 @@ Wenn Sie eine eigene Erdkarte anzeigen wollen, muss sie
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormPrint24H</name>
+    <message>
+        <source>PRINT 24H</source>
+        <translation>DRUCK 24H</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>DRUCKEN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPrint24HPreview</name>
+    <message>
+        <source>PRINT 24H - PREVIEW</source>
+        <translation>DRUCK 24H - VORSCHAU</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormRename</name>
     <message>
         <source>ORVANTIS - Rename Satellites</source>
@@ -1888,6 +2223,33 @@ Wenn Sie eine eigene Erdkarte anzeigen wollen, muss sie
     <message>
         <source>It is recommanded to use the NORAD satellite number as reference</source>
         <translation>Es ist ratsam, die NORAD-Nummer des Satellits als Referenz zu benutzen</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormSoleil</name>
+    <message>
+        <source>SUN TRACKING</source>
+        <translation>SONNEN-NACHFÜHRUNG</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Nachführen</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Sun not visible</source>
+        <translation>Nachführung nicht möglich: keine Antenne gewählt oder Sonne nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Nachführung läuft</translation>
     </message>
 </context>
 <context>

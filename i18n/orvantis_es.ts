@@ -160,6 +160,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM</source>
         <translation>Si usa ARSVCOM, elija GS232 y el puerto COM virtual creado por ARSVCOM</translation>
     </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 cannot be reached. Is rotctld running? Tracking is stopped; the next start connects again.</source>
+        <translation>No se puede contactar con Hamlib (rotctld) en %1. ¿Está rotctld en marcha? Seguimiento detenido; el próximo inicio reconecta.</translation>
+    </message>
+    <message>
+        <source>The connection to Hamlib (rotctld) at %1 was lost. Tracking is stopped; the next start connects again.</source>
+        <translation>Se perdió la conexión con Hamlib (rotctld) en %1. Seguimiento detenido; el próximo inicio reconecta.</translation>
+    </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) en %1 no responde. Seguimiento detenido; el próximo inicio reconecta.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -463,6 +475,141 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>Zero/°Az= </source>
         <translation>Cero/°Az= </translation>
+    </message>
+    <message>
+        <source>Select Hamlib (rotctld)</source>
+        <translation>Usar Hamlib (rotctld)</translation>
+    </message>
+    <message>
+        <source>rotctld host</source>
+        <translation>Host rotctld</translation>
+    </message>
+    <message>
+        <source>rotctld port</source>
+        <translation>Puerto rotctld</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::EmePanel</name>
+    <message>
+        <source>My frequency:</source>
+        <translation>Mi frecuencia:</translation>
+    </message>
+    <message>
+        <source>DX frequency:</source>
+        <translation>Frecuencia DX:</translation>
+    </message>
+    <message>
+        <source>Max=</source>
+        <translation>Máx=</translation>
+    </message>
+    <message>
+        <source> GHz</source>
+        <translation> GHz</translation>
+    </message>
+    <message>
+        <source>Enter a DX Locator</source>
+        <translation>Introduzca un locator DX</translation>
+    </message>
+    <message>
+        <source>Grid locator such as  AB12CD</source>
+        <translation>Locator, por ejemplo  AB12CD</translation>
+    </message>
+    <message>
+        <source>or choose a DXCC prefix</source>
+        <translation>o elija un prefijo DXCC</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainWindowRadioHost</name>
+    <message>
+        <source>Radio (rigctld)...</source>
+        <translation>Radio (rigctld)...</translation>
+    </message>
+    <message>
+        <source>Pass alerts on the desktop</source>
+        <translation>Avisos de pase en el escritorio</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS...</source>
+        <translation>Programa a ejecutar en AOS y LOS...</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS</source>
+        <translation>Programa a ejecutar en AOS y LOS</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassAlerter</name>
+    <message numerus="yes">
+        <source>%1 rises in %n minute(s)</source>
+        <translation>
+            <numerusform>%1 sale en %n minuto</numerusform>
+            <numerusform>%1 sale en %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is rising now</source>
+        <translation>%1 está saliendo ahora</translation>
+    </message>
+    <message>
+        <source>Maximum elevation %1°, AOS azimuth %2°</source>
+        <translation>Elevación máxima %1°, azimut AOS %2°</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::RadioPanel</name>
+    <message>
+        <source>The radio (rigctld) at %1 cannot be reached. Is rigctld running? Tuning is stopped.</source>
+        <translation>No se puede contactar con la radio (rigctld) en %1. ¿Está rigctld en marcha? Sintonía detenida.</translation>
+    </message>
+    <message>
+        <source>The connection to the radio (rigctld) at %1 was lost. Tuning is stopped.</source>
+        <translation>Se perdió la conexión con la radio (rigctld) en %1. Sintonía detenida.</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 does not answer. Tuning is stopped.</source>
+        <translation>La radio (rigctld) en %1 no responde. Sintonía detenida.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s dial was turned: tuning holds. Press Tune again to tune, or tick Follow to keep the offset.</source>
+        <translation>Se movió el dial de la radio: sintonía en pausa. Pulse Sintonizar de nuevo, o marque Seguir para mantener el desvío.</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Tune the radio through Hamlib (rigctld)</source>
+        <translation>Sintonizar la radio con Hamlib (rigctld)</translation>
+    </message>
+    <message>
+        <source>rigctld host</source>
+        <translation>Host rigctld</translation>
+    </message>
+    <message>
+        <source>rigctld port</source>
+        <translation>Puerto rigctld</translation>
+    </message>
+    <message>
+        <source>Step (Hz)</source>
+        <translation>Paso (Hz)</translation>
+    </message>
+    <message>
+        <source>Follow: keep my dial offset</source>
+        <translation>Seguir: mantener mi desvío</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Sintonizar</translation>
+    </message>
+    <message>
+        <source>Tune the radio for Doppler while the satellite is in view</source>
+        <translation>Corregir el Doppler de la radio mientras el satélite es visible</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1046,25 @@ Siguen en la selección hasta que la cambie.</translation>
 Group %2 has no element file until one is chosen for it.</source>
         <translation>No se pudo copiar el fichero de elementos de ejemplo en %1 (¿disco lleno?).
 El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TForm24H</name>
+    <message>
+        <source> LOCAL</source>
+        <translation> LOCAL</translation>
+    </message>
+    <message>
+        <source>ORVANTIS - 24 HOUR TIMETABLE</source>
+        <translation>ORVANTIS - HORARIO DE 24 HORAS</translation>
+    </message>
+    <message>
+        <source>To print the 24H timetable</source>
+        <translation>Imprimir el horario de 24H</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1761,141 @@ En caso de fallo, por favor verifique sus datos.</translation>
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormLune</name>
+    <message>
+        <source>ORVANTIS - MOON TRACKING  @</source>
+        <translation>ORVANTIS - SEGUIMIENTO DE LA LUNA  @</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Copy visibility</source>
+        <translation>Copiar visibilidad</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>Hora UTC</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Hora local</translation>
+    </message>
+    <message>
+        <source>EME settings</source>
+        <translation>Ajustes EME</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevación</translation>
+    </message>
+    <message>
+        <source>The Moon is not visible</source>
+        <translation>La Luna no es visible</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Salida de la Luna</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Puesta de la Luna</translation>
+    </message>
+    <message>
+        <source>CURRENT EME COVERAGE</source>
+        <translation>COBERTURA EME ACTUAL</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Redibujar</translation>
+    </message>
+    <message>
+        <source>CURRENT VISIBILITY PERIOD</source>
+        <translation>PERIODO DE VISIBILIDAD ACTUAL</translation>
+    </message>
+    <message>
+        <source>NEXT VISIBILITY PERIOD</source>
+        <translation>PRÓXIMO PERIODO DE VISIBILIDAD</translation>
+    </message>
+    <message>
+        <source>Moon is visible</source>
+        <translation>La Luna es visible</translation>
+    </message>
+    <message>
+        <source>  Warning: No moonrise in the next 48 hours!  </source>
+        <translation>  Aviso: ¡sin salida de la Luna en las próximas 48 horas!  </translation>
+    </message>
+    <message>
+        <source>  Warning: No moon set in the next 48 hours!  </source>
+        <translation>  Aviso: ¡sin puesta de la Luna en las próximas 48 horas!  </translation>
+    </message>
+    <message>
+        <source> DATE &amp;  UTC  TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> FECHA &amp;  HORA UTC    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source> DATE &amp; LOCAL TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> FECHA &amp; HORA LOC.    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>Tenga en cuenta : ¡hora UTC!</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>Tenga en cuenta : ¡hora LOCAL!</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Seguimiento en curso</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Moon not visible</source>
+        <translation>Seguimiento no disponible: ninguna antena elegida o Luna no visible</translation>
+    </message>
+    <message>
+        <source>Current value = </source>
+        <translation>Valor actual = </translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>*SELF-DOPPLER @Ft=</source>
+        <translation>*SELF-DOPPLER @Ft=</translation>
+    </message>
+    <message>
+        <source>GHz.  </source>
+        <translation>GHz.  </translation>
+    </message>
+    <message>
+        <source>*DX-DOPPLER @Fx=</source>
+        <translation>*DX-DOPPLER @Fx=</translation>
+    </message>
+    <message>
+        <source>GHz  DX=</source>
+        <translation>GHz  DX=</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormMap</name>
     <message>
         <source>Sho&amp;w</source>
@@ -1868,6 +2169,40 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormPrint24H</name>
+    <message>
+        <source>PRINT 24H</source>
+        <translation>IMPRIMIR 24H</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRIMIR</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPrint24HPreview</name>
+    <message>
+        <source>PRINT 24H - PREVIEW</source>
+        <translation>IMPRIMIR 24H - VISTA PREVIA</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormRename</name>
     <message>
         <source>ORVANTIS - Rename Satellites</source>
@@ -1888,6 +2223,33 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     <message>
         <source>It is recommanded to use the NORAD satellite number as reference</source>
         <translation>Se recomienda usar como referencia los números de satélite NORAD</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormSoleil</name>
+    <message>
+        <source>SUN TRACKING</source>
+        <translation>SEGUIMIENTO DEL SOL</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevación</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Sun not visible</source>
+        <translation>Seguimiento no disponible: ninguna antena elegida o Sol no visible</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Seguimiento en curso</translation>
     </message>
 </context>
 <context>

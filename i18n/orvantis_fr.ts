@@ -160,6 +160,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM</source>
         <translation>Si vous utilisez ARSVCOM, choisissez GS232 et le port COM virtuel créé par ARSVCOM</translation>
     </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 cannot be reached. Is rotctld running? Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) injoignable à %1. rotctld est-il lancé ? Poursuite arrêtée ; le prochain lancement se reconnecte.</translation>
+    </message>
+    <message>
+        <source>The connection to Hamlib (rotctld) at %1 was lost. Tracking is stopped; the next start connects again.</source>
+        <translation>Connexion perdue avec Hamlib (rotctld) à %1. Poursuite arrêtée ; le prochain lancement se reconnecte.</translation>
+    </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) à %1 ne répond pas. Poursuite arrêtée ; le prochain lancement se reconnecte.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -463,6 +475,141 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>Zero/°Az= </source>
         <translation>Zéro/°Az= </translation>
+    </message>
+    <message>
+        <source>Select Hamlib (rotctld)</source>
+        <translation>Choisir Hamlib (rotctld)</translation>
+    </message>
+    <message>
+        <source>rotctld host</source>
+        <translation>Hôte rotctld</translation>
+    </message>
+    <message>
+        <source>rotctld port</source>
+        <translation>Port rotctld</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::EmePanel</name>
+    <message>
+        <source>My frequency:</source>
+        <translation>Ma fréquence :</translation>
+    </message>
+    <message>
+        <source>DX frequency:</source>
+        <translation>Fréquence DX :</translation>
+    </message>
+    <message>
+        <source>Max=</source>
+        <translation>Max=</translation>
+    </message>
+    <message>
+        <source> GHz</source>
+        <translation> GHz</translation>
+    </message>
+    <message>
+        <source>Enter a DX Locator</source>
+        <translation>Entrez un locator DX</translation>
+    </message>
+    <message>
+        <source>Grid locator such as  AB12CD</source>
+        <translation>Locator, par exemple  AB12CD</translation>
+    </message>
+    <message>
+        <source>or choose a DXCC prefix</source>
+        <translation>ou choisissez un préfixe DXCC</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainWindowRadioHost</name>
+    <message>
+        <source>Radio (rigctld)...</source>
+        <translation>Radio (rigctld)...</translation>
+    </message>
+    <message>
+        <source>Pass alerts on the desktop</source>
+        <translation>Alertes de passage sur le bureau</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS...</source>
+        <translation>Programme lancé à l&apos;AOS et au LOS...</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS</source>
+        <translation>Programme lancé à l&apos;AOS et au LOS</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassAlerter</name>
+    <message numerus="yes">
+        <source>%1 rises in %n minute(s)</source>
+        <translation>
+            <numerusform>%1 se lève dans %n minute</numerusform>
+            <numerusform>%1 se lève dans %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is rising now</source>
+        <translation>%1 se lève maintenant</translation>
+    </message>
+    <message>
+        <source>Maximum elevation %1°, AOS azimuth %2°</source>
+        <translation>Élévation maximale %1°, azimut AOS %2°</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::RadioPanel</name>
+    <message>
+        <source>The radio (rigctld) at %1 cannot be reached. Is rigctld running? Tuning is stopped.</source>
+        <translation>Radio (rigctld) injoignable à %1. rigctld est-il lancé ? Accord arrêté.</translation>
+    </message>
+    <message>
+        <source>The connection to the radio (rigctld) at %1 was lost. Tuning is stopped.</source>
+        <translation>Connexion perdue avec la radio (rigctld) à %1. Accord arrêté.</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 does not answer. Tuning is stopped.</source>
+        <translation>La radio (rigctld) à %1 ne répond pas. Accord arrêté.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s dial was turned: tuning holds. Press Tune again to tune, or tick Follow to keep the offset.</source>
+        <translation>Le VFO de la radio a été tourné : accord suspendu. Appuyez sur Accorder, ou cochez Suivre pour garder le décalage.</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Tune the radio through Hamlib (rigctld)</source>
+        <translation>Accorder la radio via Hamlib (rigctld)</translation>
+    </message>
+    <message>
+        <source>rigctld host</source>
+        <translation>Hôte rigctld</translation>
+    </message>
+    <message>
+        <source>rigctld port</source>
+        <translation>Port rigctld</translation>
+    </message>
+    <message>
+        <source>Step (Hz)</source>
+        <translation>Pas (Hz)</translation>
+    </message>
+    <message>
+        <source>Follow: keep my dial offset</source>
+        <translation>Suivre : garder mon décalage</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Accorder</translation>
+    </message>
+    <message>
+        <source>Tune the radio for Doppler while the satellite is in view</source>
+        <translation>Corriger le Doppler de la radio pendant que le satellite est visible</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1046,25 @@ Ils restent dans la sélection tant que vous ne la changez pas.</translation>
 Group %2 has no element file until one is chosen for it.</source>
         <translation>Le fichier d&apos;éléments d&apos;exemple n&apos;a pas pu être copié dans %1 (disque plein ?).
 Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en choisit pas.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TForm24H</name>
+    <message>
+        <source> LOCAL</source>
+        <translation> LOCALE</translation>
+    </message>
+    <message>
+        <source>ORVANTIS - 24 HOUR TIMETABLE</source>
+        <translation>ORVANTIS - PLANNING SUR 24 HEURES</translation>
+    </message>
+    <message>
+        <source>To print the 24H timetable</source>
+        <translation>Imprimer le planning 24H</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1761,141 @@ En cas d&apos;échec, vérifiez vos données SVP.</translation>
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormLune</name>
+    <message>
+        <source>ORVANTIS - MOON TRACKING  @</source>
+        <translation>ORVANTIS - POURSUITE DE LA LUNE  @</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Copy visibility</source>
+        <translation>Copier la visibilité</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>Heure UTC</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Heure locale</translation>
+    </message>
+    <message>
+        <source>EME settings</source>
+        <translation>Réglages EME</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elévation</translation>
+    </message>
+    <message>
+        <source>The Moon is not visible</source>
+        <translation>La Lune n&apos;est pas visible</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Poursuivre</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever de Lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher de Lune</translation>
+    </message>
+    <message>
+        <source>CURRENT EME COVERAGE</source>
+        <translation>COUVERTURE EME ACTUELLE</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Redessiner</translation>
+    </message>
+    <message>
+        <source>CURRENT VISIBILITY PERIOD</source>
+        <translation>PÉRIODE DE VISIBILITÉ ACTUELLE</translation>
+    </message>
+    <message>
+        <source>NEXT VISIBILITY PERIOD</source>
+        <translation>PROCHAINE PÉRIODE DE VISIBILITÉ</translation>
+    </message>
+    <message>
+        <source>Moon is visible</source>
+        <translation>La Lune est visible</translation>
+    </message>
+    <message>
+        <source>  Warning: No moonrise in the next 48 hours!  </source>
+        <translation>  Attention : pas de lever de Lune dans les 48 heures !  </translation>
+    </message>
+    <message>
+        <source>  Warning: No moon set in the next 48 hours!  </source>
+        <translation>  Attention : pas de coucher de Lune dans les 48 heures !  </translation>
+    </message>
+    <message>
+        <source> DATE &amp;  UTC  TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATE &amp;  HEURE UTC    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source> DATE &amp; LOCAL TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATE &amp; HEURE LOC.    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>ATTENTION : Heures UTC !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>ATTENTION : Heures locales !</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Poursuite en cours</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Moon not visible</source>
+        <translation>Poursuite impossible : aucune antenne choisie ou Lune non visible</translation>
+    </message>
+    <message>
+        <source>Current value = </source>
+        <translation>Valeur actuelle = </translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>*SELF-DOPPLER @Ft=</source>
+        <translation>*SELF-DOPPLER @Ft=</translation>
+    </message>
+    <message>
+        <source>GHz.  </source>
+        <translation>GHz.  </translation>
+    </message>
+    <message>
+        <source>*DX-DOPPLER @Fx=</source>
+        <translation>*DX-DOPPLER @Fx=</translation>
+    </message>
+    <message>
+        <source>GHz  DX=</source>
+        <translation>GHz  DX=</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormMap</name>
     <message>
         <source>Sho&amp;w</source>
@@ -1868,6 +2169,40 @@ Si vous voulez afficher votre propre carte de la Terre, elle doit
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormPrint24H</name>
+    <message>
+        <source>PRINT 24H</source>
+        <translation>IMPRESSION 24H</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRESSION</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPrint24HPreview</name>
+    <message>
+        <source>PRINT 24H - PREVIEW</source>
+        <translation>IMPRESSION 24H - APERÇU</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormRename</name>
     <message>
         <source>ORVANTIS - Rename Satellites</source>
@@ -1888,6 +2223,33 @@ Si vous voulez afficher votre propre carte de la Terre, elle doit
     <message>
         <source>It is recommanded to use the NORAD satellite number as reference</source>
         <translation>Il est recommandé d&apos;utiliser le numéro NORAD du satellite comme référence origine</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormSoleil</name>
+    <message>
+        <source>SUN TRACKING</source>
+        <translation>POURSUITE DU SOLEIL</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elévation</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Poursuivre</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Sun not visible</source>
+        <translation>Poursuite impossible : aucune antenne choisie ou Soleil non visible</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Poursuite en cours</translation>
     </message>
 </context>
 <context>

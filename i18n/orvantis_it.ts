@@ -160,6 +160,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM</source>
         <translation>Se usate ARSVCOM, scegliete GS232 e la porta COM virtuale creata da ARSVCOM</translation>
     </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 cannot be reached. Is rotctld running? Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) su %1 non raggiungibile. rotctld è avviato? Inseguimento fermato; il prossimo avvio si riconnette.</translation>
+    </message>
+    <message>
+        <source>The connection to Hamlib (rotctld) at %1 was lost. Tracking is stopped; the next start connects again.</source>
+        <translation>Connessione persa con Hamlib (rotctld) su %1. Inseguimento fermato; il prossimo avvio si riconnette.</translation>
+    </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) su %1 non risponde. Inseguimento fermato; il prossimo avvio si riconnette.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -463,6 +475,141 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>Zero/°Az= </source>
         <translation>Zero/°Az= </translation>
+    </message>
+    <message>
+        <source>Select Hamlib (rotctld)</source>
+        <translation>Usa Hamlib (rotctld)</translation>
+    </message>
+    <message>
+        <source>rotctld host</source>
+        <translation>Host rotctld</translation>
+    </message>
+    <message>
+        <source>rotctld port</source>
+        <translation>Porta rotctld</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::EmePanel</name>
+    <message>
+        <source>My frequency:</source>
+        <translation>Mia frequenza:</translation>
+    </message>
+    <message>
+        <source>DX frequency:</source>
+        <translation>Frequenza DX:</translation>
+    </message>
+    <message>
+        <source>Max=</source>
+        <translation>Max=</translation>
+    </message>
+    <message>
+        <source> GHz</source>
+        <translation> GHz</translation>
+    </message>
+    <message>
+        <source>Enter a DX Locator</source>
+        <translation>Inserire un locatore DX</translation>
+    </message>
+    <message>
+        <source>Grid locator such as  AB12CD</source>
+        <translation>Locatore, ad esempio  AB12CD</translation>
+    </message>
+    <message>
+        <source>or choose a DXCC prefix</source>
+        <translation>o scegliere un prefisso DXCC</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainWindowRadioHost</name>
+    <message>
+        <source>Radio (rigctld)...</source>
+        <translation>Radio (rigctld)...</translation>
+    </message>
+    <message>
+        <source>Pass alerts on the desktop</source>
+        <translation>Avvisi di passaggio sul desktop</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS...</source>
+        <translation>Programma da avviare ad AOS e LOS...</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS</source>
+        <translation>Programma da avviare ad AOS e LOS</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassAlerter</name>
+    <message numerus="yes">
+        <source>%1 rises in %n minute(s)</source>
+        <translation>
+            <numerusform>%1 sorge tra %n minuto</numerusform>
+            <numerusform>%1 sorge tra %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is rising now</source>
+        <translation>%1 sta sorgendo ora</translation>
+    </message>
+    <message>
+        <source>Maximum elevation %1°, AOS azimuth %2°</source>
+        <translation>Elevazione massima %1°, azimut AOS %2°</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::RadioPanel</name>
+    <message>
+        <source>The radio (rigctld) at %1 cannot be reached. Is rigctld running? Tuning is stopped.</source>
+        <translation>Radio (rigctld) su %1 non raggiungibile. rigctld è avviato? Sintonia fermata.</translation>
+    </message>
+    <message>
+        <source>The connection to the radio (rigctld) at %1 was lost. Tuning is stopped.</source>
+        <translation>Connessione persa con la radio (rigctld) su %1. Sintonia fermata.</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 does not answer. Tuning is stopped.</source>
+        <translation>La radio (rigctld) su %1 non risponde. Sintonia fermata.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s dial was turned: tuning holds. Press Tune again to tune, or tick Follow to keep the offset.</source>
+        <translation>La manopola della radio è stata girata: sintonia sospesa. Premere Sintonizza, o spuntare Segui per tenere lo scarto.</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Tune the radio through Hamlib (rigctld)</source>
+        <translation>Sintonizza la radio con Hamlib (rigctld)</translation>
+    </message>
+    <message>
+        <source>rigctld host</source>
+        <translation>Host rigctld</translation>
+    </message>
+    <message>
+        <source>rigctld port</source>
+        <translation>Porta rigctld</translation>
+    </message>
+    <message>
+        <source>Step (Hz)</source>
+        <translation>Passo (Hz)</translation>
+    </message>
+    <message>
+        <source>Follow: keep my dial offset</source>
+        <translation>Segui: tieni il mio scarto</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Sintonizza</translation>
+    </message>
+    <message>
+        <source>Tune the radio for Doppler while the satellite is in view</source>
+        <translation>Correggi il Doppler della radio mentre il satellite è visibile</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1046,25 @@ Restano nella selezione finché non la cambiate.</translation>
 Group %2 has no element file until one is chosen for it.</source>
         <translation>Non è stato possibile copiare il file di elementi d&apos;esempio in %1 (disco pieno?).
 Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TForm24H</name>
+    <message>
+        <source> LOCAL</source>
+        <translation> LOCALE</translation>
+    </message>
+    <message>
+        <source>ORVANTIS - 24 HOUR TIMETABLE</source>
+        <translation>ORVANTIS - ORARIO DELLE 24 ORE</translation>
+    </message>
+    <message>
+        <source>To print the 24H timetable</source>
+        <translation>Stampa l&apos;orario 24H</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1761,141 @@ In caso di errore, verificare i vostri dati.</translation>
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormLune</name>
+    <message>
+        <source>ORVANTIS - MOON TRACKING  @</source>
+        <translation>ORVANTIS - INSEGUIMENTO LUNA  @</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Copy visibility</source>
+        <translation>Copia visibilità</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>Ora UTC</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Ora locale</translation>
+    </message>
+    <message>
+        <source>EME settings</source>
+        <translation>Impostazioni EME</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevazione</translation>
+    </message>
+    <message>
+        <source>The Moon is not visible</source>
+        <translation>La Luna non è visibile</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Insegui</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Sorgere Luna</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Tramonto Luna</translation>
+    </message>
+    <message>
+        <source>CURRENT EME COVERAGE</source>
+        <translation>COPERTURA EME ATTUALE</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Ridisegna</translation>
+    </message>
+    <message>
+        <source>CURRENT VISIBILITY PERIOD</source>
+        <translation>VISIBILITÀ ATTUALE</translation>
+    </message>
+    <message>
+        <source>NEXT VISIBILITY PERIOD</source>
+        <translation>PROSSIMA VISIBILITÀ</translation>
+    </message>
+    <message>
+        <source>Moon is visible</source>
+        <translation>La Luna è visibile</translation>
+    </message>
+    <message>
+        <source>  Warning: No moonrise in the next 48 hours!  </source>
+        <translation>  Attenzione: nessun sorgere della Luna nelle prossime 48 ore!  </translation>
+    </message>
+    <message>
+        <source>  Warning: No moon set in the next 48 hours!  </source>
+        <translation>  Attenzione: nessun tramonto della Luna nelle prossime 48 ore!  </translation>
+    </message>
+    <message>
+        <source> DATE &amp;  UTC  TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATA &amp;   ORA UTC     EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source> DATE &amp; LOCAL TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATA &amp; ORA LOCALE    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>Prendi nota : Gli orari sono in UTC !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>Prendi nota : Gli orari sono in orari Legale !</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Inseguimento in corso</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Moon not visible</source>
+        <translation>Inseguimento non disponibile: nessuna antenna scelta o Luna non visibile</translation>
+    </message>
+    <message>
+        <source>Current value = </source>
+        <translation>Valore attuale = </translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>*SELF-DOPPLER @Ft=</source>
+        <translation>*SELF-DOPPLER @Ft=</translation>
+    </message>
+    <message>
+        <source>GHz.  </source>
+        <translation>GHz.  </translation>
+    </message>
+    <message>
+        <source>*DX-DOPPLER @Fx=</source>
+        <translation>*DX-DOPPLER @Fx=</translation>
+    </message>
+    <message>
+        <source>GHz  DX=</source>
+        <translation>GHz  DX=</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormMap</name>
     <message>
         <source>Sho&amp;w</source>
@@ -1868,6 +2169,40 @@ If you want to display your own earth map, it must
     </message>
 </context>
 <context>
+    <name>orv::ui::TFormPrint24H</name>
+    <message>
+        <source>PRINT 24H</source>
+        <translation>STAMPA 24H</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Caratteri</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>STAMPA</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPrint24HPreview</name>
+    <message>
+        <source>PRINT 24H - PREVIEW</source>
+        <translation>STAMPA 24H - ANTEPRIMA</translation>
+    </message>
+</context>
+<context>
     <name>orv::ui::TFormRename</name>
     <message>
         <source>ORVANTIS - Rename Satellites</source>
@@ -1888,6 +2223,33 @@ If you want to display your own earth map, it must
     <message>
         <source>It is recommanded to use the NORAD satellite number as reference</source>
         <translation>Si raccomanda di utilizzare il numero NORAD del satellite come riferimento</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormSoleil</name>
+    <message>
+        <source>SUN TRACKING</source>
+        <translation>INSEGUIMENTO SOLE</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevazione</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Insegui</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Sun not visible</source>
+        <translation>Inseguimento non disponibile: nessuna antenna scelta o Sole non visibile</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Inseguimento in corso</translation>
     </message>
 </context>
 <context>
