@@ -1,15 +1,14 @@
 #include "moon_command.h"
+#include "command_arguments.h"
 
 #include "predict_command.h"
 
 #include "engine/moon_listing.h"
 #include "engine/numeric.h"
 
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 namespace orv {
 
@@ -26,24 +25,6 @@ struct MoonOptions {
     bool utc = false;
 };
 
-struct UsageError {
-    std::string message;
-};
-
-long double numberArgument(const std::string& option, const std::string& text, long double low,
-                           long double high) {
-    long double value = 0;
-    if (!parseDecimal(text, '.', value) || !std::isfinite(value))
-        throw UsageError{option + ": \"" + text + "\" is not a number"};
-    if (value < low || value > high) {
-        std::ostringstream range;
-        range << option << ": " << text << " is out of range (" << static_cast<double>(low) << " to "
-              << static_cast<double>(high) << ")";
-        throw UsageError{range.str()};
-    }
-    return value;
-}
-
 // A frequency in GHz: above 0, at most the settings panel's maximum.
 long double frequencyArgument(const std::string& option, const std::string& text) {
     const long double ghz = numberArgument(option, text, 0, EmeSettings::maxFrequencyGHz);
@@ -51,24 +32,8 @@ long double frequencyArgument(const std::string& option, const std::string& text
     return ghz;
 }
 
-DateTime instantArgument(const std::string& text) {
-    int year, month, day, hour, minute;
-    char tail;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5 ||
-        year < 1957 || year > 2199 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59)
-        throw UsageError{"--at: \"" + text + "\" is not a date and time of the form YYYY-MM-DD HH:MM"};
-    const DateTime instant = DateTime::fromCivil(year, month, day, hour, minute);
-    int y, m, d, h, mi, s;
-    instant.civil(y, m, d, h, mi, s);
-    if (d != day) throw UsageError{"--at: \"" + text + "\" is not a date of the calendar"};
-    return instant;
-}
-
 std::string locatorArgument(const std::string& option, const std::string& text) {
-    std::string locator = text;
-    for (char& c : locator)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const std::string locator = upperCased(text);
     if (!moonSiteFromLocator(locator))
         throw UsageError{option + ": \"" + text + "\" is not a 6-character locator such as JN18CU"};
     return locator;

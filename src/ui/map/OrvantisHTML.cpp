@@ -1,5 +1,6 @@
 #include "OrvantisHTML.h"
 
+#include "ui/common/NamedControls.h"
 #include "ui/common/TextBridge.h"
 
 #include <QButtonGroup>
@@ -16,22 +17,6 @@
 
 namespace orv::ui {
 
-namespace {
-
-QLineEdit* edit(QWidget* parent, const char* name) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    return field;
-}
-
-QLabel* label(QWidget* parent, const char* name) {
-    auto* text = new QLabel(parent);
-    text->setObjectName(QString::fromLatin1(name));
-    return text;
-}
-
-} // namespace
-
 TFormHTML::TFormHTML(web::WebExportSettings& settings, QWidget* parent)
     : OrvantisDialog(helpTopic, parent), settings_(settings) {
     setObjectName(QStringLiteral("FormHTML"));
@@ -45,14 +30,14 @@ TFormHTML::TFormHTML(web::WebExportSettings& settings, QWidget* parent)
     layout->addWidget(CheckBoxEnableUploadFTP);
 
     auto* server = new QGridLayout;
-    LabelHost = label(this, "LabelHost");
-    LabelHostDir = label(this, "LabelHostDir");
-    LabelUser = label(this, "LabelUser");
-    LabelPass = label(this, "LabelPass");
-    EditHost = edit(this, "EditHost");
-    EditHostDir = edit(this, "EditHostDir");
-    Edituser = edit(this, "Edituser");
-    EditPass = edit(this, "EditPass");
+    LabelHost = makeLabel(this, "LabelHost");
+    LabelHostDir = makeLabel(this, "LabelHostDir");
+    LabelUser = makeLabel(this, "LabelUser");
+    LabelPass = makeLabel(this, "LabelPass");
+    EditHost = makeEdit(this, "EditHost");
+    EditHostDir = makeEdit(this, "EditHostDir");
+    Edituser = makeEdit(this, "Edituser");
+    EditPass = makeEdit(this, "EditPass");
     EditPass->setEchoMode(QLineEdit::Password);
     const std::array<std::pair<QLabel*, QLineEdit*>, 4> rows{
         {{LabelHost, EditHost}, {LabelHostDir, EditHostDir}, {LabelUser, Edituser}, {LabelPass, EditPass}}};
@@ -64,7 +49,7 @@ TFormHTML::TFormHTML(web::WebExportSettings& settings, QWidget* parent)
     layout->addLayout(server);
 
     auto* refresh = new QHBoxLayout;
-    LabelRefreshBrowser = label(this, "LabelRefreshBrowser");
+    LabelRefreshBrowser = makeLabel(this, "LabelRefreshBrowser");
     SpinEditRefreshBrowser = new QSpinBox(this);
     SpinEditRefreshBrowser->setObjectName(QStringLiteral("SpinEditRefreshBrowser"));
     SpinEditRefreshBrowser->setRange(web::minBrowserRefreshSeconds, web::maxBrowserRefreshSeconds);
@@ -100,9 +85,9 @@ TFormHTML::TFormHTML(web::WebExportSettings& settings, QWidget* parent)
         buttons->addWidget(button);
     layout->addLayout(buttons);
 
-    LabelHTML = label(this, "LabelHTML");
-    LabelUpload = label(this, "LabelUpload");
-    LabelNotice = label(this, "LabelNotice");
+    LabelHTML = makeLabel(this, "LabelHTML");
+    LabelUpload = makeLabel(this, "LabelUpload");
+    LabelNotice = makeLabel(this, "LabelNotice");
     LabelNotice->setWordWrap(true);
     layout->addWidget(LabelHTML);
     layout->addWidget(LabelUpload);

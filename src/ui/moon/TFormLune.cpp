@@ -8,6 +8,7 @@
 #include "engine/numeric.h"
 #include "rotator/rotator_framework.h"
 #include "server/position_lines.h"
+#include "ui/common/NamedControls.h"
 #include "ui/common/TextBridge.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -39,12 +40,6 @@ namespace {
 
 constexpr int coverageStartMs = 200;
 constexpr int coverageRefreshMs = 2 * 60 * 1000;
-
-QLabel* makeLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 QLineEdit* makeBox(QWidget* parent, const char* name) {
     auto* box = new QLineEdit(parent);

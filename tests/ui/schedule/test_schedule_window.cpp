@@ -1,6 +1,7 @@
 // The 24-hour chart window, its print dialog and preview, driven through their object
 // names on the offscreen platform, with the engine's real predictions.
 
+#include "../pdf_text.h"
 #include "../ui_test_support.h"
 #include "engine/day_schedule.h"
 #include "engine/element_file.h"
@@ -13,9 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -95,28 +94,8 @@ struct Chart {
     QWidget* canvas() const { return find<QWidget>(QStringLiteral("Image24H")); }
     QImage picture() const { return canvas()->grab().toImage(); }
 
-    QStringList printedLines() const {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!pdftotext.waitForFinished(20000)) qFatal("pdftotext did not finish");
-        static const QRegularExpression pageNumber(QStringLiteral("^\\d+$"));
-        QStringList lines;
-        for (const QString& line :
-             QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-            const QString words = line.simplified();
-            if (!words.isEmpty() && !pageNumber.match(words).hasMatch()) lines << words;
-        }
-        return lines;
-    }
-    QString pdfTitle() const {
-        QProcess pdfinfo;
-        pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-        if (!pdfinfo.waitForFinished(20000)) qFatal("pdfinfo did not finish");
-        for (const QString& line :
-             QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
-        return {};
-    }
+    QStringList printedLines() const { return orv::test::pdfLines(pdf); }
+    QString pdfTitle() const { return orv::test::pdfTitle(pdf); }
 };
 
 } // namespace
