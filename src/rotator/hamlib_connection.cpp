@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 
@@ -29,8 +30,10 @@ constexpr qsizetype maxLineBytes = 4096;
 // its socket ends; the connection forgets it before that.
 class HamlibSession final : public QObject {
 public:
-    HamlibSession(HamlibConnection* owner, int connectTimeoutMs, int answerTimeoutMs)
-        : owner_(owner), answerTimeoutMs_(answerTimeoutMs) {
+    HamlibSession(HamlibConnection* owner, std::string host, int port, int connectTimeoutMs,
+                  int answerTimeoutMs)
+        : owner_(owner), host_(std::move(host)), port_(port), connectTimeoutMs_(connectTimeoutMs),
+          answerTimeoutMs_(answerTimeoutMs) {
         timer_.setSingleShot(true);
         QObject::connect(&socket_, &QTcpSocket::connected, this, [this] { connected(); });
         QObject::connect(&socket_, &QTcpSocket::readyRead, this, [this] { readAnswers(); });
@@ -38,11 +41,17 @@ public:
                          [this](QAbstractSocket::SocketError) { ended(); });
         QObject::connect(&socket_, &QTcpSocket::disconnected, this, [this] { ended(); });
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { timedOut(); });
-        timer_.start(connectTimeoutMs);
     }
 
-    void start(const std::string& host, int port) {
-        socket_.connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
+    // Connects once the previous session, if any, has ended: the daemon serves each
+    // connection on its own, so a command on this one could otherwise overtake the last
+    // commands of the previous one.
+    void startAfter(HamlibSession* previous) {
+        if (!previous || previous->finished()) {
+            start();
+            return;
+        }
+        QObject::connect(previous, &QObject::destroyed, this, [this] { start(); });
     }
 
     void send(const std::string& line, HamlibConnection::AnswerHandler handler) {
@@ -55,18 +64,25 @@ public:
         write(bytes);
     }
 
-    // Closed by its connection: what is queued still goes out, then the socket ends. A
-    // peer that cannot be reached is still reported.
+    // Closed by its connection: what is queued still goes out and the socket ends once
+    // the peer has answered it, so that a command on a later connection cannot overtake
+    // it in the daemon. A peer that cannot be reached is still reported.
     void drain() {
         draining_ = true;
-        waiting_.clear();
-        if (connected_)
+        for (HamlibConnection::AnswerHandler& handler : waiting_)
+            handler = nullptr;
+        if (!connected_) {
+            if (pending_.isEmpty()) finish();
+            return;
+        }
+        if (waiting_.empty())
             socket_.disconnectFromHost();
-        else if (pending_.isEmpty())
-            finish();
+        else if (!timer_.isActive())
+            timer_.start(answerTimeoutMs_);
     }
 
     void forgetOwner() { owner_ = nullptr; }
+    bool finished() const { return finished_; }
 
     void finish() {
         if (finished_) return;
@@ -78,6 +94,12 @@ public:
     }
 
 private:
+    void start() {
+        if (finished_) return;
+        timer_.start(connectTimeoutMs_);
+        socket_.connectToHost(QString::fromStdString(host_), static_cast<quint16>(port_));
+    }
+
     void write(const QByteArray& bytes) {
         socket_.write(bytes);
         socket_.flush();
@@ -88,7 +110,7 @@ private:
         connected_ = true;
         timer_.stop();
         if (!pending_.isEmpty()) write(std::exchange(pending_, {}));
-        if (draining_) socket_.disconnectFromHost();
+        if (draining_ && waiting_.empty()) socket_.disconnectFromHost();
     }
 
     void readAnswers() {
@@ -111,9 +133,14 @@ private:
                 timer_.stop();
             else
                 timer_.start(answerTimeoutMs_);
+            if (draining_) {
+                if (!waiting_.empty()) continue;
+                socket_.disconnectFromHost();
+                return;
+            }
             // The handler may close or reopen the connection, and so end this session.
             QPointer<HamlibSession> alive(this);
-            if (handler && owner_ && !draining_) handler(answer);
+            if (handler && owner_) handler(answer);
             if (!alive || draining_) return;
         }
         if (socket_.bytesAvailable() > maxLineBytes) failed(NetworkFailure::Lost);
@@ -143,6 +170,9 @@ private:
     }
 
     HamlibConnection* owner_;
+    std::string host_;
+    int port_;
+    int connectTimeoutMs_;
     int answerTimeoutMs_;
     QTcpSocket socket_{this};
     QTimer timer_{this};
@@ -165,8 +195,10 @@ HamlibConnection::~HamlibConnection() {
 
 void HamlibConnection::open(const std::string& host, int port) {
     if (session_) return;
-    session_ = new HamlibSession(this, connectTimeoutMs_, answerTimeoutMs_);
-    session_->start(host, port);
+    std::erase_if(draining_, [](const QPointer<HamlibSession>& s) { return s.isNull() || s->finished(); });
+    HamlibSession* previous = draining_.empty() ? nullptr : draining_.back().data();
+    session_ = new HamlibSession(this, host, port, connectTimeoutMs_, answerTimeoutMs_);
+    session_->startAfter(previous);
 }
 
 bool HamlibConnection::isOpen() const {
@@ -180,9 +212,14 @@ void HamlibConnection::send(const std::string& line, AnswerHandler handler) {
 void HamlibConnection::close() {
     if (!session_) return;
     HamlibSession* session = std::exchange(session_, nullptr);
-    std::erase_if(draining_, [](const QPointer<HamlibSession>& s) { return s.isNull(); });
     draining_.emplace_back(session);
     session->drain();
+}
+
+bool HamlibConnection::settled() const {
+    return !session_ && std::all_of(draining_.begin(), draining_.end(), [](const QPointer<HamlibSession>& s) {
+        return s.isNull() || s->finished();
+    });
 }
 
 void HamlibConnection::abort() {

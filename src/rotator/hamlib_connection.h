@@ -39,10 +39,13 @@ public:
     // Sends one command line ("\n" is added); lines sent while connecting wait for the
     // connection. The handler gets the command's answer.
     void send(const std::string& line, AnswerHandler handler = {});
-    // Lines already sent still go out, then the connection ends; nothing waits here.
+    // Lines already sent still go out and are answered, then the connection ends; nothing
+    // waits here. The next connection reaches the daemon only after that.
     void close();
     // Ends the connection at once.
     void abort();
+    // No connection open, and the closed ones have sent what they had.
+    bool settled() const;
 
 private:
     friend class HamlibSession;

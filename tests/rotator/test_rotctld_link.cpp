@@ -158,6 +158,40 @@ TEST_F(Rotctld, KillingTheDaemonMidPassStopsTrackingAndTheNextStartReconnects) {
     EXPECT_EQ(events.texts.size(), 1u);
 }
 
+// Each new connection's first command is written while the connection comes up: it must
+// reach the daemon and be answered, at the start of tracking as after a stop.
+TEST_F(Rotctld, TheFirstCommandOfEachNewConnectionIsAnswered) {
+    rotator.state.showCommands = true;
+    for (int start = 0; start < 3; ++start) {
+        events.label.clear();
+        trackLive();
+        rotator.followSatellite(10.0L, 170.0L + start); // refused by the dummy: RPRT -1
+        const std::string expected = "P 10.0 " + std::to_string(170 + start) + ".0 RPRT -1";
+        EXPECT_TRUE(waitUntil([&] { return events.label == expected; })) << events.label;
+        rotator.stopSatelliteTracking();
+    }
+    trackLive();
+    rotator.followSatellite(4.0L, 2.0L);
+    EXPECT_TRUE(reaches(4, 2));
+    EXPECT_TRUE(events.texts.empty());
+}
+
+// The stop ends one connection and the park position goes out on the next: the daemon
+// serves each connection on its own, so the park must not be overtaken by the stop.
+TEST_F(Rotctld, AParkAfterTheStopIsNotOvertakenByIt) {
+    RotatorConfig& hamlib = rotator.settings[R::Hamlib];
+    ASSERT_TRUE(rotator.setParking(R::Hamlib, true));
+    for (int park = 1; park <= 4; ++park) {
+        hamlib.testAzDeg = 5 * park;
+        hamlib.testElDeg = park;
+        trackLive();
+        rotator.followSatellite(300.0L, 60.0L);
+        rotator.parkAntennas(); // "S" closes the tracking connection, "P" opens the next
+        EXPECT_TRUE(reaches(5 * park, park)) << "park " << park;
+    }
+    EXPECT_TRUE(events.texts.empty());
+}
+
 TEST_F(Rotctld, ADaemonThatIsNotThereIsReported) {
     daemon.kill();
     trackLive();

@@ -1,8 +1,8 @@
 // Satellite tracking through Hamlib end to end: rotctld's dummy rotator on 127.0.0.1,
 // chosen as "Hamlib (rotctld)" in the settings panel, follows a pass of LO-19 while the
 // clock steps second by second. The rotator's position, read back with "p" on a second
-// connection, goes through the positions the GS-232 interface commands, and the settings
-// are kept.
+// connection, goes through the positions the GS-232 interface commands; killing the
+// daemon mid-pass stops tracking with its message, and the settings are kept.
 
 #include "../window_fixture.h"
 
@@ -133,6 +133,7 @@ class TestHamlibTracking : public QObject {
 private slots:
     void initTestCase();
     void followsAPassThroughTheGs232Positions();
+    void killingTheDaemonStopsTrackingWithAMessage();
 };
 
 void TestHamlibTracking::initTestCase() {
@@ -192,6 +193,36 @@ void TestHamlibTracking::followsAPassThroughTheGs232Positions() {
     QVERIFY(ini.contains(QStringLiteral("PORT_ROTCTLD=%1").arg(t.daemon.port())));
     QVERIFY(ini.contains("HOST_ROTCTLD=127.0.0.1"));
     QVERIFY(ini.contains("STEP_ROTCTLD=10"));
+}
+
+void TestHamlibTracking::killingTheDaemonStopsTrackingWithAMessage() {
+    HamlibTracking t;
+    QVERIFY(t.daemon.start());
+    t.h.clock.set(at(13, 14, 0));
+    t.chooseHamlib();
+    t.explore();
+    t.h.tick();
+    t.track()->click();
+    t.h.tick();
+    // The dummy starts turning: the command arrived. It is asked four times a second, as
+    // in reaches(), and may take its time on a loaded machine.
+    QElapsedTimer sinceAsked;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     if (sinceAsked.isValid() && sinceAsked.elapsed() < 250) return false;
+                     sinceAsked.start();
+                     return t.position().first > 0.5;
+                 },
+                 15000),
+             qPrintable(t.h.messages.join(QLatin1Char('\n'))));
+    t.daemon.kill();
+    QVERIFY(waitUntil([&] { return !t.h.messages.isEmpty(); }));
+    QVERIFY(!t.track()->isChecked());
+    QVERIFY(t.h.messages.last().contains(QStringLiteral("was lost")));
+    // The cycle goes on.
+    for (int second = 0; second < 5; ++second)
+        t.h.tick();
+    QCOMPARE(t.h.messages.size(), 1);
 }
 
 QTEST_MAIN(TestHamlibTracking)
