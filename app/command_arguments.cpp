@@ -23,13 +23,17 @@ long double numberArgument(const std::string& option, const std::string& text, l
 }
 
 DateTime instantArgument(const std::string& text) {
-    int year, month, day, hour, minute;
+    int year, month, day, hour, minute, second = 0;
     char tail;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5 ||
-        year < 1957 || year > 2199 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59)
-        throw UsageError{"--at: \"" + text + "\" is not a date and time of the form YYYY-MM-DD HH:MM"};
-    const DateTime instant = DateTime::fromCivil(year, month, day, hour, minute);
+    const int fields =
+        std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail);
+    // Seconds may follow (":SS").
+    const bool withSeconds = fields == 6 && tail == ':' &&
+                             std::sscanf(text.c_str(), "%*4d-%*2d-%*2d %*2d:%*2d:%2d%c", &second, &tail) == 1;
+    if ((fields != 5 && !withSeconds) || year < 1957 || year > 2199 || month < 1 || month > 12 || day < 1 ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        throw UsageError{"--at: \"" + text + "\" is not a date and time of the form YYYY-MM-DD HH:MM[:SS]"};
+    const DateTime instant = DateTime::fromCivil(year, month, day, hour, minute, second);
     int y, m, d, h, mi, s;
     instant.civil(y, m, d, h, mi, s);
     if (d != day) throw UsageError{"--at: \"" + text + "\" is not a date of the calendar"};

@@ -17,7 +17,7 @@ struct UsageError {
 long double numberArgument(const std::string& option, const std::string& text, long double low,
                            long double high);
 
-// "YYYY-MM-DD HH:MM", a date of the calendar.
+// "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS", a date of the calendar.
 DateTime instantArgument(const std::string& text);
 
 // Locators are accepted in either case, as the window's upper-case fields take them.

@@ -4,6 +4,9 @@
 #ifdef ORVANTIS_WITH_WEB
 #include "download_command.h"
 #endif
+#ifdef ORVANTIS_WITH_TRACK
+#include "track_command.h"
+#endif
 
 #ifdef ORVANTIS_WITH_WINDOWS
 #include "data/configuration.h"
@@ -110,6 +113,9 @@ int main(int argc, char** argv) {
         return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
     }
     if (has("--moon")) return orv::runMoon(args, std::cout, std::cerr, orv::Clock::instance());
+#ifdef ORVANTIS_WITH_TRACK
+    if (has("--track")) return orv::runTrack(args, std::cout, std::cerr, orv::Clock::instance());
+#endif
 #ifdef ORVANTIS_WITH_WEB
     if (has("--download"))
         return orv::runDownload(args, std::cin, std::cout, std::cerr,

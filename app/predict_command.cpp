@@ -3,6 +3,7 @@
 #include "data/pass_table_slot.h"
 
 #include "moon_command.h"
+#include "track_command.h"
 
 #include "engine/covisibility.h"
 #include "engine/dx_location.h"
@@ -252,8 +253,10 @@ std::string commandLineHelp() {
            "                --satellite NAME [--satellite NAME ...] [options]\n"
            "       orvantis --download URL --output FILE [--user NAME --login-url URL [--password-stdin]]\n"
            "       orvantis --moon --station LOCATOR [options]\n"
+           "       orvantis --track --elements FILE --station LOCATOR --satellite NAME --rotctld HOST:PORT\n"
+           "                [options]\n"
            "\n"
-           "Without --predict, --download or --moon, Orvantis starts its window.\n"
+           "Without --predict, --download, --moon or --track, Orvantis starts its window.\n"
            "\n"
            "Headless prediction (for scripts and cron jobs; the output format is stable):\n"
            "  --elements FILE       three-line element file (name line, then the two element lines)\n"
@@ -305,7 +308,7 @@ std::string commandLineHelp() {
            "failed (the previous file is intact), 2 bad arguments. Passwords are never taken\n"
            "from the command line.\n"
            "\n" +
-           moonCommandHelp() +
+           moonCommandHelp() + trackCommandHelp() +
            "Options of the window:\n"
            "  --home DIR            keep Orvantis.ini and the other files in DIR; by default\n"
            "                        $ORVANTIS_HOME, else the program's folder when it holds\n"

@@ -15,6 +15,7 @@ public:
     bool isOpen() const override { return connection_.isOpen(); }
     void write(const std::string& line) override;
     void close() override { connection_.close(); }
+    bool settled() const override { return connection_.settled(); }
 
 private:
     HamlibConnection connection_;
