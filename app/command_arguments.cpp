@@ -2,6 +2,8 @@
 
 #include "engine/numeric.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -44,6 +46,38 @@ std::string upperCased(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
+}
+
+void placeAtLocator(Station& station, const std::string& option, const std::string& locator) {
+    bool valid = locator.size() == 6;
+    for (std::size_t k = 0; valid && k < 6; ++k) {
+        const char c = locator[k];
+        valid = k < 2 ? (c >= 'A' && c <= 'R') : k < 4 ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'X');
+    }
+    const auto coordinates = valid ? locatorToCoordinates(locator) : std::nullopt;
+    if (!coordinates)
+        throw UsageError{option + ": \"" + locator + "\" is not a 6-character locator such as JN18CU"};
+    long double longitude = 0, latitude = 0;
+    parseDecimal(coordinates->longitudeText, '.', longitude);
+    parseDecimal(coordinates->latitudeText, '.', latitude);
+    station.longitudeWestDeg = coordinates->east ? -longitude : longitude;
+    station.latitudeDeg = coordinates->north ? latitude : -latitude;
+    station.locator = locator;
+}
+
+Catalogue elementsArgument(const std::string& path) {
+    auto read = readElementFile(path, ReadOptions{}, nullptr);
+    if (const auto* error = std::get_if<ElementFileError>(&read)) {
+        std::string message = elementFileErrorMessage(*error);
+        std::replace(message.begin(), message.end(), '\r', ' ');
+        throw UsageError{"\"" + path + "\": " + message};
+    }
+    return std::move(std::get<Catalogue>(read));
+}
+
+bool satelliteListed(const Catalogue& catalogue, const std::string& name) {
+    return std::any_of(catalogue.entries.begin(), catalogue.entries.end(),
+                       [&](const CatalogueEntry& e) { return e.name == name; });
 }
 
 } // namespace orv

@@ -3,6 +3,8 @@
 // throws, and the readers of numbers, instants and locators.
 
 #include "engine/calendar.h"
+#include "engine/element_file.h"
+#include "engine/station.h"
 
 #include <string>
 
@@ -22,5 +24,30 @@ DateTime instantArgument(const std::string& text);
 
 // Locators are accepted in either case, as the window's upper-case fields take them.
 std::string upperCased(std::string text);
+
+// Places the station at the centre of a 6-character locator such as JN18CU (upper case),
+// as the initialisation panel shows it.
+void placeAtLocator(Station& station, const std::string& option, const std::string& locator);
+
+// The station's options shared by the commands (--altitude, --utc-offset,
+// --min-elevation); false for another option. value() takes the option's value.
+template <class Value> bool stationOption(const std::string& option, Value value, Station& station) {
+    if (option == "--altitude")
+        station.altitudeM = numberArgument(option, value(), 0, 8000);
+    else if (option == "--utc-offset")
+        station.utcOffsetHours = numberArgument(option, value(), -12, 12);
+    else if (option == "--min-elevation")
+        station.minElevationDeg = numberArgument(option, value(), -5, 20);
+    else
+        return false;
+    return true;
+}
+
+// The element file named by --elements; throws UsageError with the reader's message.
+Catalogue elementsArgument(const std::string& path);
+
+// The satellite has a valid set in the file (a set that failed its checks is missing, as
+// it is for the window).
+bool satelliteListed(const Catalogue& catalogue, const std::string& name);
 
 } // namespace orv

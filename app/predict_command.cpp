@@ -40,19 +40,6 @@ struct PredictOptions {
     bool centre180 = false;
 };
 
-// A 6-character locator such as JN18CU, checked character by character.
-LocatorCoordinates locatorArgument(const std::string& option, const std::string& locator) {
-    bool valid = locator.size() == 6;
-    for (std::size_t k = 0; valid && k < 6; ++k) {
-        const char c = locator[k];
-        valid = k < 2 ? (c >= 'A' && c <= 'R') : k < 4 ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'X');
-    }
-    const auto coordinates = valid ? locatorToCoordinates(locator) : std::nullopt;
-    if (!coordinates)
-        throw UsageError{option + ": \"" + locator + "\" is not a 6-character locator such as JN18CU"};
-    return *coordinates;
-}
-
 // The DX station, placed as the DX window places it from a locator or from coordinates.
 std::optional<Station> dxArgument(const PredictOptions& options) {
     const bool byCoordinates = options.dxLatitude || options.dxLongitudeEast;
@@ -62,7 +49,8 @@ std::optional<Station> dxArgument(const PredictOptions& options) {
     if (!options.listing) throw UsageError{"the DX station's listing needs --listing"};
     DxLocation dx;
     if (options.dxLocator) {
-        locatorArgument("--dx", *options.dxLocator);
+        Station checked;
+        placeAtLocator(checked, "--dx", *options.dxLocator);
         placeDxAtLocator(dx, *options.dxLocator, '.');
     } else if (options.dxLatitude && options.dxLongitudeEast) {
         placeDxAt(dx, *options.dxLatitude, -*options.dxLongitudeEast, '.');
@@ -90,12 +78,8 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
             options.latitude = numberArgument(option, value(), -89.99L, 89.99L);
         else if (option == "--longitude")
             options.longitudeEast = numberArgument(option, value(), -180, 180);
-        else if (option == "--altitude")
-            options.station.altitudeM = numberArgument(option, value(), 0, 8000);
-        else if (option == "--utc-offset")
-            options.station.utcOffsetHours = numberArgument(option, value(), -12, 12);
-        else if (option == "--min-elevation")
-            options.station.minElevationDeg = numberArgument(option, value(), -5, 20);
+        else if (stationOption(option, value, options.station))
+            continue;
         else if (option == "--satellite")
             options.satellites.push_back(value());
         else if (option == "--at")
@@ -134,15 +118,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         throw UsageError{"give either --station or --latitude and --longitude, not both"};
 
     if (options.locator) {
-        const std::string& locator = *options.locator;
-        const LocatorCoordinates coordinates = locatorArgument("--station", locator);
-        // The station takes the coordinates as the initialisation panel shows them.
-        long double longitude = 0, latitude = 0;
-        parseDecimal(coordinates.longitudeText, '.', longitude);
-        parseDecimal(coordinates.latitudeText, '.', latitude);
-        options.station.longitudeWestDeg = coordinates.east ? -longitude : longitude;
-        options.station.latitudeDeg = coordinates.north ? latitude : -latitude;
-        options.station.locator = locator;
+        placeAtLocator(options.station, "--station", *options.locator);
     } else if (options.latitude && options.longitudeEast) {
         options.station.latitudeDeg = *options.latitude;
         options.station.longitudeWestDeg = -*options.longitudeEast;
@@ -171,21 +147,14 @@ void printCovisibility(std::ostream& out, const PassInfo& pass, const Station& d
 int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock,
                const MapRenderer& renderMap) {
     PredictOptions options;
+    Catalogue catalogue;
     try {
         options = parseArguments(args);
+        catalogue = elementsArgument(options.elementsPath);
     } catch (const UsageError& error) {
         err << "orvantis: " << error.message << "\n";
         return exitBadArguments;
     }
-
-    auto read = readElementFile(options.elementsPath, ReadOptions{}, nullptr);
-    if (const auto* error = std::get_if<ElementFileError>(&read)) {
-        std::string message = elementFileErrorMessage(*error);
-        std::replace(message.begin(), message.end(), '\r', ' ');
-        err << "orvantis: \"" << options.elementsPath << "\": " << message << "\n";
-        return exitBadArguments;
-    }
-    Catalogue& catalogue = std::get<Catalogue>(read);
 
     Clock fixedClock;
     fixedClock.set(options.at ? *options.at : clock.now());
@@ -196,10 +165,7 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
         // A set that failed its checks (a checksum) is not in the catalogue: it is missing,
         // as it is for the window. The Moon's elements are built in.
         const std::string& name = options.satellites[k];
-        const bool listed =
-            name == "MOON" || std::any_of(catalogue.entries.begin(), catalogue.entries.end(),
-                                          [&](const CatalogueEntry& e) { return e.name == name; });
-        if (!listed) {
+        if (name != "MOON" && !satelliteListed(catalogue, name)) {
             err << missingSatelliteMessage << "\n";
             return exitBadArguments;
         }

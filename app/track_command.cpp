@@ -98,12 +98,8 @@ TrackOptions trackArguments(const std::vector<std::string>& args) {
             options.elementsPath = value();
         else if (option == "--station")
             locator = upperCased(value());
-        else if (option == "--altitude")
-            options.station.altitudeM = numberArgument(option, value(), 0, 8000);
-        else if (option == "--utc-offset")
-            options.station.utcOffsetHours = numberArgument(option, value(), -12, 12);
-        else if (option == "--min-elevation")
-            options.station.minElevationDeg = numberArgument(option, value(), -5, 20);
+        else if (stationOption(option, value, options.station))
+            continue;
         else if (option == "--satellite")
             options.satellites.push_back(value());
         else if (option == "--rotctld")
@@ -137,15 +133,7 @@ TrackOptions trackArguments(const std::vector<std::string>& args) {
         throw UsageError{std::to_string(slotCount) + tooManySatellitesText};
     if (options.rotctldHost.empty()) throw UsageError{"--rotctld HOST:PORT is required"};
     if (!locator) throw UsageError{"--station LOCATOR is required"};
-    const auto coordinates = locatorToCoordinates(*locator);
-    if (locator->size() != 6 || !coordinates)
-        throw UsageError{"--station: \"" + *locator + "\" is not a 6-character locator such as JN18CU"};
-    long double longitude = 0, latitude = 0;
-    parseDecimal(coordinates->longitudeText, '.', longitude);
-    parseDecimal(coordinates->latitudeText, '.', latitude);
-    options.station.longitudeWestDeg = coordinates->east ? -longitude : longitude;
-    options.station.latitudeDeg = coordinates->north ? latitude : -latitude;
-    options.station.locator = *locator;
+    placeAtLocator(options.station, "--station", *locator);
     return options;
 }
 
@@ -165,6 +153,19 @@ private:
     const Clock& clock_;
     std::ostream& out_;
     std::ostream& err_;
+};
+
+// The system's links, with the rotator daemon's connection held here: the end waits for it.
+class TrackLinks final : public rot::LinkSet {
+public:
+    rot::SerialLink& serial(R rotator) override { return system_.serial(rotator); }
+    rot::ParallelPort& parallel() override { return system_.parallel(); }
+    rot::ProgramStarter& programs() override { return system_.programs(); }
+    rot::NetworkLink& network() override { return rotctld; }
+    rot::RotctldLink rotctld;
+
+private:
+    rot::SystemLinks system_;
 };
 
 class NoPause final : public rot::Waiter {
@@ -201,14 +202,12 @@ public:
     }
 
     int load() {
-        auto read = readElementFile(options_.elementsPath, ReadOptions{}, nullptr);
-        if (const auto* error = std::get_if<ElementFileError>(&read)) {
-            std::string message = elementFileErrorMessage(*error);
-            std::replace(message.begin(), message.end(), '\r', ' ');
-            err_ << "orvantis: \"" << options_.elementsPath << "\": " << message << "\n";
+        try {
+            catalogue_ = elementsArgument(options_.elementsPath);
+        } catch (const UsageError& error) {
+            err_ << "orvantis: " << error.message << "\n";
             return exitBadArguments;
         }
-        catalogue_ = std::move(std::get<Catalogue>(read));
         if (!options_.radioDataPath.empty()) {
             const auto lines = data::readTextLines(options_.radioDataPath);
             if (!lines) {
@@ -220,9 +219,7 @@ public:
         slots_.resize(options_.satellites.size());
         for (std::size_t k = 0; k < slots_.size(); ++k) {
             const std::string& name = options_.satellites[k];
-            const bool listed = std::any_of(catalogue_.entries.begin(), catalogue_.entries.end(),
-                                            [&](const CatalogueEntry& e) { return e.name == name; });
-            if (!listed) {
+            if (!satelliteListed(catalogue_, name)) {
                 err_ << missingSatelliteMessage << "\n";
                 return exitBadArguments;
             }
@@ -267,7 +264,7 @@ public:
         line_(options_.park ? "END rotator parked" : "END rotator stopped");
         QElapsedTimer waited;
         waited.start();
-        while (!links_.network().settled() && waited.elapsed() < finishTimeoutMs)
+        while (!links_.rotctld.settled() && waited.elapsed() < finishTimeoutMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
@@ -379,7 +376,7 @@ private:
     std::vector<std::string> radioLines_;
     PassSearch search_;
     std::vector<Slot> slots_;
-    rot::SystemLinks links_;
+    TrackLinks links_;
     NoPause pause_;
     TrackEvents events_;
     rot::RotatorFramework rotator_;

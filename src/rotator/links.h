@@ -93,8 +93,6 @@ public:
     virtual void write(const std::string& line) = 0;
     // What was written still goes out, then the connection ends.
     virtual void close() = 0;
-    // Closed, and what was written before closing has gone out (or failed).
-    virtual bool settled() const { return !isOpen(); }
 };
 
 // The links of all interfaces.

@@ -15,7 +15,8 @@ public:
     bool isOpen() const override { return connection_.isOpen(); }
     void write(const std::string& line) override;
     void close() override { connection_.close(); }
-    bool settled() const override { return connection_.settled(); }
+    // Closed, and what was written before closing has gone out and been answered (or failed).
+    bool settled() const { return connection_.settled(); }
 
 private:
     HamlibConnection connection_;
