@@ -98,6 +98,15 @@ template <class T> QList<T*> ownControls(const QWidget* window) {
     return controls;
 }
 
+// The window whose menus hold an action or a menu: that of the nearest widget above it
+// other than a menu, which is a window of its own.
+const QWidget* ownerWindow(const QObject* object) {
+    for (; object; object = object->parent())
+        if (object->isWidgetType() && !qobject_cast<const QMenu*>(object))
+            return static_cast<const QWidget*>(object)->window();
+    return nullptr;
+}
+
 QString where(const QWidget* control) {
     return QStringLiteral("%1/%2").arg(control->window()->objectName(), control->objectName());
 }
@@ -166,9 +175,9 @@ QStringList shownTexts(const QWidget* window) {
                 texts << tabs->tabText(i);
     }
     for (const QAction* action : window->findChildren<QAction*>())
-        texts << action->text() << action->toolTip();
+        if (ownerWindow(action) == window) texts << action->text() << action->toolTip();
     for (const QMenu* menu : window->findChildren<QMenu*>())
-        texts << menu->title();
+        if (ownerWindow(menu) == window) texts << menu->title();
     texts.removeAll(QString());
     return texts;
 }
