@@ -13,13 +13,18 @@ using constants::degToRad;
 namespace {
 
 constexpr double twoPiDouble = 6.283185307179586476925;
+constexpr double degree = twoPiDouble / 360;
 constexpr long double minutesPerDay = 1440;
 
 } // namespace
 
 Sgp4Track::Sgp4Track(const ElementSet& elements, const Station& station, const CalendarTime& startUtc)
-    : model_(Sgp4MeanElements::fromElementSet(elements)), elements_(elements),
-      observer_(ObserverGeometry::fromStation(station)), error_(model_.initError()) {
+    : model_(Sgp4MeanElements::fromElementSet(elements)), elements_(elements), error_(model_.initError()) {
+    // The station where the built-in model places it (its radius follows the flattening).
+    const ObserverGeometry o = ObserverGeometry::fromStation(station);
+    station_ = StationFrame::at(static_cast<double>(o.sinLat), static_cast<double>(o.cosLat),
+                                static_cast<double>(o.sinLonEast), static_cast<double>(o.cosLon),
+                                static_cast<double>(o.radiusKm));
     CalendarTime t = civilTime(startUtc.year, startUtc.month, startUtc.day, startUtc.hour, startUtc.minute,
                                startUtc.second);
     Jour_julien(t);
@@ -55,14 +60,26 @@ const SatPosition* Sgp4Track::positionAt(long double offsetDays) {
     const Vec3& r = fixed.positionKm;
     const Vec3& v = fixed.velocityKmPerS;
 
+    const LookAngles seen = lookAngles(station_, r);
+
     SatPosition& p = position_;
-    topocentric(observer_, r.x, r.y, r.z, p);
-    p.rangeRateKmS = p.rangeKm > 0 ? (p.rangeX * v.x + p.rangeY * v.y + p.rangeZ * v.z) / p.rangeKm : 0;
-    p.radiusKm = std::sqrt(static_cast<long double>(r.x) * r.x + static_cast<long double>(r.y) * r.y +
-                           static_cast<long double>(r.z) * r.z);
-    p.lonWest360 = 360 - Arctangente_generalise(r.y, r.x) / degToRad;
-    const long double s = p.radiusKm > 0 ? r.z / p.radiusKm : 0;
-    p.subLatDeg = std::atan(s / std::sqrt(1 - s * s)) / degToRad;
+    p.rangeX = seen.rangeKm.x;
+    p.rangeY = seen.rangeKm.y;
+    p.rangeZ = seen.rangeKm.z;
+    p.rangeKm = seen.distanceKm;
+    p.upKm = seen.upKm;
+    p.northKm = seen.northKm;
+    p.eastKm = seen.eastKm;
+    p.elevationDeg = seen.elevationDeg;
+    p.azimuthDeg = seen.azimuthDeg;
+    const Vec3& d = seen.rangeKm;
+    p.rangeRateKmS = seen.distanceKm > 0 ? (d.x * v.x + d.y * v.y + d.z * v.z) / seen.distanceKm : 0;
+    const double radius = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    p.radiusKm = radius;
+    // West longitude in (0, 360], as the built-in model gives it; geocentric latitude.
+    const double east = std::atan2(r.y, r.x) / degree;
+    p.lonWest360 = east < 0 ? -east : 360 - east;
+    p.subLatDeg = radius > 0 ? std::asin(r.z / radius) / degree : 0;
     squint(result.state.positionKm, result.state.velocityKmPerS, gmst);
     orbitPhase(result, minutes);
 

@@ -4,6 +4,7 @@
 // look angles, sub-satellite point and orbit phase as the built-in model gives them.
 
 #include "orbit_track.h"
+#include "sgp4_frames.h"
 
 namespace orv {
 
@@ -23,7 +24,7 @@ private:
 
     Sgp4 model_;
     ElementSet elements_;
-    ObserverGeometry observer_;
+    StationFrame station_;
     SatPosition position_;
     Sgp4Error error_ = Sgp4Error::None;
     long double startDayNumber_ = 0, startFraction_ = 0;

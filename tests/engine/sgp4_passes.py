@@ -18,7 +18,6 @@ from sgp4.propagation import gstime
 STATIONS = [(48.854, 2.208, 0.0), (-33.87, 151.21, 5.0), (78.23, 15.6, 0.0)]
 EARTH_RADIUS_KM = 6378.137
 FLATTENING = 0.0033528109296271807
-DEGREE = 0.01745329252  # the program's stored conversion
 MINUTES = 2880
 PRIMING = 2
 
@@ -27,15 +26,16 @@ def observer(lat_deg, lon_east_deg):
     lat, lon = math.radians(lat_deg), math.radians(lon_east_deg)
     radius = EARTH_RADIUS_KM * (FLATTENING / 2 * math.cos(2 * lat) + 1 - FLATTENING / 2)
     up = (math.cos(lat) * math.cos(lon), math.cos(lat) * math.sin(lon), math.sin(lat))
-    return tuple(radius * u for u in up), up
+    north = (-math.sin(lat) * math.cos(lon), -math.sin(lat) * math.sin(lon), math.cos(lat))
+    east = (-math.sin(lon), math.cos(lon), 0.0)
+    return tuple(radius * u for u in up), up, north, east
 
 
 def elevation(position, place):
-    (ox, oy, oz), (ux, uy, uz) = place
-    dx, dy, dz = position[0] - ox, position[1] - oy, position[2] - oz
-    s = (dx * ux + dy * uy + dz * uz) / math.sqrt(dx * dx + dy * dy + dz * dz)
-    s = max(-1.0, min(1.0, s))
-    return math.atan(s / math.sqrt(1 - s * s)) / DEGREE if abs(s) < 1 else math.copysign(90.0, s)
+    station, up, north, east = place
+    d = [position[i] - station[i] for i in range(3)]
+    u, n, e = (sum(d[i] * axis[i] for i in range(3)) for axis in (up, north, east))
+    return math.degrees(math.atan2(u, math.sqrt(n * n + e * e)))
 
 
 def search(satellite, jd, fraction, place, min_elevation):
