@@ -2,6 +2,13 @@
 // The main window: the initialisation panel where the user enters the station and
 // picks satellites, and the pass table of up to 15 satellites. Settings come from and
 // go back to Orvantis.ini through the configuration record.
+//
+// Each concern has its file: TForm1.cpp (construction, menus, language, views, quitting),
+// TForm1InitialisationPanel.cpp (station fields, groups, satellite lists),
+// TForm1PassTable.cpp (the rows and their countdown), TForm1Configuration.cpp (settings),
+// explorer/ExplorerView*.cpp (the explorer view), RotatorLink.cpp, ServerLink.cpp,
+// MapLink.cpp, HfBeamLink.cpp, TForm1Web.cpp and TForm1Safeguards.cpp. A window that
+// follows the live pass connects to cycle()'s secondElapsed() or minuteElapsed().
 
 #include "data/configuration.h"
 #include "data/radio_info.h"
@@ -249,7 +256,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Construction.
+    // Construction (each part builds its own controls in its file).
     void buildMenus();
     void buildInitialisationPanel();
     void buildPassTable();
@@ -260,7 +267,7 @@ private:
     void activateLayouts();
     void measurePassTableView();
 
-    // Configuration.
+    // Settings (TForm1Configuration.cpp).
     void LoadConfiguration();
     void applyConfiguration();
     void decideStart();
@@ -269,7 +276,7 @@ private:
     int daylightStateNow() const;
     int configurationFormatVersion() const;
 
-    // Station fields while the user types.
+    // Station fields while the user types (TForm1InitialisationPanel.cpp).
     void EditQRAlocatorChange(const QString& text);
     void EditLattitudeChange(const QString& text);
     void EditLongitudeChange(const QString& text);
@@ -296,7 +303,7 @@ private:
     void setGroupCaption(int groupIndex);
     void takeSelection(int groupIndex, std::optional<int> rowUnderCursor);
 
-    // Pass table.
+    // Pass table (TForm1PassTable.cpp) and the views (TForm1.cpp).
     void TimerFinCreateTimer();
     void showDateTime();
     void setRow(int slot, const QString& text, RowColour colour);
@@ -332,7 +339,7 @@ private:
     void SpeedButtonParkClick();
     void ButtonSaveInfoSatClick();
 
-    // Explorer view.
+    // Explorer view (explorer/ExplorerView.cpp).
     void buildExplorerConnections();
     void createExplorerWindows();
     void MemoSatelliteClick();
@@ -356,7 +363,7 @@ private:
     void hideDependentWindows();
     MapHost mapHost();
 
-    // Steps of the one-second cycle.
+    // Steps of the one-second cycle (pass table and explorer view files).
     void continueAlarm();
     void countdownRows(bool minuteChanged);
     void raiseAlarm(int slot);
@@ -367,7 +374,7 @@ private:
     void followModeBox();
     QString oneDecimal(long double value) const;
 
-    // Keeping the user's data through unreadable files and unknown screens.
+    // Keeping the user's data through unreadable files and unknown screens (TForm1Safeguards.cpp).
     void fitPlacementReadFromFile(const data::Configuration& defaults);
     void placePassTableView(int baseHeight);
     void reportUnopenedElementFiles(const std::vector<std::size_t>& groupIndices);
@@ -380,7 +387,7 @@ private:
     void reportSampleCopy();
     std::array<std::string, orv::slotCount> selectionToStore(int groupIndex) const;
 
-    // The rotator: stopped when the pass shown changes, fed with the live position.
+    // The rotator (RotatorLink.cpp): stopped when the pass shown changes, fed with the live position.
     void stopTrackingAndRotators();
     void handOverToRotator(const LiveFix& fix);
 

@@ -1,0 +1,149 @@
+// The main window's side of the rotator: the framework with its links, the settings panel,
+// the tracking and park buttons, the overlap box and the command display. The one-second
+// hand-over runs in the cycle.
+
+#include "ui/main/MainWindowHelpers.h"
+#include "ui/main/TForm1.h"
+
+#include "engine/countdown.h"
+#include "engine/numeric.h"
+#include "rotator/event_wait.h"
+#include "rotator/parallel_port.h"
+#include "rotator/rotator_settings.h"
+#include "rotator/serial_link.h"
+#include "rotator/system_links.h"
+#include "ui/antenna/AntennaPanel.h"
+#include "ui/antenna/RotatorEventsQt.h"
+#include "ui/antenna/TFormAlarm.h"
+#include "ui/dialogs/UserMessages.h"
+#include "ui/main/HfBeamLink.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace orv::ui {
+
+using namespace mainwindow;
+
+void TForm1::createRotator() {
+    rotator::LinkSet* links = context_.rotatorLinks;
+    if (!links) {
+        systemLinks_ = std::make_unique<rotator::SystemLinks>();
+        links = systemLinks_.get();
+    }
+    rotator::Waiter* waiter = context_.rotatorWaiter;
+    if (!waiter) {
+        waitClock_ = std::make_unique<rotator::ElapsedClock>();
+        systemWaiter_ = std::make_unique<rotator::EventLoopWaiter>(*waitClock_);
+        waiter = systemWaiter_.get();
+    }
+    alarmWindow_ = new TFormAlarm(SpeedButtonTrack, this);
+    rotatorEvents_ = std::make_unique<RotatorEventsQt>(
+        RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_,
+                                  [this] { steering_.takeOver(SteeringSource::Satellite); }});
+    rotator_ = std::make_unique<rotator::RotatorFramework>(*links, *waiter, *rotatorEvents_);
+    hfBeam_ = std::make_unique<HfBeamLink>(*this);
+    antennaPanel_ = new AntennaPanel(
+        *rotator_, TrackControls{SpeedButtonTrack, CheckBoxOverlap},
+        [this] { return SpinEditElevation->value(); }, this);
+    BitBtnAntenne->setEnabled(true);
+    LabelTrack->installEventFilter(this);
+    connect(SpeedButtonTrack, &QToolButton::clicked, this, &TForm1::SpeedButtonTrackClick);
+    connect(CheckBoxOverlap, &QCheckBox::clicked, this, &TForm1::CheckBoxOverlapClick);
+    connect(CheckBoxStop360, &QCheckBox::toggled, this, [this](bool on) { rotator_->settings.stop360 = on; });
+    connect(CheckBoxTrackNoStop, &QCheckBox::toggled, this,
+            [this](bool on) { rotator_->settings.resumeAfterPass = on; });
+}
+
+// The rotator keys once the whole file is read: the ports present decide which choices
+// hold, then the panel, the tracking button and the overlap box show them.
+void TForm1::applyRotatorConfiguration() {
+    rotator_->parallelPorts =
+        context_.parallelPorts ? context_.parallelPorts() : rotator::detectParallelPorts();
+    rotator_->parallelAccess = context_.parallelAccess
+                                   ? context_.parallelAccess(rotator_->parallelPorts)
+                                   : rotator::parallelAccessAvailable(rotator_->parallelPorts);
+    data::PortFacts facts;
+    facts.parallelAccess = rotator_->parallelAccess;
+    facts.parallelAddressKnown =
+        std::any_of(rotator_->parallelPorts.begin(), rotator_->parallelPorts.end(),
+                    [](const rotator::DetectedParallelPort& p) { return p.address != 0; });
+    facts.serialPorts = context_.serialPorts ? context_.serialPorts() : rotator::listSerialPorts();
+    const data::RotatorChoice choice = data::applyPortFacts(config_, facts);
+    for (const std::string& message : choice.messages)
+        showMessage(this, MessageKind::Warning, translated(message));
+    rotator_->settings = rotator::settingsFromConfiguration(config_, choice);
+    rotator_->settings.stop360 = CheckBoxStop360->isChecked();
+    rotator_->settings.resumeAfterPass = CheckBoxTrackNoStop->isChecked();
+
+    antennaPanel_->setSerialPorts(facts.serialPorts);
+    antennaPanel_->loadSettings();
+    const auto selected = rotator_->settings.selected();
+    SpeedButtonTrack->setEnabled(selected.has_value());
+    const bool card = selected && (*selected == rotator::RotatorInterface::PourSat ||
+                                   *selected == rotator::RotatorInterface::FodTrack);
+    CheckBoxOverlap->setEnabled(selected && (!card || rotator_->settings[*selected].azimuthRange == 450));
+    antennaPanel_->setStatus(selected ? data::RotatorSummary(config_, rotator::toStored(selected))
+                                      : std::string());
+    antennaPanel_->setOverlapCaption(rotator_->overlapCaption());
+}
+
+// The pass shown changes or the explorer closes: tracking goes off, the open ports get
+// their stop sequences and are closed, and the KCT stop step runs.
+void TForm1::stopTrackingAndRotators() {
+    if (rotator_->state.trackingOn)
+        rotator_->stopSatelliteTracking();
+    else
+        rotator_->haltRotator();
+}
+
+// The live position is already to the tenth, as the boxes show it. The framework turns it
+// over the zenith in the 180-degree mode and runs the selected interface's driver in the
+// drivers' order.
+void TForm1::handOverToRotator(const LiveFix& fix) {
+    if (!SpeedButtonTrack->isChecked()) return;
+    rotator_->followSatellite(fix.azimuthDeg, fix.elevationDeg);
+}
+
+void TForm1::BitBtnAntenneClick() {
+    antennaPanel_->showPanel();
+}
+
+// Tracking follows the explorer's pass: from the live position when the satellite is up,
+// else the antenna first goes to the AOS point.
+void TForm1::SpeedButtonTrackClick() {
+    rotator::TrackedPass pass;
+    if (explorerSlot_ >= 1) pass.points = passes_[static_cast<std::size_t>(explorerSlot_)].points;
+    // Up means a live azimuth in its box: a recomputed listing shows "####" there before
+    // tracking resumes, so that the antenna waits at the next AOS.
+    long double shownAzimuth = 0;
+    const bool up =
+        explorerSlot_ >= 1 && rowColours_[static_cast<std::size_t>(explorerSlot_)] == RowColour::Lime;
+    if (up && parseDecimal(latin1Bytes(EditAzimut->text()), decimalSeparator(), shownAzimuth))
+        pass.liveAzimuthDeg = shownAzimuth;
+    const std::vector<std::string>& lines = listing_.localLines;
+    if (!lines.empty())
+        if (const auto first = listingLineTime(lines.front()))
+            pass.minutesIntoListing = rotator::minutesIntoListing(context_.clock->now().days, first->days,
+                                                                  static_cast<int>(lines.size()));
+    rotator_->toggleSatelliteTracking(pass);
+}
+
+void TForm1::SpeedButtonParkClick() {
+    rotator_->parkAntennas();
+}
+
+void TForm1::CheckBoxOverlapClick(bool checked) {
+    rotator_->overlapClicked(checked);
+}
+
+void TForm1::LabelTrackDblClick() {
+    if (!rotator_->toggleShowCommands()) LabelTrack->setText(tr("  Elevation      Azimuth"));
+}
+
+} // namespace orv::ui

@@ -1,0 +1,310 @@
+// The pass table of the main window: its rows, the search of the passes of the active
+// group's satellites, the clock above it, and its part of the one-second cycle (the
+// countdown, the alarms, the passes that ended).
+
+#include "ui/main/MainWindowHelpers.h"
+#include "ui/main/TForm1.h"
+
+#include "data/radio_info.h"
+#include "engine/countdown.h"
+#include "engine/element_file.h"
+#include "engine/pass_table_tick.h"
+#include "ui/dialogs/UserMessages.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace orv::ui {
+
+using namespace mainwindow;
+
+namespace {
+
+QColor rowColour(RowColour colour) {
+    switch (colour) {
+    case RowColour::Silver:
+        return QColor(0xC0, 0xC0, 0xC0);
+    case RowColour::Yellow:
+        return QColor(0xFF, 0xFF, 0x00);
+    case RowColour::Lime:
+        return QColor(0x00, 0xFF, 0x00);
+    case RowColour::Aqua:
+        return QColor(0x00, 0xFF, 0xFF);
+    case RowColour::White:
+        break;
+    }
+    return QColor(0xFF, 0xFF, 0xFF);
+}
+
+} // namespace
+
+void TForm1::buildPassTable() {
+    GroupBoxPrevisions = new QGroupBox(centralWidget());
+    GroupBoxPrevisions->setObjectName(QStringLiteral("GroupBoxPrevisions"));
+    EditDate = makeEdit(GroupBoxPrevisions, "EditDate");
+    EditTime = makeEdit(GroupBoxPrevisions, "EditTime");
+    for (QLineEdit* edit : {EditDate, EditTime}) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setMaximumWidth(80);
+    }
+    // Empty while local time is shown; the UTC switch writes "UTC" into it.
+    LabelTU = makeLabel(GroupBoxPrevisions, "LabelTU");
+    LabelTU->hide();
+    SpeedButton24h = new QToolButton(GroupBoxPrevisions);
+    SpeedButton24h->setObjectName(QStringLiteral("SpeedButton24h"));
+    SpeedButton24h->setText(QStringLiteral("24"));
+    SpeedButton24h->setEnabled(false);
+    SpeedButtonPark = new QToolButton(GroupBoxPrevisions);
+    SpeedButtonPark->setObjectName(QStringLiteral("SpeedButtonPark"));
+    SpeedButtonPark->setText(QStringLiteral("P"));
+    SpeedButtonPark->setEnabled(false);
+    LabelHeading = makeLabel(GroupBoxPrevisions, "LabelHeading");
+    const QFont fixed = fixedFont();
+    LabelHeading->setFont(fixed);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(2);
+    top->addWidget(EditDate);
+    top->addWidget(EditTime);
+    top->addWidget(LabelTU);
+    top->addStretch();
+    top->addWidget(SpeedButton24h);
+    top->addWidget(SpeedButtonPark);
+    auto* layout = new QVBoxLayout(GroupBoxPrevisions);
+    layout->setSpacing(0);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(top);
+    layout->addWidget(LabelHeading);
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        auto* row = new QLineEdit(GroupBoxPrevisions);
+        row->setObjectName(QStringLiteral("Edit%1").arg(slot));
+        row->setReadOnly(true);
+        row->setFrame(false);
+        row->setFont(fixed);
+        row->setCursor(Qt::ArrowCursor);
+        row->setFocusPolicy(Qt::ClickFocus);
+        row->setAutoFillBackground(true);
+        row->installEventFilter(this);
+        row->setTextMargins(0, 0, 0, 0);
+        row->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(row);
+        EditRow[slot] = row;
+        setRow(slot, QString(), RowColour::White);
+    }
+    layout->addStretch(1);
+    GroupBoxPrevisions->hide();
+}
+
+void TForm1::Explorer() {
+    buildingExplorer_ = true;
+    SpeedButtonPark->setEnabled(std::any_of(rotator_->settings.interfaces.begin(),
+                                            rotator_->settings.interfaces.end(),
+                                            [](const rotator::RotatorConfig& c) { return c.useForParking; }));
+    Station station;
+    if (!buildStation(station)) {
+        buildingExplorer_ = false;
+        showMessage(this, MessageKind::Warning, tr("Enter your locator or lattitude+longitude, please ..."));
+        MenuInitialisationClick();
+        return;
+    }
+    search_.station = station;
+    search_.warningMinutes = SpinEditPreVisu->value();
+
+    // The window is redrawn once, with every row in place.
+    setUpdatesEnabled(false);
+    PanelLocator->hide();
+    SatelliteGroup& group = groups_.active();
+    if (explorerSlot_ == 0) {
+        move(config_.display[0], config_.display[1]);
+        for (int slot = 1; slot <= orv::slotCount; ++slot) {
+            EditRow[slot]->show();
+            setRow(slot, QString(), RowColour::White);
+        }
+    }
+    setGroupBoxPrevisionsTitle();
+    GroupBoxPrevisions->show();
+    if (explorerSlot_ == 0) measurePassTableView();
+    QDir::setCurrent(context_.programDirectory);
+    {
+        const std::filesystem::path directory = context_.programDirectory.toStdString();
+        if (std::filesystem::exists(directory / data::radioFileName))
+            data::loadSatInfoFile(radioFile_, directory / data::radioFileName,
+                                  directory / data::radioTempName, true);
+    }
+
+    int hidden = 0;
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        if (group.selectedName[static_cast<std::size_t>(slot)].empty()) {
+            EditRow[slot]->hide();
+            ++hidden;
+        }
+    }
+    shownBaseHeight_ = baseHeight_ - hidden * rowPitch_ + scaled(referenceGrowth);
+    // The minimum size follows the hidden rows before the window shrinks.
+    activateLayouts();
+    if (explorerSlot_ == 0) placePassTableView(shownBaseHeight_);
+    setUpdatesEnabled(true);
+    show();
+    MenuHFBeam->setEnabled(true);
+
+    bool missing = false;
+    for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
+        const std::string name = group.selectedName[static_cast<std::size_t>(slot)];
+        setRow(slot, latin1Text(rowNamePrefix(name)), RowColour::White);
+        passes_[static_cast<std::size_t>(slot)] = PassInfo{};
+        radioInfo_[static_cast<std::size_t>(slot)] = data::SatRadioInfo{};
+        if (name.empty()) continue;
+        auto extracted = extractElementSet(group.catalogue.keptLines, name);
+        if (const auto* failure = std::get_if<ExtractFailure>(&extracted)) {
+            missing = true;
+            buildingExplorer_ = false;
+            showMessage(this, MessageKind::Warning, translated(failure->message));
+            break;
+        }
+        ElementSet elements = std::get<ElementSet>(extracted);
+        elements.name = name;
+        const data::SatRadioInfo radio = data::readRadioInfo(radioFile_.lines, name);
+        elements.hasAttitude = radio.hasAttitude;
+        elements.attitudeLatDeg = radio.attitudeLatDeg;
+        elements.attitudeLonDeg = radio.attitudeLonDeg;
+        radioInfo_[static_cast<std::size_t>(slot)] = radio;
+        group.selectedCatalog[static_cast<std::size_t>(slot)] = elements.catalogNumber;
+        search_.elements[static_cast<std::size_t>(slot)] = elements;
+        PassInfo pass = search_.visi_sat(slot);
+        setRow(slot, latin1Text(pass.rowText), pass.colour);
+        passes_[static_cast<std::size_t>(slot)] = std::move(pass);
+        QCoreApplication::processEvents();
+    }
+    buildingExplorer_ = false;
+    if (missing) {
+        MenuInitialisationClick();
+        return;
+    }
+
+    MenuRename->setEnabled(false);
+    showPassTableView();
+    SpeedButton24h->setEnabled(false);
+    showDateTime();
+    cycle_->start();
+    cycle_->clearMinuteChange();
+    if (explorerSlot_ != 0) {
+        Ephemerides(ExplorerCaller::Elsewhere);
+        refreshOrbitWindow();
+    }
+    reportMissingSatellites();
+}
+
+void TForm1::setRow(int slot, const QString& text, RowColour colour) {
+    rowColours_[static_cast<std::size_t>(slot)] = colour;
+    QLineEdit* row = EditRow[slot];
+    row->setText(text);
+    QPalette palette = row->palette();
+    palette.setColor(QPalette::Base, rowColour(colour));
+    palette.setColor(QPalette::Window, rowColour(colour));
+    palette.setColor(QPalette::Text, Qt::black);
+    row->setPalette(palette);
+}
+
+void TForm1::showDateTime() {
+    DateTime now = context_.clock->now();
+    if (MenuTU->isChecked()) now = now.plusDays(-utcOffsetHours_ / 24);
+    const QDateTime shown = toQDateTime(now);
+    const QLocale locale = QLocale::system();
+    EditDate->setText(locale.toString(shown.date(), QLocale::ShortFormat));
+    EditDate->setToolTip(EditDate->text());
+    if (MenuDisplay24h->isChecked()) {
+        EditTime->setText(QStringLiteral(" ") + shown.time().toString(QStringLiteral("HH:mm:ss")));
+    } else {
+        // The locale's long time format without its time-zone name.
+        QString format = locale.timeFormat(QLocale::LongFormat);
+        format.remove(QLatin1Char('t'));
+        EditTime->setText(locale.toString(shown.time(), format.trimmed()));
+    }
+    EditTime->setToolTip(EditTime->text());
+}
+
+// ---------------------------------------------------------------------------------
+// The pass table's part of the one-second cycle
+
+// An alarm beeps once a second (when the alarm box is ticked) until its length is over.
+void TForm1::continueAlarm() {
+    if (beepCounter_ == 0) return;
+    ++beepCounter_;
+    if (CheckBoxAlarme->isChecked()) beep();
+    TimerBlink->start();
+    if (beepCounter_ >= SpinEditDureeAlarme->value()) beepCounter_ = 0;
+}
+
+void TForm1::countdownRows(bool minuteChanged) {
+    const SatelliteGroup& group = groups_.active();
+    PassTable table;
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        TableRow& row = table[static_cast<std::size_t>(slot)];
+        row.text = latin1Bytes(EditRow[slot]->text());
+        row.hasSatellite = !group.selectedName[static_cast<std::size_t>(slot)].empty();
+        row.hasPass = passes_[static_cast<std::size_t>(slot)].hasPass();
+    }
+    CountdownSettings settings;
+    settings.warningEnabled = CheckBoxPreVisu->isChecked();
+    settings.warningMinutes = SpinEditPreVisu->value();
+    const TableTick tick = countdownTable(table, minuteChanged, settings);
+
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        if (!table[static_cast<std::size_t>(slot)].hasSatellite) continue;
+        const CountdownStep& step = tick.steps[static_cast<std::size_t>(slot)];
+        setRow(slot, latin1Text(step.rowText),
+               step.colour.value_or(rowColours_[static_cast<std::size_t>(slot)]));
+        if (step.aosAlarm || step.warningAlarm) raiseAlarm(slot);
+    }
+    if (tick.nextToRise != 0) setRow(tick.nextToRise, EditRow[tick.nextToRise]->text(), RowColour::Aqua);
+    passEnded_ = passEnded_ || tick.passEnded;
+    if (explorerSlot_ >= 1) highlightExplorerRow();
+}
+
+void TForm1::raiseAlarm(int slot) {
+    if (isMinimized()) showNormal();
+    activateWindow();
+    blinkFlags_[static_cast<std::size_t>(slot)] = true;
+    TimerBlink->start();
+    beepCounter_ = 1;
+    beep();
+}
+
+void TForm1::TimerBlinkTimer() {
+    for (int slot = 1; slot <= orv::slotCount; ++slot)
+        if (blinkFlags_[static_cast<std::size_t>(slot)])
+            setRow(slot, EditRow[slot]->text(), RowColour::White);
+    if (beepCounter_ == 0) blinkFlags_.fill(false);
+}
+
+void TForm1::searchEndedPasses() {
+    passEnded_ = false;
+    search_.warningMinutes = SpinEditPreVisu->value();
+    bool explorerEnded = false;
+    const SatelliteGroup& group = groups_.active();
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        if (group.selectedName[static_cast<std::size_t>(slot)].empty()) continue;
+        if (!durationEnded(latin1Bytes(EditRow[slot]->text()))) continue;
+        setRow(slot, EditRow[slot]->text(), RowColour::White);
+        PassInfo pass = search_.visi_sat(slot);
+        setRow(slot, latin1Text(pass.rowText), pass.colour);
+        passes_[static_cast<std::size_t>(slot)] = std::move(pass);
+        explorerEnded = explorerEnded || slot == explorerSlot_;
+    }
+    if (explorerEnded && explorerShown()) {
+        nextDepth_ = 0;
+        Ephemerides(ExplorerCaller::Cycle);
+        refreshOrbitWindow();
+    }
+}
+
+} // namespace orv::ui
