@@ -1,4 +1,5 @@
 #include "predict_command.h"
+#include "data/pass_table_slot.h"
 
 #include "engine/covisibility.h"
 #include "engine/dx_location.h"
@@ -234,6 +235,7 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
     PassSearch search(fixedClock);
     search.station = options.station;
     search.model = options.model;
+    std::vector<PassInfo> passes;
     for (std::size_t k = 0; k < options.satellites.size(); ++k) {
         // A set that failed its checks (a checksum) is not in the catalogue: it is missing,
         // as it is for the window. The Moon's elements are built in.
@@ -245,17 +247,17 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << missingSatelliteMessage << "\n";
             return exitBadArguments;
         }
-        auto extracted = extractElementSet(catalogue.keptLines, options.satellites[k]);
-        if (auto* failure = std::get_if<ExtractFailure>(&extracted)) {
+        // The command reads no radio data file: no slot has an antenna attitude.
+        auto filled = data::fillSlot(search, static_cast<int>(k + 1), catalogue.keptLines, {}, name);
+        if (auto* failure = std::get_if<ExtractFailure>(&filled)) {
             err << failure->message << "\n";
             return exitBadArguments;
         }
-        search.elements[k + 1] = std::get<ElementSet>(extracted);
-        search.elements[k + 1].name = options.satellites[k];
+        passes.push_back(std::move(std::get<data::FilledSlot>(filled).pass));
     }
 
     for (std::size_t k = 1; k <= options.satellites.size(); ++k) {
-        const PassInfo pass = search.visi_sat(static_cast<int>(k));
+        const PassInfo& pass = passes[k - 1];
         out << pass.rowText << "\n";
         if (pass.modelError != Sgp4Error::None)
             err << "orvantis: " << search.elements[k].name

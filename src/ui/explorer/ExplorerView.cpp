@@ -67,8 +67,9 @@ const QString notShown = QStringLiteral("####");
 
 } // namespace
 
+// The listing's panel is hidden in the reduced view; the picture panel goes with the view.
 bool TForm1::explorerShown() const {
-    return !PanelExplorer->isHidden();
+    return !PanelImage->isHidden();
 }
 
 bool TForm1::utcShown() const {
@@ -352,8 +353,10 @@ void TForm1::showExplorerView() {
     MenuDateCalcul->setEnabled(true);
     SpeedButton24h->hide();
     LabelTU->show();
-    for (QWidget* panel : {PanelImage, PanelTrack, PanelButton, PanelMemoSatellite, PanelExplorer})
+    for (QWidget* panel : {PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
         panel->show();
+    const bool reduced = MenuFenetreReduite->isChecked();
+    if (!reduced) PanelExplorer->show();
     for (QWidget* button :
          {static_cast<QWidget*>(SpeedButtonNext), static_cast<QWidget*>(SpeedButtonBefore),
           static_cast<QWidget*>(SpeedButtonPrevious), static_cast<QWidget*>(SpeedButtonSurbrillance),
@@ -361,20 +364,27 @@ void TForm1::showExplorerView() {
           static_cast<QWidget*>(BitBtnClosePanelExplorer), static_cast<QWidget*>(BitBtnOrbit)})
         button->setEnabled(true);
     if (!wasShown) {
-        if (config_.display[6] > 0 && config_.display[7] > 0) {
-            move(config_.display[4], config_.display[5]);
-            resize(config_.display[6], config_.display[7]);
+        const QSize stored(config_.display[6], config_.display[7]);
+        if (stored.width() > 0 && stored.height() > 0) move(config_.display[4], config_.display[5]);
+        if (reduced) {
+            normalSize_ = stored.width() > 0 && stored.height() > 0 ? stored : QSize();
+            showReducedView();
+        } else if (stored.width() > 0 && stored.height() > 0) {
+            resize(stored);
         } else {
             resize(sizeHint().expandedTo(size()));
         }
     }
 }
 
+// The explorer view's size in the file is the normal view's, whichever view is shown.
 void TForm1::rememberExplorerView() {
     config_.display[4] = x();
     config_.display[5] = y();
-    config_.display[6] = width();
-    config_.display[7] = height();
+    const QSize normal = MenuFenetreNormale->isChecked() ? size() : normalSize_;
+    if (!normal.isValid()) return;
+    config_.display[6] = normal.width();
+    config_.display[7] = normal.height();
 }
 
 void TForm1::hideExplorerView() {

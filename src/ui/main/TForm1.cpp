@@ -526,19 +526,33 @@ void TForm1::showPassTableView() {
 }
 
 void TForm1::FormKeyDown() {
-    if (!PanelExplorer->isVisible()) close();
+    if (!explorerShown()) close();
 }
 
+// The reduced view keeps the pass table and the satellite's panels and hides the listing;
+// each view keeps its own size across the switches.
 void TForm1::MenuFenetreReduiteClick() {
     MenuFenetreReduite->setChecked(true);
+    if (!explorerShown() || PanelExplorer->isHidden()) return;
     normalSize_ = size();
-    if (!reducedSize_.isValid()) reducedSize_ = QSize(baseWidth_, height());
-    resize(reducedSize_);
+    showReducedView();
 }
 
 void TForm1::MenuFenetreNormaleClick() {
     MenuFenetreNormale->setChecked(true);
-    if (normalSize_.isValid()) resize(normalSize_);
+    if (!explorerShown() || !PanelExplorer->isHidden()) return;
+    reducedSize_ = size();
+    PanelExplorer->show();
+    activateLayouts();
+    resize(normalSize_.isValid() ? normalSize_ : sizeHint().expandedTo(size()));
+}
+
+// Narrower by the listing's width unless the user gave the reduced view a size of its own.
+void TForm1::showReducedView() {
+    PanelExplorer->hide();
+    activateLayouts();
+    resize(reducedSize_.isValid() ? reducedSize_
+                                  : QSize(std::max(baseWidth_, minimumSizeHint().width()), height()));
 }
 
 void TForm1::Image1Click() {
@@ -556,7 +570,7 @@ void TForm1::MenuDisplay24hClick() {
 void TForm1::MenuGroupeClick() {
     if (initialisationShown())
         rememberInitialisationView();
-    else if (passTableShown() && !PanelExplorer->isVisible())
+    else if (passTableShown() && !explorerShown())
         rememberPassTableView();
 }
 

@@ -319,6 +319,7 @@ private:
     void showPassTableView();
     void rememberPassTableView();
     void rememberInitialisationView();
+    void showReducedView();
     void FormKeyDown();
     void setGroupBoxPrevisionsTitle();
 
@@ -474,8 +475,8 @@ private:
     int baseWidth_ = 260;
     int baseHeight_ = 350;
     int shownBaseHeight_ = 350; // base height for the rows the explorer showed
-    QSize normalSize_;
-    QSize reducedSize_;
+    QSize normalSize_;          // the explorer view's size while the reduced view is shown
+    QSize reducedSize_;         // the reduced view's size once the user left it
 
     // Menus.
     QMenu* MenuFichier;

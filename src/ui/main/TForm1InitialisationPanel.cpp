@@ -220,8 +220,7 @@ void TForm1::buildInitialisationPanel() {
 
 void TForm1::MenuInitialisationClick() {
     if (buildingExplorer_) return;
-    if (explorerSlot_ == 0 && clickedLine_ == -1 && !PanelExplorer->isVisible() && !initialisationShown() &&
-        isVisible())
+    if (explorerSlot_ == 0 && clickedLine_ == -1 && !explorerShown() && !initialisationShown() && isVisible())
         rememberPassTableView();
     MenuSoleil->setChecked(false);
     MenuHFBeam->setEnabled(false);

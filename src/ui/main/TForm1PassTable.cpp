@@ -5,9 +5,8 @@
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/TForm1.h"
 
-#include "data/radio_info.h"
+#include "data/pass_table_slot.h"
 #include "engine/countdown.h"
-#include "engine/element_file.h"
 #include "engine/pass_table_tick.h"
 #include "ui/dialogs/UserMessages.h"
 
@@ -164,23 +163,17 @@ void TForm1::Explorer() {
         passes_[static_cast<std::size_t>(slot)] = PassInfo{};
         radioInfo_[static_cast<std::size_t>(slot)] = data::SatRadioInfo{};
         if (name.empty()) continue;
-        auto extracted = extractElementSet(group.catalogue.keptLines, name);
-        if (const auto* failure = std::get_if<ExtractFailure>(&extracted)) {
+        auto filled = data::fillSlot(search_, slot, group.catalogue.keptLines, radioFile_.lines, name);
+        if (const auto* failure = std::get_if<ExtractFailure>(&filled)) {
             missing = true;
             buildingExplorer_ = false;
             showMessage(this, MessageKind::Warning, translated(failure->message));
             break;
         }
-        ElementSet elements = std::get<ElementSet>(extracted);
-        elements.name = name;
-        const data::SatRadioInfo radio = data::readRadioInfo(radioFile_.lines, name);
-        elements.hasAttitude = radio.hasAttitude;
-        elements.attitudeLatDeg = radio.attitudeLatDeg;
-        elements.attitudeLonDeg = radio.attitudeLonDeg;
+        auto& [pass, radio] = std::get<data::FilledSlot>(filled);
         radioInfo_[static_cast<std::size_t>(slot)] = radio;
-        group.selectedCatalog[static_cast<std::size_t>(slot)] = elements.catalogNumber;
-        search_.elements[static_cast<std::size_t>(slot)] = elements;
-        PassInfo pass = search_.visi_sat(slot);
+        group.selectedCatalog[static_cast<std::size_t>(slot)] =
+            search_.elements[static_cast<std::size_t>(slot)].catalogNumber;
         setRow(slot, latin1Text(pass.rowText), pass.colour);
         showModelError(slot, pass.modelError);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
