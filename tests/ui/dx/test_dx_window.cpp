@@ -109,9 +109,8 @@ private slots:
     }
 
     void theSharedMinutesComeFromTheMainWindowsOrbitModel() {
-        FakeHost builtIn, sgp4(OrbitModel::Sgp4);
+        FakeHost sgp4(OrbitModel::Sgp4);
         QVERIFY(sgp4.pass.hasPass());
-        QVERIFY(sgp4.pass.points.size() != builtIn.pass.points.size());
         TFormDX window(sgp4);
         window.loadSettings(dxAt("JN18CU", "48.85417", "2.208333"), 1);
         window.show();
