@@ -1,3 +1,4 @@
+#include "moon_command.h"
 #include "predict_command.h"
 
 #ifdef ORVANTIS_WITH_WEB
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #endif
 #ifdef ORVANTIS_WITH_KEYCHAIN
 #include "data/keychain/keychain_secret_store.h"
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
 #endif
         return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
     }
+    if (has("--moon")) return orv::runMoon(args, std::cout, std::cerr, orv::Clock::instance());
 #ifdef ORVANTIS_WITH_WEB
     if (has("--download"))
         return orv::runDownload(args, std::cin, std::cout, std::cerr,
@@ -143,6 +146,9 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
     QApplication::setApplicationDisplayName(QStringLiteral("ORVANTIS"));
+    // The desktop matches the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvantis.Orvantis"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.orvantis.Orvantis")));
 
     const orv::ui::ProgramDirectoryChoice directory = orv::ui::chooseProgramDirectory(
         home ? std::optional<QString>(QString::fromLocal8Bit(home->c_str())) : std::nullopt,

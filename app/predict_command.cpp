@@ -1,5 +1,8 @@
 #include "predict_command.h"
+#include "command_arguments.h"
 #include "data/pass_table_slot.h"
+
+#include "moon_command.h"
 
 #include "engine/covisibility.h"
 #include "engine/dx_location.h"
@@ -11,10 +14,8 @@
 #include "engine/station.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 namespace orv {
 
@@ -39,46 +40,7 @@ struct PredictOptions {
     OrbitModel model = OrbitModel::BuiltIn;
 };
 
-struct UsageError {
-    std::string message;
-};
-
-long double numberArgument(const std::string& option, const std::string& text, long double low,
-                           long double high) {
-    long double value = 0;
-    if (!parseDecimal(text, '.', value) || !std::isfinite(value))
-        throw UsageError{option + ": \"" + text + "\" is not a number"};
-    if (value < low || value > high) {
-        std::ostringstream range;
-        range << option << ": " << text << " is out of range (" << static_cast<double>(low) << " to "
-              << static_cast<double>(high) << ")";
-        throw UsageError{range.str()};
-    }
-    return value;
-}
-
-DateTime parseInstant(const std::string& text) {
-    int year, month, day, hour, minute;
-    char tail;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5 ||
-        year < 1957 || year > 2199 || month < 1 || month > 12 || day < 1 || hour > 23 || hour < 0 ||
-        minute < 0 || minute > 59)
-        throw UsageError{"--at: \"" + text + "\" is not a date and time of the form YYYY-MM-DD HH:MM"};
-    const DateTime instant = DateTime::fromCivil(year, month, day, hour, minute);
-    int y, m, d, h, mi, s;
-    instant.civil(y, m, d, h, mi, s);
-    if (d != day) throw UsageError{"--at: \"" + text + "\" is not a date of the calendar"};
-    return instant;
-}
-
 // A 6-character locator such as JN18CU, checked character by character.
-// Locators are accepted in either case, as the window's upper-case fields take them.
-std::string upperCased(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 LocatorCoordinates locatorArgument(const std::string& option, const std::string& locator) {
     bool valid = locator.size() == 6;
     for (std::size_t k = 0; valid && k < 6; ++k) {
@@ -137,7 +99,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         else if (option == "--satellite")
             options.satellites.push_back(value());
         else if (option == "--at")
-            options.at = parseInstant(value());
+            options.at = instantArgument(value());
         else if (option == "--listing")
             options.listing = true;
         else if (option == "--utc")
@@ -299,8 +261,9 @@ std::string commandLineHelp() {
            "       orvantis --predict --elements FILE (--station LOCATOR | --latitude DEG --longitude DEG)\n"
            "                --satellite NAME [--satellite NAME ...] [options]\n"
            "       orvantis --download URL --output FILE [--user NAME --login-url URL [--password-stdin]]\n"
+           "       orvantis --moon --station LOCATOR [options]\n"
            "\n"
-           "Without --predict or --download, Orvantis starts its window.\n"
+           "Without --predict, --download or --moon, Orvantis starts its window.\n"
            "\n"
            "Headless prediction (for scripts and cron jobs; the output format is stable):\n"
            "  --elements FILE       three-line element file (name line, then the two element lines)\n"
@@ -354,7 +317,8 @@ std::string commandLineHelp() {
            "It prints one line: the result and the file. Exit status: 0 downloaded, 1 download\n"
            "failed (the previous file is intact), 2 bad arguments. Passwords are never taken\n"
            "from the command line.\n"
-           "\n"
+           "\n" +
+           moonCommandHelp() +
            "Options of the window:\n"
            "  --home DIR            keep Orvantis.ini and the other files in DIR; by default\n"
            "                        $ORVANTIS_HOME, else the program's folder when it holds\n"

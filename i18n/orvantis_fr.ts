@@ -1,1179 +1,223 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr">
+<TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="82"/>
         <source>Can&apos;t create Orvantis.ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne peut créer Orvantis.ini</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="83"/>
         <source>Can&apos;t open the satellite data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne peut ouvrir le fichier de données Satellites</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="84"/>
         <source>Local time has changed ! Please update time lag between local time/UTC.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure locale a changée ! SVP, mettez à jour le décalage heure locale/UTC</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="85"/>
         <source>Can&apos;t find Movenow.com in the relevant directory. Please check the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movenow.com introuvable dans le répertoire cité. Vérifiez le chemin svp</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="86"/>
         <source>Can&apos;t create Orvantis.dat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne peut créer Orvantis.dat</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="87"/>
         <source>Erreur/Error Orvantis.nfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur Orvantis.nfo</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="88"/>
         <source>One or more satellites are missing in your Two-Line-Elements file</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou plusieurs satellites manquent dans votre fichier 2-lignes</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="89"/>
         <source>The 3-line file is limited to 1000 satellites<byte value="xd"/>
  Please split this or choose a shorter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier 3-lignes est limité à 1000 satellites<byte value="xd"/>
+ SVP, scindez-le ou choisissez un fichier plus court</translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="43"/>
         <source>  DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
-        <translation type="unfinished"></translation>
+        <translation>  DATE &amp;&amp; HEURE LOC.  EL   AZ   DIST.   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="45"/>
         <source>  DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
-        <translation type="unfinished"></translation>
+        <translation>  DATE &amp;&amp; HEURE  UTC  EL   AZ   DIST.   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="47"/>
         <source> DATE &amp; LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
-        <translation type="unfinished"></translation>
+        <translation> DATE &amp; HEURE LOC.  EL   AZ   DIST.   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="49"/>
         <source> DATE &amp;  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
-        <translation type="unfinished"></translation>
+        <translation> DATE &amp; HEURE  UTC  EL   AZ   DIST.   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</translation>
+    </message>
+    <message>
+        <source>Enter Locator or Latitude/Longitude, please</source>
+        <translation>Entrez le locator ou la latitude/longitude, SVP</translation>
+    </message>
+    <message>
+        <source>Enter altitude, please</source>
+        <translation>Entrez l&apos;altitude, SVP</translation>
+    </message>
+    <message>
+        <source>  Enter or OK to show DX visibility period</source>
+        <translation>  Entrée ou OK pour voir la période de visibilité DX</translation>
+    </message>
+    <message>
+        <source>  This DX can&apos;t be heard during this pass!</source>
+        <translation>  Ce DX ne peut pas être entendu pendant ce passage !</translation>
+    </message>
+    <message>
+        <source> DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATE &amp;&amp; HEURE LOC.  EL   AZ   DIST.  SQU</translation>
+    </message>
+    <message>
+        <source> DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATE &amp;&amp; HEURE  UTC  EL   AZ   DIST.  SQU</translation>
+    </message>
+    <message>
+        <source>The satellite data file is not a regular file (a folder or a device cannot be read)</source>
+        <translation>Le fichier de données Satellites n&apos;est pas un fichier ordinaire (un dossier ou un périphérique ne peut pas être lu)</translation>
+    </message>
+    <message>
+        <source>The satellite data file is larger than 8 MB: it cannot be an element file</source>
+        <translation>Le fichier de données Satellites dépasse 8 Mo : ce ne peut pas être un fichier d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>Orvantis.ini exists but cannot be read: the program starts with the default settings and leaves the file as it is (the settings of this run will not be saved).</source>
+        <translation>Orvantis.ini existe mais ne peut pas être lu : le programme démarre avec les réglages par défaut et laisse le fichier tel quel (les réglages de cette session ne seront pas enregistrés).</translation>
+    </message>
+    <message>
+        <source>Orvantis.ini could not be read at start: it is left as it is and the settings of this run are not saved.</source>
+        <translation>Orvantis.ini n&apos;a pas pu être lu au démarrage : il est laissé tel quel et les réglages de cette session ne sont pas enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramDirectoryLock</name>
+    <message>
+        <source>Orvantis already runs with the folder %1. This second start ends here: please use the Orvantis that runs.</source>
+        <translation>Orvantis fonctionne déjà avec le dossier %1. Ce second lancement s&apos;arrête ici : utilisez l&apos;Orvantis ouvert.</translation>
     </message>
 </context>
 <context>
     <name>Rotator</name>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="19"/>
         <source> error</source>
-        <translation type="unfinished"></translation>
+        <translation> erreur</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="20"/>
         <source>Can&apos;t find Movenow.com in the relevant directory. Please check the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movenow.com introuvable dans le répertoire cité. Vérifiez le chemin svp</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="21"/>
         <source>movenow.com error #</source>
-        <translation type="unfinished"></translation>
+        <translation>movenow.com erreur #</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="22"/>
         <source>Enter a VALID address as a 4 hexadecimal character string.<byte value="xd"/>
 This address must be associated to an existing LPT port.<byte value="xd"/>
 A non-valid address may generate a system error!<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez une adresse VALIDE de 4 caractères hexadécimaux.<byte value="xd"/>
+Cette adresse doit correspondre à un port LPT existant.<byte value="xd"/>
+Une adresse non valide peut provoquer une erreur système !<byte value="xd"/>
+</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="25"/>
         <source>Detected LPT ports:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ports LPT détectés :<byte value="xd"/>
+</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="26"/>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>AUCUN</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="27"/>
         <source>The parallel port cannot be driven: no access to a parallel port device (/dev/parport*) and no permission for direct port access.<byte value="xd"/>
 This access is required to control an LPT port. Load the ppdev module and give your user access to the parallel port devices (group lp), then restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port parallèle ne peut pas être piloté : aucun accès à un périphérique de port parallèle (/dev/parport*) et pas de droit d&apos;accès direct au port.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="32"/>
         <source>Overlap 360-450°</source>
-        <translation type="unfinished"></translation>
+        <translation>Recouvrement 360-450°</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="33"/>
         <source>Overlap 180-270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Recouvrement 180-270°</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="34"/>
         <source>Overlap 360 - 450°</source>
-        <translation type="unfinished"></translation>
+        <translation>Recouvrement 360 - 450°</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="35"/>
         <source>Overlap 180 - 270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Recouvrement 180 - 270°</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="36"/>
         <source>If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous utilisez ARSVCOM, choisissez GS232 et le port COM virtuel créé par ARSVCOM</translation>
+    </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 cannot be reached. Is rotctld running? Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) injoignable à %1. rotctld est-il lancé ? Poursuite arrêtée ; le prochain lancement se reconnecte.</translation>
+    </message>
+    <message>
+        <source>The connection to Hamlib (rotctld) at %1 was lost. Tracking is stopped; the next start connects again.</source>
+        <translation>Connexion perdue avec Hamlib (rotctld) à %1. Poursuite arrêtée ; le prochain lancement se reconnecte.</translation>
+    </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) à %1 ne répond pas. Poursuite arrêtée ; le prochain lancement se reconnecte.</translation>
     </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="302"/>
         <source>NORAD ID : </source>
-        <translation type="unfinished"></translation>
+        <translation>N° NORAD : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="303"/>
         <source>Epoch (DD/MM/YY): </source>
-        <translation type="unfinished"></translation>
+        <translation>Epoque (JJ/MM/AA): </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="304"/>
         <source>Epoch (NASA): </source>
-        <translation type="unfinished"></translation>
+        <translation>Epoque (NASA): </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="305"/>
         <source>Inclination : </source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="306"/>
         <source>R.A.A.N. : </source>
-        <translation type="unfinished"></translation>
+        <translation>A.D.N.A. : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="307"/>
         <source>Eccentricity : </source>
-        <translation type="unfinished"></translation>
+        <translation>Excentricité : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="308"/>
         <source>Argument of perigee : </source>
-        <translation type="unfinished"></translation>
+        <translation>Argument du périgée : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="309"/>
         <source>Mean anomaly : </source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie moyenne : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="310"/>
         <source>Mean motion : </source>
-        <translation type="unfinished"></translation>
+        <translation>Mouvement moyen : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="311"/>
         <source>Mean motion drift : </source>
-        <translation type="unfinished"></translation>
+        <translation>Dérive du mouv. moyen : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="312"/>
         <source>Reference orbit number : </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::AntennaPanel</name>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="47"/>
-        <source>Select PourSat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="48"/>
-        <source>Select FODTrack</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="49"/>
-        <source>Select GS-232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="50"/>
-        <source>Select EasyComm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="51"/>
-        <source>Select TRAKBOX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="52"/>
-        <source>Select KCT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="53"/>
-        <source>Select ProSisTel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="54"/>
-        <source>Select M2-ORION</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="55"/>
-        <source>Select EGIS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="523"/>
-        <source>Start tracking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="533"/>
-        <source>Antenna rotator settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="535"/>
-        <source>Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="542"/>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="543"/>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="567"/>
-        <source>Elevation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="545"/>
-        <source>Azimut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="547"/>
-        <source>Printer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="548"/>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="549"/>
-        <source>Bit/ଊz = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="550"/>
-        <source>Bit/଎l  = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="551"/>
-        <source>Zero/ଊz= </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="553"/>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="555"/>
-        <source>Check to quit in Host mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="556"/>
-        <source>Input the directory of Movenow.com</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="558"/>
-        <source>Step (1/100°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="559"/>
-        <source>Step (1/10°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="560"/>
-        <source>Step (°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="562"/>
-        <source>Azimuth offset (°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="563"/>
-        <source>Elevation offset (°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="565"/>
-        <source>Test &amp;&amp; Parking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="566"/>
-        <source>Azimuth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="568"/>
-        <source>Parking position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="569"/>
-        <source>GO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="570"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TForm1</name>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="896"/>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="897"/>
-        <source>&amp;Rename satellites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="898"/>
-        <source>&amp;Save data pass to file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="899"/>
-        <source>Don&apos;t control checksums of the TLE files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="900"/>
-        <source>Don&apos;t confirm when quitting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="901"/>
-        <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="902"/>
-        <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="903"/>
-        <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="904"/>
-        <source>Moon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="905"/>
-        <source>Sun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="906"/>
-        <source>AZ Beam</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="907"/>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="908"/>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="909"/>
-        <source>Starting &amp;Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="910"/>
-        <source>Display &amp;UTC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="911"/>
-        <source>Display current time in 24-hour format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="912"/>
-        <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="913"/>
-        <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="914"/>
-        <source>&amp;Reduced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="915"/>
-        <source>&amp;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="916"/>
-        <source>Getting started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="917"/>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="918"/>
-        <source>&amp;About Orvantis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="919"/>
-        <source>Check for a new release when opening the program.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="920"/>
-        <source>EME coverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="922"/>
-        <source>INITIALIZATION</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="923"/>
-        <source>Station</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="924"/>
-        <source>Locator =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="925"/>
-        <source>Locator form : AR09AX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="926"/>
-        <source>Altitude (m)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="927"/>
-        <source>Latitude =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="928"/>
-        <source>Longitude =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="929"/>
-        <source>Form : 45.123456789</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="930"/>
-        <source>Local Time = UTC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="931"/>
-        <source>Degree converter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="932"/>
-        <source>Miscellanous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="933"/>
-        <source>Alarm length : seconds .....................</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="934"/>
-        <source>Warning before : Minutes ...................</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="935"/>
-        <source>Minimum elevation (degrees)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="936"/>
-        <source>Resume tracking when pass ends</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="937"/>
-        <source>Stop tracking on 360° Azimuth step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="938"/>
-        <source>Satellite groups</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="939"/>
-        <source>3-Line file :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="940"/>
-        <source>BROWSE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="941"/>
-        <source>Download 3-line elements from WEB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="942"/>
-        <source>to change group name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="943"/>
-        <source>Satellite list (Choose %1 max)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="944"/>
-        <source>Red satellites out of work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="945"/>
-        <source>Group name :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="946"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="947"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="948"/>
-        <source>to reset the group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="949"/>
-        <source>Antenna rotator settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="950"/>
-        <source>To initialize TCPIP server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="951"/>
-        <source>EXPLORE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="954"/>
-        <source>24 hour schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="955"/>
-        <source>To park the antennas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="956"/>
-        <source>SATELLITE  : IN    FOR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="957"/>
-        <source>Click here to resize window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="958"/>
-        <location filename="../src/ui/Orvantis.cpp" line="2014"/>
-        <source>  Elevation      Azimuth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="961"/>
-        <source>To display next visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="962"/>
-        <source>To display previous visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="963"/>
-        <source>Back to first visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="964"/>
-        <source>See DX visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="965"/>
-        <source>To set or clear tracking line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="966"/>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="967"/>
-        <source>To show coverage area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="968"/>
-        <source>To synchronize Station and DX dates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="969"/>
-        <source>To close this window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="970"/>
-        <source>Click + to enter extra info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="971"/>
-        <source>Click I to enter personal data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="972"/>
-        <source>Orbit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="976"/>
-        <source>Doppler (Hz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="984"/>
-        <source>Satellite visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1202"/>
-        <source>No keyring could be reached: the passwords are kept for this session only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1358"/>
-        <location filename="../src/ui/Orvantis.cpp" line="1364"/>
-        <location filename="../src/ui/Orvantis.cpp" line="1397"/>
-        <source>Enter your locator or lattitude+longitude, please ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1359"/>
-        <source>Enter your altitude please ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1361"/>
-        <source>Enter your local time difference with UTC please...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1369"/>
-        <source>Enter 3-line file path and name please...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1373"/>
-        <source>Choose 1 to %1 satellites please...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1734"/>
-        <source>%1 satellites maximum please ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1764"/>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1831"/>
-        <source>You quit ORVANTIS ! Are you sure ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisCycle.cpp" line="165"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="190"/>
-        <source>Satellite is visible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisCycle.cpp" line="176"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="191"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="238"/>
-        <source>Satellite is currently not visible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="184"/>
-        <source>Take note : UTC time !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="184"/>
-        <source>Take note : LOCAL time !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="185"/>
-        <source>Mode =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="186"/>
-        <source>RX : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="187"/>
-        <source>TX : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="188"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="337"/>
-        <source>(* = satellite in eclipse)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="522"/>
-        <source>Text (*.txt)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="535"/>
-        <source>Can&apos;t write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormAlarm</name>
-    <message>
-        <location filename="../src/ui/OrvantisAlarm.cpp" line="62"/>
-        <source>Tracking has been stopped on a 360° azimuth step. Nevertheless, do you want to resume tracking ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAlarm.cpp" line="64"/>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAlarm.cpp" line="65"/>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormConv</name>
-    <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="68"/>
-        <source>Deg/Min/Sec =&gt; Decimal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="69"/>
-        <source>Degrees  Min     Sec    ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="70"/>
-        <source>Decimal deg.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="71"/>
-        <source>Orvantis needs decimal degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormDate</name>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="73"/>
-        <source>STARTING DATE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="74"/>
-        <source>Current date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="75"/>
-        <source>This date :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="76"/>
-        <source> UTC     DD/MMM/YYYY    HH:MN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="76"/>
-        <source>LOCAL    DD/MMM/YYYY    HH:MN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="77"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormDialog</name>
-    <message>
-        <location filename="../src/ui/UnitDialog.cpp" line="91"/>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/UnitDialog.cpp" line="92"/>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormExtraInfo</name>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="155"/>
-        <source>EXTRA INFOS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>Comment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>Downlink MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>D-Ops</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>Uplink MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>U-Ops</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="158"/>
-        <source>ALAT Satellite antenna [-90..+90]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="159"/>
-        <source>ALON Satellite antenna [0..360]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
-        <source>====== Starting Mode MA [0..255] ======</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="161"/>
-        <source>Save info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="162"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="163"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="247"/>
-        <source>Only one character for mode !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="250"/>
-        <source>No &quot;/&quot; please !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="253"/>
-        <source>Enter one character for mode, please !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="256"/>
-        <source>Incorrect frequency !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="259"/>
-        <source>Undefined mode in MA definition !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="262"/>
-        <source>Incorrect ALAT !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="265"/>
-        <source>Incorrect ALON !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="268"/>
-        <source>Successive MAs must be increasing integers !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="313"/>
-        <source>Can&apos;t create Orvantis.dat</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormInfo</name>
-    <message>
-        <location filename="../src/ui/OrvantisInfo.cpp" line="41"/>
-        <source> Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisInfo.cpp" line="70"/>
-        <source>Erreur/Error Orvantis.nfo</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormOrbit</name>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="104"/>
-        <source>ORBIT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="106"/>
-        <source>P&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="107"/>
-        <source>&lt;A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="110"/>
-        <source>A(apogee)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="111"/>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="113"/>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="115"/>
-        <source> km</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="112"/>
-        <source>P(perigee)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="114"/>
-        <source>Sat altitude</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="121"/>
-        <source>Satellite is green : visible, actual position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="122"/>
-        <source>Satellite is purple : not visible, position at beginning of next pass</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormPRINT</name>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="144"/>
-        <source>PRINT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="145"/>
-        <source>DD/MMM/YYYY     HH:MN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="146"/>
-        <source>Print from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="147"/>
-        <source>until</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="148"/>
-        <source>Print every </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="149"/>
-        <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="150"/>
-        <source>The number of lines to print is </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="151"/>
-        <source>Configure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="152"/>
-        <source>Fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="153"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="154"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="244"/>
-        <source>Starting or ending time is not set !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="247"/>
-        <source>Nothing to print ! Verify starting or ending date and time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="250"/>
-        <source>Starting time is out of pass !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="253"/>
-        <source>Ending time is out of pass !</source>
-        <translation type="unfinished"></translation>
+        <translation>N° d&apos;orbite de référence : </translation>
     </message>
 </context>
 <context>
@@ -1257,6 +301,1970 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>the site showed its login form again</source>
         <translation>le site a de nouveau affiché son formulaire de login</translation>
+    </message>
+</context>
+<context>
+    <name>orv::server::PositionServer</name>
+    <message>
+        <source>Server stopped</source>
+        <translation>Serveur arrêté</translation>
+    </message>
+    <message>
+        <source>Server is stopped</source>
+        <translation>Le serveur est arrêté</translation>
+    </message>
+    <message>
+        <source>Server is running not connected</source>
+        <translation>Serveur en marche, non connecté</translation>
+    </message>
+    <message>
+        <source>Server is running and connected</source>
+        <translation>Serveur en marche et connecté</translation>
+    </message>
+    <message>
+        <source>Cannot proceed until you select at least one IP to bind!</source>
+        <translation>Impossible de continuer sans choisir au moins une IP d&apos;écoute !</translation>
+    </message>
+    <message>
+        <source>Error starting server</source>
+        <translation>Erreur au démarrage du serveur</translation>
+    </message>
+    <message>
+        <source>Anyone on the network of %1 can read the position: the server asks for no login.</source>
+        <translation>Tout le monde sur le réseau de %1 peut lire la position : le serveur ne demande aucun identifiant.</translation>
+    </message>
+    <message>
+        <source>The port &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <translation>Le port « %1 » n&apos;est pas un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IP address.</source>
+        <translation>« %1 » n&apos;est pas une adresse IP.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::AntennaPanel</name>
+    <message>
+        <source>Select PourSat</source>
+        <translation>Choisir PourSat</translation>
+    </message>
+    <message>
+        <source>Select FODTrack</source>
+        <translation>Choisir FODTrack</translation>
+    </message>
+    <message>
+        <source>Select GS-232</source>
+        <translation>Choisir GS-232</translation>
+    </message>
+    <message>
+        <source>Select EasyComm</source>
+        <translation>Choisir EasyComm</translation>
+    </message>
+    <message>
+        <source>Select TRAKBOX</source>
+        <translation>Choisir TRAKBOX</translation>
+    </message>
+    <message>
+        <source>Select KCT</source>
+        <translation>Choisir KCT</translation>
+    </message>
+    <message>
+        <source>Select ProSisTel</source>
+        <translation>Choisir ProSisTel</translation>
+    </message>
+    <message>
+        <source>Select M2-ORION</source>
+        <translation>Choisir M2-ORION</translation>
+    </message>
+    <message>
+        <source>Select EGIS</source>
+        <translation>Choisir EGIS</translation>
+    </message>
+    <message>
+        <source>Start tracking</source>
+        <translation>Lancer la poursuite automatique</translation>
+    </message>
+    <message>
+        <source>Antenna rotator settings</source>
+        <translation>Réglages du rotor d&apos;antenne</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Butée</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elévation</translation>
+    </message>
+    <message>
+        <source>Azimut</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Etalonnage</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Check to quit in Host mode</source>
+        <translation>Cocher pour quitter en mode Host</translation>
+    </message>
+    <message>
+        <source>Input the directory of Movenow.com</source>
+        <translation>Entrez le répertoire de Movenow.com</translation>
+    </message>
+    <message>
+        <source>Step (1/100°)</source>
+        <translation>Pas (1/100°)</translation>
+    </message>
+    <message>
+        <source>Step (1/10°)</source>
+        <translation>Pas (1/10°)</translation>
+    </message>
+    <message>
+        <source>Step (°)</source>
+        <translation>Pas (°)</translation>
+    </message>
+    <message>
+        <source>Azimuth offset (°)</source>
+        <translation>Décalage azimut (°)</translation>
+    </message>
+    <message>
+        <source>Elevation offset (°)</source>
+        <translation>Décalage élévation (°)</translation>
+    </message>
+    <message>
+        <source>Test &amp;&amp; Parking</source>
+        <translation>Test &amp;&amp; parking</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Parking position</source>
+        <translation>Position de parking</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>ALLER</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bit/°Az = </source>
+        <translation>Bit/°Az = </translation>
+    </message>
+    <message>
+        <source>Bit/°El  = </source>
+        <translation>Bit/°El  = </translation>
+    </message>
+    <message>
+        <source>Zero/°Az= </source>
+        <translation>Zéro/°Az= </translation>
+    </message>
+    <message>
+        <source>Select Hamlib (rotctld)</source>
+        <translation>Choisir Hamlib (rotctld)</translation>
+    </message>
+    <message>
+        <source>rotctld host</source>
+        <translation>Hôte rotctld</translation>
+    </message>
+    <message>
+        <source>rotctld port</source>
+        <translation>Port rotctld</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::EmePanel</name>
+    <message>
+        <source>My frequency:</source>
+        <translation>Ma fréquence :</translation>
+    </message>
+    <message>
+        <source>DX frequency:</source>
+        <translation>Fréquence DX :</translation>
+    </message>
+    <message>
+        <source>Max=</source>
+        <translation>Max=</translation>
+    </message>
+    <message>
+        <source> GHz</source>
+        <translation> GHz</translation>
+    </message>
+    <message>
+        <source>Enter a DX Locator</source>
+        <translation>Entrez un locator DX</translation>
+    </message>
+    <message>
+        <source>Grid locator such as  AB12CD</source>
+        <translation>Locator, par exemple  AB12CD</translation>
+    </message>
+    <message>
+        <source>or choose a DXCC prefix</source>
+        <translation>ou choisissez un préfixe DXCC</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainWindowRadioHost</name>
+    <message>
+        <source>Radio (rigctld)...</source>
+        <translation>Radio (rigctld)...</translation>
+    </message>
+    <message>
+        <source>Pass alerts on the desktop</source>
+        <translation>Alertes de passage sur le bureau</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS...</source>
+        <translation>Programme lancé à l&apos;AOS et au LOS...</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS</source>
+        <translation>Programme lancé à l&apos;AOS et au LOS</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassAlerter</name>
+    <message numerus="yes">
+        <source>%1 rises in %n minute(s)</source>
+        <translation>
+            <numerusform>%1 se lève dans %n minute</numerusform>
+            <numerusform>%1 se lève dans %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is rising now</source>
+        <translation>%1 se lève maintenant</translation>
+    </message>
+    <message>
+        <source>Maximum elevation %1°, AOS azimuth %2°</source>
+        <translation>Élévation maximale %1°, azimut AOS %2°</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::RadioPanel</name>
+    <message>
+        <source>The radio (rigctld) at %1 cannot be reached. Is rigctld running? Tuning is stopped.</source>
+        <translation>Radio (rigctld) injoignable à %1. rigctld est-il lancé ? Accord arrêté.</translation>
+    </message>
+    <message>
+        <source>The connection to the radio (rigctld) at %1 was lost. Tuning is stopped.</source>
+        <translation>Connexion perdue avec la radio (rigctld) à %1. Accord arrêté.</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 does not answer. Tuning is stopped.</source>
+        <translation>La radio (rigctld) à %1 ne répond pas. Accord arrêté.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s dial was turned: tuning holds. Press Tune again to tune, or tick Follow to keep the offset.</source>
+        <translation>Le VFO de la radio a été tourné : accord suspendu. Appuyez sur Accorder, ou cochez Suivre pour garder le décalage.</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Tune the radio through Hamlib (rigctld)</source>
+        <translation>Accorder la radio via Hamlib (rigctld)</translation>
+    </message>
+    <message>
+        <source>rigctld host</source>
+        <translation>Hôte rigctld</translation>
+    </message>
+    <message>
+        <source>rigctld port</source>
+        <translation>Port rigctld</translation>
+    </message>
+    <message>
+        <source>Step (Hz)</source>
+        <translation>Pas (Hz)</translation>
+    </message>
+    <message>
+        <source>Follow: keep my dial offset</source>
+        <translation>Suivre : garder mon décalage</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Accorder</translation>
+    </message>
+    <message>
+        <source>Tune the radio for Doppler while the satellite is in view</source>
+        <translation>Corriger le Doppler de la radio pendant que le satellite est visible</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::ServerPanel</name>
+    <message>
+        <source>TCPIP Server</source>
+        <translation>Serveur TCPIP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Please check IP(s) to start server or uncheck IP(s) to stop server</source>
+        <translation>Cochez des IP pour lancer le serveur ou décochez-les pour l&apos;arrêter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Rename satellites</source>
+        <translation>&amp;Renommer les satellites</translation>
+    </message>
+    <message>
+        <source>&amp;Save data pass to file</source>
+        <translation>&amp;Enregistrer le passage dans un fichier</translation>
+    </message>
+    <message>
+        <source>Don&apos;t control checksums of the TLE files</source>
+        <translation>Ne pas contrôler les sommes de contrôle des fichiers TLE</translation>
+    </message>
+    <message>
+        <source>Don&apos;t confirm when quitting</source>
+        <translation>Ne pas confirmer en quittant</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>&amp;Groupe</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>AZ Beam</source>
+        <translation>Azimut HF</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Date</source>
+        <translation>&amp;Date de départ</translation>
+    </message>
+    <message>
+        <source>Display &amp;UTC</source>
+        <translation>Afficher en &amp;UTC</translation>
+    </message>
+    <message>
+        <source>Display current time in 24-hour format</source>
+        <translation>Afficher l&apos;heure courante sur 24 heures</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Reduced</source>
+        <translation>&amp;Réduite</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Comment démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvantis</source>
+        <translation>&amp;A propos de Orvantis</translation>
+    </message>
+    <message>
+        <source>Check for a new release when opening the program.</source>
+        <translation>Rechercher une nouvelle version à l&apos;ouverture du programme.</translation>
+    </message>
+    <message>
+        <source>EME coverage</source>
+        <translation>Couverture EME</translation>
+    </message>
+    <message>
+        <source>INITIALIZATION</source>
+        <translation>INITIALISATION</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Locator =</source>
+        <translation>Locator =</translation>
+    </message>
+    <message>
+        <source>Locator form : AR09AX</source>
+        <translation>Forme du locator : AR09AX</translation>
+    </message>
+    <message>
+        <source>Altitude (m)=</source>
+        <translation>Altitude (m)=</translation>
+    </message>
+    <message>
+        <source>Latitude =</source>
+        <translation>Latitude =</translation>
+    </message>
+    <message>
+        <source>Longitude =</source>
+        <translation>Longitude =</translation>
+    </message>
+    <message>
+        <source>Form : 45.123456789</source>
+        <translation>Forme : 45.123456789</translation>
+    </message>
+    <message>
+        <source>Local Time = UTC</source>
+        <translation>Heure locale = UTC</translation>
+    </message>
+    <message>
+        <source>Degree converter</source>
+        <translation>Convertisseur de degrés</translation>
+    </message>
+    <message>
+        <source>Miscellanous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Alarm length : seconds .....................</source>
+        <translation>Durée alarme : secondes ...................</translation>
+    </message>
+    <message>
+        <source>Warning before : Minutes ...................</source>
+        <translation>Prévenir avant : minutes ...................</translation>
+    </message>
+    <message>
+        <source>Minimum elevation (degrees)</source>
+        <translation>Elévation minimale (degrés)</translation>
+    </message>
+    <message>
+        <source>Resume tracking when pass ends</source>
+        <translation>Reprendre la poursuite en fin de passage</translation>
+    </message>
+    <message>
+        <source>Stop tracking on 360° Azimuth step</source>
+        <translation>Arrêter la poursuite sur un pas de 360° en azimut</translation>
+    </message>
+    <message>
+        <source>Satellite groups</source>
+        <translation>Groupes de satellites</translation>
+    </message>
+    <message>
+        <source>3-Line file :</source>
+        <translation>Fichier 3-lignes :</translation>
+    </message>
+    <message>
+        <source>BROWSE</source>
+        <translation>PARCOURIR</translation>
+    </message>
+    <message>
+        <source>Download 3-line elements from WEB</source>
+        <translation>Télécharger les éléments 3-lignes depuis le WEB</translation>
+    </message>
+    <message>
+        <source>to change group name</source>
+        <translation>pour changer le nom du groupe</translation>
+    </message>
+    <message>
+        <source>Satellite list (Choose %1 max)</source>
+        <translation>Liste des satellites (%1 au maximum)</translation>
+    </message>
+    <message>
+        <source>Red satellites out of work</source>
+        <translation>Satellites en rouge hors service</translation>
+    </message>
+    <message>
+        <source>Group name :</source>
+        <translation>Nom du groupe :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>to reset the group</source>
+        <translation>pour remettre le groupe à zéro</translation>
+    </message>
+    <message>
+        <source>Antenna rotator settings</source>
+        <translation>Réglages du rotor d&apos;antenne</translation>
+    </message>
+    <message>
+        <source>To initialize TCPIP server</source>
+        <translation>Pour initialiser le serveur TCPIP</translation>
+    </message>
+    <message>
+        <source>EXPLORE</source>
+        <translation>EXPLORER</translation>
+    </message>
+    <message>
+        <source>24 hour schedule</source>
+        <translation>Planning de 24 heures</translation>
+    </message>
+    <message>
+        <source>To park the antennas</source>
+        <translation>Pour garer les antennes</translation>
+    </message>
+    <message>
+        <source>SATELLITE  : IN    FOR</source>
+        <translation>SATELLITE  : DANS  DURÉE</translation>
+    </message>
+    <message>
+        <source>Click here to resize window</source>
+        <translation>Cliquez ici pour redimensionner la fenêtre</translation>
+    </message>
+    <message>
+        <source>  Elevation      Azimuth</source>
+        <translation>  Elévation      Azimut</translation>
+    </message>
+    <message>
+        <source>To display next visibility</source>
+        <translation>Afficher la visibilité suivante</translation>
+    </message>
+    <message>
+        <source>To display previous visibility</source>
+        <translation>Afficher la visibilité précédente</translation>
+    </message>
+    <message>
+        <source>Back to first visibility</source>
+        <translation>Retour à la première visibilité</translation>
+    </message>
+    <message>
+        <source>See DX visibility</source>
+        <translation>Voir la visibilité DX</translation>
+    </message>
+    <message>
+        <source>To set or clear tracking line</source>
+        <translation>Marquer ou effacer la ligne de poursuite</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>To show coverage area</source>
+        <translation>Afficher la zone de couverture</translation>
+    </message>
+    <message>
+        <source>To synchronize Station and DX dates</source>
+        <translation>Synchroniser les dates de la station et du DX</translation>
+    </message>
+    <message>
+        <source>To close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Click + to enter extra info</source>
+        <translation>Cliquez + pour entrer des infos complémentaires</translation>
+    </message>
+    <message>
+        <source>Click I to enter personal data</source>
+        <translation>Cliquez I pour entrer des données personnelles</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Orbite</translation>
+    </message>
+    <message>
+        <source>Doppler (Hz)</source>
+        <translation>Doppler (Hz)</translation>
+    </message>
+    <message>
+        <source>Satellite visibility</source>
+        <translation>Visibilité des satellites</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords are kept for this session only.</source>
+        <translation>Aucun trousseau n&apos;est accessible : les mots de passe ne sont gardés que pour cette session.</translation>
+    </message>
+    <message>
+        <source>Enter your locator or lattitude+longitude, please ...</source>
+        <translation>Entrez votre locator ou latitude+longitude, SVP ...</translation>
+    </message>
+    <message>
+        <source>Enter your altitude please ...</source>
+        <translation>Entrez votre altitude, SVP ...</translation>
+    </message>
+    <message>
+        <source>Enter your local time difference with UTC please...</source>
+        <translation>Entrez l&apos;écart entre votre heure locale et l&apos;UTC, SVP...</translation>
+    </message>
+    <message>
+        <source>Enter 3-line file path and name please...</source>
+        <translation>Entrez le chemin et le nom du fichier 3-lignes, SVP...</translation>
+    </message>
+    <message>
+        <source>Choose 1 to %1 satellites please...</source>
+        <translation>Choisissez de 1 à %1 satellites, SVP...</translation>
+    </message>
+    <message>
+        <source>%1 satellites maximum please ...</source>
+        <translation>%1 satellites au maximum, SVP ...</translation>
+    </message>
+    <message>
+        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
+        <translation>2-lignes, texte (*.tle *.2li *.txt);;Tous (*)</translation>
+    </message>
+    <message>
+        <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation>Vous quittez ORVANTIS ! Etes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>Satellite is visible</source>
+        <translation>Le satellite est visible</translation>
+    </message>
+    <message>
+        <source>Satellite is currently not visible</source>
+        <translation>Le satellite n&apos;est pas visible actuellement</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>ATTENTION : Heures UTC !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>ATTENTION : Heures locales !</translation>
+    </message>
+    <message>
+        <source>Mode =</source>
+        <translation>Mode =</translation>
+    </message>
+    <message>
+        <source>RX : </source>
+        <translation>RX : </translation>
+    </message>
+    <message>
+        <source>TX : </source>
+        <translation>TX : </translation>
+    </message>
+    <message>
+        <source>(* = satellite in eclipse)</source>
+        <translation>(* = satellite en éclipse)</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Ne peut écrire %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Groupe : %1</translation>
+    </message>
+    <message>
+        <source>The group is off until its file can be read again; its path and its selection are kept.</source>
+        <translation>Le groupe est désactivé tant que son fichier ne peut pas être relu ; son chemin et sa sélection sont gardés.</translation>
+    </message>
+    <message>
+        <source>%1 held several sections for one satellite: only the last section of each was kept for %2.
+The file as it was is kept as %3.</source>
+        <translation>%1 contenait plusieurs sections pour un même satellite : seule la dernière de chacune a été gardée pour %2.
+Le fichier d&apos;origine est gardé sous %3.</translation>
+    </message>
+    <message>
+        <source>catalogue number %1</source>
+        <translation>numéro de catalogue %1</translation>
+    </message>
+    <message>
+        <source>The element file of group %1 lacks these selected satellites:
+%2
+
+They stay in the selection until you change it.</source>
+        <translation>Le fichier d&apos;éléments du groupe %1 ne contient pas ces satellites choisis :
+%2
+
+Ils restent dans la sélection tant que vous ne la changez pas.</translation>
+    </message>
+    <message>
+        <source>The sample element file could not be copied into %1 (is the disk full?).
+Group %2 has no element file until one is chosen for it.</source>
+        <translation>Le fichier d&apos;éléments d&apos;exemple n&apos;a pas pu être copié dans %1 (disque plein ?).
+Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en choisit pas.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TForm24H</name>
+    <message>
+        <source> LOCAL</source>
+        <translation> LOCALE</translation>
+    </message>
+    <message>
+        <source>ORVANTIS - 24 HOUR TIMETABLE</source>
+        <translation>ORVANTIS - PLANNING SUR 24 HEURES</translation>
+    </message>
+    <message>
+        <source>To print the 24H timetable</source>
+        <translation>Imprimer le planning 24H</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAPropos</name>
+    <message>
+        <source>About Orvantis</source>
+        <translation>A propos de Orvantis</translation>
+    </message>
+    <message>
+        <source>News and new releases are published on the web site:</source>
+        <translation>Les nouveautés et les nouvelles versions sont publiées sur le site web :</translation>
+    </message>
+    <message>
+        <source>Address of the release list (empty: no check):</source>
+        <translation>Adresse de la liste des versions (vide : aucune vérification) :</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Vérifier si je suis à jour</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening the program.</source>
+        <translation>Rechercher une nouvelle version à l&apos;ouverture du programme.</translation>
+    </message>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Echec Internet !</translation>
+    </message>
+    <message>
+        <source>A more recent release is available ! Please see menu ? About Orvantis</source>
+        <translation>Une nouvelle version est disponible ! SVP, voir le menu ? A propos de Orvantis</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>Vous utilisez la dernière version !</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAlarm</name>
+    <message>
+        <source>Tracking has been stopped on a 360° azimuth step. Nevertheless, do you want to resume tracking ?</source>
+        <translation>La poursuite a été arrêtée sur un pas de 360° en azimut. Voulez-vous quand même la reprendre ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAlarmTLE</name>
+    <message>
+        <source>The TLE file </source>
+        <translation>Le fichier 2-lignes </translation>
+    </message>
+    <message>
+        <source> is older than </source>
+        <translation> date de plus de </translation>
+    </message>
+    <message>
+        <source> days !</source>
+        <translation> jours !</translation>
+    </message>
+    <message>
+        <source>Do you want to download a more recent release ?</source>
+        <translation>Voulez-vous télécharger une version plus récente ?</translation>
+    </message>
+    <message>
+        <source>PLEASE WAIT !</source>
+        <translation>PATIENTEZ SVP !</translation>
+    </message>
+    <message>
+        <source>Orvantis is downloading the last TLE file</source>
+        <translation>Orvantis télécharge le dernier fichier TLE.</translation>
+    </message>
+    <message>
+        <source>Automatic downloading is disabled.</source>
+        <translation>Le téléchargement automatique est désactivé.</translation>
+    </message>
+    <message>
+        <source>Click OK to download</source>
+        <translation>Cliquez OK pour télécharger.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t warn me anymore when a TLE file is too old (not recommended !)</source>
+        <translation>Ne plus m&apos;avertir si un fichier 2-lignes est trop ancien (non recommandé !)</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormConv</name>
+    <message>
+        <source>Deg/Min/Sec =&gt; Decimal</source>
+        <translation>Deg/Min/Sec =&gt; Décimal</translation>
+    </message>
+    <message>
+        <source>Degrees  Min     Sec    ms</source>
+        <translation>Degrés   Min     Sec    ms</translation>
+    </message>
+    <message>
+        <source>Decimal deg.</source>
+        <translation>Degrés déc.</translation>
+    </message>
+    <message>
+        <source>Orvantis needs decimal degrees</source>
+        <translation>Orvantis utilise des degrés décimaux</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormDX</name>
+    <message>
+        <source>DX via </source>
+        <translation>DX via </translation>
+    </message>
+    <message>
+        <source>DX Infos</source>
+        <translation>Infos DX</translation>
+    </message>
+    <message>
+        <source>Locator =</source>
+        <translation>Locator =</translation>
+    </message>
+    <message>
+        <source>Latitude =</source>
+        <translation>Latitude =</translation>
+    </message>
+    <message>
+        <source>Altitude =</source>
+        <translation>Altitude =</translation>
+    </message>
+    <message>
+        <source>Longitude =</source>
+        <translation>Longitude =</translation>
+    </message>
+    <message>
+        <source>DXCC list</source>
+        <translation>Liste DXCC</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Show next covisibility if any</source>
+        <translation>Afficher la covisibilité suivante s&apos;il y en a</translation>
+    </message>
+    <message>
+        <source>Show previous covisibility if any</source>
+        <translation>Afficher la covisibilité précédente s&apos;il y en a</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormDate</name>
+    <message>
+        <source>STARTING DATE</source>
+        <translation>DATE DE DEPART</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Date courante</translation>
+    </message>
+    <message>
+        <source>This date :</source>
+        <translation>Cette date :</translation>
+    </message>
+    <message>
+        <source> UTC     DD/MMM/YYYY    HH:MN</source>
+        <translation> UTC     JJ/MMM/AAAA    HH:MN</translation>
+    </message>
+    <message>
+        <source>LOCAL    DD/MMM/YYYY    HH:MN</source>
+        <translation>LOCALE   JJ/MMM/AAAA    HH:MN</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormExtraInfo</name>
+    <message>
+        <source>EXTRA INFOS</source>
+        <translation>INFOS COMPLEMENTAIRES</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Downlink MHz</source>
+        <translation>Descente MHz</translation>
+    </message>
+    <message>
+        <source>D-Ops</source>
+        <translation>D-Ops</translation>
+    </message>
+    <message>
+        <source>Uplink MHz</source>
+        <translation>Montée MHz</translation>
+    </message>
+    <message>
+        <source>U-Ops</source>
+        <translation>U-Ops</translation>
+    </message>
+    <message>
+        <source>ALAT Satellite antenna [-90..+90]</source>
+        <translation>ALAT antenne du satellite [-90..+90]</translation>
+    </message>
+    <message>
+        <source>ALON Satellite antenna [0..360]</source>
+        <translation>ALON antenne du satellite [0..360]</translation>
+    </message>
+    <message>
+        <source>====== Starting Mode MA [0..255] ======</source>
+        <translation>====== Mode de départ MA [0..255] ======</translation>
+    </message>
+    <message>
+        <source>Save info</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Only one character for mode !</source>
+        <translation>Un seul caractère pour le mode !</translation>
+    </message>
+    <message>
+        <source>No &quot;/&quot; please !</source>
+        <translation>Pas de &quot;/&quot;, svp !</translation>
+    </message>
+    <message>
+        <source>Enter one character for mode, please !</source>
+        <translation>Entrer un caractère pour le mode, svp !</translation>
+    </message>
+    <message>
+        <source>Incorrect frequency !</source>
+        <translation>Fréquence incorrecte !</translation>
+    </message>
+    <message>
+        <source>Undefined mode in MA definition !</source>
+        <translation>Mode non défini dans la séquence MA !</translation>
+    </message>
+    <message>
+        <source>Incorrect ALAT !</source>
+        <translation>ALAT incorrect  !</translation>
+    </message>
+    <message>
+        <source>Incorrect ALON !</source>
+        <translation>ALON incorrect !</translation>
+    </message>
+    <message>
+        <source>Successive MAs must be increasing integers !</source>
+        <translation>Les phases successives doivent être des entiers croissants !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Orvantis.dat</source>
+        <translation>Ne peut créer Orvantis.dat</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormFav</name>
+    <message>
+        <source>Favorite azimuths</source>
+        <translation>Azimuts favoris</translation>
+    </message>
+    <message>
+        <source>AZIM.</source>
+        <translation>AZIM.</translation>
+    </message>
+    <message>
+        <source>Text.</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Fav.%1</source>
+        <translation>Fav.%1</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHFBeam</name>
+    <message>
+        <source>AZ BEAM </source>
+        <translation>AZIMUT HF </translation>
+    </message>
+    <message>
+        <source>DXCC</source>
+        <translation>DXCC</translation>
+    </message>
+    <message>
+        <source>CB</source>
+        <translation>CB</translation>
+    </message>
+    <message>
+        <source>US-WAS</source>
+        <translation>US-WAS</translation>
+    </message>
+    <message>
+        <source>F-DDFM</source>
+        <translation>F-DDFM</translation>
+    </message>
+    <message>
+        <source>MY LIST</source>
+        <translation>MA LISTE</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>AZ°</source>
+        <translation>AZ°</translation>
+    </message>
+    <message>
+        <source>KM</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>To stop azimuth command</source>
+        <translation>Arrêter la commande d&apos;azimut</translation>
+    </message>
+    <message>
+        <source>To enable or disable azimuth command</source>
+        <translation>Activer ou désactiver la commande d&apos;azimut</translation>
+    </message>
+    <message>
+        <source>Opposite azimuth (Long Pass)</source>
+        <translation>Azimut opposé (chemin long)</translation>
+    </message>
+    <message>
+        <source>Click right to define the favorite azimuths</source>
+        <translation>Clic droit pour définir les azimuts favoris</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Data (*.bdx)</source>
+        <translation>Données (*.bdx)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the satellite data file</source>
+        <translation>Ne peut ouvrir le fichier de données Satellites</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHTML</name>
+    <message>
+        <source>HTML disabled</source>
+        <translation>HTML désactivé</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Mise à jour :</translation>
+    </message>
+    <message>
+        <source>Upload disabled</source>
+        <translation>Envoi désactivé</translation>
+    </message>
+    <message>
+        <source>Upload process</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <source>Upload success</source>
+        <translation>Envoi réussi</translation>
+    </message>
+    <message>
+        <source>Upload failure</source>
+        <translation>Echec de l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>ORVANTIS HTML</source>
+        <translation>ORVANTIS HTML</translation>
+    </message>
+    <message>
+        <source>Check to enable the HTML creation each minute</source>
+        <translation>Cocher pour créer la page HTML chaque minute</translation>
+    </message>
+    <message>
+        <source>Check to upload on ftp server each minute</source>
+        <translation>Cocher pour envoyer sur le serveur ftp chaque minute</translation>
+    </message>
+    <message>
+        <source>host: ftp.</source>
+        <translation>serveur : ftp.</translation>
+    </message>
+    <message>
+        <source>host dir:</source>
+        <translation>dossier :</translation>
+    </message>
+    <message>
+        <source>user:</source>
+        <translation>utilisateur :</translation>
+    </message>
+    <message>
+        <source>pw:</source>
+        <translation>mdp :</translation>
+    </message>
+    <message>
+        <source>Refresh period of the browser (sec)</source>
+        <translation>Période de rafraîchissement du navigateur (s)</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>TEST HTML</source>
+        <translation>TEST HTML</translation>
+    </message>
+    <message>
+        <source>TEST Upload</source>
+        <translation>TEST Envoi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The HTML page and relevant image are saved in the &quot;html&quot; directory of Orvantis. If upload on ftp server is enabled, give authorization to the firewall.</source>
+        <translation>La page HTML et son image sont enregistrées dans le dossier &quot;html&quot; d&apos;Orvantis. Si l&apos;envoi sur le serveur ftp est activé, autorisez-le dans le pare-feu.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHelp</name>
+    <message>
+        <source>Orvantis Help</source>
+        <translation>Aide d&apos;Orvantis</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHelpMap</name>
+    <message>
+        <source>MAP KEY</source>
+        <translation>LEGENDE DE LA CARTE</translation>
+    </message>
+    <message>
+        <source>Local station location</source>
+        <translation>Position de la station locale</translation>
+    </message>
+    <message>
+        <source>DX station location (click right to change location)</source>
+        <translation>Position de la station DX (clic droit pour la changer)</translation>
+    </message>
+    <message>
+        <source>Current satellite location when visible (*). Refreshed as menu</source>
+        <translation>Position actuelle du satellite visible (*). Rafraîchie selon le menu</translation>
+    </message>
+    <message>
+        <source>Same as above but satellite in eclipse</source>
+        <translation>Idem ci-dessus mais satellite en éclipse</translation>
+    </message>
+    <message>
+        <source>Current satellite location if NOT visible. Refreshed every min</source>
+        <translation>Position actuelle du satellite NON visible. Rafraîchie chaque minute</translation>
+    </message>
+    <message>
+        <source>Same as above but satellite in eclipse </source>
+        <translation>Idem ci-dessus mais satellite en éclipse </translation>
+    </message>
+    <message>
+        <source>Future satellite location when visible on DD/MM/YY HH:MM (*)</source>
+        <translation>Position future du satellite visible le JJ/MM/AA HH:MM (*)</translation>
+    </message>
+    <message>
+        <source>Current sun location. Refreshed every 2 min</source>
+        <translation>Position actuelle du Soleil. Rafraîchie toutes les 2 min</translation>
+    </message>
+    <message>
+        <source>Current coverage if satellite is visible. Refreshed as menu</source>
+        <translation>Couverture actuelle du satellite visible. Rafraîchie selon le menu</translation>
+    </message>
+    <message>
+        <source>Current coverage of satellite if NOT visible. Refreshed every min</source>
+        <translation>Couverture actuelle du satellite NON visible. Rafraîchie chaque minute</translation>
+    </message>
+    <message>
+        <source>Future coverage when satellte will be visible on DD/MM/YY HH:MM</source>
+        <translation>Couverture future quand le satellite sera visible le JJ/MM/AA HH:MM</translation>
+    </message>
+    <message>
+        <source>Future or current orbit until next visibility</source>
+        <translation>Orbite actuelle ou future jusqu&apos;à la prochaine visibilité</translation>
+    </message>
+    <message>
+        <source>Footprint during current or future visibility</source>
+        <translation>Empreinte pendant la visibilité actuelle ou future</translation>
+    </message>
+    <message>
+        <source>Day/night transition (Sun). Refreshed every 2 minutes</source>
+        <translation>Limite jour/nuit (Soleil). Rafraîchie toutes les 2 minutes</translation>
+    </message>
+    <message>
+        <source>* : asterisk = satellite in eclipse</source>
+        <translation>* : astérisque = satellite en éclipse</translation>
+    </message>
+    <message>
+        <source>Move the mouse on an element to know more about it</source>
+        <translation>Passez la souris sur un élément pour en savoir plus</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHelpMyList</name>
+    <message>
+        <source>Orvantis Help My List</source>
+        <translation>Aide Orvantis : Ma liste</translation>
+    </message>
+    <message>
+        <source>To load a personnal list, click the button MY LIST with the right button of </source>
+        <translation>Pour charger une liste personnelle, cliquez sur le bouton MA LISTE avec le bouton droit de </translation>
+    </message>
+    <message>
+        <source>your mouse and choose the relevant .bdx file in the directory of Orvantis.</source>
+        <translation>votre souris et choisissez le fichier .bdx voulu dans le répertoire d&apos;Orvantis.</translation>
+    </message>
+    <message>
+        <source>An example of a .bdx file is given as a model for writing your own files.</source>
+        <translation>Un exemple de fichier .bdx est fourni comme modèle pour écrire les vôtres.</translation>
+    </message>
+    <message>
+        <source>The file &quot; example.bdx &quot; is in text format and may be opened with</source>
+        <translation>Le fichier &quot; example.bdx &quot; est au format texte et peut être ouvert avec</translation>
+    </message>
+    <message>
+        <source>the Note Pad for example.</source>
+        <translation>le Bloc-notes par exemple.</translation>
+    </message>
+    <message>
+        <source>The structure is strict. Each field must be separated by a tabulation.</source>
+        <translation>La structure est stricte. Chaque champ doit être séparé par une tabulation.</translation>
+    </message>
+    <message>
+        <source>- 1st field : Prefix or number or any other reference mark</source>
+        <translation>- 1er champ : préfixe, numéro ou toute autre référence</translation>
+    </message>
+    <message>
+        <source>- 2nd field : Name of the location or call or any other name</source>
+        <translation>- 2e champ : nom du lieu, indicatif ou tout autre nom</translation>
+    </message>
+    <message>
+        <source>- 3rd field : Lattitude such as xxx.xxN or xxx.xxS</source>
+        <translation>- 3e champ : latitude telle que xxx.xxN ou xxx.xxS</translation>
+    </message>
+    <message>
+        <source>- 4th field : Longitude such as yyy.yyE or yyy.xxW</source>
+        <translation>- 4e champ : longitude telle que yyy.yyE ou yyy.xxW</translation>
+    </message>
+    <message>
+        <source>- 5th field : optional comment</source>
+        <translation>- 5e champ : commentaire facultatif</translation>
+    </message>
+    <message>
+        <source>Latitude and longitude are MANDATORY in decimal format.</source>
+        <translation>Latitude et longitude sont OBLIGATOIRES au format décimal.</translation>
+    </message>
+    <message>
+        <source>The decimal part is not mandatory.</source>
+        <translation>La partie décimale n&apos;est pas obligatoire.</translation>
+    </message>
+    <message>
+        <source>The 3 following characters are not authorized inside the texts : = / _ </source>
+        <translation>Les 3 caractères suivants sont interdits dans les textes : = / _ </translation>
+    </message>
+    <message>
+        <source>Lines beginning with the character [ are considered as comments and not treated.</source>
+        <translation>Les lignes commençant par [ sont des commentaires et ne sont pas traitées.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpDownload</name>
+    <message>
+        <source>Download help</source>
+        <translation>Aide téléchargement</translation>
+    </message>
+    <message>
+        <source>Fill this field with the URL address of the TLE file to be downloaded.
+
+Examples:
+- satellite catalogue service (login required):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- public element server, amateur group:
+https://celestrak.org/NORAD/elements/amateur.txt
+(replace &quot;amateur&quot; by &quot;weather&quot; to get the weather satellites)
+- amateur-satellite organisation, current elements:
+https://www.amsat.org/tle/current/nasabare.txt
+
+The elements of the space station are in the amateur file.</source>
+        <translation>Remplissez ce champ avec l&apos;adresse URL du fichier 2-lignes à télécharger.
+
+Exemples :
+- service du catalogue des satellites (login requis) :
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- serveur public d&apos;éléments, groupe amateur :
+https://celestrak.org/NORAD/elements/amateur.txt
+(remplacez &quot;amateur&quot; par &quot;weather&quot; pour les satellites météo)
+- organisation des satellites amateurs, éléments actuels :
+https://www.amsat.org/tle/current/nasabare.txt
+
+Les éléments de la station spatiale sont dans le fichier amateur.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpLogin</name>
+    <message>
+        <source>Login help</source>
+        <translation>Aide login</translation>
+    </message>
+    <message>
+        <source>Fill this field only if the WEB site requires a Login.
+
+For the satellite catalogue service, the login page is:
+https://www.space-track.org/auth/login
+
+Copy this address into the Login URL field, fill in your Username and Password and click Download.
+Orvantis loads the login page, logs in with your data and, when the login succeeds, downloads the TLE file.
+
+In case of failure, please verify your data.</source>
+        <translation>Remplissez ce champ seulement si le site WEB demande un Login.
+
+Pour le service du catalogue des satellites, la page de login est :
+https://www.space-track.org/auth/login
+
+Copiez cette adresse dans le champ URL de login, indiquez votre Nom d&apos;utilisateur et votre Mot de passe et cliquez Télécharger.
+Orvantis charge la page de login, s&apos;identifie avec vos données et, si le login réussit, télécharge le fichier 2-lignes.
+
+En cas d&apos;échec, vérifiez vos données SVP.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormInfo</name>
+    <message>
+        <source> Info</source>
+        <translation> Info</translation>
+    </message>
+    <message>
+        <source>Erreur/Error Orvantis.nfo</source>
+        <translation>Erreur Orvantis.nfo</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormLune</name>
+    <message>
+        <source>ORVANTIS - MOON TRACKING  @</source>
+        <translation>ORVANTIS - POURSUITE DE LA LUNE  @</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Copy visibility</source>
+        <translation>Copier la visibilité</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>Heure UTC</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Heure locale</translation>
+    </message>
+    <message>
+        <source>EME settings</source>
+        <translation>Réglages EME</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elévation</translation>
+    </message>
+    <message>
+        <source>The Moon is not visible</source>
+        <translation>La Lune n&apos;est pas visible</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Poursuivre</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Lever de Lune</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Coucher de Lune</translation>
+    </message>
+    <message>
+        <source>CURRENT EME COVERAGE</source>
+        <translation>COUVERTURE EME ACTUELLE</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Redessiner</translation>
+    </message>
+    <message>
+        <source>CURRENT VISIBILITY PERIOD</source>
+        <translation>PÉRIODE DE VISIBILITÉ ACTUELLE</translation>
+    </message>
+    <message>
+        <source>NEXT VISIBILITY PERIOD</source>
+        <translation>PROCHAINE PÉRIODE DE VISIBILITÉ</translation>
+    </message>
+    <message>
+        <source>Moon is visible</source>
+        <translation>La Lune est visible</translation>
+    </message>
+    <message>
+        <source>  Warning: No moonrise in the next 48 hours!  </source>
+        <translation>  Attention : pas de lever de Lune dans les 48 heures !  </translation>
+    </message>
+    <message>
+        <source>  Warning: No moon set in the next 48 hours!  </source>
+        <translation>  Attention : pas de coucher de Lune dans les 48 heures !  </translation>
+    </message>
+    <message>
+        <source> DATE &amp;  UTC  TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATE &amp;  HEURE UTC    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source> DATE &amp; LOCAL TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATE &amp; HEURE LOC.    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>ATTENTION : Heures UTC !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>ATTENTION : Heures locales !</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Poursuite en cours</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Moon not visible</source>
+        <translation>Poursuite impossible : aucune antenne choisie ou Lune non visible</translation>
+    </message>
+    <message>
+        <source>Current value = </source>
+        <translation>Valeur actuelle = </translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>*SELF-DOPPLER @Ft=</source>
+        <translation>*SELF-DOPPLER @Ft=</translation>
+    </message>
+    <message>
+        <source>GHz.  </source>
+        <translation>GHz.  </translation>
+    </message>
+    <message>
+        <source>*DX-DOPPLER @Fx=</source>
+        <translation>*DX-DOPPLER @Fx=</translation>
+    </message>
+    <message>
+        <source>GHz  DX=</source>
+        <translation>GHz  DX=</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormMap</name>
+    <message>
+        <source>Sho&amp;w</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>Visibility pass + Footprint during visibilty (current or next if not visible)</source>
+        <translation>Passage visible + empreinte pendant la visibilité (actuel, ou suivant s&apos;il n&apos;est pas visible)</translation>
+    </message>
+    <message>
+        <source>Current coverage only</source>
+        <translation>Couverture actuelle seulement</translation>
+    </message>
+    <message>
+        <source>Current coverage and next visibilty pass if not currently visible</source>
+        <translation>Couverture actuelle et prochain passage visible s&apos;il n&apos;est pas visible</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Sun + darkness</source>
+        <translation>Soleil + nuit</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Rafraîchir</translation>
+    </message>
+    <message>
+        <source>every %1 s</source>
+        <translation>toutes les %1 s</translation>
+    </message>
+    <message>
+        <source>&amp;My Map</source>
+        <translation>Ma &amp;carte</translation>
+    </message>
+    <message>
+        <source>If centered on longitude 0</source>
+        <translation>Si centrée sur la longitude 0</translation>
+    </message>
+    <message>
+        <source>If centered on longitude 180</source>
+        <translation>Si centrée sur la longitude 180</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>&amp;Center on</source>
+        <translation>&amp;Centrer sur</translation>
+    </message>
+    <message>
+        <source>Longitude 0°</source>
+        <translation>Longitude 0°</translation>
+    </message>
+    <message>
+        <source>Longitude 180°</source>
+        <translation>Longitude 180°</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>To see full coverage</source>
+        <translation>Voir la couverture complète</translation>
+    </message>
+    <message>
+        <source>To Clear full coverage</source>
+        <translation>Effacer la couverture complète</translation>
+    </message>
+    <message>
+        <source>Fast motion until next visibility</source>
+        <translation>Accéléré jusqu&apos;à la prochaine visibilité</translation>
+    </message>
+    <message>
+        <source>ORVANTIS MAP</source>
+        <translation>CARTE ORVANTIS</translation>
+    </message>
+    <message>
+        <source> Black: Full coverage</source>
+        <translation> Noir : couverture complète</translation>
+    </message>
+    <message>
+        <source> Black: Next visibility pass on </source>
+        <translation> Noir : prochain passage visible le </translation>
+    </message>
+    <message>
+        <source>Error BitMap</source>
+        <translation>Erreur BitMap</translation>
+    </message>
+    <message>
+        <source>================ W A R N I N G ===================
+
+If you want to display your own earth map, it must 
+
+- show the WHOLE Earth in Mercator representation
+- be centered on latitude 0 / longitude 180
+- be a BitMap image
+- has a width exactly twice the height (ex : 600x300 pixels)
+
+ If these constraints are not respected, curves and positions on your map won&apos;t be correct
+
+ To reinitiate with the original map, enter &lt;original.bmp&gt;.</source>
+        <translation>================ A T T E N T I O N ===================
+
+Si vous voulez afficher votre propre carte de la Terre, elle doit 
+
+- montrer la Terre ENTIERE en projection de Mercator
+- être centrée sur latitude 0 / longitude 180
+- être une image BitMap
+- avoir une largeur égale au double de la hauteur (ex : 600x300 pixels)
+
+ Si ces contraintes ne sont pas respectées, les courbes et positions sur votre carte seront fausses
+
+ Pour revenir à la carte d&apos;origine, entrez &lt;original.bmp&gt;.</translation>
+    </message>
+    <message>
+        <source>================ W A R N I N G ===================
+
+If you want to display your own earth map, it must 
+
+- show the WHOLE Earth in Mercator representation
+- be centered on latitude 0 / longitude 0
+- be a BitMap image
+- has a width exactly twice the height (ex : 600x300 pixels)
+
+ If these constraints are not respected, curves and positions on your map won&apos;t be correct
+
+ To reinitiate with the original map, enter &lt;original.bmp&gt; </source>
+        <translation>================ A T T E N T I O N ===================
+
+Si vous voulez afficher votre propre carte de la Terre, elle doit 
+
+- montrer la Terre ENTIERE en projection de Mercator
+- être centrée sur latitude 0 / longitude 0
+- être une image BitMap
+- avoir une largeur égale au double de la hauteur (ex : 600x300 pixels)
+
+ Si ces contraintes ne sont pas respectées, les courbes et positions sur votre carte seront fausses
+
+ Pour revenir à la carte d&apos;origine, entrez &lt;original.bmp&gt; </translation>
+    </message>
+    <message>
+        <source>BitMap image</source>
+        <translation>Image BitMap</translation>
+    </message>
+    <message>
+        <source>Bitmap error</source>
+        <translation>Erreur de bitmap</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormOrbit</name>
+    <message>
+        <source>ORBIT</source>
+        <translation>ORBITE</translation>
+    </message>
+    <message>
+        <source>P&gt;</source>
+        <translation>P&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;A</source>
+        <translation>&lt;A</translation>
+    </message>
+    <message>
+        <source>A(apogee)</source>
+        <translation>A(apogée)</translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source>P(perigee)</source>
+        <translation>P(périgée)</translation>
+    </message>
+    <message>
+        <source>Sat altitude</source>
+        <translation>Altitude sat.</translation>
+    </message>
+    <message>
+        <source>Satellite is green : visible, actual position</source>
+        <translation>Satellite en vert : visible, position actuelle</translation>
+    </message>
+    <message>
+        <source>Satellite is purple : not visible, position at beginning of next pass</source>
+        <translation>Satellite en violet : non visible, position au début du prochain passage</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPRINT</name>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRESSION</translation>
+    </message>
+    <message>
+        <source>DD/MMM/YYYY     HH:MN</source>
+        <translation>JJ/MMM/AAAA     HH:MN</translation>
+    </message>
+    <message>
+        <source>Print from</source>
+        <translation>Imprimer de</translation>
+    </message>
+    <message>
+        <source>until</source>
+        <translation>jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>Print every </source>
+        <translation>Imprimer toutes les </translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation>Minute(s)</translation>
+    </message>
+    <message>
+        <source>The number of lines to print is </source>
+        <translation>Le nombre de lignes à imprimer est </translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Starting or ending time is not set !</source>
+        <translation>L&apos;heure de début ou de fin n&apos;est pas fixée !</translation>
+    </message>
+    <message>
+        <source>Nothing to print ! Verify starting or ending date and time.</source>
+        <translation>Rien à imprimer ! Vérifiez la date et l&apos;heure de début ou de fin.</translation>
+    </message>
+    <message>
+        <source>Starting time is out of pass !</source>
+        <translation>L&apos;heure de début est hors du passage !</translation>
+    </message>
+    <message>
+        <source>Ending time is out of pass !</source>
+        <translation>L&apos;heure de fin est hors du passage !</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPrint24H</name>
+    <message>
+        <source>PRINT 24H</source>
+        <translation>IMPRESSION 24H</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>IMPRESSION</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPrint24HPreview</name>
+    <message>
+        <source>PRINT 24H - PREVIEW</source>
+        <translation>IMPRESSION 24H - APERÇU</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormRename</name>
+    <message>
+        <source>ORVANTIS - Rename Satellites</source>
+        <translation>ORVANTIS - Renommer les sateliites</translation>
+    </message>
+    <message>
+        <source>Old name or NORAD number</source>
+        <translation>Ancien nom ou n° NORAD</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>It is recommanded to use the NORAD satellite number as reference</source>
+        <translation>Il est recommandé d&apos;utiliser le numéro NORAD du satellite comme référence origine</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormSoleil</name>
+    <message>
+        <source>SUN TRACKING</source>
+        <translation>POURSUITE DU SOLEIL</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elévation</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Poursuivre</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Sun not visible</source>
+        <translation>Poursuite impossible : aucune antenne choisie ou Soleil non visible</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Poursuite en cours</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormTLEinfo</name>
+    <message>
+        <source>Orvantis Info</source>
+        <translation>Orvantis Info</translation>
+    </message>
+    <message>
+        <source>The TLE file </source>
+        <translation>Le fichier 2-lignes </translation>
+    </message>
+    <message>
+        <source> has been updated!</source>
+        <translation> a été mis à jour !</translation>
     </message>
 </context>
 <context>
@@ -1347,183 +2355,7 @@ This access is required to control an LPT port. Load the ppdev module and give y
     </message>
     <message>
         <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormAlarmTLE</name>
-    <message>
-        <source>The TLE file </source>
-        <translation>Le fichier 2-lignes </translation>
-    </message>
-    <message>
-        <source> is older than </source>
-        <translation> date de plus de </translation>
-    </message>
-    <message>
-        <source> days !</source>
-        <translation> jours !</translation>
-    </message>
-    <message>
-        <source>Do you want to download a more recent release ?</source>
-        <translation>Voulez-vous télécharger une version plus récente ?</translation>
-    </message>
-    <message>
-        <source>PLEASE WAIT !</source>
-        <translation>PATIENTEZ SVP !</translation>
-    </message>
-    <message>
-        <source>Orvantis is downloading the last TLE file</source>
-        <translation>Orvantis télécharge le dernier fichier TLE.</translation>
-    </message>
-    <message>
-        <source>Automatic downloading is disabled.</source>
-        <translation>Le téléchargement automatique est désactivé.</translation>
-    </message>
-    <message>
-        <source>Click OK to download</source>
-        <translation>Cliquez OK pour télécharger.</translation>
-    </message>
-    <message>
-        <source>Don&apos;t warn me anymore when a TLE file is too old (not recommended !)</source>
-        <translation>Ne plus m&apos;avertir si un fichier 2-lignes est trop ancien (non recommandé !)</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormTLEinfo</name>
-    <message>
-        <source>Orvantis Info</source>
-        <translation>Orvantis Info</translation>
-    </message>
-    <message>
-        <source>The TLE file </source>
-        <translation>Le fichier 2-lignes </translation>
-    </message>
-    <message>
-        <source> has been updated!</source>
-        <translation> a été mis à jour !</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormHlpLogin</name>
-    <message>
-        <source>Login help</source>
-        <translation>Aide login</translation>
-    </message>
-    <message>
-        <source>Fill this field only if the WEB site requires a Login.
-
-For the satellite catalogue service, the login page is:
-https://www.space-track.org/auth/login
-
-Copy this address into the Login URL field, fill in your Username and Password and click Download.
-Orvantis loads the login page, logs in with your data and, when the login succeeds, downloads the TLE file.
-
-In case of failure, please verify your data.</source>
-        <translation>Remplissez ce champ seulement si le site WEB demande un Login.
-
-Pour le service du catalogue des satellites, la page de login est :
-https://www.space-track.org/auth/login
-
-Copiez cette adresse dans le champ URL de login, indiquez votre Nom d&apos;utilisateur et votre Mot de passe et cliquez Télécharger.
-Orvantis charge la page de login, s&apos;identifie avec vos données et, si le login réussit, télécharge le fichier 2-lignes.
-
-En cas d&apos;échec, vérifiez vos données SVP.</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormHlpDownload</name>
-    <message>
-        <source>Download help</source>
-        <translation>Aide téléchargement</translation>
-    </message>
-    <message>
-        <source>Fill this field with the URL address of the TLE file to be downloaded.
-
-Examples:
-- satellite catalogue service (login required):
-https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
-- public element server, amateur group:
-https://celestrak.org/NORAD/elements/amateur.txt
-(replace &quot;amateur&quot; by &quot;weather&quot; to get the weather satellites)
-- amateur-satellite organisation, current elements:
-https://www.amsat.org/tle/current/nasabare.txt
-
-The elements of the space station are in the amateur file.</source>
-        <translation>Remplissez ce champ avec l&apos;adresse URL du fichier 2-lignes à télécharger.
-
-Exemples :
-- service du catalogue des satellites (login requis) :
-https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
-- serveur public d&apos;éléments, groupe amateur :
-https://celestrak.org/NORAD/elements/amateur.txt
-(remplacez &quot;amateur&quot; par &quot;weather&quot; pour les satellites météo)
-- organisation des satellites amateurs, éléments actuels :
-https://www.amsat.org/tle/current/nasabare.txt
-
-Les éléments de la station spatiale sont dans le fichier amateur.</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormAPropos</name>
-    <message>
-        <source>About Orvantis</source>
-        <translation>A propos de Orvantis</translation>
-    </message>
-    <message>
-        <source>News and new releases are published on the web site:</source>
-        <translation>Les nouveautés et les nouvelles versions sont publiées sur le site web :</translation>
-    </message>
-    <message>
-        <source>Address of the release list (empty: no check):</source>
-        <translation>Adresse de la liste des versions (vide : aucune vérification) :</translation>
-    </message>
-    <message>
-        <source>Check if I am up to date</source>
-        <translation>Vérifier si je suis à jour</translation>
-    </message>
-    <message>
-        <source>Look for a new release when opening the program.</source>
-        <translation>Rechercher une nouvelle version à l&apos;ouverture du programme.</translation>
-    </message>
-    <message>
-        <source>Internet failure !</source>
-        <translation>Echec Internet !</translation>
-    </message>
-    <message>
-        <source>A more recent release is available ! Please see menu ? About Orvantis</source>
-        <translation>Une nouvelle version est disponible ! SVP, voir le menu ? A propos de Orvantis</translation>
-    </message>
-    <message>
-        <source>You are using the latest release!</source>
-        <translation>Vous utilisez la dernière version !</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormRename</name>
-    <message>
-        <source>ORVANTIS - Rename Satellites</source>
-        <translation>ORVANTIS - Renommer les sateliites</translation>
-    </message>
-    <message>
-        <source>Old name or NORAD number</source>
-        <translation>Ancien nom ou n° NORAD</translation>
-    </message>
-    <message>
-        <source>New name</source>
-        <translation>Nouveau nom</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-    <message>
-        <source>It is recommanded to use the NORAD satellite number as reference</source>
-        <translation>Il est recommandé d&apos;utiliser le numéro NORAD du satellite comme référence origine</translation>
+        <translation>2-lignes, texte (*.tle *.2li *.txt);;Tous (*)</translation>
     </message>
 </context>
 </TS>

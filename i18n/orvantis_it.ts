@@ -1,1179 +1,223 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="it">
+<TS version="2.1" language="it" sourcelanguage="en">
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="82"/>
         <source>Can&apos;t create Orvantis.ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Non posso creare Orvantis.ini</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="83"/>
         <source>Can&apos;t open the satellite data file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non posso aprire il file satellite data</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="84"/>
         <source>Local time has changed ! Please update time lag between local time/UTC.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orario locale e&apos; cambiato ! Per piacere aggiornare l&apos;orario tra orario locale/UTC.</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="85"/>
         <source>Can&apos;t find Movenow.com in the relevant directory. Please check the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movenow.com e assente delle repertorio. Per favore, controlare il repertorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="86"/>
         <source>Can&apos;t create Orvantis.dat</source>
-        <translation type="unfinished"></translation>
+        <translation>Non posso creare Orvantis.dat</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="87"/>
         <source>Erreur/Error Orvantis.nfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore Orvantis.nfo</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="88"/>
         <source>One or more satellites are missing in your Two-Line-Elements file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno o più satelliti mancano nel file TLE</translation>
     </message>
     <message>
-        <location filename="../src/ui/Orvantis.cpp" line="89"/>
         <source>The 3-line file is limited to 1000 satellites<byte value="xd"/>
  Please split this or choose a shorter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file a 3 righe è limitato a 1000 satelliti<byte value="xd"/>
+ Dividerlo o scegliere un file più corto</translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="43"/>
         <source>  DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
-        <translation type="unfinished"></translation>
+        <translation>  DATA &amp;&amp; ORA LOCALE  EL   AZ   DIST.   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="45"/>
         <source>  DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
-        <translation type="unfinished"></translation>
+        <translation>  DATA &amp;&amp;   ORA UTC   EL   AZ   DIST.   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="47"/>
         <source> DATE &amp; LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
-        <translation type="unfinished"></translation>
+        <translation> DATA &amp; ORA LOCALE  EL   AZ   DIST.   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="49"/>
         <source> DATE &amp;  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</source>
-        <translation type="unfinished"></translation>
+        <translation> DATA &amp;   ORA UTC   EL   AZ   DIST.   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP</translation>
+    </message>
+    <message>
+        <source>Enter Locator or Latitude/Longitude, please</source>
+        <translation>Inserire il locatore o latitudine/longitudine, per favore</translation>
+    </message>
+    <message>
+        <source>Enter altitude, please</source>
+        <translation>Inserire l&apos;altitudine, per favore</translation>
+    </message>
+    <message>
+        <source>  Enter or OK to show DX visibility period</source>
+        <translation>  Invio o OK per il periodo di visibilità DX</translation>
+    </message>
+    <message>
+        <source>  This DX can&apos;t be heard during this pass!</source>
+        <translation>  Questo DX non è ascoltabile durante questo passaggio!</translation>
+    </message>
+    <message>
+        <source> DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATA &amp;&amp; ORA LOCALE  EL   AZ   DIST.  SQU</translation>
+    </message>
+    <message>
+        <source> DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATA &amp;&amp;   ORA UTC   EL   AZ   DIST.  SQU</translation>
+    </message>
+    <message>
+        <source>The satellite data file is not a regular file (a folder or a device cannot be read)</source>
+        <translation>Il file satellite data non è un file normale (una cartella o un dispositivo non si possono leggere)</translation>
+    </message>
+    <message>
+        <source>The satellite data file is larger than 8 MB: it cannot be an element file</source>
+        <translation>Il file satellite data supera 8 MB: non può essere un file di elementi</translation>
+    </message>
+    <message>
+        <source>Orvantis.ini exists but cannot be read: the program starts with the default settings and leaves the file as it is (the settings of this run will not be saved).</source>
+        <translation>Orvantis.ini esiste ma non si può leggere: il programma parte con le impostazioni predefinite e lascia il file com&apos;è (le impostazioni di questa sessione non saranno salvate).</translation>
+    </message>
+    <message>
+        <source>Orvantis.ini could not be read at start: it is left as it is and the settings of this run are not saved.</source>
+        <translation>Orvantis.ini non è stato letto all&apos;avvio: resta com&apos;è e le impostazioni di questa sessione non vengono salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramDirectoryLock</name>
+    <message>
+        <source>Orvantis already runs with the folder %1. This second start ends here: please use the Orvantis that runs.</source>
+        <translation>Orvantis è già in funzione con la cartella %1. Questo secondo avvio termina qui: usare l&apos;Orvantis aperto.</translation>
     </message>
 </context>
 <context>
     <name>Rotator</name>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="19"/>
         <source> error</source>
-        <translation type="unfinished"></translation>
+        <translation> errore</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="20"/>
         <source>Can&apos;t find Movenow.com in the relevant directory. Please check the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movenow.com e assente delle repertorio. Per favore, controlare il repertorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="21"/>
         <source>movenow.com error #</source>
-        <translation type="unfinished"></translation>
+        <translation>movenow.com errore #</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="22"/>
         <source>Enter a VALID address as a 4 hexadecimal character string.<byte value="xd"/>
 This address must be associated to an existing LPT port.<byte value="xd"/>
 A non-valid address may generate a system error!<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un indirizzo VALIDO di 4 caratteri esadecimali.<byte value="xd"/>
+L&apos;indirizzo deve corrispondere a una porta LPT esistente.<byte value="xd"/>
+Un indirizzo non valido può causare un errore di sistema!<byte value="xd"/>
+</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="25"/>
         <source>Detected LPT ports:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Porte LPT rilevate:<byte value="xd"/>
+</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="26"/>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>NESSUNA</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="27"/>
         <source>The parallel port cannot be driven: no access to a parallel port device (/dev/parport*) and no permission for direct port access.<byte value="xd"/>
 This access is required to control an LPT port. Load the ppdev module and give your user access to the parallel port devices (group lp), then restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta parallela non può essere pilotata: nessun accesso a un dispositivo di porta parallela (/dev/parport*) e nessun permesso di accesso diretto alla porta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="32"/>
         <source>Overlap 360-450°</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapposizione 360-450°</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="33"/>
         <source>Overlap 180-270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapposizione 180-270°</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="34"/>
         <source>Overlap 360 - 450°</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapposizione 360 - 450°</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="35"/>
         <source>Overlap 180 - 270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapposizione 180 - 270°</translation>
     </message>
     <message>
-        <location filename="../src/ui/RotatorEventsQt.cpp" line="36"/>
         <source>If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usate ARSVCOM, scegliete GS232 e la porta COM virtuale creata da ARSVCOM</translation>
+    </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 cannot be reached. Is rotctld running? Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) su %1 non raggiungibile. rotctld è avviato? Inseguimento fermato; il prossimo avvio si riconnette.</translation>
+    </message>
+    <message>
+        <source>The connection to Hamlib (rotctld) at %1 was lost. Tracking is stopped; the next start connects again.</source>
+        <translation>Connessione persa con Hamlib (rotctld) su %1. Inseguimento fermato; il prossimo avvio si riconnette.</translation>
+    </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) su %1 non risponde. Inseguimento fermato; il prossimo avvio si riconnette.</translation>
     </message>
 </context>
 <context>
     <name>Summary</name>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="302"/>
         <source>NORAD ID : </source>
-        <translation type="unfinished"></translation>
+        <translation>N. NORAD : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="303"/>
         <source>Epoch (DD/MM/YY): </source>
-        <translation type="unfinished"></translation>
+        <translation>Epoca (GG/MM/AA): </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="304"/>
         <source>Epoch (NASA): </source>
-        <translation type="unfinished"></translation>
+        <translation>Epoca (NASA): </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="305"/>
         <source>Inclination : </source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinazione : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="306"/>
         <source>R.A.A.N. : </source>
-        <translation type="unfinished"></translation>
+        <translation>A.R.N.A. : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="307"/>
         <source>Eccentricity : </source>
-        <translation type="unfinished"></translation>
+        <translation>Eccentricità : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="308"/>
         <source>Argument of perigee : </source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento del perigeo : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="309"/>
         <source>Mean anomaly : </source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalia media : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="310"/>
         <source>Mean motion : </source>
-        <translation type="unfinished"></translation>
+        <translation>Moto medio : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="311"/>
         <source>Mean motion drift : </source>
-        <translation type="unfinished"></translation>
+        <translation>Deriva del moto medio : </translation>
     </message>
     <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="312"/>
         <source>Reference orbit number : </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::AntennaPanel</name>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="47"/>
-        <source>Select PourSat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="48"/>
-        <source>Select FODTrack</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="49"/>
-        <source>Select GS-232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="50"/>
-        <source>Select EasyComm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="51"/>
-        <source>Select TRAKBOX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="52"/>
-        <source>Select KCT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="53"/>
-        <source>Select ProSisTel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="54"/>
-        <source>Select M2-ORION</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="55"/>
-        <source>Select EGIS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="523"/>
-        <source>Start tracking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="533"/>
-        <source>Antenna rotator settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="535"/>
-        <source>Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="542"/>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="543"/>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="567"/>
-        <source>Elevation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="545"/>
-        <source>Azimut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="547"/>
-        <source>Printer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="548"/>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="549"/>
-        <source>Bit/ଊz = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="550"/>
-        <source>Bit/଎l  = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="551"/>
-        <source>Zero/ଊz= </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="553"/>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="555"/>
-        <source>Check to quit in Host mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="556"/>
-        <source>Input the directory of Movenow.com</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="558"/>
-        <source>Step (1/100°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="559"/>
-        <source>Step (1/10°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="560"/>
-        <source>Step (°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="562"/>
-        <source>Azimuth offset (°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="563"/>
-        <source>Elevation offset (°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="565"/>
-        <source>Test &amp;&amp; Parking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="566"/>
-        <source>Azimuth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="568"/>
-        <source>Parking position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="569"/>
-        <source>GO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAntenna.cpp" line="570"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TForm1</name>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="896"/>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="897"/>
-        <source>&amp;Rename satellites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="898"/>
-        <source>&amp;Save data pass to file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="899"/>
-        <source>Don&apos;t control checksums of the TLE files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="900"/>
-        <source>Don&apos;t confirm when quitting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="901"/>
-        <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="902"/>
-        <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="903"/>
-        <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="904"/>
-        <source>Moon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="905"/>
-        <source>Sun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="906"/>
-        <source>AZ Beam</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="907"/>
-        <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="908"/>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="909"/>
-        <source>Starting &amp;Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="910"/>
-        <source>Display &amp;UTC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="911"/>
-        <source>Display current time in 24-hour format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="912"/>
-        <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="913"/>
-        <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="914"/>
-        <source>&amp;Reduced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="915"/>
-        <source>&amp;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="916"/>
-        <source>Getting started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="917"/>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="918"/>
-        <source>&amp;About Orvantis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="919"/>
-        <source>Check for a new release when opening the program.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="920"/>
-        <source>EME coverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="922"/>
-        <source>INITIALIZATION</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="923"/>
-        <source>Station</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="924"/>
-        <source>Locator =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="925"/>
-        <source>Locator form : AR09AX</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="926"/>
-        <source>Altitude (m)=</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="927"/>
-        <source>Latitude =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="928"/>
-        <source>Longitude =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="929"/>
-        <source>Form : 45.123456789</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="930"/>
-        <source>Local Time = UTC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="931"/>
-        <source>Degree converter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="932"/>
-        <source>Miscellanous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="933"/>
-        <source>Alarm length : seconds .....................</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="934"/>
-        <source>Warning before : Minutes ...................</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="935"/>
-        <source>Minimum elevation (degrees)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="936"/>
-        <source>Resume tracking when pass ends</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="937"/>
-        <source>Stop tracking on 360° Azimuth step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="938"/>
-        <source>Satellite groups</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="939"/>
-        <source>3-Line file :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="940"/>
-        <source>BROWSE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="941"/>
-        <source>Download 3-line elements from WEB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="942"/>
-        <source>to change group name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="943"/>
-        <source>Satellite list (Choose %1 max)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="944"/>
-        <source>Red satellites out of work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="945"/>
-        <source>Group name :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="946"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="947"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="948"/>
-        <source>to reset the group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="949"/>
-        <source>Antenna rotator settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="950"/>
-        <source>To initialize TCPIP server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="951"/>
-        <source>EXPLORE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="954"/>
-        <source>24 hour schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="955"/>
-        <source>To park the antennas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="956"/>
-        <source>SATELLITE  : IN    FOR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="957"/>
-        <source>Click here to resize window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="958"/>
-        <location filename="../src/ui/Orvantis.cpp" line="2014"/>
-        <source>  Elevation      Azimuth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="961"/>
-        <source>To display next visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="962"/>
-        <source>To display previous visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="963"/>
-        <source>Back to first visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="964"/>
-        <source>See DX visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="965"/>
-        <source>To set or clear tracking line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="966"/>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="967"/>
-        <source>To show coverage area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="968"/>
-        <source>To synchronize Station and DX dates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="969"/>
-        <source>To close this window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="970"/>
-        <source>Click + to enter extra info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="971"/>
-        <source>Click I to enter personal data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="972"/>
-        <source>Orbit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="976"/>
-        <source>Doppler (Hz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="984"/>
-        <source>Satellite visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1202"/>
-        <source>No keyring could be reached: the passwords are kept for this session only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1358"/>
-        <location filename="../src/ui/Orvantis.cpp" line="1364"/>
-        <location filename="../src/ui/Orvantis.cpp" line="1397"/>
-        <source>Enter your locator or lattitude+longitude, please ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1359"/>
-        <source>Enter your altitude please ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1361"/>
-        <source>Enter your local time difference with UTC please...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1369"/>
-        <source>Enter 3-line file path and name please...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1373"/>
-        <source>Choose 1 to %1 satellites please...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1734"/>
-        <source>%1 satellites maximum please ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1764"/>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/Orvantis.cpp" line="1831"/>
-        <source>You quit ORVANTIS ! Are you sure ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisCycle.cpp" line="165"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="190"/>
-        <source>Satellite is visible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisCycle.cpp" line="176"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="191"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="238"/>
-        <source>Satellite is currently not visible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="184"/>
-        <source>Take note : UTC time !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="184"/>
-        <source>Take note : LOCAL time !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="185"/>
-        <source>Mode =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="186"/>
-        <source>RX : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="187"/>
-        <source>TX : </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="188"/>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="337"/>
-        <source>(* = satellite in eclipse)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="522"/>
-        <source>Text (*.txt)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExplorer.cpp" line="535"/>
-        <source>Can&apos;t write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormAlarm</name>
-    <message>
-        <location filename="../src/ui/OrvantisAlarm.cpp" line="62"/>
-        <source>Tracking has been stopped on a 360° azimuth step. Nevertheless, do you want to resume tracking ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAlarm.cpp" line="64"/>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisAlarm.cpp" line="65"/>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormConv</name>
-    <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="68"/>
-        <source>Deg/Min/Sec =&gt; Decimal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="69"/>
-        <source>Degrees  Min     Sec    ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="70"/>
-        <source>Decimal deg.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisConv.cpp" line="71"/>
-        <source>Orvantis needs decimal degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormDate</name>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="73"/>
-        <source>STARTING DATE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="74"/>
-        <source>Current date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="75"/>
-        <source>This date :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="76"/>
-        <source> UTC     DD/MMM/YYYY    HH:MN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="76"/>
-        <source>LOCAL    DD/MMM/YYYY    HH:MN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisDate.cpp" line="77"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormDialog</name>
-    <message>
-        <location filename="../src/ui/UnitDialog.cpp" line="91"/>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/UnitDialog.cpp" line="92"/>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormExtraInfo</name>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="155"/>
-        <source>EXTRA INFOS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>Comment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>Downlink MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>D-Ops</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>Uplink MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="157"/>
-        <source>U-Ops</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="158"/>
-        <source>ALAT Satellite antenna [-90..+90]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="159"/>
-        <source>ALON Satellite antenna [0..360]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="160"/>
-        <source>====== Starting Mode MA [0..255] ======</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="161"/>
-        <source>Save info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="162"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="163"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="247"/>
-        <source>Only one character for mode !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="250"/>
-        <source>No &quot;/&quot; please !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="253"/>
-        <source>Enter one character for mode, please !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="256"/>
-        <source>Incorrect frequency !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="259"/>
-        <source>Undefined mode in MA definition !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="262"/>
-        <source>Incorrect ALAT !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="265"/>
-        <source>Incorrect ALON !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="268"/>
-        <source>Successive MAs must be increasing integers !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisExtraInfo.cpp" line="313"/>
-        <source>Can&apos;t create Orvantis.dat</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormInfo</name>
-    <message>
-        <location filename="../src/ui/OrvantisInfo.cpp" line="41"/>
-        <source> Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisInfo.cpp" line="70"/>
-        <source>Erreur/Error Orvantis.nfo</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormOrbit</name>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="104"/>
-        <source>ORBIT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="106"/>
-        <source>P&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="107"/>
-        <source>&lt;A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="110"/>
-        <source>A(apogee)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="111"/>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="113"/>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="115"/>
-        <source> km</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="112"/>
-        <source>P(perigee)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="114"/>
-        <source>Sat altitude</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="121"/>
-        <source>Satellite is green : visible, actual position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisOrbit.cpp" line="122"/>
-        <source>Satellite is purple : not visible, position at beginning of next pass</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormPRINT</name>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="144"/>
-        <source>PRINT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="145"/>
-        <source>DD/MMM/YYYY     HH:MN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="146"/>
-        <source>Print from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="147"/>
-        <source>until</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="148"/>
-        <source>Print every </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="149"/>
-        <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="150"/>
-        <source>The number of lines to print is </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="151"/>
-        <source>Configure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="152"/>
-        <source>Fonts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="153"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="154"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="244"/>
-        <source>Starting or ending time is not set !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="247"/>
-        <source>Nothing to print ! Verify starting or ending date and time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="250"/>
-        <source>Starting time is out of pass !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/ui/OrvantisPrint.cpp" line="253"/>
-        <source>Ending time is out of pass !</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbita di riferimento n. : </translation>
     </message>
 </context>
 <context>
@@ -1257,6 +301,1970 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>the site showed its login form again</source>
         <translation>il sito ha mostrato di nuovo il modulo di login</translation>
+    </message>
+</context>
+<context>
+    <name>orv::server::PositionServer</name>
+    <message>
+        <source>Server stopped</source>
+        <translation>Server fermato</translation>
+    </message>
+    <message>
+        <source>Server is stopped</source>
+        <translation>Il server è fermo</translation>
+    </message>
+    <message>
+        <source>Server is running not connected</source>
+        <translation>Server attivo non connesso</translation>
+    </message>
+    <message>
+        <source>Server is running and connected</source>
+        <translation>Server attivo e connesso</translation>
+    </message>
+    <message>
+        <source>Cannot proceed until you select at least one IP to bind!</source>
+        <translation>Impossibile continuare senza scegliere almeno un IP di ascolto!</translation>
+    </message>
+    <message>
+        <source>Error starting server</source>
+        <translation>Errore all&apos;avvio del server</translation>
+    </message>
+    <message>
+        <source>Anyone on the network of %1 can read the position: the server asks for no login.</source>
+        <translation>Chiunque sulla rete di %1 può leggere la posizione: il server non chiede alcun login.</translation>
+    </message>
+    <message>
+        <source>The port &quot;%1&quot; is not a number from 1 to 65535.</source>
+        <translation>La porta «%1» non è un numero da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an IP address.</source>
+        <translation>«%1» non è un indirizzo IP.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::AntennaPanel</name>
+    <message>
+        <source>Select PourSat</source>
+        <translation>Seleziona PourSat</translation>
+    </message>
+    <message>
+        <source>Select FODTrack</source>
+        <translation>Seleziona FODTrack</translation>
+    </message>
+    <message>
+        <source>Select GS-232</source>
+        <translation>Seleziona GS-232</translation>
+    </message>
+    <message>
+        <source>Select EasyComm</source>
+        <translation>Seleziona EasyComm</translation>
+    </message>
+    <message>
+        <source>Select TRAKBOX</source>
+        <translation>Seleziona TRAKBOX</translation>
+    </message>
+    <message>
+        <source>Select KCT</source>
+        <translation>Seleziona KCT</translation>
+    </message>
+    <message>
+        <source>Select ProSisTel</source>
+        <translation>Seleziona ProSisTel</translation>
+    </message>
+    <message>
+        <source>Select M2-ORION</source>
+        <translation>Seleziona M2-ORION</translation>
+    </message>
+    <message>
+        <source>Select EGIS</source>
+        <translation>Seleziona EGIS</translation>
+    </message>
+    <message>
+        <source>Start tracking</source>
+        <translation>Inizio Inseguimento</translation>
+    </message>
+    <message>
+        <source>Antenna rotator settings</source>
+        <translation>Impostazioni del rotore d&apos;antenna</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fermo</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevazione</translation>
+    </message>
+    <message>
+        <source>Azimut</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Check to quit in Host mode</source>
+        <translation>Spuntare per uscire in modo Host</translation>
+    </message>
+    <message>
+        <source>Input the directory of Movenow.com</source>
+        <translation>Inserire la cartella di Movenow.com</translation>
+    </message>
+    <message>
+        <source>Step (1/100°)</source>
+        <translation>Passo (1/100°)</translation>
+    </message>
+    <message>
+        <source>Step (1/10°)</source>
+        <translation>Passo (1/10°)</translation>
+    </message>
+    <message>
+        <source>Step (°)</source>
+        <translation>Passo (°)</translation>
+    </message>
+    <message>
+        <source>Azimuth offset (°)</source>
+        <translation>Correzione azimut (°)</translation>
+    </message>
+    <message>
+        <source>Elevation offset (°)</source>
+        <translation>Correzione elevazione (°)</translation>
+    </message>
+    <message>
+        <source>Test &amp;&amp; Parking</source>
+        <translation>Prova &amp;&amp; parcheggio</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Parking position</source>
+        <translation>Posizione di parcheggio</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>VAI</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bit/°Az = </source>
+        <translation>Bit/°Az = </translation>
+    </message>
+    <message>
+        <source>Bit/°El  = </source>
+        <translation>Bit/°El  = </translation>
+    </message>
+    <message>
+        <source>Zero/°Az= </source>
+        <translation>Zero/°Az= </translation>
+    </message>
+    <message>
+        <source>Select Hamlib (rotctld)</source>
+        <translation>Usa Hamlib (rotctld)</translation>
+    </message>
+    <message>
+        <source>rotctld host</source>
+        <translation>Host rotctld</translation>
+    </message>
+    <message>
+        <source>rotctld port</source>
+        <translation>Porta rotctld</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::EmePanel</name>
+    <message>
+        <source>My frequency:</source>
+        <translation>Mia frequenza:</translation>
+    </message>
+    <message>
+        <source>DX frequency:</source>
+        <translation>Frequenza DX:</translation>
+    </message>
+    <message>
+        <source>Max=</source>
+        <translation>Max=</translation>
+    </message>
+    <message>
+        <source> GHz</source>
+        <translation> GHz</translation>
+    </message>
+    <message>
+        <source>Enter a DX Locator</source>
+        <translation>Inserire un locatore DX</translation>
+    </message>
+    <message>
+        <source>Grid locator such as  AB12CD</source>
+        <translation>Locatore, ad esempio  AB12CD</translation>
+    </message>
+    <message>
+        <source>or choose a DXCC prefix</source>
+        <translation>o scegliere un prefisso DXCC</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainWindowRadioHost</name>
+    <message>
+        <source>Radio (rigctld)...</source>
+        <translation>Radio (rigctld)...</translation>
+    </message>
+    <message>
+        <source>Pass alerts on the desktop</source>
+        <translation>Avvisi di passaggio sul desktop</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS...</source>
+        <translation>Programma da avviare ad AOS e LOS...</translation>
+    </message>
+    <message>
+        <source>Program run at AOS and LOS</source>
+        <translation>Programma da avviare ad AOS e LOS</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassAlerter</name>
+    <message numerus="yes">
+        <source>%1 rises in %n minute(s)</source>
+        <translation>
+            <numerusform>%1 sorge tra %n minuto</numerusform>
+            <numerusform>%1 sorge tra %n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is rising now</source>
+        <translation>%1 sta sorgendo ora</translation>
+    </message>
+    <message>
+        <source>Maximum elevation %1°, AOS azimuth %2°</source>
+        <translation>Elevazione massima %1°, azimut AOS %2°</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::RadioPanel</name>
+    <message>
+        <source>The radio (rigctld) at %1 cannot be reached. Is rigctld running? Tuning is stopped.</source>
+        <translation>Radio (rigctld) su %1 non raggiungibile. rigctld è avviato? Sintonia fermata.</translation>
+    </message>
+    <message>
+        <source>The connection to the radio (rigctld) at %1 was lost. Tuning is stopped.</source>
+        <translation>Connessione persa con la radio (rigctld) su %1. Sintonia fermata.</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 does not answer. Tuning is stopped.</source>
+        <translation>La radio (rigctld) su %1 non risponde. Sintonia fermata.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s dial was turned: tuning holds. Press Tune again to tune, or tick Follow to keep the offset.</source>
+        <translation>La manopola della radio è stata girata: sintonia sospesa. Premere Sintonizza, o spuntare Segui per tenere lo scarto.</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Tune the radio through Hamlib (rigctld)</source>
+        <translation>Sintonizza la radio con Hamlib (rigctld)</translation>
+    </message>
+    <message>
+        <source>rigctld host</source>
+        <translation>Host rigctld</translation>
+    </message>
+    <message>
+        <source>rigctld port</source>
+        <translation>Porta rigctld</translation>
+    </message>
+    <message>
+        <source>Step (Hz)</source>
+        <translation>Passo (Hz)</translation>
+    </message>
+    <message>
+        <source>Follow: keep my dial offset</source>
+        <translation>Segui: tieni il mio scarto</translation>
+    </message>
+    <message>
+        <source>Tune</source>
+        <translation>Sintonizza</translation>
+    </message>
+    <message>
+        <source>Tune the radio for Doppler while the satellite is in view</source>
+        <translation>Correggi il Doppler della radio mentre il satellite è visibile</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::ServerPanel</name>
+    <message>
+        <source>TCPIP Server</source>
+        <translation>Server TCPIP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Please check IP(s) to start server or uncheck IP(s) to stop server</source>
+        <translation>Spuntare gli IP per avviare il server o toglierli per fermarlo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TForm1</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Rename satellites</source>
+        <translation>&amp;Rinomina satelliti</translation>
+    </message>
+    <message>
+        <source>&amp;Save data pass to file</source>
+        <translation>&amp;Salva i dati del passaggio su file</translation>
+    </message>
+    <message>
+        <source>Don&apos;t control checksums of the TLE files</source>
+        <translation>Non controllare i checksum dei file TLE</translation>
+    </message>
+    <message>
+        <source>Don&apos;t confirm when quitting</source>
+        <translation>Non confermare all&apos;uscita</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>&amp;Gruppo</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <source>AZ Beam</source>
+        <translation>Azimut HF</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Starting &amp;Date</source>
+        <translation>&amp;Data di inizio</translation>
+    </message>
+    <message>
+        <source>Display &amp;UTC</source>
+        <translation>Mostra &amp;UTC</translation>
+    </message>
+    <message>
+        <source>Display current time in 24-hour format</source>
+        <translation>Mostra l&apos;ora attuale nel formato 24 ore</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Reduced</source>
+        <translation>&amp;Ridotta</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Per iniziare</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvantis</source>
+        <translation>&amp;Circa Orvantis</translation>
+    </message>
+    <message>
+        <source>Check for a new release when opening the program.</source>
+        <translation>Cerca una nuova versione all&apos;apertura del programma.</translation>
+    </message>
+    <message>
+        <source>EME coverage</source>
+        <translation>Copertura EME</translation>
+    </message>
+    <message>
+        <source>INITIALIZATION</source>
+        <translation>INIZIALIZZAZIONE</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Stazione</translation>
+    </message>
+    <message>
+        <source>Locator =</source>
+        <translation>Locatore =</translation>
+    </message>
+    <message>
+        <source>Locator form : AR09AX</source>
+        <translation>Forma del locatore : AR09AX</translation>
+    </message>
+    <message>
+        <source>Altitude (m)=</source>
+        <translation>Altitudine (m)=</translation>
+    </message>
+    <message>
+        <source>Latitude =</source>
+        <translation>Latitudine =</translation>
+    </message>
+    <message>
+        <source>Longitude =</source>
+        <translation>Longitudine =</translation>
+    </message>
+    <message>
+        <source>Form : 45.123456789</source>
+        <translation>Forma : 45.123456789</translation>
+    </message>
+    <message>
+        <source>Local Time = UTC</source>
+        <translation>Ora locale = UTC</translation>
+    </message>
+    <message>
+        <source>Degree converter</source>
+        <translation>Convertitore di gradi</translation>
+    </message>
+    <message>
+        <source>Miscellanous</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <source>Alarm length : seconds .....................</source>
+        <translation>Durata allarme : secondi ...................</translation>
+    </message>
+    <message>
+        <source>Warning before : Minutes ...................</source>
+        <translation>Preavviso : minuti .........................</translation>
+    </message>
+    <message>
+        <source>Minimum elevation (degrees)</source>
+        <translation>Elevazione minima (gradi)</translation>
+    </message>
+    <message>
+        <source>Resume tracking when pass ends</source>
+        <translation>Riprendi l&apos;inseguimento a fine passaggio</translation>
+    </message>
+    <message>
+        <source>Stop tracking on 360° Azimuth step</source>
+        <translation>Ferma l&apos;inseguimento su un salto di azimut di 360°</translation>
+    </message>
+    <message>
+        <source>Satellite groups</source>
+        <translation>Gruppi di satelliti</translation>
+    </message>
+    <message>
+        <source>3-Line file :</source>
+        <translation>File 3 righe :</translation>
+    </message>
+    <message>
+        <source>BROWSE</source>
+        <translation>SFOGLIA</translation>
+    </message>
+    <message>
+        <source>Download 3-line elements from WEB</source>
+        <translation>Scarica gli elementi a 3 righe dal WEB</translation>
+    </message>
+    <message>
+        <source>to change group name</source>
+        <translation>per cambiare il nome del gruppo</translation>
+    </message>
+    <message>
+        <source>Satellite list (Choose %1 max)</source>
+        <translation>Lista satelliti (sceglierne max %1)</translation>
+    </message>
+    <message>
+        <source>Red satellites out of work</source>
+        <translation>Satelliti in rosso fuori servizio</translation>
+    </message>
+    <message>
+        <source>Group name :</source>
+        <translation>Nome del gruppo :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>to reset the group</source>
+        <translation>per azzerare il gruppo</translation>
+    </message>
+    <message>
+        <source>Antenna rotator settings</source>
+        <translation>Impostazioni del rotore d&apos;antenna</translation>
+    </message>
+    <message>
+        <source>To initialize TCPIP server</source>
+        <translation>Per impostare il server TCPIP</translation>
+    </message>
+    <message>
+        <source>EXPLORE</source>
+        <translation>ESPLORA</translation>
+    </message>
+    <message>
+        <source>24 hour schedule</source>
+        <translation>Programma delle 24 ore</translation>
+    </message>
+    <message>
+        <source>To park the antennas</source>
+        <translation>Per parcheggiare le antenne</translation>
+    </message>
+    <message>
+        <source>SATELLITE  : IN    FOR</source>
+        <translation>SATELLITE  : TRA   PER</translation>
+    </message>
+    <message>
+        <source>Click here to resize window</source>
+        <translation>Cliccare qui per ridimensionare la finestra</translation>
+    </message>
+    <message>
+        <source>  Elevation      Azimuth</source>
+        <translation>  Elevazione     Azimut</translation>
+    </message>
+    <message>
+        <source>To display next visibility</source>
+        <translation>Mostra la visibilità successiva</translation>
+    </message>
+    <message>
+        <source>To display previous visibility</source>
+        <translation>Mostra la visibilità precedente</translation>
+    </message>
+    <message>
+        <source>Back to first visibility</source>
+        <translation>Torna alla prima visibilità</translation>
+    </message>
+    <message>
+        <source>See DX visibility</source>
+        <translation>Vedi la visibilità DX</translation>
+    </message>
+    <message>
+        <source>To set or clear tracking line</source>
+        <translation>Imposta o cancella la riga di inseguimento</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>To show coverage area</source>
+        <translation>Mostra l&apos;area di copertura</translation>
+    </message>
+    <message>
+        <source>To synchronize Station and DX dates</source>
+        <translation>Sincronizza le date di stazione e DX</translation>
+    </message>
+    <message>
+        <source>To close this window</source>
+        <translation>Chiudi questa finestra</translation>
+    </message>
+    <message>
+        <source>Click + to enter extra info</source>
+        <translation>Cliccare + per inserire informazioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Click I to enter personal data</source>
+        <translation>Cliccare I per inserire dati personali</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Orbita</translation>
+    </message>
+    <message>
+        <source>Doppler (Hz)</source>
+        <translation>Doppler (Hz)</translation>
+    </message>
+    <message>
+        <source>Satellite visibility</source>
+        <translation>Visibilita&apos; Satellite</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords are kept for this session only.</source>
+        <translation>Nessun portachiavi raggiungibile: le password restano solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Enter your locator or lattitude+longitude, please ...</source>
+        <translation>Inserire il locatore o latitudine+longitudine, per favore ...</translation>
+    </message>
+    <message>
+        <source>Enter your altitude please ...</source>
+        <translation>Inserire l&apos;altitudine, per favore ...</translation>
+    </message>
+    <message>
+        <source>Enter your local time difference with UTC please...</source>
+        <translation>Inserire la differenza tra ora locale e UTC, per favore...</translation>
+    </message>
+    <message>
+        <source>Enter 3-line file path and name please...</source>
+        <translation>Inserire percorso e nome del file a 3 righe, per favore...</translation>
+    </message>
+    <message>
+        <source>Choose 1 to %1 satellites please...</source>
+        <translation>Scegliere da 1 a %1 satelliti, per favore...</translation>
+    </message>
+    <message>
+        <source>%1 satellites maximum please ...</source>
+        <translation>Massimo %1 satelliti, per favore ...</translation>
+    </message>
+    <message>
+        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
+        <translation>2 righe, testo (*.tle *.2li *.txt);;Tutti (*)</translation>
+    </message>
+    <message>
+        <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation>Stai uscendo da ORVANTIS ! Sei Sicuro ?</translation>
+    </message>
+    <message>
+        <source>Satellite is visible</source>
+        <translation>Il satellite è visibile</translation>
+    </message>
+    <message>
+        <source>Satellite is currently not visible</source>
+        <translation>Il satellite non è visibile ora</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>Prendi nota : Gli orari sono in UTC !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>Prendi nota : Gli orari sono in orari Legale !</translation>
+    </message>
+    <message>
+        <source>Mode =</source>
+        <translation>Modo =</translation>
+    </message>
+    <message>
+        <source>RX : </source>
+        <translation>RX : </translation>
+    </message>
+    <message>
+        <source>TX : </source>
+        <translation>TX : </translation>
+    </message>
+    <message>
+        <source>(* = satellite in eclipse)</source>
+        <translation>(* = satellite in eclisse)</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Non posso scrivere %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Gruppo: %1</translation>
+    </message>
+    <message>
+        <source>The group is off until its file can be read again; its path and its selection are kept.</source>
+        <translation>Il gruppo resta disattivato finché il suo file non si può rileggere; percorso e selezione sono conservati.</translation>
+    </message>
+    <message>
+        <source>%1 held several sections for one satellite: only the last section of each was kept for %2.
+The file as it was is kept as %3.</source>
+        <translation>%1 conteneva più sezioni per un satellite: per %2 è stata tenuta solo l&apos;ultima di ciascuna.
+Il file originale è conservato come %3.</translation>
+    </message>
+    <message>
+        <source>catalogue number %1</source>
+        <translation>numero di catalogo %1</translation>
+    </message>
+    <message>
+        <source>The element file of group %1 lacks these selected satellites:
+%2
+
+They stay in the selection until you change it.</source>
+        <translation>Nel file di elementi del gruppo %1 mancano questi satelliti scelti:
+%2
+
+Restano nella selezione finché non la cambiate.</translation>
+    </message>
+    <message>
+        <source>The sample element file could not be copied into %1 (is the disk full?).
+Group %2 has no element file until one is chosen for it.</source>
+        <translation>Non è stato possibile copiare il file di elementi d&apos;esempio in %1 (disco pieno?).
+Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TForm24H</name>
+    <message>
+        <source> LOCAL</source>
+        <translation> LOCALE</translation>
+    </message>
+    <message>
+        <source>ORVANTIS - 24 HOUR TIMETABLE</source>
+        <translation>ORVANTIS - ORARIO DELLE 24 ORE</translation>
+    </message>
+    <message>
+        <source>To print the 24H timetable</source>
+        <translation>Stampa l&apos;orario 24H</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAPropos</name>
+    <message>
+        <source>About Orvantis</source>
+        <translation>Circa Orvantis</translation>
+    </message>
+    <message>
+        <source>News and new releases are published on the web site:</source>
+        <translation>Novità e nuove versioni sono pubblicate sul sito web:</translation>
+    </message>
+    <message>
+        <source>Address of the release list (empty: no check):</source>
+        <translation>Indirizzo della lista delle versioni (vuoto: nessun controllo):</translation>
+    </message>
+    <message>
+        <source>Check if I am up to date</source>
+        <translation>Controllare se sono aggiornato</translation>
+    </message>
+    <message>
+        <source>Look for a new release when opening the program.</source>
+        <translation>Cercare una nuova versione all&apos;apertura del programma.</translation>
+    </message>
+    <message>
+        <source>Internet failure !</source>
+        <translation>Errore Internet !</translation>
+    </message>
+    <message>
+        <source>A more recent release is available ! Please see menu ? About Orvantis</source>
+        <translation>Una versione più recente è disponibile ! Consultare il menu ? Circa Orvantis</translation>
+    </message>
+    <message>
+        <source>You are using the latest release!</source>
+        <translation>Siete aggiornati!</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAlarm</name>
+    <message>
+        <source>Tracking has been stopped on a 360° azimuth step. Nevertheless, do you want to resume tracking ?</source>
+        <translation>L&apos;inseguimento è stato fermato per un salto di azimut di 360°. Volete comunque riprenderlo ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormAlarmTLE</name>
+    <message>
+        <source>The TLE file </source>
+        <translation>Il file TLE </translation>
+    </message>
+    <message>
+        <source> is older than </source>
+        <translation> è di età superiore a </translation>
+    </message>
+    <message>
+        <source> days !</source>
+        <translation> giorni !</translation>
+    </message>
+    <message>
+        <source>Do you want to download a more recent release ?</source>
+        <translation>Vuoi scaricare una versione più recente ?</translation>
+    </message>
+    <message>
+        <source>PLEASE WAIT !</source>
+        <translation>ATTENDRE PER FAVOR !</translation>
+    </message>
+    <message>
+        <source>Orvantis is downloading the last TLE file</source>
+        <translation>Orvantis sta scaricando l&apos;ultimo file TLE</translation>
+    </message>
+    <message>
+        <source>Automatic downloading is disabled.</source>
+        <translation>Download automatico è disabilitato.</translation>
+    </message>
+    <message>
+        <source>Click OK to download</source>
+        <translation>Cliccare OK per scaricare</translation>
+    </message>
+    <message>
+        <source>Don&apos;t warn me anymore when a TLE file is too old (not recommended !)</source>
+        <translation>Non mi avvisate più quando un file TLE è troppo vecchio (non raccomandato!)</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormConv</name>
+    <message>
+        <source>Deg/Min/Sec =&gt; Decimal</source>
+        <translation>Gradi/Min/Sec =&gt; Decimale</translation>
+    </message>
+    <message>
+        <source>Degrees  Min     Sec    ms</source>
+        <translation>Gradi    Min     Sec    ms</translation>
+    </message>
+    <message>
+        <source>Decimal deg.</source>
+        <translation>Gradi dec.</translation>
+    </message>
+    <message>
+        <source>Orvantis needs decimal degrees</source>
+        <translation>Orvantis usa gradi decimali</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormDX</name>
+    <message>
+        <source>DX via </source>
+        <translation>DX via </translation>
+    </message>
+    <message>
+        <source>DX Infos</source>
+        <translation>Info DX</translation>
+    </message>
+    <message>
+        <source>Locator =</source>
+        <translation>Locatore =</translation>
+    </message>
+    <message>
+        <source>Latitude =</source>
+        <translation>Latitudine =</translation>
+    </message>
+    <message>
+        <source>Altitude =</source>
+        <translation>Altitudine =</translation>
+    </message>
+    <message>
+        <source>Longitude =</source>
+        <translation>Longitudine =</translation>
+    </message>
+    <message>
+        <source>DXCC list</source>
+        <translation>Lista DXCC</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Show next covisibility if any</source>
+        <translation>Mostra la covisibilità successiva, se c&apos;è</translation>
+    </message>
+    <message>
+        <source>Show previous covisibility if any</source>
+        <translation>Mostra la covisibilità precedente, se c&apos;è</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormDate</name>
+    <message>
+        <source>STARTING DATE</source>
+        <translation>DATA DI INIZIO</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Data attuale</translation>
+    </message>
+    <message>
+        <source>This date :</source>
+        <translation>Questa data :</translation>
+    </message>
+    <message>
+        <source> UTC     DD/MMM/YYYY    HH:MN</source>
+        <translation> UTC     GG/MMM/AAAA    HH:MN</translation>
+    </message>
+    <message>
+        <source>LOCAL    DD/MMM/YYYY    HH:MN</source>
+        <translation>LOCALE   GG/MMM/AAAA    HH:MN</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormDialog</name>
+    <message>
+        <source>Yes</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormExtraInfo</name>
+    <message>
+        <source>EXTRA INFOS</source>
+        <translation>INFO AGGIUNTIVE</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commento</translation>
+    </message>
+    <message>
+        <source>Downlink MHz</source>
+        <translation>Downlink MHz</translation>
+    </message>
+    <message>
+        <source>D-Ops</source>
+        <translation>D-Ops</translation>
+    </message>
+    <message>
+        <source>Uplink MHz</source>
+        <translation>Uplink MHz</translation>
+    </message>
+    <message>
+        <source>U-Ops</source>
+        <translation>U-Ops</translation>
+    </message>
+    <message>
+        <source>ALAT Satellite antenna [-90..+90]</source>
+        <translation>ALAT antenna del satellite [-90..+90]</translation>
+    </message>
+    <message>
+        <source>ALON Satellite antenna [0..360]</source>
+        <translation>ALON antenna del satellite [0..360]</translation>
+    </message>
+    <message>
+        <source>====== Starting Mode MA [0..255] ======</source>
+        <translation>====== Modo iniziale MA [0..255] ======</translation>
+    </message>
+    <message>
+        <source>Save info</source>
+        <translation>Salva info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Only one character for mode !</source>
+        <translation>Solo un carattere per modo !</translation>
+    </message>
+    <message>
+        <source>No &quot;/&quot; please !</source>
+        <translation>No &quot;/&quot;, por favor !</translation>
+    </message>
+    <message>
+        <source>Enter one character for mode, please !</source>
+        <translation>Per piacere, inserisci un carattere per modo !</translation>
+    </message>
+    <message>
+        <source>Incorrect frequency !</source>
+        <translation>Frequenza non corretta !</translation>
+    </message>
+    <message>
+        <source>Undefined mode in MA definition !</source>
+        <translation>Modo non definito nella definizione MA !</translation>
+    </message>
+    <message>
+        <source>Incorrect ALAT !</source>
+        <translation>ALAT non corretto !</translation>
+    </message>
+    <message>
+        <source>Incorrect ALON !</source>
+        <translation>ALON non corretto !</translation>
+    </message>
+    <message>
+        <source>Successive MAs must be increasing integers !</source>
+        <translation>MAs Successive debbono essere numeri intero in aumento !</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create Orvantis.dat</source>
+        <translation>Non posso creare Orvantis.dat</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormFav</name>
+    <message>
+        <source>Favorite azimuths</source>
+        <translation>Azimut preferiti</translation>
+    </message>
+    <message>
+        <source>AZIM.</source>
+        <translation>AZIM.</translation>
+    </message>
+    <message>
+        <source>Text.</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Fav.%1</source>
+        <translation>Pref.%1</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHFBeam</name>
+    <message>
+        <source>AZ BEAM </source>
+        <translation>AZIMUT HF </translation>
+    </message>
+    <message>
+        <source>DXCC</source>
+        <translation>DXCC</translation>
+    </message>
+    <message>
+        <source>CB</source>
+        <translation>CB</translation>
+    </message>
+    <message>
+        <source>US-WAS</source>
+        <translation>US-WAS</translation>
+    </message>
+    <message>
+        <source>F-DDFM</source>
+        <translation>F-DDFM</translation>
+    </message>
+    <message>
+        <source>MY LIST</source>
+        <translation>MIA LISTA</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message>
+        <source>AZ°</source>
+        <translation>AZ°</translation>
+    </message>
+    <message>
+        <source>KM</source>
+        <translation>KM</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>AZ</source>
+        <translation>AZ</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>To stop azimuth command</source>
+        <translation>Ferma il comando di azimut</translation>
+    </message>
+    <message>
+        <source>To enable or disable azimuth command</source>
+        <translation>Attiva o disattiva il comando di azimut</translation>
+    </message>
+    <message>
+        <source>Opposite azimuth (Long Pass)</source>
+        <translation>Azimut opposto (percorso lungo)</translation>
+    </message>
+    <message>
+        <source>Click right to define the favorite azimuths</source>
+        <translation>Clic destro per definire gli azimut preferiti</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Data (*.bdx)</source>
+        <translation>Dati (*.bdx)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the satellite data file</source>
+        <translation>Non posso aprire il file satellite data</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHTML</name>
+    <message>
+        <source>HTML disabled</source>
+        <translation>HTML disattivato</translation>
+    </message>
+    <message>
+        <source>Update:</source>
+        <translation>Aggiornato:</translation>
+    </message>
+    <message>
+        <source>Upload disabled</source>
+        <translation>Invio disattivato</translation>
+    </message>
+    <message>
+        <source>Upload process</source>
+        <translation>Invio in corso</translation>
+    </message>
+    <message>
+        <source>Upload success</source>
+        <translation>Invio riuscito</translation>
+    </message>
+    <message>
+        <source>Upload failure</source>
+        <translation>Invio fallito</translation>
+    </message>
+    <message>
+        <source>ORVANTIS HTML</source>
+        <translation>ORVANTIS HTML</translation>
+    </message>
+    <message>
+        <source>Check to enable the HTML creation each minute</source>
+        <translation>Spuntare per creare la pagina HTML ogni minuto</translation>
+    </message>
+    <message>
+        <source>Check to upload on ftp server each minute</source>
+        <translation>Spuntare per inviare al server ftp ogni minuto</translation>
+    </message>
+    <message>
+        <source>host: ftp.</source>
+        <translation>server: ftp.</translation>
+    </message>
+    <message>
+        <source>host dir:</source>
+        <translation>cartella:</translation>
+    </message>
+    <message>
+        <source>user:</source>
+        <translation>utente:</translation>
+    </message>
+    <message>
+        <source>pw:</source>
+        <translation>pw:</translation>
+    </message>
+    <message>
+        <source>Refresh period of the browser (sec)</source>
+        <translation>Periodo di aggiornamento del browser (s)</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>TEST HTML</source>
+        <translation>PROVA HTML</translation>
+    </message>
+    <message>
+        <source>TEST Upload</source>
+        <translation>PROVA invio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The HTML page and relevant image are saved in the &quot;html&quot; directory of Orvantis. If upload on ftp server is enabled, give authorization to the firewall.</source>
+        <translation>La pagina HTML e la relativa immagine sono salvate nella cartella &quot;html&quot; di Orvantis. Se l&apos;invio al server ftp è attivo, autorizzarlo nel firewall.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHelp</name>
+    <message>
+        <source>Orvantis Help</source>
+        <translation>Aiuto di Orvantis</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHelpMap</name>
+    <message>
+        <source>MAP KEY</source>
+        <translation>LEGENDA DELLA MAPPA</translation>
+    </message>
+    <message>
+        <source>Local station location</source>
+        <translation>Posizione della stazione locale</translation>
+    </message>
+    <message>
+        <source>DX station location (click right to change location)</source>
+        <translation>Posizione della stazione DX (clic destro per cambiarla)</translation>
+    </message>
+    <message>
+        <source>Current satellite location when visible (*). Refreshed as menu</source>
+        <translation>Posizione attuale del satellite visibile (*). Aggiornata come da menu</translation>
+    </message>
+    <message>
+        <source>Same as above but satellite in eclipse</source>
+        <translation>Come sopra ma satellite in eclisse</translation>
+    </message>
+    <message>
+        <source>Current satellite location if NOT visible. Refreshed every min</source>
+        <translation>Posizione attuale del satellite NON visibile. Aggiornata ogni minuto</translation>
+    </message>
+    <message>
+        <source>Same as above but satellite in eclipse </source>
+        <translation>Come sopra ma satellite in eclisse </translation>
+    </message>
+    <message>
+        <source>Future satellite location when visible on DD/MM/YY HH:MM (*)</source>
+        <translation>Posizione futura del satellite visibile il GG/MM/AA HH:MM (*)</translation>
+    </message>
+    <message>
+        <source>Current sun location. Refreshed every 2 min</source>
+        <translation>Posizione attuale del Sole. Aggiornata ogni 2 min</translation>
+    </message>
+    <message>
+        <source>Current coverage if satellite is visible. Refreshed as menu</source>
+        <translation>Copertura attuale del satellite visibile. Aggiornata come da menu</translation>
+    </message>
+    <message>
+        <source>Current coverage of satellite if NOT visible. Refreshed every min</source>
+        <translation>Copertura attuale del satellite NON visibile. Aggiornata ogni minuto</translation>
+    </message>
+    <message>
+        <source>Future coverage when satellte will be visible on DD/MM/YY HH:MM</source>
+        <translation>Copertura futura quando il satellite sarà visibile il GG/MM/AA HH:MM</translation>
+    </message>
+    <message>
+        <source>Future or current orbit until next visibility</source>
+        <translation>Orbita attuale o futura fino alla prossima visibilità</translation>
+    </message>
+    <message>
+        <source>Footprint during current or future visibility</source>
+        <translation>Impronta durante la visibilità attuale o futura</translation>
+    </message>
+    <message>
+        <source>Day/night transition (Sun). Refreshed every 2 minutes</source>
+        <translation>Confine giorno/notte (Sole). Aggiornato ogni 2 minuti</translation>
+    </message>
+    <message>
+        <source>* : asterisk = satellite in eclipse</source>
+        <translation>* : asterisco = satellite in eclisse</translation>
+    </message>
+    <message>
+        <source>Move the mouse on an element to know more about it</source>
+        <translation>Passare il mouse su un elemento per saperne di più</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHelpMyList</name>
+    <message>
+        <source>Orvantis Help My List</source>
+        <translation>Orvantis Help My List</translation>
+    </message>
+    <message>
+        <source>To load a personnal list, click the button MY LIST with the right button of </source>
+        <translation>To load a personnal list, click the button MY LIST with the right button of </translation>
+    </message>
+    <message>
+        <source>your mouse and choose the relevant .bdx file in the directory of Orvantis.</source>
+        <translation>your mouse and choose the relevant .bdx file in the directory of Orvantis.</translation>
+    </message>
+    <message>
+        <source>An example of a .bdx file is given as a model for writing your own files.</source>
+        <translation>An example of a .bdx file is given as a model for writing your own files.</translation>
+    </message>
+    <message>
+        <source>The file &quot; example.bdx &quot; is in text format and may be opened with</source>
+        <translation>The file &quot; example.bdx &quot; is in text format and may be opened with</translation>
+    </message>
+    <message>
+        <source>the Note Pad for example.</source>
+        <translation>the Note Pad for example.</translation>
+    </message>
+    <message>
+        <source>The structure is strict. Each field must be separated by a tabulation.</source>
+        <translation>The structure is strict. Each field must be separated by a tabulation.</translation>
+    </message>
+    <message>
+        <source>- 1st field : Prefix or number or any other reference mark</source>
+        <translation>- 1st field : Prefix or number or any other reference mark</translation>
+    </message>
+    <message>
+        <source>- 2nd field : Name of the location or call or any other name</source>
+        <translation>- 2nd field : Name of the location or call or any other name</translation>
+    </message>
+    <message>
+        <source>- 3rd field : Lattitude such as xxx.xxN or xxx.xxS</source>
+        <translation>- 3rd field : Lattitude such as xxx.xxN or xxx.xxS</translation>
+    </message>
+    <message>
+        <source>- 4th field : Longitude such as yyy.yyE or yyy.xxW</source>
+        <translation>- 4th field : Longitude such as yyy.yyE or yyy.xxW</translation>
+    </message>
+    <message>
+        <source>- 5th field : optional comment</source>
+        <translation>- 5th field : optional comment</translation>
+    </message>
+    <message>
+        <source>Latitude and longitude are MANDATORY in decimal format.</source>
+        <translation>Latitude and longitude are MANDATORY in decimal format.</translation>
+    </message>
+    <message>
+        <source>The decimal part is not mandatory.</source>
+        <translation>The decimal part is not mandatory.</translation>
+    </message>
+    <message>
+        <source>The 3 following characters are not authorized inside the texts : = / _ </source>
+        <translation>The 3 following characters are not authorized inside the texts : = / _ </translation>
+    </message>
+    <message>
+        <source>Lines beginning with the character [ are considered as comments and not treated.</source>
+        <translation>Lines beginning with the character [ are considered as comments and not treated.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpDownload</name>
+    <message>
+        <source>Download help</source>
+        <translation>Aiuto scaricamento</translation>
+    </message>
+    <message>
+        <source>Fill this field with the URL address of the TLE file to be downloaded.
+
+Examples:
+- satellite catalogue service (login required):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- public element server, amateur group:
+https://celestrak.org/NORAD/elements/amateur.txt
+(replace &quot;amateur&quot; by &quot;weather&quot; to get the weather satellites)
+- amateur-satellite organisation, current elements:
+https://www.amsat.org/tle/current/nasabare.txt
+
+The elements of the space station are in the amateur file.</source>
+        <translation>Compilare questo campo con l&apos;indirizzo URL del file TLE da scaricare.
+
+Esempi:
+- servizio del catalogo dei satelliti (login richiesto):
+https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
+- server pubblico di elementi, gruppo amateur:
+https://celestrak.org/NORAD/elements/amateur.txt
+(sostituire &quot;amateur&quot; con &quot;weather&quot; per i satelliti meteorologici)
+- organizzazione dei satelliti amatoriali, elementi attuali:
+https://www.amsat.org/tle/current/nasabare.txt
+
+Gli elementi della stazione spaziale sono nel file amateur.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormHlpLogin</name>
+    <message>
+        <source>Login help</source>
+        <translation>Aiuto login</translation>
+    </message>
+    <message>
+        <source>Fill this field only if the WEB site requires a Login.
+
+For the satellite catalogue service, the login page is:
+https://www.space-track.org/auth/login
+
+Copy this address into the Login URL field, fill in your Username and Password and click Download.
+Orvantis loads the login page, logs in with your data and, when the login succeeds, downloads the TLE file.
+
+In case of failure, please verify your data.</source>
+        <translation>Compilare questo campo solo se il sito WEB richiede un Login.
+
+Per il servizio del catalogo dei satelliti, la pagina di login è:
+https://www.space-track.org/auth/login
+
+Copiare questo indirizzo nel campo URL di login, inserire Nome utente e Password e cliccare Scarica.
+Orvantis carica la pagina di login, si identifica con i vostri dati e, se il login riesce, scarica il file TLE.
+
+In caso di errore, verificare i vostri dati.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormInfo</name>
+    <message>
+        <source> Info</source>
+        <translation> Info</translation>
+    </message>
+    <message>
+        <source>Erreur/Error Orvantis.nfo</source>
+        <translation>Errore Orvantis.nfo</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormLune</name>
+    <message>
+        <source>ORVANTIS - MOON TRACKING  @</source>
+        <translation>ORVANTIS - INSEGUIMENTO LUNA  @</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Copy visibility</source>
+        <translation>Copia visibilità</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>Ora UTC</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Ora locale</translation>
+    </message>
+    <message>
+        <source>EME settings</source>
+        <translation>Impostazioni EME</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevazione</translation>
+    </message>
+    <message>
+        <source>The Moon is not visible</source>
+        <translation>La Luna non è visibile</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Insegui</translation>
+    </message>
+    <message>
+        <source>Moonrise</source>
+        <translation>Sorgere Luna</translation>
+    </message>
+    <message>
+        <source>Moonset</source>
+        <translation>Tramonto Luna</translation>
+    </message>
+    <message>
+        <source>CURRENT EME COVERAGE</source>
+        <translation>COPERTURA EME ATTUALE</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Ridisegna</translation>
+    </message>
+    <message>
+        <source>CURRENT VISIBILITY PERIOD</source>
+        <translation>VISIBILITÀ ATTUALE</translation>
+    </message>
+    <message>
+        <source>NEXT VISIBILITY PERIOD</source>
+        <translation>PROSSIMA VISIBILITÀ</translation>
+    </message>
+    <message>
+        <source>Moon is visible</source>
+        <translation>La Luna è visibile</translation>
+    </message>
+    <message>
+        <source>  Warning: No moonrise in the next 48 hours!  </source>
+        <translation>  Attenzione: nessun sorgere della Luna nelle prossime 48 ore!  </translation>
+    </message>
+    <message>
+        <source>  Warning: No moon set in the next 48 hours!  </source>
+        <translation>  Attenzione: nessun tramonto della Luna nelle prossime 48 ore!  </translation>
+    </message>
+    <message>
+        <source> DATE &amp;  UTC  TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATA &amp;   ORA UTC     EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source> DATE &amp; LOCAL TIME    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</source>
+        <translation> DATA &amp; ORA LOCALE    EL     AZ   ALTIT   LAT  LONG  SELF-DOP*  DX-DOP*</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>Prendi nota : Gli orari sono in UTC !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>Prendi nota : Gli orari sono in orari Legale !</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Inseguimento in corso</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Moon not visible</source>
+        <translation>Inseguimento non disponibile: nessuna antenna scelta o Luna non visibile</translation>
+    </message>
+    <message>
+        <source>Current value = </source>
+        <translation>Valore attuale = </translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>*SELF-DOPPLER @Ft=</source>
+        <translation>*SELF-DOPPLER @Ft=</translation>
+    </message>
+    <message>
+        <source>GHz.  </source>
+        <translation>GHz.  </translation>
+    </message>
+    <message>
+        <source>*DX-DOPPLER @Fx=</source>
+        <translation>*DX-DOPPLER @Fx=</translation>
+    </message>
+    <message>
+        <source>GHz  DX=</source>
+        <translation>GHz  DX=</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormMap</name>
+    <message>
+        <source>Sho&amp;w</source>
+        <translation>&amp;Mostra</translation>
+    </message>
+    <message>
+        <source>Visibility pass + Footprint during visibilty (current or next if not visible)</source>
+        <translation>Passaggio visibile + impronta durante la visibilità (attuale, o prossimo se non visibile)</translation>
+    </message>
+    <message>
+        <source>Current coverage only</source>
+        <translation>Solo copertura attuale</translation>
+    </message>
+    <message>
+        <source>Current coverage and next visibilty pass if not currently visible</source>
+        <translation>Copertura attuale e prossimo passaggio se ora non è visibile</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <source>Sun + darkness</source>
+        <translation>Sole + notte</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aggiorna</translation>
+    </message>
+    <message>
+        <source>every %1 s</source>
+        <translation>ogni %1 s</translation>
+    </message>
+    <message>
+        <source>&amp;My Map</source>
+        <translation>La mia &amp;mappa</translation>
+    </message>
+    <message>
+        <source>If centered on longitude 0</source>
+        <translation>Se centrata sulla longitudine 0</translation>
+    </message>
+    <message>
+        <source>If centered on longitude 180</source>
+        <translation>Se centrata sulla longitudine 180</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>&amp;Center on</source>
+        <translation>&amp;Centra su</translation>
+    </message>
+    <message>
+        <source>Longitude 0°</source>
+        <translation>Longitudine 0°</translation>
+    </message>
+    <message>
+        <source>Longitude 180°</source>
+        <translation>Longitudine 180°</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>To see full coverage</source>
+        <translation>Vedi la copertura completa</translation>
+    </message>
+    <message>
+        <source>To Clear full coverage</source>
+        <translation>Cancella la copertura completa</translation>
+    </message>
+    <message>
+        <source>Fast motion until next visibility</source>
+        <translation>Avanti veloce fino alla prossima visibilità</translation>
+    </message>
+    <message>
+        <source>ORVANTIS MAP</source>
+        <translation>MAPPA ORVANTIS</translation>
+    </message>
+    <message>
+        <source> Black: Full coverage</source>
+        <translation> Nero: copertura completa</translation>
+    </message>
+    <message>
+        <source> Black: Next visibility pass on </source>
+        <translation> Nero: prossimo passaggio il </translation>
+    </message>
+    <message>
+        <source>Error BitMap</source>
+        <translation>Errore BitMap</translation>
+    </message>
+    <message>
+        <source>================ W A R N I N G ===================
+
+If you want to display your own earth map, it must 
+
+- show the WHOLE Earth in Mercator representation
+- be centered on latitude 0 / longitude 180
+- be a BitMap image
+- has a width exactly twice the height (ex : 600x300 pixels)
+
+ If these constraints are not respected, curves and positions on your map won&apos;t be correct
+
+ To reinitiate with the original map, enter &lt;original.bmp&gt;.</source>
+        <translation>================ W A R N I N G ===================
+
+If you want to display your own earth map, it must 
+
+- show the WHOLE Earth in Mercator representation
+- be centered on latitude 0 / longitude 180
+- be a BitMap image
+- has a width exactly twice the height (ex : 600x300 pixels)
+
+ If these constraints are not respected, curves and positions on your map won&apos;t be correct
+
+ To reinitiate with the original map, enter &lt;original.bmp&gt;.</translation>
+    </message>
+    <message>
+        <source>================ W A R N I N G ===================
+
+If you want to display your own earth map, it must 
+
+- show the WHOLE Earth in Mercator representation
+- be centered on latitude 0 / longitude 0
+- be a BitMap image
+- has a width exactly twice the height (ex : 600x300 pixels)
+
+ If these constraints are not respected, curves and positions on your map won&apos;t be correct
+
+ To reinitiate with the original map, enter &lt;original.bmp&gt; </source>
+        <translation>================ W A R N I N G ===================
+
+If you want to display your own earth map, it must 
+
+- show the WHOLE Earth in Mercator representation
+- be centered on latitude 0 / longitude 0
+- be a BitMap image
+- has a width exactly twice the height (ex : 600x300 pixels)
+
+ If these constraints are not respected, curves and positions on your map won&apos;t be correct
+
+ To reinitiate with the original map, enter &lt;original.bmp&gt; </translation>
+    </message>
+    <message>
+        <source>BitMap image</source>
+        <translation>Immagine BitMap</translation>
+    </message>
+    <message>
+        <source>Bitmap error</source>
+        <translation>Errore bitmap</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormOrbit</name>
+    <message>
+        <source>ORBIT</source>
+        <translation>ORBITA</translation>
+    </message>
+    <message>
+        <source>P&gt;</source>
+        <translation>P&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;A</source>
+        <translation>&lt;A</translation>
+    </message>
+    <message>
+        <source>A(apogee)</source>
+        <translation>A(apogeo)</translation>
+    </message>
+    <message>
+        <source> km</source>
+        <translation> km</translation>
+    </message>
+    <message>
+        <source>P(perigee)</source>
+        <translation>P(perigeo)</translation>
+    </message>
+    <message>
+        <source>Sat altitude</source>
+        <translation>Altitudine sat.</translation>
+    </message>
+    <message>
+        <source>Satellite is green : visible, actual position</source>
+        <translation>Satellite verde : visibile, posizione attuale</translation>
+    </message>
+    <message>
+        <source>Satellite is purple : not visible, position at beginning of next pass</source>
+        <translation>Satellite viola : non visibile, posizione all&apos;inizio del prossimo passaggio</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPRINT</name>
+    <message>
+        <source>PRINT</source>
+        <translation>STAMPA</translation>
+    </message>
+    <message>
+        <source>DD/MMM/YYYY     HH:MN</source>
+        <translation>GG/MMM/AAAA     HH:MN</translation>
+    </message>
+    <message>
+        <source>Print from</source>
+        <translation>Stampa da</translation>
+    </message>
+    <message>
+        <source>until</source>
+        <translation>fino a</translation>
+    </message>
+    <message>
+        <source>Print every </source>
+        <translation>Stampa ogni </translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation>Minuto/i</translation>
+    </message>
+    <message>
+        <source>The number of lines to print is </source>
+        <translation>Il numero di righe da stampare è </translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Caratteri</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Starting or ending time is not set !</source>
+        <translation>Ora di inizio o di fine non impostata !</translation>
+    </message>
+    <message>
+        <source>Nothing to print ! Verify starting or ending date and time.</source>
+        <translation>Niente da stampare ! Verificare data e ora di inizio o di fine.</translation>
+    </message>
+    <message>
+        <source>Starting time is out of pass !</source>
+        <translation>L&apos;ora di inizio è fuori dal passaggio !</translation>
+    </message>
+    <message>
+        <source>Ending time is out of pass !</source>
+        <translation>L&apos;ora di fine è fuori dal passaggio !</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPrint24H</name>
+    <message>
+        <source>PRINT 24H</source>
+        <translation>STAMPA 24H</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Caratteri</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>PRINT</source>
+        <translation>STAMPA</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormPrint24HPreview</name>
+    <message>
+        <source>PRINT 24H - PREVIEW</source>
+        <translation>STAMPA 24H - ANTEPRIMA</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormRename</name>
+    <message>
+        <source>ORVANTIS - Rename Satellites</source>
+        <translation>ORVANTIS - Rinominare i satellite</translation>
+    </message>
+    <message>
+        <source>Old name or NORAD number</source>
+        <translation>Nome antico o numero NORAD</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nome nuevo</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELLARE</translation>
+    </message>
+    <message>
+        <source>It is recommanded to use the NORAD satellite number as reference</source>
+        <translation>Si raccomanda di utilizzare il numero NORAD del satellite come riferimento</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormSoleil</name>
+    <message>
+        <source>SUN TRACKING</source>
+        <translation>INSEGUIMENTO SOLE</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Elevazione</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Insegui</translation>
+    </message>
+    <message>
+        <source>Tracking not available because no antenna chosen or Sun not visible</source>
+        <translation>Inseguimento non disponibile: nessuna antenna scelta o Sole non visibile</translation>
+    </message>
+    <message>
+        <source>Tracking is running</source>
+        <translation>Inseguimento in corso</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::TFormTLEinfo</name>
+    <message>
+        <source>Orvantis Info</source>
+        <translation>Orvantis Info</translation>
+    </message>
+    <message>
+        <source>The TLE file </source>
+        <translation>Il file TLE </translation>
+    </message>
+    <message>
+        <source> has been updated!</source>
+        <translation> è stato aggiornato!</translation>
     </message>
 </context>
 <context>
@@ -1347,183 +2355,7 @@ This access is required to control an LPT port. Load the ppdev module and give y
     </message>
     <message>
         <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormAlarmTLE</name>
-    <message>
-        <source>The TLE file </source>
-        <translation>Il file TLE </translation>
-    </message>
-    <message>
-        <source> is older than </source>
-        <translation> è di età superiore a </translation>
-    </message>
-    <message>
-        <source> days !</source>
-        <translation> giorni !</translation>
-    </message>
-    <message>
-        <source>Do you want to download a more recent release ?</source>
-        <translation>Vuoi scaricare una versione più recente ?</translation>
-    </message>
-    <message>
-        <source>PLEASE WAIT !</source>
-        <translation>ATTENDRE PER FAVOR !</translation>
-    </message>
-    <message>
-        <source>Orvantis is downloading the last TLE file</source>
-        <translation>Orvantis sta scaricando l&apos;ultimo file TLE</translation>
-    </message>
-    <message>
-        <source>Automatic downloading is disabled.</source>
-        <translation>Download automatico è disabilitato.</translation>
-    </message>
-    <message>
-        <source>Click OK to download</source>
-        <translation>Cliccare OK per scaricare</translation>
-    </message>
-    <message>
-        <source>Don&apos;t warn me anymore when a TLE file is too old (not recommended !)</source>
-        <translation>Non mi avvisate più quando un file TLE è troppo vecchio (non raccomandato!)</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormTLEinfo</name>
-    <message>
-        <source>Orvantis Info</source>
-        <translation>Orvantis Info</translation>
-    </message>
-    <message>
-        <source>The TLE file </source>
-        <translation>Il file TLE </translation>
-    </message>
-    <message>
-        <source> has been updated!</source>
-        <translation> è stato aggiornato!</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormHlpLogin</name>
-    <message>
-        <source>Login help</source>
-        <translation>Aiuto login</translation>
-    </message>
-    <message>
-        <source>Fill this field only if the WEB site requires a Login.
-
-For the satellite catalogue service, the login page is:
-https://www.space-track.org/auth/login
-
-Copy this address into the Login URL field, fill in your Username and Password and click Download.
-Orvantis loads the login page, logs in with your data and, when the login succeeds, downloads the TLE file.
-
-In case of failure, please verify your data.</source>
-        <translation>Compilare questo campo solo se il sito WEB richiede un Login.
-
-Per il servizio del catalogo dei satelliti, la pagina di login è:
-https://www.space-track.org/auth/login
-
-Copiare questo indirizzo nel campo URL di login, inserire Nome utente e Password e cliccare Scarica.
-Orvantis carica la pagina di login, si identifica con i vostri dati e, se il login riesce, scarica il file TLE.
-
-In caso di errore, verificare i vostri dati.</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormHlpDownload</name>
-    <message>
-        <source>Download help</source>
-        <translation>Aiuto scaricamento</translation>
-    </message>
-    <message>
-        <source>Fill this field with the URL address of the TLE file to be downloaded.
-
-Examples:
-- satellite catalogue service (login required):
-https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
-- public element server, amateur group:
-https://celestrak.org/NORAD/elements/amateur.txt
-(replace &quot;amateur&quot; by &quot;weather&quot; to get the weather satellites)
-- amateur-satellite organisation, current elements:
-https://www.amsat.org/tle/current/nasabare.txt
-
-The elements of the space station are in the amateur file.</source>
-        <translation>Compilare questo campo con l&apos;indirizzo URL del file TLE da scaricare.
-
-Esempi:
-- servizio del catalogo dei satelliti (login richiesto):
-https://www.space-track.org/basicspacedata/query/class/gp/EPOCH/%3Enow-30/orderby/NORAD_CAT_ID/format/3le
-- server pubblico di elementi, gruppo amateur:
-https://celestrak.org/NORAD/elements/amateur.txt
-(sostituire &quot;amateur&quot; con &quot;weather&quot; per i satelliti meteorologici)
-- organizzazione dei satelliti amatoriali, elementi attuali:
-https://www.amsat.org/tle/current/nasabare.txt
-
-Gli elementi della stazione spaziale sono nel file amateur.</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormAPropos</name>
-    <message>
-        <source>About Orvantis</source>
-        <translation>Circa Orvantis</translation>
-    </message>
-    <message>
-        <source>News and new releases are published on the web site:</source>
-        <translation>Novità e nuove versioni sono pubblicate sul sito web:</translation>
-    </message>
-    <message>
-        <source>Address of the release list (empty: no check):</source>
-        <translation>Indirizzo della lista delle versioni (vuoto: nessun controllo):</translation>
-    </message>
-    <message>
-        <source>Check if I am up to date</source>
-        <translation>Controllare se sono aggiornato</translation>
-    </message>
-    <message>
-        <source>Look for a new release when opening the program.</source>
-        <translation>Cercare una nuova versione all&apos;apertura del programma.</translation>
-    </message>
-    <message>
-        <source>Internet failure !</source>
-        <translation>Errore Internet !</translation>
-    </message>
-    <message>
-        <source>A more recent release is available ! Please see menu ? About Orvantis</source>
-        <translation>Una versione più recente è disponibile ! Consultare il menu ? Circa Orvantis</translation>
-    </message>
-    <message>
-        <source>You are using the latest release!</source>
-        <translation>Siete aggiornati!</translation>
-    </message>
-</context>
-<context>
-    <name>orv::ui::TFormRename</name>
-    <message>
-        <source>ORVANTIS - Rename Satellites</source>
-        <translation>ORVANTIS - Rinominare i satellite</translation>
-    </message>
-    <message>
-        <source>Old name or NORAD number</source>
-        <translation>Nome antico o numero NORAD</translation>
-    </message>
-    <message>
-        <source>New name</source>
-        <translation>Nome nuevo</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>CANCELLARE</translation>
-    </message>
-    <message>
-        <source>It is recommanded to use the NORAD satellite number as reference</source>
-        <translation>Si raccomanda di utilizzare il numero NORAD del satellite come riferimento</translation>
+        <translation>2 righe, testo (*.tle *.2li *.txt);;Tutti (*)</translation>
     </message>
 </context>
 </TS>

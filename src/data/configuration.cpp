@@ -29,7 +29,7 @@ constexpr KeywordName rotatorKeywords[] = {
     {RotatorInterface::Gs232, "GS232"},       {RotatorInterface::ProSisTel, "PROSISTEL"},
     {RotatorInterface::EasyComm, "EASYCOMM"}, {RotatorInterface::TrakBox, "TRAKBOX"},
     {RotatorInterface::Kct, "KCT"},           {RotatorInterface::M2Orion, "M2ORION"},
-    {RotatorInterface::Egis, "EGIS"},
+    {RotatorInterface::Egis, "EGIS"},         {RotatorInterface::Hamlib, "HAMLIB"},
 };
 
 RotatorInterface rotatorFromKeyword(const std::string& text) {
@@ -266,6 +266,56 @@ void addSerialRules(RuleMap& rules, const SerialKeys& keys) {
     };
 }
 
+// A host name or address: no blanks or controls, at most a DNS name's length.
+bool validHost(const std::string& host) {
+    if (host.empty() || host.size() > 253) return false;
+    return std::all_of(host.begin(), host.end(),
+                       [](unsigned char c) { return c > ' ' && c < 127 && c != '/' && c != '\\'; });
+}
+
+// The Hamlib rotator, the radio and the pass alerts.
+void addNetworkRules(RuleMap& m) {
+    m["HOST_ROTCTLD"] = [](Reader& r, const std::string& v) {
+        if (validHost(v)) r.config.rotctld.host = v;
+    };
+    m["PORT_ROTCTLD"] = [](Reader& r, const std::string& v) {
+        r.config.rotctld.port = clampedInt(v, 1, 65535, 4533);
+    };
+    m["STOP_ROTCTLD"] = [](Reader& r, const std::string& v) { r.config.rotctld.stopNorth = v == "N"; };
+    m["MAX_EL_ROTCTLD"] = [](Reader& r, const std::string& v) {
+        r.config.rotctld.maxElevation180 = v == "180";
+    };
+    m["STEP_ROTCTLD"] = [](Reader& r, const std::string& v) {
+        r.config.rotctld.step = clampedInt(v, 1, 50, 10);
+    };
+    m["AZOFFSET_ROTCTLD"] = [](Reader& r, const std::string& v) {
+        r.config.rotctld.azOffset = clampedInt(v, -30, 30, 0);
+    };
+    m["ELOFFSET_ROTCTLD"] = [](Reader& r, const std::string& v) {
+        r.config.rotctld.elOffset = clampedInt(v, -15, 15, 0);
+    };
+    m["TESTAZ_ROTCTLD"] = [](Reader& r, const std::string& v) {
+        r.config.rotctld.testAz = clampedInt(v, 0, 450, 0);
+    };
+    m["TESTEL_ROTCTLD"] = [](Reader& r, const std::string& v) {
+        r.config.rotctld.testEl = clampedInt(v, 0, 180, 0);
+    };
+    m["RIG"] = [](Reader& r, const std::string& v) { r.config.rigctld.enabled = v == "Y"; };
+    m["HOST_RIGCTLD"] = [](Reader& r, const std::string& v) {
+        if (validHost(v)) r.config.rigctld.host = v;
+    };
+    m["PORT_RIGCTLD"] = [](Reader& r, const std::string& v) {
+        r.config.rigctld.port = clampedInt(v, 1, 65535, 4532);
+    };
+    m["STEP_RIG"] = [](Reader& r, const std::string& v) {
+        r.config.rigctld.stepHz = clampedInt(v, 1, 10000, 10);
+    };
+    m["FOLLOW_RIG"] = [](Reader& r, const std::string& v) { r.config.rigctld.follow = v == "Y"; };
+    m["NOTIFY"] = [](Reader& r, const std::string& v) { r.config.alerts.notify = v == "Y"; };
+    m["ALERT_RUN"] = [](Reader& r, const std::string& v) { r.config.alerts.runCommand = v == "Y"; };
+    m["ALERT_COMMAND"] = [](Reader& r, const std::string& v) { r.config.alerts.command = v; };
+}
+
 const RuleMap& readRules() {
     static const RuleMap rules = [] {
         RuleMap m;
@@ -394,6 +444,7 @@ const RuleMap& readRules() {
         };
         m["MAX_EL_KCT"] = [](Reader& r, const std::string& v) { r.config.kct.maxElevation180 = v == "180"; };
         m["MOVENOW"] = [](Reader& r, const std::string& v) { r.config.kct.movenowDirectory = v; };
+        addNetworkRules(m);
 
         m["CENTRE"] = [](Reader& r, const std::string& v) { setIntIfValid(v, r.config.mapCentre); };
         m["TRACE"] = [](Reader& r, const std::string& v) {

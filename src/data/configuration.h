@@ -98,6 +98,38 @@ struct KctSettings {
     friend bool operator==(const KctSettings&, const KctSettings&) = default;
 };
 
+// The rotator daemon (Hamlib's rotctld) and the control-law settings of its interface.
+struct RotctldSettings {
+    std::string host = "127.0.0.1";
+    int port = 4533;
+    bool stopNorth = true;
+    bool maxElevation180 = false;
+    int step = 10; // tenths of a degree, 1..50
+    int azOffset = 0;
+    int elOffset = 0;
+    int testAz = 0;
+    int testEl = 0;
+    friend bool operator==(const RotctldSettings&, const RotctldSettings&) = default;
+};
+
+// Doppler tuning of the radio through Hamlib's rigctld.
+struct RigctldSettings {
+    bool enabled = false; // the radio panel is in use
+    std::string host = "127.0.0.1";
+    int port = 4532;
+    int stepHz = 10;     // the radio's tuning step, 1..10000 Hz
+    bool follow = false; // the user's dial offset is read back and kept
+    friend bool operator==(const RigctldSettings&, const RigctldSettings&) = default;
+};
+
+// Pass alerts on the desktop and the user's command at AOS and LOS.
+struct AlertSettings {
+    bool notify = false;
+    bool runCommand = false;
+    std::string command; // a program path; run without a shell
+    friend bool operator==(const AlertSettings&, const AlertSettings&) = default;
+};
+
 struct PrintFont {
     std::string name = "Courier New";
     int size = 10;
@@ -187,6 +219,9 @@ struct Configuration {
     SerialRotatorSettings trakbox;
     bool trakboxHost = false;
     KctSettings kct;
+    RotctldSettings rotctld;
+    RigctldSettings rigctld;
+    AlertSettings alerts;
     RotatorInterface parking = RotatorInterface::None; // the last "PARKING=" line
     int mapCentre = 0;
     TraceMode trace = TraceMode::Trace;

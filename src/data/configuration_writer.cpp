@@ -165,6 +165,28 @@ std::vector<std::string> configurationLines(const Configuration& c, int daylight
     put("MAX_EL_KCT", c.kct.maxElevation180 ? "180" : "90");
     put("MOVENOW", c.kct.movenowDirectory);
 
+    lines.emplace_back("[HAMLIB]");
+    put("HOST_ROTCTLD", c.rotctld.host);
+    put("PORT_ROTCTLD", std::to_string(c.rotctld.port));
+    put("STOP_ROTCTLD", c.rotctld.stopNorth ? "N" : "S");
+    put("MAX_EL_ROTCTLD", c.rotctld.maxElevation180 ? "180" : "90");
+    put("STEP_ROTCTLD", std::to_string(c.rotctld.step));
+    put("AZOFFSET_ROTCTLD", std::to_string(c.rotctld.azOffset));
+    put("ELOFFSET_ROTCTLD", std::to_string(c.rotctld.elOffset));
+    put("TESTAZ_ROTCTLD", std::to_string(c.rotctld.testAz));
+    put("TESTEL_ROTCTLD", std::to_string(c.rotctld.testEl));
+    if (c.parking == RotatorInterface::Hamlib) put("PARKING", "HAMLIB");
+    lines.emplace_back("[RADIO]");
+    put("RIG", c.rigctld.enabled ? "Y" : "N");
+    put("HOST_RIGCTLD", c.rigctld.host);
+    put("PORT_RIGCTLD", std::to_string(c.rigctld.port));
+    put("STEP_RIG", std::to_string(c.rigctld.stepHz));
+    put("FOLLOW_RIG", c.rigctld.follow ? "Y" : "N");
+    lines.emplace_back("[ALERTS]");
+    put("NOTIFY", c.alerts.notify ? "Y" : "N");
+    put("ALERT_RUN", c.alerts.runCommand ? "Y" : "N");
+    put("ALERT_COMMAND", c.alerts.command);
+
     lines.emplace_back("[MAP]");
     put("CENTRE", std::to_string(c.mapCentre));
     put("TRACE", onOff(c.trace == TraceMode::Trace));

@@ -1,6 +1,6 @@
 #pragma once
 // The rotator interfaces, one list for the configuration and the rotator layer. The
-// nine interfaces come in the order of the settings tabs; the rotator layer indexes its
+// interfaces come in the order of the settings tabs; the rotator layer indexes its
 // tables by that order. None, last, means no interface and is never an index.
 
 namespace orv::data {
@@ -15,6 +15,7 @@ enum class RotatorInterface {
     ProSisTel,
     M2Orion,
     Egis,
+    Hamlib, // a rotator daemon reached over the network (Hamlib's rotctld)
     None
 };
 

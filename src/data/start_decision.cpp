@@ -91,6 +91,9 @@ std::string RotatorSummary(const Configuration& c, RotatorInterface rotator) {
     // The KCT page's end stop is not stored; it starts at north.
     case RotatorInterface::Kct:
         return name + stop(true) + range(c.kct.maxElevation180) + elMin;
+    case RotatorInterface::Hamlib:
+        return name + c.rotctld.host + ":" + std::to_string(c.rotctld.port) + "/" +
+               stop(c.rotctld.stopNorth) + range(c.rotctld.maxElevation180) + elMin;
     }
     return {};
 }

@@ -65,13 +65,44 @@ public:
                                              const std::vector<std::string>& arguments) = 0;
 };
 
-// The links of all nine interfaces.
+// Why a network link ended on its own.
+enum class NetworkFailure {
+    Unreachable, // refused, host not found, or no connection within the time-out
+    Lost,        // the peer closed the connection or it broke
+    NoAnswer,    // a command's answer did not come within the time-out
+};
+
+// A rotator daemon over TCP (Hamlib's rotctld): command lines out, one "RPRT n" answer
+// per line back. Nothing here waits on the network: opening and writing return at
+// once, and what happens later comes back through the listener.
+class NetworkLink {
+public:
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void networkAnswer(int code) = 0;
+        // The link is already closed when this is called.
+        virtual void networkFailed(NetworkFailure failure) = 0;
+    };
+    virtual ~NetworkLink() = default;
+    virtual void setListener(Listener* listener) = 0;
+    // Starts connecting unless a connection is open or coming up.
+    virtual void open(const std::string& host, int port) = 0;
+    virtual bool isOpen() const = 0;
+    // One command line, without its line end; lines written while connecting wait.
+    virtual void write(const std::string& line) = 0;
+    // What was written still goes out, then the connection ends.
+    virtual void close() = 0;
+};
+
+// The links of all interfaces.
 class LinkSet {
 public:
     virtual ~LinkSet() = default;
     virtual SerialLink& serial(RotatorInterface rotator) = 0; // one port object per serial interface
     virtual ParallelPort& parallel() = 0;
     virtual ProgramStarter& programs() = 0;
+    virtual NetworkLink& network() = 0;
 };
 
 // What the framework tells the window.

@@ -18,8 +18,37 @@ std::string englishText(const Message& message) {
         return std::string(text::invalidLptAddress) + text::detectedLptPorts + message.detail;
     case MessageId::ParallelAccessMissing:
         return text::parallelAccessMissing;
+    case MessageId::NetworkUnreachable:
+    case MessageId::NetworkLost:
+    case MessageId::NetworkNoAnswer: {
+        std::string english = fixedText(message.id);
+        english.replace(english.find("%1"), 2, message.detail);
+        return english;
+    }
     }
     return {};
+}
+
+const char* fixedText(MessageId id) {
+    switch (id) {
+    case MessageId::PortError:
+        return text::portErrorSuffix;
+    case MessageId::MovenowMissing:
+        return text::movenowMissing;
+    case MessageId::MovenowStartError:
+        return text::movenowStartError;
+    case MessageId::InvalidLptAddress:
+        return text::invalidLptAddress;
+    case MessageId::ParallelAccessMissing:
+        return text::parallelAccessMissing;
+    case MessageId::NetworkUnreachable:
+        return text::networkUnreachable;
+    case MessageId::NetworkLost:
+        return text::networkLost;
+    case MessageId::NetworkNoAnswer:
+        return text::networkNoAnswer;
+    }
+    return "";
 }
 
 std::string detectedPortList(const DetectedParallelPorts& ports) {

@@ -31,6 +31,13 @@ inline constexpr const char* overlapNorth = "Overlap 360-450°";
 inline constexpr const char* overlapSouth = "Overlap 180-270°";
 inline constexpr const char* overlapNorthSpaced = "Overlap 360 - 450°";
 inline constexpr const char* overlapSouthSpaced = "Overlap 180 - 270°";
+inline constexpr const char* networkUnreachable =
+    "Hamlib (rotctld) at %1 cannot be reached. Is rotctld running? Tracking is stopped; the next start "
+    "connects again.";
+inline constexpr const char* networkLost =
+    "The connection to Hamlib (rotctld) at %1 was lost. Tracking is stopped; the next start connects again.";
+inline constexpr const char* networkNoAnswer =
+    "Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.";
 inline constexpr const char* arsvcomNote =
     "If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM";
 } // namespace text
@@ -41,6 +48,9 @@ enum class MessageId {
     MovenowStartError,     // detail: the system's error number
     InvalidLptAddress,     // detail: the detected ports, "LPT1 : 0378 / " or "NONE"
     ParallelAccessMissing, // error
+    NetworkUnreachable,    // detail: the daemon's "host:port"
+    NetworkLost,           // detail: the daemon's "host:port"
+    NetworkNoAnswer,       // detail: the daemon's "host:port"
 };
 
 enum class Severity { Warning, Error };
@@ -52,6 +62,8 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
+// The fixed English text of a message, with "%1" where a network message's detail goes.
+const char* fixedText(MessageId id);
 // The whole English text: the fixed part with the detail where it belongs.
 std::string englishText(const Message& message);
 // The detected-port list of the invalid-address warning.

@@ -7,6 +7,7 @@
 #include "m2orion.h"
 #include "parallel_cards.h"
 #include "prosistel.h"
+#include "rotctld.h"
 #include "trakbox.h"
 
 #include <cstdlib>
@@ -29,7 +30,7 @@ std::string withoutCarriageReturn(std::string text) {
 // Every protocol, once.
 const ProtocolCaps* const registeredProtocols[] = {
     &poursat::caps, &fodtrack::caps,  &gs232::caps,   &easycomm::caps, &trakbox::caps,
-    &kct::caps,     &prosistel::caps, &m2orion::caps, &egis::caps,
+    &kct::caps,     &prosistel::caps, &m2orion::caps, &egis::caps,     &rotctld::caps,
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "kct.h"
 #include "prosistel.h"
 #include "protocol.h"
+#include "rotctld.h"
 #include "trakbox.h"
 
 #include <algorithm>
@@ -36,7 +37,13 @@ int maxElevationOf(RotatorInterface rotator, const RotatorConfig& config) {
 } // namespace
 
 RotatorFramework::RotatorFramework(LinkSet& links, Waiter& waiter, RotatorEvents& events)
-    : links_(links), waiter_(waiter), events_(events) {}
+    : links_(links), waiter_(waiter), events_(events) {
+    links_.network().setListener(this);
+}
+
+RotatorFramework::~RotatorFramework() {
+    links_.network().setListener(nullptr);
+}
 
 // ---- tracking flows ----
 
@@ -78,7 +85,7 @@ void RotatorFramework::haltRotator() {
 }
 
 void RotatorFramework::stopSourceTracking() {
-    closeSerialLinks();
+    closeLinks();
     if (state.trackingOn && settings[RotatorInterface::Kct].selected) kctStopStep();
 }
 
@@ -110,6 +117,7 @@ void RotatorFramework::testPosition(RotatorInterface rotator) {
     target = {static_cast<long double>(config.testAzDeg), static_cast<long double>(config.testElDeg)};
     driveInterface(rotator);
     if (isSerial(rotator)) links_.serial(rotator).close();
+    if (capsOf(rotator).link == LinkKind::Network) links_.network().close();
     if (isCard(rotator)) links_.parallel().release();
 }
 
@@ -132,6 +140,12 @@ void RotatorFramework::shutdownRotators() {
         // A parked interface gets no stop, so that the park move completes.
         if (settings[rotator].selected && !settings[rotator].useForParking) send(link, stopSequence(rotator));
         link.close();
+    }
+    NetworkLink& network = links_.network();
+    if (network.isOpen()) {
+        const RotatorConfig& hamlib = settings[RotatorInterface::Hamlib];
+        if (hamlib.selected && !hamlib.useForParking) network.write(rotctld::stopLine);
+        network.close();
     }
     const RotatorConfig& trakbox = settings[RotatorInterface::TrakBox];
     if (trakbox.selected) {
@@ -175,6 +189,9 @@ void RotatorFramework::driveInterface(RotatorInterface rotator) {
         return;
     case LinkKind::Program:
         driveKct();
+        return;
+    case LinkKind::Network:
+        driveNetwork();
         return;
     case LinkKind::Serial:
         if (rotator == RotatorInterface::ProSisTel)
@@ -286,6 +303,49 @@ void RotatorFramework::driveKct() {
     showCommand(kct::display(arguments));
 }
 
+// The connection comes up in the background: the command waits in the link, and a
+// daemon that cannot be reached comes back as a failure that stops tracking.
+void RotatorFramework::driveNetwork() {
+    constexpr RotatorInterface rotator = RotatorInterface::Hamlib;
+    const RotatorConfig& config = settings[rotator];
+    const LawParams params = lawParams(rotator, config, settings);
+    const auto azimuth = passGate(target, params, state);
+    if (!azimuth) return;
+    const AxisCommand command = commandValues(*azimuth, target.elevationDeg, params, state);
+    if (command.refused) {
+        refuseStep();
+        return;
+    }
+    events_.azimuthRed(command.azimuthRed);
+    NetworkLink& link = links_.network();
+    if (!link.isOpen()) link.open(config.host, config.tcpPort);
+    lastNetworkCommand_ = rotctld::position(command.azimuth, command.elevation);
+    showCommand(lastNetworkCommand_);
+    link.write(lastNetworkCommand_);
+}
+
+void RotatorFramework::networkAnswer(int code) {
+    if (code != 0) showCommand(lastNetworkCommand_ + " RPRT " + std::to_string(code));
+}
+
+void RotatorFramework::networkFailed(NetworkFailure failure) {
+    if (state.trackingOn) stopSatelliteTracking();
+    const RotatorConfig& config = settings[RotatorInterface::Hamlib];
+    const MessageId id = failure == NetworkFailure::Unreachable ? MessageId::NetworkUnreachable
+                         : failure == NetworkFailure::Lost      ? MessageId::NetworkLost
+                                                                : MessageId::NetworkNoAnswer;
+    events_.beep();
+    events_.message({id, config.host + ":" + std::to_string(config.tcpPort)});
+}
+
+void RotatorFramework::setNetworkEndpoint(const std::string& host, int port) {
+    RotatorConfig& config = settings[RotatorInterface::Hamlib];
+    if (config.host == host && config.tcpPort == port) return;
+    links_.network().close();
+    config.host = host;
+    config.tcpPort = port;
+}
+
 bool RotatorFramework::ensureOpen(RotatorInterface rotator) {
     SerialLink& link = links_.serial(rotator);
     if (link.isOpen()) return true;
@@ -307,7 +367,7 @@ void RotatorFramework::send(SerialLink& link, const WriteSequence& writes) {
     }
 }
 
-void RotatorFramework::closeSerialLinks() {
+void RotatorFramework::closeLinks() {
     for (RotatorInterface rotator : allInterfaces) {
         if (!isSerial(rotator)) continue;
         SerialLink& link = links_.serial(rotator);
@@ -315,6 +375,10 @@ void RotatorFramework::closeSerialLinks() {
         if (settings[rotator].selected) send(link, stopSequence(rotator));
         link.close();
     }
+    NetworkLink& network = links_.network();
+    if (!network.isOpen()) return;
+    if (settings[RotatorInterface::Hamlib].selected) network.write(rotctld::stopLine);
+    network.close();
 }
 
 void RotatorFramework::kctStopStep() {
@@ -341,6 +405,8 @@ bool RotatorFramework::hasPort(RotatorInterface rotator) const {
         return config.parallelChoice >= 1 && config.parallelChoice <= 4;
     case LinkKind::Program:
         return true;
+    case LinkKind::Network:
+        return !config.host.empty() && config.tcpPort > 0 && config.tcpPort < 65536;
     }
     return false;
 }
@@ -528,6 +594,9 @@ std::string RotatorFramework::antennaStatus(int minElevationDeg) const {
         status += config.port + "/" + std::to_string(baudOf(rotator, config)) + "/";
         break;
     case LinkKind::Program:
+        break;
+    case LinkKind::Network:
+        status += config.host + ":" + std::to_string(config.tcpPort) + "/";
         break;
     }
     if (caps.hasStopSide) status += config.stopSide == StopSide::South ? "Stop:S/" : "Stop:N/";

@@ -42,9 +42,12 @@ struct ConfirmResult {
     std::optional<bool> overlapEnabled; // nullopt: unchanged
 };
 
-class RotatorFramework {
+class RotatorFramework : private NetworkLink::Listener {
 public:
     RotatorFramework(LinkSet& links, Waiter& waiter, RotatorEvents& events);
+    ~RotatorFramework() override;
+    RotatorFramework(const RotatorFramework&) = delete;
+    RotatorFramework& operator=(const RotatorFramework&) = delete;
 
     RotatorSettings settings;
     RotatorState state;
@@ -88,6 +91,9 @@ public:
     // choice is cleared and the interface deselected).
     bool chooseSerialPort(RotatorInterface rotator, const std::string& portName);
     void chooseBaudRate(RotatorInterface rotator, int baud);
+    // The network daemon's host and port; an open connection ends, the next command
+    // connects to the new place.
+    void setNetworkEndpoint(const std::string& host, int port);
     // Entry 1..4 of a card's port choice (0 clears it); typedAddress is the card's
     // address box. False when the choice is cleared.
     bool chooseParallelPort(RotatorInterface card, int entry, const std::string& typedAddress);
@@ -108,10 +114,13 @@ private:
     void driveProSisTel();
     void driveCard(RotatorInterface card);
     void driveKct();
+    void driveNetwork();
+    void networkAnswer(int code) override;
+    void networkFailed(NetworkFailure failure) override;
     bool ensureOpen(RotatorInterface rotator);
     void send(SerialLink& link, const WriteSequence& writes);
-    // Each open serial link: the stop sequence when its interface is selected, then closed.
-    void closeSerialLinks();
+    // Each open serial or network link: the stop when its interface is selected, then closed.
+    void closeLinks();
     void kctStopStep();
     void refuseStep();
     void showCommand(const std::string& text);
@@ -124,6 +133,7 @@ private:
     long long kctLastAzDeg_ = 0;
     long long kctLastElDeg_ = 0;
     bool resumePending_ = false;
+    std::string lastNetworkCommand_;
 };
 
 } // namespace orv::rotator

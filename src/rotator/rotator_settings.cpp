@@ -110,6 +110,16 @@ RotatorSettings settingsFromConfiguration(const data::Configuration& config,
     kct.testElDeg = std::clamp(config.kct.testEl, 0, 180);
     kct.maxElevation = config.kct.maxElevation180 ? 180 : 90;
     kct.movenowDirectory = config.kct.movenowDirectory;
+    RotatorConfig& hamlib = settings[RotatorInterface::Hamlib];
+    hamlib.host = config.rotctld.host;
+    hamlib.tcpPort = config.rotctld.port;
+    hamlib.stopSide = sideOf(config.rotctld.stopNorth);
+    hamlib.maxElevation = config.rotctld.maxElevation180 ? 180 : 90;
+    hamlib.minStep = std::clamp(config.rotctld.step, 1, 50);
+    hamlib.azOffsetDeg = std::clamp(config.rotctld.azOffset, -30, 30);
+    hamlib.elOffsetDeg = std::clamp(config.rotctld.elOffset, -15, 15);
+    hamlib.testAzDeg = std::clamp(config.rotctld.testAz, 0, 450);
+    hamlib.testElDeg = std::clamp(config.rotctld.testEl, 0, 180);
 
     if (const auto selected = fromStored(choice.selected)) {
         RotatorConfig& rotator = settings[*selected];
@@ -151,6 +161,16 @@ void storeSettings(const RotatorSettings& settings, data::Configuration& config)
     config.kct.testEl = kct.testElDeg;
     config.kct.maxElevation180 = kct.maxElevation == 180;
     config.kct.movenowDirectory = kct.movenowDirectory;
+    const RotatorConfig& hamlib = settings[RotatorInterface::Hamlib];
+    config.rotctld = {hamlib.host,
+                      hamlib.tcpPort,
+                      hamlib.stopSide == StopSide::North,
+                      hamlib.maxElevation == 180,
+                      hamlib.minStep,
+                      hamlib.azOffsetDeg,
+                      hamlib.elOffsetDeg,
+                      hamlib.testAzDeg,
+                      hamlib.testElDeg};
 
     const auto selected = settings.selected();
     config.antenna = toStored(selected);

@@ -6,6 +6,7 @@ RotatorConfig defaultConfig(RotatorInterface rotator) {
     RotatorConfig config;
     if (rotator == RotatorInterface::PourSat) config.calibration = poursatCalibration;
     if (rotator == RotatorInterface::FodTrack) config.calibration = fodtrackCalibration;
+    if (rotator == RotatorInterface::Hamlib) config.minStep = 10; // a degree, in tenths
     return config;
 }
 

@@ -11,20 +11,22 @@
 namespace orv::rotator {
 
 using data::RotatorInterface;
-inline constexpr std::size_t interfaceCount = 9;
+inline constexpr std::size_t interfaceCount = 10;
 
 inline constexpr std::array<RotatorInterface, interfaceCount> allInterfaces{
     RotatorInterface::PourSat,   RotatorInterface::FodTrack, RotatorInterface::Gs232,
     RotatorInterface::EasyComm,  RotatorInterface::TrakBox,  RotatorInterface::Kct,
-    RotatorInterface::ProSisTel, RotatorInterface::M2Orion,  RotatorInterface::Egis};
+    RotatorInterface::ProSisTel, RotatorInterface::M2Orion,  RotatorInterface::Egis,
+    RotatorInterface::Hamlib};
 
 // The order in which the one-second cycle runs the drivers.
 inline constexpr std::array<RotatorInterface, interfaceCount> driveOrder{
     RotatorInterface::PourSat,   RotatorInterface::FodTrack, RotatorInterface::Gs232,
     RotatorInterface::ProSisTel, RotatorInterface::EasyComm, RotatorInterface::M2Orion,
-    RotatorInterface::Egis,      RotatorInterface::TrakBox,  RotatorInterface::Kct};
+    RotatorInterface::Egis,      RotatorInterface::TrakBox,  RotatorInterface::Kct,
+    RotatorInterface::Hamlib};
 
-enum class LinkKind { Parallel, Serial, Program };
+enum class LinkKind { Parallel, Serial, Program, Network };
 enum class StopSide { North, South };
 
 inline constexpr int noCommand = -10;          // lastCommandedAz before any command
@@ -61,13 +63,15 @@ struct RotatorConfig {
     Calibration calibration;                           // parallel
     bool hostModeOnExit = false;                       // TrakBox
     std::string movenowDirectory = "c:\\radio\\kct\\"; // KCT
+    std::string host = "127.0.0.1";                    // network: the daemon's host
+    int tcpPort = 4533;                                // network: the daemon's port
     friend bool operator==(const RotatorConfig&, const RotatorConfig&) = default;
 };
 
 // Defaults of one interface (minimum step, calibration).
 RotatorConfig defaultConfig(RotatorInterface rotator);
 
-// The settings of all nine interfaces and the ones they share.
+// The settings of all interfaces and the ones they share.
 struct RotatorSettings {
     RotatorSettings();
     std::array<RotatorConfig, interfaceCount> interfaces;

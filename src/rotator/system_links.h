@@ -1,10 +1,11 @@
 #pragma once
-// The real links of the nine interfaces: one serial port object per serial interface,
-// the parallel port and the program starter.
+// The real links of the interfaces: one serial port object per serial interface, the
+// parallel port, the program starter and the rotator daemon's connection.
 
 #include "links.h"
 #include "parallel_port.h"
 #include "program_starter.h"
+#include "rotctld_link.h"
 #include "serial_link.h"
 
 #include <array>
@@ -18,11 +19,13 @@ public:
     }
     ParallelPort& parallel() override { return parallel_; }
     ProgramStarter& programs() override { return programs_; }
+    NetworkLink& network() override { return network_; }
 
 private:
     std::array<QtSerialLink, interfaceCount> serial_;
     LinuxParallelPort parallel_;
     DetachedProgramStarter programs_;
+    RotctldLink network_;
 };
 
 } // namespace orv::rotator

@@ -95,6 +95,9 @@ Configuration everySettingChanged() {
     c.trakbox = {"ttyUSB5", "4800", true, false, 2, -7, 7, 9, 10};
     c.trakboxHost = true;
     c.kct = {4, 30, -15, 11, 12, true, "/opt/kct/"};
+    c.rotctld = {"rotors.example.org", 14533, false, true, 25, -3, 4, 120, 35};
+    c.rigctld = {true, "::1", 14532, 100, true};
+    c.alerts = {true, true, "/usr/local/bin/pass alert"};
     c.parking = RotatorInterface::Egis;
     c.mapCentre = 1;
     c.trace = TraceMode::TraceMinus;
@@ -170,6 +173,9 @@ TEST(Configuration, AFileWrittenByThisReleaseReadsBackToTheSameRecord) {
     EXPECT_EQ(read.prosistel.port, written.prosistel.port);
     EXPECT_EQ(read.trakbox, written.trakbox);
     EXPECT_EQ(read.kct, written.kct);
+    EXPECT_EQ(read.rotctld, written.rotctld);
+    EXPECT_EQ(read.rigctld, written.rigctld);
+    EXPECT_EQ(read.alerts, written.alerts);
     EXPECT_EQ(read.printFont, written.printFont);
     EXPECT_EQ(read.favourites, written.favourites);
     EXPECT_EQ(read.displayDx, written.displayDx);
@@ -180,9 +186,10 @@ TEST(Configuration, WriterEmitsSectionBannersInOrder) {
     std::vector<std::string> banners;
     for (const auto& line : lines)
         if (line.find('=') == std::string::npos) banners.push_back(line);
-    EXPECT_EQ(banners, (std::vector<std::string>{"[ORVANTIS V3.8.5 DX]", "[POURSAT]", "[FODTRACK]",
-                                                 "[GS-232]", "[PROSISTEL]", "[EASYCOMM]", "[M2ORION]",
-                                                 "[EGIS]", "[TRAKBOX]", "[KCT]", "[MAP]"}));
+    EXPECT_EQ(banners,
+              (std::vector<std::string>{"[ORVANTIS V3.8.5 DX]", "[POURSAT]", "[FODTRACK]", "[GS-232]",
+                                        "[PROSISTEL]", "[EASYCOMM]", "[M2ORION]", "[EGIS]", "[TRAKBOX]",
+                                        "[KCT]", "[HAMLIB]", "[RADIO]", "[ALERTS]", "[MAP]"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "TIME_ZONE=1"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "DISPLAY_DX=401,302,456,447,"), lines.end());
 }
@@ -376,6 +383,22 @@ const ReadCase readCases[] = {
      [](const Configuration& c) {
          EXPECT_EQ(c.hostDir, "/a=b");
          EXPECT_EQ(c.language, Language::English);
+     }},
+    {"the network rotator, the radio and the alerts: bad values fall back, older files lack them",
+     {"ANT=HAMLIB", "PARKING=HAMLIB", "HOST_ROTCTLD=bad host", "PORT_ROTCTLD=70000", "STEP_ROTCTLD=0",
+      "PORT_RIGCTLD=x", "STEP_RIG=0", "RIG=Y", "FOLLOW_RIG=maybe"},
+     [](const Configuration& c) {
+         EXPECT_EQ(c.antenna, RotatorInterface::Hamlib);
+         EXPECT_EQ(c.parking, RotatorInterface::Hamlib);
+         EXPECT_EQ(c.rotctld.host, "127.0.0.1");
+         EXPECT_EQ(c.rotctld.port, 65535);
+         EXPECT_EQ(c.rotctld.step, 1);
+         EXPECT_EQ(c.rigctld.port, 4532);
+         EXPECT_EQ(c.rigctld.stepHz, 1);
+         EXPECT_TRUE(c.rigctld.enabled);
+         EXPECT_FALSE(c.rigctld.follow);
+         EXPECT_FALSE(c.alerts.notify);
+         EXPECT_EQ(c.alerts.command, "");
      }},
     {"unknown language and rotator names fall back",
      {"LANGUAGE=KLINGON", "ANT=ROTOR9000"},

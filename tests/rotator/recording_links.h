@@ -92,9 +92,39 @@ private:
     Journal& journal_;
 };
 
+// The daemon's connection: journals what goes out; the test plays the daemon's side
+// through the listener.
+class RecordingNetworkLink final : public NetworkLink {
+public:
+    explicit RecordingNetworkLink(Journal& journal) : journal_(journal) {}
+    void setListener(Listener* listener) override { listener_ = listener; }
+    void open(const std::string& host, int port) override {
+        open_ = true;
+        journal_.push_back("connect " + host + ":" + std::to_string(port));
+    }
+    bool isOpen() const override { return open_; }
+    void write(const std::string& line) override {
+        if (open_) journal_.push_back(line);
+    }
+    void close() override {
+        if (open_) journal_.push_back("disconnect");
+        open_ = false;
+    }
+    void answer(int code) { listener_->networkAnswer(code); }
+    void fail(NetworkFailure failure) {
+        open_ = false;
+        listener_->networkFailed(failure);
+    }
+
+private:
+    Journal& journal_;
+    Listener* listener_ = nullptr;
+    bool open_ = false;
+};
+
 class RecordingLinks final : public LinkSet {
 public:
-    explicit RecordingLinks(Journal& journal) : parallelPort(journal), starter(journal) {
+    explicit RecordingLinks(Journal& journal) : parallelPort(journal), starter(journal), daemon(journal) {
         for (std::size_t i = 0; i < interfaceCount; ++i)
             links_.emplace(i, RecordingSerialLink(journal, absentPorts));
     }
@@ -103,10 +133,12 @@ public:
     }
     ParallelPort& parallel() override { return parallelPort; }
     ProgramStarter& programs() override { return starter; }
+    NetworkLink& network() override { return daemon; }
 
     std::set<std::string> absentPorts; // names whose open fails
     RecordingParallelPort parallelPort;
     RecordingStarter starter;
+    RecordingNetworkLink daemon;
 
 private:
     std::map<std::size_t, RecordingSerialLink> links_;

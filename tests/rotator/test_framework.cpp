@@ -495,6 +495,72 @@ TEST_F(Framework, AntennaStatusAndOverlapCaption) {
     EXPECT_EQ(rotator.confirm(R::PourSat, 0).overlapEnabled, true);
 }
 
+TEST_F(Framework, HamlibDaemonGetsPositionsInTenthsAndTheStop) {
+    rotator.settings[R::Hamlib].stopSide = StopSide::South;
+    select(R::Hamlib);
+    EXPECT_EQ(rotator.antennaStatus(3), " [Ant=HAMLIB/127.0.0.1:4533/Stop:S/El max:90/El min:3]");
+    rotator.startSatelliteTracking({passOf({{190, 0}, {200, 10}}), std::nullopt, std::nullopt});
+    rotator.state.showCommands = true;
+    rotator.followSatellite(190.95L, 0.9L); // below the one-degree step: nothing
+    rotator.followSatellite(201.26L, 12.0L);
+    rotator.haltRotator();
+    EXPECT_EQ(journal, (Journal{"other sources off", "connect 127.0.0.1:4533", "P 10.0 0.0",
+                                "label P 21.3 12.0", "P 21.3 12.0", "S", "disconnect"}));
+}
+
+TEST_F(Framework, HamlibAnswersAndFailures) {
+    select(R::Hamlib);
+    rotator.state.showCommands = true;
+    trackLive();
+    // Over the zenith: the daemon's rotator model decides whether it can.
+    rotator.followSatellite(10.0L, 170.0L);
+    links.daemon.answer(0);
+    links.daemon.answer(-1);
+    EXPECT_EQ(journal, (Journal{"connect 127.0.0.1:4533", "label P 10.0 170.0", "P 10.0 170.0",
+                                "label P 10.0 170.0 RPRT -1"}));
+
+    const std::pair<NetworkFailure, const char*> failures[] = {
+        {NetworkFailure::Unreachable, "Hamlib (rotctld) at 127.0.0.1:4533 cannot be reached."},
+        {NetworkFailure::Lost, "The connection to Hamlib (rotctld) at 127.0.0.1:4533 was lost."},
+        {NetworkFailure::NoAnswer, "Hamlib (rotctld) at 127.0.0.1:4533 does not answer."},
+    };
+    for (const auto& [failure, text] : failures) {
+        trackLive();
+        rotator.followSatellite(30.0L, 5.0L);
+        journal.clear();
+        links.daemon.fail(failure);
+        EXPECT_FALSE(rotator.state.trackingOn);
+        EXPECT_FALSE(events.trackPressed);
+        ASSERT_EQ(journal.size(), 3u);
+        EXPECT_EQ(journal[0], "release");
+        EXPECT_EQ(journal[1], "beep");
+        EXPECT_EQ(journal[2].rfind(std::string("message ") + text, 0), 0u) << journal[2];
+        // The next start connects again.
+        trackLive();
+        rotator.followSatellite(31.0L, 5.0L);
+        EXPECT_EQ(journal.front(), "connect 127.0.0.1:4533");
+        rotator.stopSatelliteTracking();
+    }
+}
+
+TEST_F(Framework, HamlibParkAndShutdown) {
+    RotatorConfig& hamlib = rotator.settings[R::Hamlib];
+    hamlib.testAzDeg = 180;
+    hamlib.testElDeg = 90;
+    select(R::Hamlib);
+    ASSERT_TRUE(rotator.setParking(R::Hamlib, true));
+    rotator.parkAntennas();
+    EXPECT_EQ(journal, (Journal{"connect 127.0.0.1:4533", "P 180.0 90.0", "disconnect"}));
+    journal.clear();
+    rotator.setNetworkEndpoint("rotor.local", 14533);
+    trackLive();
+    rotator.followSatellite(30.0L, 5.0L);
+    rotator.shutdownRotators(); // parked: no stop, so that the park move completes
+    EXPECT_EQ(journal, (Journal{"connect rotor.local:14533", "P 30.0 5.0", "disconnect", "release"}));
+    hamlib.host.clear();
+    EXPECT_FALSE(rotator.selectInterface(R::Hamlib, true).selected);
+}
+
 TEST_F(Framework, ResumeAfterThePassTracksTheNextPassOfTheSameSatellite) {
     select(R::Gs232);
     rotator.settings.resumeAfterPass = true;

@@ -3,6 +3,7 @@
 
 #include "ui/antenna/RotatorEventsQt.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/help/HelpPages.h"
 
 #include "data/decimal_text.h"
 #include "rotator/parallel_cards.h"
@@ -22,8 +23,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,6 +56,8 @@ constexpr PageFacts pageFacts[] = {
     {RotatorInterface::ProSisTel, "Pro", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select ProSisTel")},
     {RotatorInterface::M2Orion, "M2", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select M2-ORION")},
     {RotatorInterface::Egis, "EGI", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select EGIS")},
+    {RotatorInterface::Hamlib, "Hamlib",
+     QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select Hamlib (rotctld)")},
 };
 
 const PageFacts& factsOf(RotatorInterface rotator) {
@@ -68,6 +73,9 @@ bool isCard(RotatorInterface rotator) {
 }
 bool isSerial(RotatorInterface rotator) {
     return rotator::capsOf(rotator).link == LinkKind::Serial;
+}
+bool isNetwork(RotatorInterface rotator) {
+    return rotator::capsOf(rotator).link == LinkKind::Network;
 }
 
 RadioGroup makeRadioGroup(QWidget* parent, const QString& name) {
@@ -143,6 +151,14 @@ AntennaPanel::AntennaPanel(rotator::RotatorFramework& rotator, TrackControls con
     PageControlAntenne->setObjectName(QStringLiteral("PageControlAntenne"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControlAntenne);
+    // The panel's help, from its "?" button or F1.
+    auto* help = new QToolButton(PageControlAntenne);
+    help->setObjectName(QStringLiteral("SpeedButtonHelpAntenne"));
+    help->setText(QStringLiteral("?"));
+    PageControlAntenne->setCornerWidget(help);
+    connect(help, &QToolButton::clicked, this, [] { openHelpTopic(helpTopic); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [] { openHelpTopic(helpTopic); });
 
     TabSheetARSVCOM = new QWidget(PageControlAntenne);
     TabSheetARSVCOM->setObjectName(QStringLiteral("TabSheetARSVCOM"));
@@ -157,10 +173,11 @@ AntennaPanel::AntennaPanel(rotator::RotatorFramework& rotator, TrackControls con
         buildPage(page);
     }
     // The tabs in their order: the two cards, the note, then the others.
-    const RotatorInterface order[] = {
-        RotatorInterface::PourSat,   RotatorInterface::FodTrack, RotatorInterface::Gs232,
-        RotatorInterface::EasyComm,  RotatorInterface::TrakBox,  RotatorInterface::Kct,
-        RotatorInterface::ProSisTel, RotatorInterface::M2Orion,  RotatorInterface::Egis};
+    const RotatorInterface order[] = {RotatorInterface::PourSat,   RotatorInterface::FodTrack,
+                                      RotatorInterface::Gs232,     RotatorInterface::EasyComm,
+                                      RotatorInterface::TrakBox,   RotatorInterface::Kct,
+                                      RotatorInterface::ProSisTel, RotatorInterface::M2Orion,
+                                      RotatorInterface::Egis,      RotatorInterface::Hamlib};
     for (RotatorInterface rotator : order) {
         if (rotator == RotatorInterface::Gs232) PageControlAntenne->addTab(TabSheetARSVCOM, QString());
         PageControlAntenne->addTab(page(rotator), QString());
@@ -230,6 +247,16 @@ void AntennaPanel::buildPage(Page& page) {
             page.host->setObjectName(QStringLiteral("CheckBoxTKBHost"));
             link->addWidget(page.host);
         }
+    } else if (isNetwork(r)) {
+        page.hostLabel = makeLabel(tab);
+        page.hostName = new QLineEdit(tab);
+        page.hostName->setObjectName(named("EditHost", r));
+        page.tcpPortLabel = makeLabel(tab);
+        page.tcpPort = makeSpin(tab, named("SpinEditPort", r), 1, 65535);
+        link->addWidget(page.hostLabel);
+        link->addWidget(page.hostName);
+        link->addWidget(page.tcpPortLabel);
+        link->addWidget(page.tcpPort);
     } else {
         page.movenowLabel = makeLabel(tab);
         page.movenow = new QLineEdit(tab);
@@ -322,6 +349,13 @@ void AntennaPanel::connectPage(Page& page) {
                 [this, &page](int index) { baudChosen(page, index); });
     if (page.host)
         connect(page.host, &QCheckBox::toggled, this, [config](bool on) { config->hostModeOnExit = on; });
+    if (page.hostName) {
+        connect(page.hostName, &QLineEdit::textEdited, this, [this, config](const QString& text) {
+            rotator_.setNetworkEndpoint(utf8Bytes(text.trimmed()), config->tcpPort);
+        });
+        connect(page.tcpPort, &QSpinBox::valueChanged, this,
+                [this, config](int value) { rotator_.setNetworkEndpoint(config->host, value); });
+    }
     if (page.movenow)
         connect(page.movenow, &QLineEdit::textEdited, this,
                 [config](const QString& text) { config->movenowDirectory = utf8Bytes(text); });
@@ -378,6 +412,10 @@ void AntennaPanel::loadPage(Page& page) {
     page.testEl->setValue(stored.testElDeg);
     if (page.host) page.host->setChecked(stored.hostModeOnExit);
     if (page.movenow) page.movenow->setText(utf8Text(stored.movenowDirectory));
+    if (page.hostName) {
+        page.hostName->setText(utf8Text(stored.host));
+        page.tcpPort->setValue(stored.tcpPort);
+    }
     if (page.baud) page.baud->setCurrentText(QString::number(stored.baudRate));
     if (isSerial(r)) {
         // A typed device path that the system does not list stays choosable.
@@ -546,14 +584,18 @@ void AntennaPanel::retranslateUi() {
         if (isCard(r)) {
             page.port.box->setTitle(tr("Printer"));
             page.calibration->setTitle(tr("Calibration"));
-            page.calibrationLabels[0]->setText(tr("Bit/\u00b0Az = "));
-            page.calibrationLabels[1]->setText(tr("Bit/\u00b0El  = "));
-            page.calibrationLabels[2]->setText(tr("Zero/\u00b0Az= "));
+            page.calibrationLabels[0]->setText(tr("Bit/°Az = "));
+            page.calibrationLabels[1]->setText(tr("Bit/°El  = "));
+            page.calibrationLabels[2]->setText(tr("Zero/°Az= "));
         } else if (page.port.box) {
             page.port.box->setTitle(tr("Port"));
         }
         if (page.host) page.host->setText(tr("Check to quit in Host mode"));
         if (page.movenowLabel) page.movenowLabel->setText(tr("Input the directory of Movenow.com"));
+        if (page.hostLabel) {
+            page.hostLabel->setText(tr("rotctld host"));
+            page.tcpPortLabel->setText(tr("rotctld port"));
+        }
         const int units = rotator::capsOf(r).units;
         page.stepLabel->setText(units == 100  ? tr("Step (1/100\u00b0)")
                                 : units == 10 ? tr("Step (1/10\u00b0)")

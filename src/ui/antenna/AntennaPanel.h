@@ -1,7 +1,7 @@
 #pragma once
 // The rotator settings panel (the "ANT" button): one tab per interface, in the order
 // PourSat, FODTrack, the ARSVCOM note, GS-232, EasyComm, TrakBox, KCT, ProSisTel,
-// M2-ORION, EGIS. The controls only bind the framework's settings and panel rules.
+// M2-ORION, EGIS, Hamlib (rotctld). The controls only bind the framework's settings and panel rules.
 
 #include "rotator/rotator_types.h"
 
@@ -50,6 +50,8 @@ struct TrackControls {
 class AntennaPanel : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int helpTopic = 13;
+
     AntennaPanel(rotator::RotatorFramework& rotator, TrackControls controls,
                  std::function<int()> minElevationDeg, QWidget* parent = nullptr);
 
@@ -108,6 +110,10 @@ private:
         QCheckBox* host = nullptr;                    // TrakBox
         QLabel* movenowLabel = nullptr;               // KCT
         QLineEdit* movenow = nullptr;
+        QLabel* hostLabel = nullptr; // network: the daemon's host and port
+        QLineEdit* hostName = nullptr;
+        QLabel* tcpPortLabel = nullptr;
+        QSpinBox* tcpPort = nullptr;
     };
 
     void buildPage(Page& page);

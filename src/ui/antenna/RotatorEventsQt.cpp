@@ -33,6 +33,14 @@ namespace {
     QT_TRANSLATE_NOOP("Rotator", "Overlap 180-270\u00b0"),
     QT_TRANSLATE_NOOP("Rotator", "Overlap 360 - 450\u00b0"),
     QT_TRANSLATE_NOOP("Rotator", "Overlap 180 - 270\u00b0"),
+    QT_TRANSLATE_NOOP("Rotator", "Hamlib (rotctld) at %1 cannot be reached. Is rotctld running? Tracking is "
+                                 "stopped; the next start connects again."),
+    QT_TRANSLATE_NOOP("Rotator",
+                      "The connection to Hamlib (rotctld) at %1 was lost. Tracking is stopped; the "
+                      "next start connects again."),
+    QT_TRANSLATE_NOOP("Rotator",
+                      "Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start "
+                      "connects again."),
     QT_TRANSLATE_NOOP("Rotator", "If using ARSVCOM, please choose GS232 and the virtual COM port created by "
                                  "ARSVCOM"),
 };
@@ -59,6 +67,10 @@ QString rotatorMessageText(const rotator::Message& message) {
     }
     case rotator::MessageId::ParallelAccessMissing:
         return rotatorText(text::parallelAccessMissing);
+    case rotator::MessageId::NetworkUnreachable:
+    case rotator::MessageId::NetworkLost:
+    case rotator::MessageId::NetworkNoAnswer:
+        return rotatorText(rotator::fixedText(message.id)).arg(utf8Text(message.detail));
     }
     return utf8Text(rotator::englishText(message));
 }

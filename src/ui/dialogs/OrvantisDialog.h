@@ -1,6 +1,7 @@
 #pragma once
 // What every secondary window shares: it relabels itself on a language change, and
-// F1 (Linux has no title-bar help button) asks for its help topic.
+// F1 (Linux has no title-bar help button) opens the help at its topic, as do its
+// help buttons.
 
 #include <QDialog>
 

@@ -2,6 +2,7 @@
 
 #include "DxHost.h"
 
+#include "ui/common/NamedControls.h"
 #include "ui/common/TextBridge.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/dialogs/UserMessages.h"
@@ -59,18 +60,6 @@ QCheckBox* makeBox(QWidget* parent, const char* name, const QString& caption) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
-}
-
-QLineEdit* makeEdit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
 }
 
 QToolButton* makeTool(QWidget* parent, const char* name, const QString& caption) {

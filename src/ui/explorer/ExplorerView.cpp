@@ -12,6 +12,7 @@
 #include "ui/explorer/TFormOrbit.h"
 #include "ui/explorer/TFormPRINT.h"
 #include "ui/main/TForm1.h"
+#include "ui/schedule/Orvantis24H.h"
 #include "ui/server/ServerPanel.h"
 
 #include "data/configuration.h"
@@ -352,6 +353,7 @@ void TForm1::showExplorerView() {
     MenuOptions->menuAction()->setVisible(true);
     MenuDateCalcul->setEnabled(true);
     SpeedButton24h->hide();
+    if (scheduleWindow_) scheduleWindow_->holdStepButtons(true);
     LabelTU->show();
     for (QWidget* panel : {PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
         panel->show();
@@ -516,6 +518,7 @@ void TForm1::BitBtnClosePanelExplorerClick() {
     setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
     placePassTableView(shownBaseHeight_);
     SpeedButton24h->show();
+    if (scheduleWindow_) scheduleWindow_->holdStepButtons(false);
     LabelTU->setVisible(utcShown());
     explorerSlot_ = 0;
     clickedLine_ = -1;

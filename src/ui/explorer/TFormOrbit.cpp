@@ -1,4 +1,5 @@
 #include "ui/explorer/TFormOrbit.h"
+#include "ui/common/NamedControls.h"
 
 #include "engine/orbit_drawing.h"
 
@@ -13,12 +14,6 @@ namespace orv::ui {
 namespace {
 
 constexpr int markWidth = 24; // room for "P>" and "<A" beside the drawing
-
-QLabel* makeLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 } // namespace
 

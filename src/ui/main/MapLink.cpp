@@ -3,6 +3,7 @@
 
 #include "ui/common/TextBridge.h"
 #include "ui/dx/MainWindowDxHost.h"
+#include "ui/main/OneSecondCycle.h"
 #include "ui/main/TForm1.h"
 #include "ui/map/OrvantisMap.h"
 
@@ -46,11 +47,16 @@ MapHost TForm1::mapHost() {
     host.placeDx = [this](long double latitudeDeg, long double longitudeWestDeg) {
         dx_->placeFromMap(latitudeDeg, longitudeWestDeg);
     };
+    host.dataDirectory = context_.programDirectory;
     return host;
 }
 
 void TForm1::SpeedButtonMapClick() {
-    if (!mapWindow_) mapWindow_ = new TFormMap(mapHost(), *context_.clock, mapSettingsFrom(config_), this);
+    if (!mapWindow_) {
+        mapWindow_ = new TFormMap(mapHost(), *context_.clock, mapSettingsFrom(config_), this);
+        // Each new minute is exported as a web page at the map's next refresh.
+        connect(cycle_, &OneSecondCycle::minuteElapsed, mapWindow_, &TFormMap::noteMinuteChanged);
+    }
     if (mapWindow_->isVisible()) {
         SpeedButtonMap->setChecked(false);
         mapWindow_->hide();

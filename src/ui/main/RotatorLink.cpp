@@ -17,6 +17,7 @@
 #include "ui/antenna/TFormAlarm.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/HfBeamLink.h"
+#include "ui/main/MoonSunLink.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -48,6 +49,7 @@ void TForm1::createRotator() {
                                   [this] { steering_.takeOver(SteeringSource::Satellite); }});
     rotator_ = std::make_unique<rotator::RotatorFramework>(*links, *waiter, *rotatorEvents_);
     hfBeam_ = std::make_unique<HfBeamLink>(*this);
+    moonSun_ = std::make_unique<MoonSunLink>(*this);
     antennaPanel_ = new AntennaPanel(
         *rotator_, TrackControls{SpeedButtonTrack, CheckBoxOverlap},
         [this] { return SpinEditElevation->value(); }, this);

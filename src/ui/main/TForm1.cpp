@@ -13,8 +13,11 @@
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/explorer/TFormInfo.h"
+#include "ui/help/HelpPages.h"
 #include "ui/main/HfBeamLink.h"
+#include "ui/main/MoonSunLink.h"
 #include "ui/main/SatelliteListBox.h"
+#include "ui/radio/MainWindowRadioHost.h"
 #include "ui/server/ServerPanel.h"
 
 #include "engine/numeric.h"
@@ -88,6 +91,7 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     buildInitialisationPanel();
     buildPassTable();
     buildExplorerPanels();
+    buildHelpButtons();
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -119,6 +123,9 @@ TForm1::TForm1(ProgramContext context, QWidget* parent)
     computeScale();
     LoadConfiguration();
     dx_ = std::make_unique<MainWindowDxHost>(*this);
+    new MainWindowRadioHost(*this, {&config_, context_.clock, [this] { return utcOffsetHours_; },
+                                    [this] { return SpinEditPreVisu->value(); }, MenuFichier});
+    createScheduleWindow();
 }
 
 TForm1::~TForm1() = default;
@@ -253,8 +260,7 @@ void TForm1::buildMenus() {
     MenuAPropos = makeAction(this, "MenuAPropos");
     MenuAPropos->setShortcut(Qt::Key_F2);
     MenuInfoVersion = makeAction(this, "MenuInfoVersion", true);
-    for (QAction* item : {menugettingstarted, MenuAide, MenuAPropos})
-        item->setEnabled(false);
+    MenuAPropos->setEnabled(false);
     MenuAideMenu->addActions({menugettingstarted, MenuAide, MenuAPropos, MenuInfoVersion});
     bar->addMenu(MenuAideMenu);
 
@@ -353,27 +359,28 @@ void TForm1::setLanguage(data::Language language) {
         QAction* item;
         const char* identifier;
         const char* code; // translation file suffix; empty for the source language
-        const char* help;
     };
     const auto facts = [&]() -> LanguageFacts {
         switch (language) {
         case data::Language::Spanish:
-            return {MenuEspagnol, "Spanish", "es", "orvantis_es"};
+            return {MenuEspagnol, "Spanish", "es"};
         case data::Language::French:
-            return {MenuFrancais, "Francais", "fr", "orvantis_fr"};
+            return {MenuFrancais, "Francais", "fr"};
         case data::Language::Deutsch:
-            return {MenuDeutsch, "Deutsch", "de", "orvantis_de"};
+            return {MenuDeutsch, "Deutsch", "de"};
         case data::Language::Italian:
-            return {MenuItalien, "Italien", "it", "orvantis_en"};
+            return {MenuItalien, "Italien", "it"};
         case data::Language::English:
             break;
         }
-        return {MenuEnglish, "English", "", "orvantis_en"};
+        return {MenuEnglish, "English", ""};
     }();
 
     facts.item->setChecked(true);
     currentLanguage_ = QString::fromLatin1(facts.identifier);
-    helpFile_ = QStringLiteral(":/resources/help/%1.html").arg(QString::fromLatin1(facts.help));
+    helpFile_ = helpFileFor(currentLanguage_);
+    // The help follows before the windows relabel, so an open help page turns with them.
+    setHelpLanguage(currentLanguage_);
     QCoreApplication::removeTranslator(&translator_);
     if (*facts.code && translator_.load(QStringLiteral(":/i18n/orvantis_%1.qm").arg(facts.code)))
         QCoreApplication::installTranslator(&translator_);
@@ -605,6 +612,7 @@ bool TForm1::QuitSequence(bool ask) {
         if (!yes) return false;
     }
     config_.formMoon = false;
+    moonSun_->closeForQuit();
     if (explorerShown()) rememberExplorerView();
     if (explorerSlot_ == 0 && clickedLine_ == -1 && !PanelImage->isVisible() && !initialisationShown() &&
         isVisible())
@@ -684,16 +692,5 @@ const OneSecondCycle& TForm1::cycle() const {
 bool TForm1::minuteChanged() const {
     return cycle_->minuteChanged();
 }
-
-// ---------------------------------------------------------------------------------
-// Commands of windows that come with their own work. Each control exists, disabled
-// where pressing it would have no effect, and lands here.
-
-void TForm1::MenuLuneClick() {}
-void TForm1::MenuSoleilClick() {}
-void TForm1::menugettingstartedClick() {}
-void TForm1::MenuAideClick() {}
-void TForm1::MenuEMEClick() {}
-void TForm1::SpeedButton24hClick() {}
 
 } // namespace orv::ui

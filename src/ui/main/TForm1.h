@@ -21,6 +21,7 @@
 #include "rotator/rotator_framework.h"
 #include "ui/hf/SteeringSources.h"
 #include "ui/main/OneSecondCycle.h"
+#include "ui/schedule/ScheduleHost.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -82,6 +83,7 @@ class AntennaPanel;
 class TFormAlarm;
 class RotatorEventsQt;
 class HfBeamLink;
+class MoonSunLink;
 class TFormMap;
 class ServerPanel;
 struct MapFeed;
@@ -89,6 +91,7 @@ struct MapHost;
 class MainWindowDxHost;
 class TFormDX;
 class WebLink;
+class TForm24H;
 
 // Who asks for the explorer view to be built: a click on a row first checks that the
 // satellite has a pass; the others rebuild the view of the explorer's own slot.
@@ -128,6 +131,7 @@ class TForm1 : public QMainWindow {
     // The cycle runs the steps of the pass table and the explorer view in its order.
     friend class OneSecondCycle;
     friend class HfBeamLink;
+    friend class MoonSunLink;
     // The DX window's view of the explorer.
     friend class MainWindowDxHost;
 
@@ -229,10 +233,12 @@ public:
     TFormDate* dateWindow() const { return dateWindow_; }
     TFormConv* convWindow() const { return convWindow_; }
     WebLink* webLink() const { return webLink_; }
+    TForm24H* scheduleWindow() const { return scheduleWindow_; }
     rotator::RotatorFramework& rotator() { return *rotator_; }
     // The one steering source of the rotator: satellite, Sun, Moon or HF beam.
     SteeringSources& steering() { return steering_; }
     HfBeamLink& hfBeam() { return *hfBeam_; }
+    MoonSunLink& moonSun() { return *moonSun_; }
     AntennaPanel* antennaPanel() const { return antennaPanel_; }
     ServerPanel* serverPanel() const { return serverPanel_; }
     // The Moon window's position line of this second, for the server's clients.
@@ -262,6 +268,8 @@ private:
     void buildInitialisationPanel();
     void buildPassTable();
     void buildExplorerPanels();
+    // The help buttons of the main window (TForm1Help.cpp).
+    void buildHelpButtons();
     void connectControls();
     void retranslateUi();
     void computeScale();
@@ -335,6 +343,9 @@ private:
     void ButtonConvClick();
     void BitBtnWEBClick();
     void createWebLink();
+    void createScheduleWindow();
+    void closeScheduleForRebuild();
+    void reopenScheduleAfterRebuild();
     void BitBtnAntenneClick();
     void SpeedButtonTrackClick();
     void CheckBoxOverlapClick(bool checked);
@@ -455,6 +466,9 @@ private:
     TFormDate* dateWindow_ = nullptr;
     TFormConv* convWindow_ = nullptr;
     WebLink* webLink_ = nullptr;
+    std::unique_ptr<ScheduleHost> scheduleHost_;
+    TForm24H* scheduleWindow_ = nullptr;
+    bool reopenSchedule_ = false; // the 24-hour chart closed while the table is built again
     // The rotator: its system links and pause when none were given, then the framework.
     std::unique_ptr<rotator::LinkSet> systemLinks_;
     std::unique_ptr<rotator::MonotonicClock> waitClock_;
@@ -463,6 +477,7 @@ private:
     std::unique_ptr<rotator::RotatorFramework> rotator_;
     SteeringSources steering_;
     std::unique_ptr<HfBeamLink> hfBeam_;
+    std::unique_ptr<MoonSunLink> moonSun_;
     AntennaPanel* antennaPanel_ = nullptr;
     ServerPanel* serverPanel_ = nullptr;
     TFormAlarm* alarmWindow_ = nullptr;

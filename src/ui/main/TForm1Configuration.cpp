@@ -12,6 +12,8 @@
 #include "ui/dialogs/UserMessages.h"
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/map/OrvantisMap.h"
+#include "ui/radio/MainWindowRadioHost.h"
+#include "ui/schedule/Orvantis24H.h"
 #include "ui/server/ServerPanel.h"
 
 #include <QGuiApplication>
@@ -161,6 +163,8 @@ data::Configuration TForm1::collectConfiguration() {
     data::Configuration c = config_;
     if (mapWindow_) storeMapSettings(mapWindow_->settingsNow(), c);
     if (dx_) dx_->storeSettings(c);
+    if (const auto* radio = findChild<MainWindowRadioHost*>()) radio->storeSettings(c);
+    if (scheduleWindow_) scheduleWindow_->storeSettings(c);
     c.language = MenuDeutsch->isChecked()    ? data::Language::Deutsch
                  : MenuEspagnol->isChecked() ? data::Language::Spanish
                  : MenuFrancais->isChecked() ? data::Language::French

@@ -12,7 +12,9 @@
 #include "ui/antenna/AntennaPanel.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/HfBeamLink.h"
+#include "ui/main/MoonSunLink.h"
 #include "ui/main/SatelliteListBox.h"
+#include "ui/schedule/Orvantis24H.h"
 #include "ui/web/WebLink.h"
 
 #include <QFileInfo>
@@ -226,6 +228,7 @@ void TForm1::MenuInitialisationClick() {
     MenuHFBeam->setEnabled(false);
     MenuHFBeam->setChecked(false);
     hfBeam_->hideWindow();
+    moonSun_->hideWindows();
     MenuSaveEph->setEnabled(false);
     explorerSlot_ = 0;
     clickedLine_ = -1;
@@ -240,6 +243,7 @@ void TForm1::Initialisation() {
     liveLine_ = -1;
     stopTrackingAndRotators();
     hideDependentWindows();
+    if (scheduleWindow_) scheduleWindow_->hide();
     MenuSaveEph->setEnabled(false);
     antennaPanel_->showSelectedTab();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
@@ -515,6 +519,7 @@ void TForm1::Choix_menu_groupe(int groupIndex) {
         return;
     }
     cycle_->stop();
+    closeScheduleForRebuild();
     // The slots of another group are other satellites: the explorer view closes.
     if (explorerShown()) BitBtnClosePanelExplorerClick();
     for (int slot = 1; slot <= orv::slotCount; ++slot)

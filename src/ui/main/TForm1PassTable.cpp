@@ -3,6 +3,7 @@
 // countdown, the alarms, the passes that ended).
 
 #include "ui/main/MainWindowHelpers.h"
+#include "ui/main/MoonSunLink.h"
 #include "ui/main/TForm1.h"
 
 #include "data/pass_table_slot.h"
@@ -155,6 +156,7 @@ void TForm1::Explorer() {
     setUpdatesEnabled(true);
     show();
     MenuHFBeam->setEnabled(true);
+    moonSun_->passTableShown();
 
     bool missing = false;
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
@@ -187,13 +189,15 @@ void TForm1::Explorer() {
 
     MenuRename->setEnabled(false);
     showPassTableView();
-    SpeedButton24h->setEnabled(false);
+    SpeedButton24h->setEnabled(true);
     showDateTime();
     cycle_->start();
     cycle_->clearMinuteChange();
     if (explorerSlot_ != 0) {
         Ephemerides(ExplorerCaller::Elsewhere);
         refreshOrbitWindow();
+    } else {
+        reopenScheduleAfterRebuild();
     }
     reportMissingSatellites();
 }

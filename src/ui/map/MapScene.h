@@ -109,6 +109,8 @@ public:
     void testSunlitNow();
     // Milliseconds already elapsed in the clock's current minute.
     long long msIntoMinute() const;
+    // The entry of the orbit track under the clock's current minute (1-based; 0: no track).
+    int orbitIndexNow() const;
 
     static QColor redPen() { return {255, 0, 0}; }
     static QColor fuchsiaPen() { return {255, 0, 255}; }
@@ -117,7 +119,6 @@ private:
     void strokeCircle(MapOverlay layer, long double latDeg, long double lonWestDeg, long double radiusKm,
                       QColor colour);
     void showSatellite(MapSymbol sunlit, MapSymbol eclipse, bool inSunlight, SymbolPlace place);
-    int orbitIndexNow() const;
 
     MapCanvas& canvas_;
     MapSettings& settings_;

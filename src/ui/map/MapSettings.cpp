@@ -26,6 +26,7 @@ MapSettings mapSettingsFrom(const data::Configuration& c) {
     if (oneOf(mapRefreshSteps, c.refresh)) s.refreshSeconds = c.refresh;
     if (c.penWidth >= 2 && c.penWidth <= 5) s.penWidth = c.penWidth;
     s.stayOnTop = c.stayOnTop;
+    s.web = web::webExportSettingsFrom(c);
     return s;
 }
 
@@ -42,6 +43,7 @@ void storeMapSettings(const MapSettings& s, data::Configuration& c) {
     c.refresh = s.refreshSeconds;
     c.penWidth = s.penWidth;
     c.stayOnTop = s.stayOnTop;
+    web::storeWebExportSettings(s.web, c);
 }
 
 } // namespace orv::ui

@@ -2,6 +2,7 @@
 // The map window's settings, kept in Orvantis.ini through the configuration record.
 
 #include "data/configuration.h"
+#include "web/map_page.h"
 
 #include <array>
 #include <string>
@@ -20,6 +21,8 @@ struct MapSettings {
     int refreshSeconds = 10; // 10, 20, 30 or 60
     int penWidth = 3;        // 2..5
     bool stayOnTop = false;
+    // The live web page the map writes and uploads every minute.
+    web::WebExportSettings web;
 
     bool coverageOnlyMode() const { return mode == data::TraceMode::TraceMinus; }
     bool coveragePlusMode() const { return mode == data::TraceMode::TracePlus; }

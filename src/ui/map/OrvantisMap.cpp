@@ -1,5 +1,6 @@
 #include "OrvantisMap.h"
 
+#include "OrvantisHTML.h"
 #include "OrvantisHelpMap.h"
 
 #include "ui/common/HintColours.h"
@@ -9,6 +10,8 @@
 
 #include "engine/bounded_file.h"
 #include "engine/numeric.h"
+
+#include "web/upload_task.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -79,6 +82,8 @@ TFormMap::TFormMap(MapHost host, const Clock& clock, const MapSettings& settings
     TimerFast->setObjectName(QStringLiteral("TimerFast"));
     TimerFast->setInterval(fastStepMs);
     FormHelpMap = new TFormHelpMap(this);
+    FormHTML = new TFormHTML(settings_.web, this);
+    upload_ = new web::UploadTask(this);
     for (int k = 0; k < mapSymbolCount; ++k)
         canvas_->symbol(static_cast<MapSymbol>(k))->installEventFilter(this);
     connectControls();
@@ -165,10 +170,13 @@ void TFormMap::buildMenus() {
     for (std::size_t k = 0; k < MenuPenItems.size(); ++k)
         MenuPenItems[k] = radioItem(menuPen, pens, penNames[k]);
 
-    // The HTML page comes with its own window.
     MenuHTML = menuBar()->addAction(QString());
     MenuHTML->setObjectName(QStringLiteral("MenuHTML"));
-    MenuHTML->setEnabled(false);
+    // The web page's two actions, run every minute and by the settings window's tests.
+    MenuSaveImage = new QAction(this);
+    MenuSaveImage->setObjectName(QStringLiteral("MenuSaveImage"));
+    MenuUploadFTP = new QAction(this);
+    MenuUploadFTP->setObjectName(QStringLiteral("MenuUploadFTP"));
     MenuLegende = menuBar()->addAction(QString());
     MenuLegende->setObjectName(QStringLiteral("MenuLegende"));
 }
@@ -227,6 +235,14 @@ void TFormMap::connectControls() {
     connect(Menucarte180, &QAction::triggered, this, &TFormMap::Menucarte180Click);
     connect(MenuStayOnTop, &QAction::triggered, this, &TFormMap::MenuStayOnTopClick);
     connect(MenuLegende, &QAction::triggered, this, &TFormMap::MenuLegendeClick);
+    connect(MenuHTML, &QAction::triggered, this, &TFormMap::MenuHTMLClick);
+    connect(MenuSaveImage, &QAction::triggered, this, &TFormMap::SaveMapPage);
+    connect(MenuUploadFTP, &QAction::triggered, this, &TFormMap::StartUpload);
+    connect(FormHTML, &TFormHTML::testHtmlRequested, MenuSaveImage, &QAction::trigger);
+    connect(FormHTML, &TFormHTML::testUploadRequested, MenuUploadFTP, &QAction::trigger);
+    connect(upload_, &web::UploadTask::uploadStarted, this,
+            [this] { FormHTML->showUploadStatus(TFormHTML::UploadStatus::Running); });
+    connect(upload_, &web::UploadTask::uploadFinished, this, &TFormMap::UploadFinished);
     connect(MenuLong0, &QAction::triggered, this, [this] { MenuLongClick(false); });
     connect(MenuLong180, &QAction::triggered, this, [this] { MenuLongClick(true); });
     for (std::size_t k = 0; k < MenuZoomItems.size(); ++k)
@@ -426,6 +442,7 @@ void TFormMap::FormHide() {
         canvas_->setSymbolShown(static_cast<MapSymbol>(k), false);
     releaseFast();
     FormHelpMap->hide();
+    FormHTML->hide();
     if (host_.setNextPassEnabled) host_.setNextPassEnabled(true);
     if (host_.hidden) host_.hidden();
 }
@@ -576,6 +593,7 @@ void TFormMap::TimerRefreshTimer() {
             }
         }
     }
+    exportMinute();
     showPanels();
     TimerRefresh->start();
 }

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -24,6 +25,10 @@ class QMenu;
 class QProgressBar;
 class QTimer;
 class QToolButton;
+
+namespace orv::web {
+class UploadTask;
+} // namespace orv::web
 
 namespace orv::ui {
 
@@ -40,9 +45,12 @@ struct MapHost {
     std::function<void()> hidden;
     // A right-click made this point the DX station (latitude north, longitude west).
     std::function<void(long double, long double)> placeDx;
+    // The folder of the program's files; the web page goes to its "html" folder.
+    QString dataDirectory;
 };
 
 class TFormHelpMap;
+class TFormHTML;
 
 class TFormMap : public QMainWindow {
     Q_OBJECT
@@ -77,6 +85,17 @@ public:
     void ImageSymbolMouseMove(MapSymbol symbol);
     void MenuLegendeClick();
     TFormHelpMap* legendWindow() const { return FormHelpMap; }
+
+    // The live web page: the settings window, the picture and page written now, their
+    // upload started now, and the minute's change that the next refresh exports.
+    void MenuHTMLClick();
+    // False when a file could not be written (the user was told; the minute stays due).
+    bool SaveMapPage();
+    void StartUpload();
+    void noteMinuteChanged() { minuteChanged_ = true; }
+    bool exportDue() const { return minuteChanged_; }
+    TFormHTML* htmlWindow() const { return FormHTML; }
+    web::UploadTask* uploadTask() const { return upload_; }
 
     // The menu items' commands.
     void MenuTraceClick();
@@ -128,6 +147,9 @@ private:
     void hideFullCoverage();
     void releaseFast();
     void checkModeItems();
+    void exportMinute();
+    std::optional<web::SubSatellitePoint> pagePosition() const;
+    void UploadFinished(bool ok);
 
     MapHost host_;
     const Clock& clock_;
@@ -136,8 +158,9 @@ private:
     std::unique_ptr<MapScene> scene_;
     bool zoomChanging_ = false;
     QImage userMap0_, userMap180_;
-    int fastNext_ = 0;        // the orbit entry the fast motion shows next
-    bool fastEnding_ = false; // the motion has shown the last entry and pauses
+    int fastNext_ = 0;           // the orbit entry the fast motion shows next
+    bool fastEnding_ = false;    // the motion has shown the last entry and pauses
+    bool minuteChanged_ = false; // a new minute is waiting for its web page
 
     QMenu* MenuItems = nullptr;
     QAction* MenuTrace = nullptr;
@@ -162,6 +185,8 @@ private:
     std::array<QAction*, 4> MenuPenItems{};
     QAction* MenuHTML = nullptr;
     QAction* MenuLegende = nullptr;
+    QAction* MenuSaveImage = nullptr;
+    QAction* MenuUploadFTP = nullptr;
 
     QLabel* PanelRouge = nullptr;
     QFrame* PanelNoir = nullptr;
@@ -174,6 +199,8 @@ private:
     QTimer* TimerRefresh = nullptr;
     QTimer* TimerFast = nullptr;
     TFormHelpMap* FormHelpMap = nullptr;
+    TFormHTML* FormHTML = nullptr;
+    web::UploadTask* upload_ = nullptr;
 };
 
 } // namespace orv::ui

@@ -165,18 +165,12 @@ TFormWEB::TFormWEB(WebHost host, QWidget* parent)
     connect(ButtonParcourir, &QPushButton::clicked, this, &TFormWEB::ButtonParcourirClick);
     connect(SpeedButtonhelpFile, &QToolButton::clicked, this, [this] { emit helpRequested(helpTopic); });
     connect(SpeedButtonHlpLogin, &QToolButton::clicked, this, [this] {
-        if (!hlpLogin_) {
-            hlpLogin_ = new TFormHlpLogin(this);
-            connect(hlpLogin_, &OrvantisDialog::helpRequested, this, &OrvantisDialog::helpRequested);
-        }
+        if (!hlpLogin_) hlpLogin_ = new TFormHlpLogin(this);
         hlpLogin_->show();
         hlpLogin_->raise();
     });
     connect(SpeedButtonHlpDownload, &QToolButton::clicked, this, [this] {
-        if (!hlpDownload_) {
-            hlpDownload_ = new TFormHlpDownload(this);
-            connect(hlpDownload_, &OrvantisDialog::helpRequested, this, &OrvantisDialog::helpRequested);
-        }
+        if (!hlpDownload_) hlpDownload_ = new TFormHlpDownload(this);
         hlpDownload_->show();
         hlpDownload_->raise();
     });

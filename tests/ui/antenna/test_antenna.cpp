@@ -119,10 +119,10 @@ void TestAntenna::tabsInOrderShownByAnt() {
         names << tabs->widget(k)->objectName();
     }
     QCOMPARE(captions, QStringList({"PourSat", "FODTrack", "Info", "GS-232", "EasyComm", "TrakBox", "KCT",
-                                    "ProSisTel", "M2-ORION", "EGIS"}));
-    QCOMPARE(names,
-             QStringList({"TabSheetHNV", "TabSheetFOD", "TabSheetARSVCOM", "TabSheetGS", "TabSheetEasy",
-                          "TabSheetTKB", "TabSheetKct", "TabSheetPro", "TabSheetM2", "TabSheetEGI"}));
+                                    "ProSisTel", "M2-ORION", "EGIS", "Hamlib (rotctld)"}));
+    QCOMPARE(names, QStringList({"TabSheetHNV", "TabSheetFOD", "TabSheetARSVCOM", "TabSheetGS",
+                                 "TabSheetEasy", "TabSheetTKB", "TabSheetKct", "TabSheetPro", "TabSheetM2",
+                                 "TabSheetEGI", "TabSheetHamlib"}));
     QCOMPARE(
         r.find<QLabel>("LabelARSVCOM")->text(),
         QStringLiteral("If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM"));

@@ -1,6 +1,7 @@
 // The print dialog of the pass listing: the span, the steppers, the refusals, and the
 // printed document read back from a PDF file.
 
+#include "../pdf_text.h"
 #include "../ui_test_support.h"
 #include "engine/listing.h"
 #include "ui/dialogs/UserMessages.h"
@@ -9,9 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -75,29 +74,8 @@ struct Dialog {
         return start ? QStringList{text("EditDayStart"), text("EditMonthStart"), text("EditYearStart")}
                      : QStringList{text("EditDayEnd"), text("EditMonthEnd"), text("EditYearEnd")};
     }
-    QStringList printedLines() const {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        if (!pdftotext.waitForFinished(20000)) qFatal("pdftotext did not finish");
-        // Words keep their order but not their spacing; the page number at the foot is dropped.
-        static const QRegularExpression pageNumber(QStringLiteral("^\\d+$"));
-        QStringList lines;
-        for (const QString& line :
-             QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-            const QString words = line.simplified();
-            if (!words.isEmpty() && !pageNumber.match(words).hasMatch()) lines << words;
-        }
-        return lines;
-    }
-    QString pdfTitle() const {
-        QProcess pdfinfo;
-        pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-        if (!pdfinfo.waitForFinished(20000)) qFatal("pdfinfo did not finish");
-        for (const QString& line :
-             QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
-        return {};
-    }
+    QStringList printedLines() const { return orv::test::pdfLines(pdf); }
+    QString pdfTitle() const { return orv::test::pdfTitle(pdf); }
 };
 
 } // namespace

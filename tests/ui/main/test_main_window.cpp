@@ -684,8 +684,8 @@ void TestMainWindow::languageMenu() {
         QVERIFY(action(w, c.item)->isChecked());
     }
     QVERIFY(w.helpFile().endsWith("orvantis_es.html"));
-    // Every text is relabelled from the source texts, which the other languages translate.
-    QCOMPARE(h.find<QPushButton>("BitBtn_OK_Location")->text(), QStringLiteral("EXPLORE"));
+    // Every text is relabelled in the language chosen last.
+    QCOMPARE(h.find<QPushButton>("BitBtn_OK_Location")->text(), QStringLiteral("EXPLORAR"));
     // Quitting from the initialisation panel keeps its size and place too (a size the screen
     // can show: a larger one is fitted to the screen at the next start).
     const QRect screen = w.screen()->availableGeometry();

@@ -1,9 +1,15 @@
 // The map opened from the explorer view of the real main window: it follows the
 // explorer's satellite through the main window's one-second cycle, and its settings
-// come back after quitting and starting again.
+// come back after quitting and starting again; its web page follows the cycle's minute.
 
 #include "../window_fixture.h"
+#include "ui/map/OrvantisHTML.h"
 #include "ui/map/OrvantisMap.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 
 #include <QAction>
 #include <QLabel>
@@ -91,6 +97,44 @@ private slots:
         QVERIFY(map->settings().gridShown);
         QVERIFY(map->settings().coveragePlusMode());
         QCOMPARE(map->canvas()->size(), QSize(900, 450));
+    }
+
+    void webPageAtTheCycleMinuteWithItsPasswordInTheKeyring() {
+        WindowHarness h;
+        {
+            h.clock.set(DateTime::fromCivil(2018, 1, 21, 13, 9, 30));
+            TForm1& w = h.explore({"EYESAT-1 (AO-27)"});
+            h.clickRow(1);
+            h.tick();
+            QTest::mouseClick(h.find<QToolButton>("SpeedButtonMap"), Qt::LeftButton);
+            TFormMap* map = w.mapWindow();
+            map->init();
+            map->TimerSecondeTimer();
+            map->MenuHTMLClick();
+            TFormHTML* settings = map->htmlWindow();
+            settings->findChild<QCheckBox*>(QStringLiteral("CheckBoxEnableHTML"))->click();
+            settings->findChild<QLineEdit*>(QStringLiteral("EditPass"))->setText(QStringLiteral("ftp-pw"));
+
+            // Within the minute the refresh writes nothing; after the cycle's minute it does.
+            map->TimerRefreshTimer();
+            const QString page = QDir(h.home.path()).filePath(QStringLiteral("html/orvantis.htm"));
+            QVERIFY(!QFile::exists(page));
+            for (int k = 0; k < 31; ++k)
+                h.tick();
+            QVERIFY(map->exportDue());
+            map->TimerRefreshTimer();
+            QVERIFY(QFile::exists(page));
+            QVERIFY(QFile::exists(QDir(h.home.path()).filePath(QStringLiteral("html/orvantis_map.jpg"))));
+
+            QTimer::singleShot(0, &h.dialog,
+                               [&h] { h.dialog.findChild<QPushButton*>("ButtonYes")->click(); });
+            w.findChild<QAction*>(QStringLiteral("MenuQuitter"))->trigger();
+            QVERIFY(w.quitting());
+        }
+        const QStringList lines = h.readDataFile(QStringLiteral("Orvantis.ini"));
+        QVERIFY(lines.contains(QStringLiteral("HTML=1")));
+        QVERIFY(!lines.join('|').contains(QStringLiteral("ftp-pw")));
+        QCOMPARE(h.secrets.secrets.at("HOSTPASS"), std::string("ftp-pw"));
     }
 };
 

@@ -19,11 +19,17 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace orv;
 using namespace orv::ui;
@@ -286,6 +292,35 @@ private slots:
         QTRY_COMPARE(f.status(), QStringLiteral("Downloading completed OK"));
         // "URL error" is never translated.
         QCOMPARE(TFormWEB::statusText(TFormWEB::Status::UrlError), QStringLiteral("URL error"));
+    }
+
+    // German chosen while the file is on its way: the status line turns German at once and
+    // the download still completes.
+    void aLanguageChangeDuringTheDownload() {
+        const std::string elements = sampleSets({"ISS (ZARYA)"});
+        std::atomic<bool> release{false};
+        HttpTestServer server([&](const HttpRequest&) {
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return HttpReply{200, {}, elements};
+        });
+        // The server's answer never waits beyond the test, whatever fails.
+        const auto releaseOnExit = qScopeGuard([&] { release = true; });
+        Fixture f;
+        f.open(server.url("/amateur.txt"));
+        f.press("BitBtnOKWEB");
+        QTRY_COMPARE(f.window->status(), TFormWEB::Status::Downloading);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/i18n/orvantis_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        QTRY_COMPARE(f.status(), QStringLiteral("Ladung ...."));
+        release = true;
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.window->status(), TFormWEB::Status::Completed);
+        QCOMPARE(f.status(), QStringLiteral("Ladung fertig OK"));
+        QCOMPARE(f.downloaded.size(), 1);
+        QCoreApplication::removeTranslator(&german);
+        QTRY_COMPARE(f.status(), QStringLiteral("Downloading completed OK"));
     }
 };
 

@@ -1,0 +1,201 @@
+#include "hamlib_connection.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <charconv>
+#include <deque>
+
+namespace orv::rotator {
+
+namespace {
+
+// "RPRT n" ends every answer of the network protocol.
+bool parseReport(const std::string& line, int& code) {
+    static constexpr std::string_view head = "RPRT ";
+    if (line.compare(0, head.size(), head) != 0) return false;
+    const char* first = line.data() + head.size();
+    const char* last = line.data() + line.size();
+    return std::from_chars(first, last, code).ec == std::errc{};
+}
+
+// Longest answer line taken; a peer that sends an endless line is cut off.
+constexpr qsizetype maxLineBytes = 4096;
+
+} // namespace
+
+// One socket's life: connecting, answering, draining after close. It deletes itself when
+// its socket ends; the connection forgets it before that.
+class HamlibSession final : public QObject {
+public:
+    HamlibSession(HamlibConnection* owner, int connectTimeoutMs, int answerTimeoutMs)
+        : owner_(owner), answerTimeoutMs_(answerTimeoutMs) {
+        timer_.setSingleShot(true);
+        QObject::connect(&socket_, &QTcpSocket::connected, this, [this] { connected(); });
+        QObject::connect(&socket_, &QTcpSocket::readyRead, this, [this] { readAnswers(); });
+        QObject::connect(&socket_, &QTcpSocket::errorOccurred, this,
+                         [this](QAbstractSocket::SocketError) { ended(); });
+        QObject::connect(&socket_, &QTcpSocket::disconnected, this, [this] { ended(); });
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { timedOut(); });
+        timer_.start(connectTimeoutMs);
+    }
+
+    void start(const std::string& host, int port) {
+        socket_.connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
+    }
+
+    void send(const std::string& line, HamlibConnection::AnswerHandler handler) {
+        waiting_.push_back(std::move(handler));
+        const QByteArray bytes = QByteArray::fromStdString(line + "\n");
+        if (!connected_) {
+            pending_ += bytes;
+            return;
+        }
+        write(bytes);
+    }
+
+    // Closed by its connection: what is queued still goes out, then the socket ends. A
+    // peer that cannot be reached is still reported.
+    void drain() {
+        draining_ = true;
+        waiting_.clear();
+        if (connected_)
+            socket_.disconnectFromHost();
+        else if (pending_.isEmpty())
+            finish();
+    }
+
+    void forgetOwner() { owner_ = nullptr; }
+
+    void finish() {
+        if (finished_) return;
+        finished_ = true;
+        QObject::disconnect(&socket_, nullptr, this, nullptr);
+        timer_.stop();
+        socket_.abort();
+        deleteLater();
+    }
+
+private:
+    void write(const QByteArray& bytes) {
+        socket_.write(bytes);
+        socket_.flush();
+        if (!timer_.isActive()) timer_.start(answerTimeoutMs_);
+    }
+
+    void connected() {
+        connected_ = true;
+        timer_.stop();
+        if (!pending_.isEmpty()) write(std::exchange(pending_, {}));
+        if (draining_) socket_.disconnectFromHost();
+    }
+
+    void readAnswers() {
+        while (socket_.canReadLine()) {
+            std::string line = socket_.readLine(maxLineBytes).toStdString();
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+                line.pop_back();
+            int code = 0;
+            if (!parseReport(line, code)) {
+                lines_.push_back(std::move(line));
+                continue;
+            }
+            HamlibConnection::Answer answer{std::exchange(lines_, {}), code};
+            HamlibConnection::AnswerHandler handler;
+            if (!waiting_.empty()) {
+                handler = std::move(waiting_.front());
+                waiting_.pop_front();
+            }
+            if (waiting_.empty())
+                timer_.stop();
+            else
+                timer_.start(answerTimeoutMs_);
+            // The handler may close or reopen the connection, and so end this session.
+            QPointer<HamlibSession> alive(this);
+            if (handler && owner_ && !draining_) handler(answer);
+            if (!alive || draining_) return;
+        }
+        if (socket_.bytesAvailable() > maxLineBytes) failed(NetworkFailure::Lost);
+    }
+
+    void ended() {
+        if (draining_ && connected_) {
+            finish();
+            return;
+        }
+        failed(connected_ ? NetworkFailure::Lost : NetworkFailure::Unreachable);
+    }
+
+    void timedOut() {
+        if (draining_ && connected_) {
+            finish();
+            return;
+        }
+        failed(connected_ ? NetworkFailure::NoAnswer : NetworkFailure::Unreachable);
+    }
+
+    void failed(NetworkFailure failure) {
+        if (finished_) return;
+        HamlibConnection* owner = owner_;
+        finish();
+        if (owner) owner->sessionFailed(this, failure);
+    }
+
+    HamlibConnection* owner_;
+    int answerTimeoutMs_;
+    QTcpSocket socket_{this};
+    QTimer timer_{this};
+    QByteArray pending_;
+    std::deque<HamlibConnection::AnswerHandler> waiting_;
+    std::vector<std::string> lines_;
+    bool connected_ = false;
+    bool draining_ = false;
+    bool finished_ = false;
+};
+
+HamlibConnection::HamlibConnection(int connectTimeoutMs, int answerTimeoutMs)
+    : connectTimeoutMs_(connectTimeoutMs), answerTimeoutMs_(answerTimeoutMs) {}
+
+HamlibConnection::~HamlibConnection() {
+    abort();
+    for (const QPointer<HamlibSession>& session : draining_)
+        if (session) session->forgetOwner();
+}
+
+void HamlibConnection::open(const std::string& host, int port) {
+    if (session_) return;
+    session_ = new HamlibSession(this, connectTimeoutMs_, answerTimeoutMs_);
+    session_->start(host, port);
+}
+
+bool HamlibConnection::isOpen() const {
+    return session_ != nullptr;
+}
+
+void HamlibConnection::send(const std::string& line, AnswerHandler handler) {
+    if (session_) session_->send(line, std::move(handler));
+}
+
+void HamlibConnection::close() {
+    if (!session_) return;
+    HamlibSession* session = std::exchange(session_, nullptr);
+    std::erase_if(draining_, [](const QPointer<HamlibSession>& s) { return s.isNull(); });
+    draining_.emplace_back(session);
+    session->drain();
+}
+
+void HamlibConnection::abort() {
+    if (!session_) return;
+    std::exchange(session_, nullptr)->finish();
+}
+
+void HamlibConnection::sessionFailed(HamlibSession* session, NetworkFailure failure) {
+    if (session == session_)
+        session_ = nullptr;
+    else if (failure != NetworkFailure::Unreachable)
+        return; // a closed connection that reached its peer has nothing more to say
+    if (onFailure) onFailure(failure);
+}
+
+} // namespace orv::rotator

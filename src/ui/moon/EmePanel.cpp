@@ -1,0 +1,153 @@
+#include "EmePanel.h"
+
+#include "engine/numeric.h"
+#include "engine/station.h"
+#include "ui/common/TextBridge.h"
+#include "ui/dialogs/UserMessages.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orv::ui {
+
+namespace {
+
+QString frequencyText(long double ghz) {
+    return QLocale().toString(static_cast<double>(ghz), 'f', 3);
+}
+
+std::string upperCased(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+} // namespace
+
+EmePanel::EmePanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PanelEME"));
+    const auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    const auto edit = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    LabelFt = label("LabelFt");
+    EditFt = edit("EditFt");
+    LabelMaxFt = label("LabelMaxFt");
+    LabelFx = label("LabelFx");
+    EditFx = edit("EditFx");
+    LabelMaxFx = label("LabelMaxFx");
+    LabelDXLocator = label("LabelDXLocator");
+    EditDXLocator = edit("EditDXLocator");
+    EditDXLocator->setMaxLength(6);
+    LabelDXCC = label("LabelDXCC");
+    ComboBoxDXCC = new QComboBox(this);
+    ComboBoxDXCC->setObjectName(QStringLiteral("ComboBoxDXCC"));
+    BitBtnOKEME = new QPushButton(this);
+    BitBtnOKEME->setObjectName(QStringLiteral("BitBtnOKEME"));
+
+    QFile file(QStringLiteral(":/resources/dxcc.txt"));
+    if (file.open(QIODevice::ReadOnly)) dxcc_ = data::parseDxccList(file.readAll().toStdString());
+    for (const data::DxccEntry& entry : dxcc_)
+        ComboBoxDXCC->addItem(latin1Text(data::dxccEntryText(entry, "\t")));
+    ComboBoxDXCC->setCurrentIndex(-1);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(LabelFt, 0, 0);
+    grid->addWidget(EditFt, 0, 1);
+    grid->addWidget(LabelMaxFt, 0, 2);
+    grid->addWidget(LabelFx, 1, 0);
+    grid->addWidget(EditFx, 1, 1);
+    grid->addWidget(LabelMaxFx, 1, 2);
+    grid->addWidget(LabelDXLocator, 2, 0);
+    grid->addWidget(EditDXLocator, 2, 1);
+    grid->addWidget(LabelDXCC, 3, 0);
+    grid->addWidget(ComboBoxDXCC, 3, 1, 1, 2);
+    grid->addWidget(BitBtnOKEME, 4, 2);
+
+    connect(BitBtnOKEME, &QPushButton::clicked, this, &EmePanel::BitBtnOKEMEClick);
+    connect(ComboBoxDXCC, &QComboBox::activated, this, &EmePanel::ComboBoxDXCCClick);
+    retranslateUi();
+}
+
+void EmePanel::retranslateUi() {
+    LabelFt->setText(tr("My frequency:"));
+    LabelFx->setText(tr("DX frequency:"));
+    const QString max = tr("Max=") + QStringLiteral("12") + tr(" GHz");
+    LabelMaxFt->setText(max);
+    LabelMaxFx->setText(max);
+    LabelDXLocator->setText(tr("Enter a DX Locator"));
+    EditDXLocator->setToolTip(tr("Grid locator such as  AB12CD"));
+    LabelDXCC->setText(tr("or choose a DXCC prefix"));
+    BitBtnOKEME->setText(tr("OK"));
+}
+
+void EmePanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void EmePanel::open(const EmeSettings& settings) {
+    settings_ = settings;
+    EditFt->setText(frequencyText(settings.ownFrequencyGHz));
+    EditFx->setText(frequencyText(settings.dxFrequencyGHz));
+    EditDXLocator->setText(latin1Text(settings.dxLocator));
+    show();
+    EditFt->setFocus();
+}
+
+// A frequency in GHz with either decimal separator, above 0 and at most 12.
+bool EmePanel::readFrequency(QLineEdit* field, long double& ghz) {
+    std::string text = latin1Bytes(field->text().trimmed());
+    for (char& c : text)
+        if (c == ',') c = '.';
+    if (parseDecimal(text, '.', ghz) && ghz > 0 && ghz <= EmeSettings::maxFrequencyGHz) return true;
+    beep();
+    field->setFocus();
+    return false;
+}
+
+void EmePanel::BitBtnOKEMEClick() {
+    EmeSettings next = settings_;
+    if (!readFrequency(EditFt, next.ownFrequencyGHz) || !readFrequency(EditFx, next.dxFrequencyGHz)) return;
+    const std::string locator = upperCased(latin1Bytes(EditDXLocator->text().trimmed()));
+    if (!locator.empty() && !locatorToCoordinates(locator)) {
+        beep();
+        EditDXLocator->setFocus();
+        return;
+    }
+    next.dxLocator = locator;
+    EditDXLocator->setText(latin1Text(locator));
+    const bool changed = next.ownFrequencyGHz != settings_.ownFrequencyGHz ||
+                         next.dxFrequencyGHz != settings_.dxFrequencyGHz ||
+                         next.dxLocator != settings_.dxLocator;
+    settings_ = next;
+    hide();
+    emit accepted(changed);
+}
+
+// The prefix's place becomes a locator; a place out of the locator's range only beeps.
+void EmePanel::ComboBoxDXCCClick(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= dxcc_.size()) return;
+    const auto place = data::dxccPlace(dxcc_[static_cast<std::size_t>(index)], '.');
+    const std::string locator =
+        place ? calcul_locator(place->longitudeText, !place->east, place->latitudeText, !place->north, '.')
+              : std::string();
+    if (locator.empty()) {
+        beep();
+        return;
+    }
+    EditDXLocator->setText(latin1Text(locator));
+}
+
+} // namespace orv::ui

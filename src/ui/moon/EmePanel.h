@@ -1,0 +1,58 @@
+#pragma once
+// The EME settings: the station's and the DX station's frequencies, and the DX station's
+// locator, typed or taken from a DXCC prefix.
+
+#include "data/dxcc_list.h"
+#include "engine/moon_listing.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orv::ui {
+
+class EmePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit EmePanel(QWidget* parent = nullptr);
+
+    // Fills the fields from the settings and shows the panel.
+    void open(const EmeSettings& settings);
+    const EmeSettings& settings() const { return settings_; }
+
+    // OK: every field is checked; a bad one beeps and takes the focus.
+    void BitBtnOKEMEClick();
+    void ComboBoxDXCCClick(int index);
+
+signals:
+    // The panel closed with valid settings; changed: a value differs from before.
+    void accepted(bool changed);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+    bool readFrequency(QLineEdit* field, long double& ghz);
+
+    EmeSettings settings_;
+    std::vector<data::DxccEntry> dxcc_;
+    QLabel* LabelFt = nullptr;
+    QLineEdit* EditFt = nullptr;
+    QLabel* LabelMaxFt = nullptr;
+    QLabel* LabelFx = nullptr;
+    QLineEdit* EditFx = nullptr;
+    QLabel* LabelMaxFx = nullptr;
+    QLabel* LabelDXLocator = nullptr;
+    QLineEdit* EditDXLocator = nullptr;
+    QLabel* LabelDXCC = nullptr;
+    QComboBox* ComboBoxDXCC = nullptr;
+    QPushButton* BitBtnOKEME = nullptr;
+};
+
+} // namespace orv::ui
