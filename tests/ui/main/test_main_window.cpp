@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using orv::test::WindowHarness;
 
@@ -569,7 +571,15 @@ void TestMainWindow::theOrbitModelDrivesEveryRowAndIsKept() {
         QCOMPARE(w.passInfo(2).modelError, orv::Sgp4Error::None);
         auto* chartButton = h.find<QToolButton>("SpeedButton24h");
         QTest::mouseClick(chartButton, Qt::LeftButton);
-        QVERIFY(!w.scheduleWindow()->schedule().rows[2].passes.empty());
+        const auto chartMinutes = [&w] {
+            std::vector<std::pair<long long, long long>> minutes;
+            for (const orv::SchedulePass& p : w.scheduleWindow()->schedule().rows[1].passes)
+                minutes.emplace_back(std::llround(p.aosLocal.days * 1440),
+                                     std::llround(p.losLocal.days * 1440));
+            return minutes;
+        };
+        const auto builtInChart = chartMinutes();
+        QVERIFY(!builtInChart.empty());
 
         // SGP4: the debris's row says that the model cannot place it, and why.
         action(w, "MenuInitialisation")->trigger();
@@ -594,6 +604,7 @@ void TestMainWindow::theOrbitModelDrivesEveryRowAndIsKept() {
                 return sameMinute(p.aosLocal, iss.aosUtc) && sameMinute(p.losLocal, iss.losUtc);
             }));
         QVERIFY(chart.rows[2].passes.empty());
+        QVERIFY(chartMinutes() != builtInChart);
         w.quitWithoutQuestion();
     }
     QVERIFY(fileLines(ini).contains("ORBIT_MODEL=SGP4"));
