@@ -282,6 +282,20 @@ template <class... Path> KeyRow intKey(const char* name, std::optional<int> floo
         [=](const Configuration& c) { return std::to_string(field(c, path...)); });
 }
 
+// A coordinate: its hemisphere's letter, then the number; any letter but `positive` is
+// the other hemisphere. An empty value leaves both as they were.
+KeyRow hemisphereKey(const char* name, char positive, char negative, bool Configuration::*isPositive,
+                     std::string Configuration::*number) {
+    return key(
+        name,
+        [=](KeyReader& r, const std::string& v) {
+            if (v.empty()) return;
+            r.config.*isPositive = v[0] == positive;
+            r.config.*number = r.decimal(v.substr(1));
+        },
+        [=](const Configuration& c) { return (c.*isPositive ? positive : negative) + c.*number; });
+}
+
 // A text read and written as it stands.
 template <class... Path> KeyRow textKey(const char* name, Path... path) {
     return key(
@@ -430,22 +444,8 @@ std::vector<KeyRow> allKeys() {
     rows.push_back(flagKey("TRACK_STOP360", "YES", nullptr, &C::trackStop360));
     rows.push_back(flagKey("CONFIRM_QUIT", "YES", nullptr, &C::noConfirmQuit));
     rows.push_back(textKey("QRA_LOCATOR", &C::qraLocator));
-    rows.push_back(key(
-        "LATTITUDE",
-        [](KeyReader& r, const std::string& v) {
-            if (v.empty()) return;
-            r.config.latitudeNorth = v[0] == 'N';
-            r.config.latitudeText = r.decimal(v.substr(1));
-        },
-        [](const C& c) { return (c.latitudeNorth ? "N" : "S") + c.latitudeText; }));
-    rows.push_back(key(
-        "LONGITUDE",
-        [](KeyReader& r, const std::string& v) {
-            if (v.empty()) return;
-            r.config.longitudeWest = v[0] == 'W';
-            r.config.longitudeText = r.decimal(v.substr(1));
-        },
-        [](const C& c) { return (c.longitudeWest ? "W" : "E") + c.longitudeText; }));
+    rows.push_back(hemisphereKey("LATTITUDE", 'N', 'S', &C::latitudeNorth, &C::latitudeText));
+    rows.push_back(hemisphereKey("LONGITUDE", 'W', 'E', &C::longitudeWest, &C::longitudeText));
     rows.push_back(decimalKey("ALTITUDE", &C::altitudeText));
     rows.push_back(key(
         "QRA_LOCATOR_DX",
