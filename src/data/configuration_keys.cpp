@@ -270,6 +270,32 @@ template <class... Path> KeyRow clampedKey(const char* name, int low, int high, 
         [=](const Configuration& c) { return std::to_string(field(c, path...)); });
 }
 
+// An integer; a value that is not one leaves the setting as it was. With a floor, a
+// value under it does too.
+template <class... Path> KeyRow intKey(const char* name, std::optional<int> floor, Path... path) {
+    return key(
+        name,
+        [=](KeyReader& r, const std::string& v) {
+            int n = 0;
+            if (readInt(v, n) && (!floor || n >= *floor)) field(r.config, path...) = n;
+        },
+        [=](const Configuration& c) { return std::to_string(field(c, path...)); });
+}
+
+// A coordinate: its hemisphere's letter, then the number; any letter but `positive` is
+// the other hemisphere. An empty value leaves both as they were.
+KeyRow hemisphereKey(const char* name, char positive, char negative, bool Configuration::*isPositive,
+                     std::string Configuration::*number) {
+    return key(
+        name,
+        [=](KeyReader& r, const std::string& v) {
+            if (v.empty()) return;
+            r.config.*isPositive = v[0] == positive;
+            r.config.*number = r.decimal(v.substr(1));
+        },
+        [=](const Configuration& c) { return (c.*isPositive ? positive : negative) + c.*number; });
+}
+
 // A text read and written as it stands.
 template <class... Path> KeyRow textKey(const char* name, Path... path) {
     return key(
@@ -418,22 +444,8 @@ std::vector<KeyRow> allKeys() {
     rows.push_back(flagKey("TRACK_STOP360", "YES", nullptr, &C::trackStop360));
     rows.push_back(flagKey("CONFIRM_QUIT", "YES", nullptr, &C::noConfirmQuit));
     rows.push_back(textKey("QRA_LOCATOR", &C::qraLocator));
-    rows.push_back(key(
-        "LATTITUDE",
-        [](KeyReader& r, const std::string& v) {
-            if (v.empty()) return;
-            r.config.latitudeNorth = v[0] == 'N';
-            r.config.latitudeText = r.decimal(v.substr(1));
-        },
-        [](const C& c) { return (c.latitudeNorth ? "N" : "S") + c.latitudeText; }));
-    rows.push_back(key(
-        "LONGITUDE",
-        [](KeyReader& r, const std::string& v) {
-            if (v.empty()) return;
-            r.config.longitudeWest = v[0] == 'W';
-            r.config.longitudeText = r.decimal(v.substr(1));
-        },
-        [](const C& c) { return (c.longitudeWest ? "W" : "E") + c.longitudeText; }));
+    rows.push_back(hemisphereKey("LATTITUDE", 'N', 'S', &C::latitudeNorth, &C::latitudeText));
+    rows.push_back(hemisphereKey("LONGITUDE", 'W', 'E', &C::longitudeWest, &C::longitudeText));
     rows.push_back(decimalKey("ALTITUDE", &C::altitudeText));
     rows.push_back(key(
         "QRA_LOCATOR_DX",
@@ -526,9 +538,7 @@ std::vector<KeyRow> allKeys() {
                 r.config.alarmTle = false;
         },
         [](const C& c) { return c.alarmTle ? "1" : "0"; }));
-    rows.push_back(key(
-        "DELAY_TLE", [](KeyReader& r, const std::string& v) { setIntIfValid(v, r.config.delayTle); },
-        [](const C& c) { return std::to_string(c.delayTle); }));
+    rows.push_back(intKey("DELAY_TLE", std::nullopt, &C::delayTle));
     rows.push_back(flagKey("AUTODWN", "1", "0", &C::autoDownload));
     rows.push_back(intListKey("DISPLAY", &C::display, ListEnd::RestOfLine));
     rows.push_back(intListKey("DISPLAY_INIT", &C::displayInit, ListEnd::UpToComma));
@@ -604,9 +614,7 @@ std::vector<KeyRow> allKeys() {
     rows.push_back(textKey("ALERT_COMMAND", &C::alerts, &AlertSettings::command));
 
     rows.push_back(banner("[MAP]"));
-    rows.push_back(key(
-        "CENTRE", [](KeyReader& r, const std::string& v) { setIntIfValid(v, r.config.mapCentre); },
-        [](const C& c) { return std::to_string(c.mapCentre); }));
+    rows.push_back(intKey("CENTRE", std::nullopt, &C::mapCentre));
     // Three keys for one mode: each written ON or OFF, read only when ON.
     for (const auto& [name, mode] :
          {std::pair{"TRACE", TraceMode::Trace}, std::pair{"TRACE+", TraceMode::TracePlus},
@@ -628,13 +636,7 @@ std::vector<KeyRow> allKeys() {
             r.config.refresh = readInt(v, s) && (s == 10 || s == 20 || s == 30 || s == 60) ? s : 10;
         },
         [](const C& c) { return std::to_string(c.refresh); }));
-    rows.push_back(key(
-        "PENWIDTH",
-        [](KeyReader& r, const std::string& v) {
-            int w = 0;
-            if (readInt(v, w) && w >= 1) r.config.penWidth = w;
-        },
-        [](const C& c) { return std::to_string(c.penWidth); }));
+    rows.push_back(intKey("PENWIDTH", 1, &C::penWidth));
     rows.push_back(flagKey("STAYONTOP", "ON", nullptr, &C::stayOnTop));
 
     rows.push_back(key(
@@ -669,9 +671,7 @@ std::vector<KeyRow> allKeys() {
         [](const C& c) { return when(!c.releaseListUrl.empty(), c.releaseListUrl); }));
     rows.push_back(flagKey("HTML", "1", nullptr, &C::html));
     rows.push_back(flagKey("UPLOAD", "1", nullptr, &C::upload));
-    rows.push_back(key(
-        "PIXEL", [](KeyReader& r, const std::string& v) { setIntIfValid(v, r.config.pixel); },
-        [](const C& c) { return std::to_string(c.pixel); }));
+    rows.push_back(intKey("PIXEL", std::nullopt, &C::pixel));
     // The web page's host settings: an empty value keeps the default, and is not written.
     for (const auto& [name, member] : {std::pair{"HOST", &C::host}, std::pair{"HOSTDIR", &C::hostDir},
                                        std::pair{"HOSTUSER", &C::hostUser}})
@@ -689,13 +689,7 @@ std::vector<KeyRow> allKeys() {
             if (!v.empty()) r.config.hostPass = v;
         },
         [](const C&) { return Values{}; }));
-    rows.push_back(key(
-        "BROWSER_PERIOD",
-        [](KeyReader& r, const std::string& v) {
-            int s = 0;
-            if (readInt(v, s) && s >= 1) r.config.browserPeriod = s;
-        },
-        [](const C& c) { return std::to_string(c.browserPeriod); }));
+    rows.push_back(intKey("BROWSER_PERIOD", 1, &C::browserPeriod));
     rows.push_back(flagKey("NOCHECK", "1", nullptr, &C::noCheck));
     rows.push_back(key(
         "F_DOPPLER", [](KeyReader& r, const std::string& v) { readEmeFrequency(r, r.config.fDoppler, v); },
@@ -724,6 +718,14 @@ std::vector<KeyRow> allKeys() {
         },
         [](const C& c) { return std::to_string(c.biasEme); }));
     rows.push_back(flagKey("FORM_MOON", "1", "0", &C::formMoon));
+    // Anything but SGP4 reads as the built-in model, the default; the key is written only for
+    // SGP4, so that a file of the built-in model reads as before in every release.
+    rows.push_back(key(
+        "ORBIT_MODEL",
+        [](KeyReader& r, const std::string& v) {
+            r.config.orbitModel = v == "SGP4" ? OrbitModel::Sgp4 : OrbitModel::BuiltIn;
+        },
+        [](const C& c) { return when(c.orbitModel == OrbitModel::Sgp4, "SGP4"); }));
     return rows;
 }
 

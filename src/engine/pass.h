@@ -6,6 +6,7 @@
 #include "calendar.h"
 #include "clock.h"
 #include "element_set.h"
+#include "orbit_track.h"
 #include "slot_count.h"
 #include "station.h"
 
@@ -48,6 +49,8 @@ struct PassInfo {
     std::string rowText; // the slot's row of the pass table
     RowColour colour = RowColour::White;
     std::vector<PassPoint> points; // one per visible minute, AOS to LOS; empty: no pass
+    // Why the orbit model could not place the satellite within the search (then no pass).
+    Sgp4Error modelError = Sgp4Error::None;
 
     bool hasPass() const { return !points.empty(); }
 };
@@ -59,6 +62,8 @@ struct LiveFix {
     long double latDeg = 0;
     long double lonWest180 = 0;
     long double radiusKm = 0;
+    // Why the orbit model could not place the satellite now (then the values are zero).
+    Sgp4Error modelError = Sgp4Error::None;
 };
 
 // The position at the listing line the user clicked.
@@ -98,6 +103,7 @@ public:
     std::array<DateTime, slotCount + 1> calculationDate{}; // local; 0 means now
     DateTime lastReference;                                // local start of the latest search
     int warningMinutes = 5;
+    OrbitModel model = OrbitModel::BuiltIn;
     bool chosenStartMode = false;
     DateTime chosenStartUtc;
     bool busy = false;
@@ -112,9 +118,12 @@ private:
     const Clock* clock_;
 };
 
+// The row of a slot whose element set the orbit model cannot use: the name, then what happened.
+PassRow modelErrorRow(const std::string& name, Sgp4Error error);
+
 // Searches a pass for one element set from startUtc (the search itself starts two minutes
 // earlier to prime the range rate); nowUtc is the "now" of the row's delays.
 PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
-                    int warningMinutes);
+                    int warningMinutes, OrbitModel model = OrbitModel::BuiltIn);
 
 } // namespace orv

@@ -26,6 +26,12 @@ CommandResult predict(std::vector<std::string> args, const MapRenderer& renderMa
     return {code, out.str(), err.str()};
 }
 
+// The command with a test's common arguments and a few more.
+CommandResult predictWith(std::vector<std::string> args, const std::vector<std::string>& extra) {
+    args.insert(args.end(), extra.begin(), extra.end());
+    return predict(args);
+}
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
@@ -85,17 +91,12 @@ TEST(PredictCommand, DxListingFollowsEachListing) {
     const std::vector<std::string> base = {
         "--elements",  sampleFile,    "--station", "JN18CU",           "--utc-offset", "1",
         "--satellite", "ISS (ZARYA)", "--at",      "2018-01-21 12:00", "--listing"};
-    const auto withArgs = [&](std::vector<std::string> extra) {
-        std::vector<std::string> args = base;
-        args.insert(args.end(), extra.begin(), extra.end());
-        return predict(args);
-    };
-    const CommandResult alone = withArgs({});
+    const CommandResult alone = predictWith(base, {});
     ASSERT_EQ(alone.code, exitOk) << alone.err;
     const auto listing = lines(alone.out);
 
     // A DX at the station's own locator hears the whole pass, minute for minute.
-    const CommandResult same = withArgs({"--dx", "JN18CU"});
+    const CommandResult same = predictWith(base, {"--dx", "JN18CU"});
     ASSERT_EQ(same.code, exitOk) << same.err;
     const auto out = lines(same.out);
     const std::size_t passMinutes = listing.size() - 2;
@@ -107,12 +108,13 @@ TEST(PredictCommand, DxListingFollowsEachListing) {
         EXPECT_EQ(dxLine.substr(19, 17), listing[2 + k].substr(19, 17)) << "elevation, azimuth and range";
     }
     // The same place given by coordinates.
-    const CommandResult byCoordinates = withArgs({"--dx-latitude", "48.854", "--dx-longitude", "2.208"});
+    const CommandResult byCoordinates =
+        predictWith(base, {"--dx-latitude", "48.854", "--dx-longitude", "2.208"});
     ASSERT_EQ(byCoordinates.code, exitOk) << byCoordinates.err;
     EXPECT_EQ(lines(byCoordinates.out).size(), out.size());
 
     // New Zealand never shares a pass over Paris.
-    const CommandResult far = withArgs({"--dx", "RE78IR", "--dx-altitude", "100"});
+    const CommandResult far = predictWith(base, {"--dx", "RE78IR", "--dx-altitude", "100"});
     ASSERT_EQ(far.code, exitOk) << far.err;
     const auto farOut = lines(far.out);
     ASSERT_EQ(farOut.size(), listing.size() + 1);
@@ -163,6 +165,8 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--listing", "--dx",
           "JN18CU", "--dx-altitude", "9000"},
          "out of range"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--model", "sgp8"},
+         "--model: \"sgp8\" is neither builtin nor sgp4"},
     };
     for (const Case& c : cases) {
         const CommandResult run = predict(c.args);
@@ -174,6 +178,30 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
     for (int k = 0; k < 16; ++k)
         sixteen.insert(sixteen.end(), {"--satellite", "ISS (ZARYA)"});
     EXPECT_EQ(predict(sixteen).code, exitBadArguments);
+}
+
+TEST(PredictCommand, ModelOptionChoosesTheOrbitModel) {
+    const std::vector<std::string> base = {"--elements",  sampleFile,         "--station",   "JN18CU",
+                                           "--satellite", "ISS (ZARYA)",      "--satellite", "OSNSAT",
+                                           "--at",        "2018-01-21 12:00", "--listing"};
+    const CommandResult builtIn = predictWith(base, {});
+    ASSERT_EQ(builtIn.code, exitOk) << builtIn.err;
+    EXPECT_EQ(predictWith(base, {"--model", "builtin"}).out, builtIn.out);
+    EXPECT_TRUE(builtIn.err.empty());
+
+    const CommandResult sgp4 = predictWith(base, {"--model", "sgp4"});
+    ASSERT_EQ(sgp4.code, exitOk) << sgp4.err;
+    const auto out = lines(sgp4.out), builtInOut = lines(builtIn.out);
+    ASSERT_GE(out.size(), 4u);
+    // The ISS rises over Paris at nearly the same minute in both models, with other numbers.
+    EXPECT_EQ(out[0].substr(0, 12), "ISS (ZARYA):");
+    EXPECT_NEAR(std::stoi(out[0].substr(15, 2)), std::stoi(builtInOut[0].substr(15, 2)), 1);
+    EXPECT_NE(out[2], builtInOut[2]);
+    // The re-entering debris is beyond SGP4: its row says so, and the reason goes to the error output.
+    EXPECT_EQ(out.back(), "OSNSAT     :invalid");
+    EXPECT_NE(sgp4.err.find("OSNSAT: SGP4 cannot place the satellite: the mean eccentricity"),
+              std::string::npos)
+        << sgp4.err;
 }
 
 TEST(PredictCommand, MalformedElementFileIsRefusedCleanly) {
@@ -206,7 +234,7 @@ TEST(PredictCommand, MapOptionsReachTheRenderer) {
         return args;
     };
     const CommandResult run =
-        predict(with({"--map", "out.png", "--zoom", "150", "--centre", "180"}), recording);
+        predict(with({"--map", "out.png", "--zoom", "150", "--centre", "180", "--model", "sgp4"}), recording);
     EXPECT_EQ(run.code, exitOk) << run.err;
     EXPECT_EQ(lines(run.out).size(), 2u); // the rows, nothing else
     ASSERT_EQ(requests.size(), 1u);
@@ -216,6 +244,7 @@ TEST(PredictCommand, MapOptionsReachTheRenderer) {
     EXPECT_EQ(requests[0].elements.name, "AO-71"); // the first satellite
     EXPECT_EQ(requests[0].nowLocal, DateTime::fromCivil(2018, 1, 21, 10, 30));
     EXPECT_NEAR(static_cast<double>(requests[0].station.utcOffsetHours), 1, 1e-12);
+    EXPECT_EQ(requests[0].model, OrbitModel::Sgp4);
 
     // Defaults, bad values, a renderer that fails, a build without one.
     requests.clear();
@@ -223,6 +252,7 @@ TEST(PredictCommand, MapOptionsReachTheRenderer) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].zoomPercent, 100);
     EXPECT_FALSE(requests[0].centre180);
+    EXPECT_EQ(requests[0].model, OrbitModel::BuiltIn);
     for (const auto& bad : std::vector<std::vector<std::string>>{
              {"--map", "out.png", "--zoom", "250"}, {"--map", "out.png", "--centre", "90"}, {"--map", ""}}) {
         const CommandResult refused = predict(with(bad), recording);

@@ -7,6 +7,8 @@
 #include "engine/sgp4.h"
 #include "engine/sgp4_frames.h"
 
+#include "command_output.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -186,14 +187,7 @@ namespace {
 
 // Runs a Python snippet with Debian's python3-sgp4 and returns what it prints.
 std::string runPython(const std::string& script) {
-    const std::string command = "/usr/bin/python3 -c '" + script + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    if (!pipe) return output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-        output.append(buffer, n);
-    return output;
+    return orv::test::commandOutput("/usr/bin/python3 -c '" + script + "'");
 }
 
 VerificationCase caseOf(const std::string& catalogNumber) {
@@ -268,6 +262,12 @@ TEST(Sgp4Frames, LookAnglesAgreeWithSphericalTrigonometry) {
         const ObserverGeometry observer = ObserverGeometry::fromStation(station);
         SatPosition seen;
         topocentric(observer, r.x, r.y, r.z, seen);
+        // The double-precision frame SGP4's track uses sees the same.
+        const LookAngles fast = lookAngles(
+            StationFrame::at(static_cast<double>(observer.sinLat), static_cast<double>(observer.cosLat),
+                             static_cast<double>(observer.sinLonEast), static_cast<double>(observer.cosLon),
+                             static_cast<double>(observer.radiusKm)),
+            r);
 
         // The same direction by the great circle from the station to the sub-satellite point.
         const double lat = place.latDeg * degree, dLon = satelliteLon - place.lonEastDeg * degree;
@@ -277,6 +277,8 @@ TEST(Sgp4Frames, LookAnglesAgreeWithSphericalTrigonometry) {
         const double elevation =
             std::atan2(cosArc - static_cast<double>(observer.radiusKm) / satelliteRadiusKm, sinArc) / degree;
         EXPECT_NEAR(static_cast<double>(seen.elevationDeg), elevation, 1e-6) << place.latDeg;
+        EXPECT_NEAR(fast.elevationDeg, elevation, 1e-9) << place.latDeg;
+        EXPECT_NEAR(fast.distanceKm, static_cast<double>(seen.rangeKm), 1e-9) << place.latDeg;
         if (sinArc > 0.01) { // the azimuth of a point overhead is anyone's
             double azimuth = std::atan2(std::sin(dLon) * std::cos(satelliteLat),
                                         std::cos(lat) * std::sin(satelliteLat) -
@@ -284,6 +286,7 @@ TEST(Sgp4Frames, LookAnglesAgreeWithSphericalTrigonometry) {
                              degree;
             if (azimuth < 0) azimuth += 360;
             EXPECT_NEAR(static_cast<double>(seen.azimuthDeg), azimuth, 1e-6) << place.latDeg;
+            EXPECT_NEAR(fast.azimuthDeg, azimuth, 1e-9) << place.latDeg;
         }
     }
 }

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <vector>
+
 using namespace orv;
 using namespace orv::ui;
 using orv::test::Recorder;
@@ -41,17 +43,18 @@ data::Configuration dxAt(const char* locator, const char* latitude, const char* 
 
 class FakeHost : public DxHost {
 public:
-    FakeHost() {
+    explicit FakeHost(OrbitModel orbitModel = OrbitModel::BuiltIn) : model(orbitModel) {
         const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
         // The station at the centre of JN18CU, where a DX typed as JN18CU stands too.
         Station station = paris();
         station.latitudeDeg = 48 + 20.0L / 24 + 1.0L / 48;
         station.longitudeWestDeg = -(2 + 2.0L / 12 + 1.0L / 24);
-        pass = searchPass(elements, station, start, start, 5);
+        pass = searchPass(elements, station, start, start, 5, model);
     }
     QString selectedSatelliteName() const override { return name; }
     const ElementSet* selectedElements() const override { return &elements; }
     const PassInfo* selectedPass() const override { return &pass; }
+    OrbitModel orbitModel() const override { return model; }
     bool utcShown() const override { return utc; }
     long double utcOffsetHours() const override { return 1; }
     bool highlightOn() const override { return highlight; }
@@ -63,6 +66,7 @@ public:
     void focusMap() override { ++mapFocused; }
     void showConverter() override { ++converter; }
 
+    OrbitModel model;
     QString name = QStringLiteral("ISS (ZARYA)");
     ElementSet elements = iss2018();
     PassInfo pass;
@@ -104,6 +108,28 @@ private slots:
     void init() {
         recorder.beeps = 0;
         recorder.messages.clear();
+    }
+
+    void theSharedMinutesComeFromTheMainWindowsOrbitModel() {
+        // The same DX beside a main window of each model: each listing is its own model's pass.
+        std::vector<QStringList> listings;
+        for (const OrbitModel model : {OrbitModel::BuiltIn, OrbitModel::Sgp4}) {
+            FakeHost host(model);
+            QVERIFY(host.pass.hasPass());
+            TFormDX window(host);
+            window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
+            window.show();
+            QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
+            // The station's own place hears the whole pass.
+            const QStringList lines = listing(window);
+            QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points.size());
+            QCOMPARE(lines.front().left(22),
+                     QString::fromLatin1(
+                         FormatCovisibilityRow(host.pass.aosUtc, host.pass.points.front(), false, 1))
+                         .left(22));
+            listings.push_back(lines);
+        }
+        QVERIFY(listings[0] != listings[1]);
     }
 
     void aLocatorTypedListsTheSharedMinutesAndSurvivesARestart() {

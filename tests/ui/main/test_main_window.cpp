@@ -3,9 +3,11 @@
 
 #include "../ui_test_support.h"
 #include "../window_fixture.h"
+#include "ui/schedule/Orvantis24H.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,8 +16,14 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 using orv::test::WindowHarness;
 
@@ -72,6 +80,7 @@ private slots:
     void browseAndGroupSwitch();
     void groupNamePanel();
     void quitAndRestartKeepsTheSettings();
+    void theOrbitModelDrivesEveryRowAndIsKept();
     void anOlderFileKeepsTheSelectionsOfEveryGroup();
     void anEmptyLocatorOpensTheSettingsPanel();
     void quitFromOutsideAsksNothing();
@@ -540,6 +549,70 @@ void TestMainWindow::quitAndRestartKeepsTheSettings() {
     QTest::keyClick(&again, Qt::Key_Escape);
     QVERIFY(again.quitting());
     QVERIFY(fileLines(ini).contains("CONFIRM_QUIT=YES"));
+}
+
+void TestMainWindow::theOrbitModelDrivesEveryRowAndIsKept() {
+    WindowHarness h;
+    const QString ini = QDir(h.home.path()).filePath("Orvantis.ini");
+    {
+        auto& w = h.start();
+        h.clock.set(orv::DateTime::fromCivil(2018, 1, 21, 12, 0));
+        h.enterStation();
+        auto* model = h.find<QComboBox>("ComboBoxOrbitModel");
+        QCOMPARE(model->currentText(), QStringLiteral("Built-in"));
+        // ISS and a piece of its debris re-entering in January 2018.
+        for (const char* name : {"ISS (ZARYA)", "OSNSAT"})
+            h.clickEntry(1, name);
+        QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
+        QVERIFY(w.passTableShown());
+        QVERIFY(w.passInfo(1).hasPass());
+        const orv::PassPoint builtInAos = w.passInfo(1).points.front();
+        QVERIFY(h.edit("Edit2")->text().startsWith("OSNSAT     :"));
+        QCOMPARE(w.passInfo(2).modelError, orv::Sgp4Error::None);
+        auto* chartButton = h.find<QToolButton>("SpeedButton24h");
+        QTest::mouseClick(chartButton, Qt::LeftButton);
+        const auto chartMinutes = [&w] {
+            std::vector<std::pair<long long, long long>> minutes;
+            for (const orv::SchedulePass& p : w.scheduleWindow()->schedule().rows[1].passes)
+                minutes.emplace_back(std::llround(p.aosLocal.days * 1440),
+                                     std::llround(p.losLocal.days * 1440));
+            return minutes;
+        };
+        const auto builtInChart = chartMinutes();
+        QVERIFY(!builtInChart.empty());
+
+        // SGP4: the debris's row says that the model cannot place it, and why.
+        action(w, "MenuInitialisation")->trigger();
+        model->setCurrentIndex(model->findText(QStringLiteral("SGP4")));
+        QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
+        QVERIFY(w.passTableShown());
+        QCOMPARE(h.edit("Edit2")->text(), QStringLiteral("OSNSAT     :invalid"));
+        QVERIFY(h.edit("Edit2")->toolTip().contains(QStringLiteral("SGP4")));
+        QVERIFY(h.edit("Edit1")->toolTip().isEmpty());
+        const orv::PassInfo& iss = w.passInfo(1);
+        QVERIFY(iss.hasPass());
+        // The ISS's pass now comes from SGP4 too.
+        QVERIFY(iss.points.front().altitudeKmTimes10 != builtInAos.altitudeKmTimes10);
+        // So do the 24-hour chart's: the ISS's pass is one of its bars, the debris has none.
+        QTest::mouseClick(chartButton, Qt::LeftButton);
+        const orv::DaySchedule& chart = w.scheduleWindow()->schedule();
+        const auto sameMinute = [](orv::DateTime local, orv::DateTime utc) {
+            return std::llround((local.days - 1.0L / 24 - utc.days) * 1440) == 0; // UTC+1
+        };
+        QVERIFY(std::any_of(
+            chart.rows[1].passes.begin(), chart.rows[1].passes.end(), [&](const orv::SchedulePass& p) {
+                return sameMinute(p.aosLocal, iss.aosUtc) && sameMinute(p.losLocal, iss.losUtc);
+            }));
+        QVERIFY(chart.rows[2].passes.empty());
+        QVERIFY(chartMinutes() != builtInChart);
+        w.quitWithoutQuestion();
+    }
+    QVERIFY(fileLines(ini).contains("ORBIT_MODEL=SGP4"));
+
+    auto& again = h.start();
+    QTRY_VERIFY(again.passTableShown());
+    QCOMPARE(h.find<QComboBox>("ComboBoxOrbitModel")->currentText(), QStringLiteral("SGP4"));
+    QCOMPARE(h.edit("Edit2")->text(), QStringLiteral("OSNSAT     :invalid"));
 }
 
 void TestMainWindow::anEmptyLocatorOpensTheSettingsPanel() {
