@@ -110,8 +110,8 @@ void MainWindowRadioHost::secondElapsed() {
         const PassInfo& pass = main_.passInfo(s);
         if (!pass.hasPass()) continue;
         data::AlertPass alert{main_.elementSet(s).name, pass.aosUtc, pass.losUtc, 0,
-                              pass.points.front().azimuthDeg};
-        for (const PassPoint& point : pass.points)
+                              pass.points().front().azimuthDeg};
+        for (const PassPoint& point : pass.points())
             alert.maxElevationDeg = std::max(alert.maxElevationDeg, point.elevationDeg);
         passes.push_back(std::move(alert));
     }

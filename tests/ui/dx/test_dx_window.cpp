@@ -131,11 +131,11 @@ private slots:
 
         // The station's own place hears the whole pass, minute by minute in local time.
         const QStringList lines = listing(*window);
-        QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points.size());
+        QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points().size());
         // Date, local time and elevation (the range may differ by the last digit of the place).
         QCOMPARE(
             lines.front().left(22),
-            QString::fromLatin1(FormatCovisibilityRow(host.pass.aosUtc, host.pass.points.front(), false, 1))
+            QString::fromLatin1(FormatCovisibilityRow(host.pass.aosUtc, host.pass.points().front(), false, 1))
                 .left(22));
         QCOMPARE(child<QLabel>(*window, "LabelHeaderDX")->text(),
                  QStringLiteral(" DATE && LOCAL TIME  EL   AZ   RANGE  SQU"));
@@ -153,7 +153,7 @@ private slots:
         again.show();
         QCOMPARE(child<QLineEdit>(again, "EditQRALocator")->text(), QStringLiteral("JN18CU"));
         QCOMPARE(child<QLineEdit>(again, "EditLattitude")->text(), QStringLiteral("48.85417"));
-        QCOMPARE(static_cast<std::size_t>(listing(again).size()), host.pass.points.size());
+        QCOMPARE(static_cast<std::size_t>(listing(again).size()), host.pass.points().size());
     }
 
     void aDxThatNeverSharesThePassGetsTheMessage() {
