@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
             std::setlocale(LC_NUMERIC, "C");
             const orv::MapRenderer render = [](const orv::MapRequest& r, std::string& error) {
                 return orv::ui::writeMapPicture(r.path, r.elements, r.station, r.nowLocal, r.zoomPercent,
-                                                r.centre180, error);
+                                                r.centre180, error, r.model);
             };
             return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance(), render);
         }

@@ -37,6 +37,7 @@ struct PredictOptions {
     std::optional<std::string> mapPath;
     int zoomPercent = 100;
     bool centre180 = false;
+    OrbitModel model = OrbitModel::BuiltIn;
 };
 
 // A 6-character locator such as JN18CU, checked character by character.
@@ -120,6 +121,11 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
             if (centre != "0" && centre != "180")
                 throw UsageError{"--centre: \"" + centre + "\" is neither 0 nor 180"};
             options.centre180 = centre == "180";
+        } else if (option == "--model") {
+            const std::string& key = value();
+            const std::optional<OrbitModel> model = orbitModelFromKey(key);
+            if (!model) throw UsageError{"--model: \"" + key + "\" is neither builtin nor sgp4"};
+            options.model = *model;
         } else
             throw UsageError{"unknown option \"" + option + "\" (see --help)"};
     }
@@ -156,7 +162,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
 void printCovisibility(std::ostream& out, const PassInfo& pass, const Station& dx, const ElementSet& elements,
                        const PredictOptions& options) {
     Covisibility covisibility;
-    if (covisibility.begin(pass, dx, elements) != Covisibility::Outcome::Listed) {
+    if (covisibility.begin(pass, dx, elements, options.model) != Covisibility::Outcome::Listed) {
         out << dx_messages::notHeard << "\n";
         return;
     }
@@ -190,6 +196,7 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
     fixedClock.set(options.at ? *options.at : clock.now());
     PassSearch search(fixedClock);
     search.station = options.station;
+    search.model = options.model;
     std::vector<PassInfo> passes;
     for (std::size_t k = 0; k < options.satellites.size(); ++k) {
         // A set that failed its checks (a checksum) is not in the catalogue: it is missing,
@@ -214,6 +221,9 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
     for (std::size_t k = 1; k <= options.satellites.size(); ++k) {
         const PassInfo& pass = passes[k - 1];
         out << pass.rowText << "\n";
+        if (pass.modelError != Sgp4Error::None)
+            err << "orvantis: " << search.elements[k].name
+                << ": SGP4 cannot place the satellite: " << sgp4ErrorMessage(pass.modelError) << "\n";
         if (!options.listing || !pass.hasPass()) continue;
         out << listingHeader(options.utc, HeaderStyle::File) << "\n";
         const Listing listing = buildListing(pass, options.station.utcOffsetHours, ListingModes{});
@@ -227,8 +237,8 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << "orvantis: this build has no windows and cannot draw --map\n";
             return exitFailure;
         }
-        MapRequest request{*options.mapPath, options.zoomPercent, options.centre180,
-                           options.station,  search.elements[1],  fixedClock.now()};
+        MapRequest request{*options.mapPath,   options.zoomPercent, options.centre180, options.station,
+                           search.elements[1], fixedClock.now(),    options.model};
         std::string error;
         if (!renderMap(request, error)) {
             err << "orvantis: " << error << "\n";
@@ -279,10 +289,13 @@ std::string commandLineHelp() {
            "                        track and the point of its next pass otherwise) into a PNG file\n"
            "  --zoom PERCENT        the map's zoom, 100 to 200 (default 100: 600 x 300 pixels)\n"
            "  --centre 0|180        the map's centre longitude (default 0)\n"
+           "  --model builtin|sgp4  the orbit model: the built-in one (default) or SGP4/SDP4, the\n"
+           "                        model the element sets are fitted for\n"
            "\n"
            "Each slot prints the pass-table row: the name (11 characters), \":\", the delay until\n"
            "the pass (HHhMM, 00h00 when visible now) and its duration (HHhMM); \"##h## 00h00\"\n"
-           "means no pass within 48 hours.\n"
+           "means no pass within 48 hours. With SGP4, \"decayed\" or \"invalid\" in place of the\n"
+           "delay means the model cannot place the satellite (the reason goes to the error output).\n"
            "The DX listing shows, minute by minute, date and time, then elevation, azimuth, range (km)\n"
            "and squint as the DX station sees the satellite; \"  This DX can't be heard during this\n"
            "pass!\" when the two stations never see it together during the pass.\n"

@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "engine/element_set.h"
+#include "engine/orbit_track.h"
 #include "engine/station.h"
 
 #include <functional>
@@ -27,6 +28,7 @@ struct MapRequest {
     Station station;
     ElementSet elements;
     DateTime nowLocal;
+    OrbitModel model = OrbitModel::BuiltIn;
 };
 // Draws and writes the picture; false with a message when it cannot.
 using MapRenderer = std::function<bool(const MapRequest& request, std::string& error)>;

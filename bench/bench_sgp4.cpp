@@ -3,7 +3,8 @@
 // one. bench/sgp4_vs_satellitejs.sh runs it beside satellite.js on the same workload.
 
 #include "engine/element_file.h"
-#include "engine/propagator.h"
+#include "engine/orbit_track.h"
+#include "engine/pass.h"
 #include "engine/sgp4.h"
 #include "engine/sgp4_frames.h"
 
@@ -42,18 +43,17 @@ constexpr int minutesIn48Hours = 2880;
 
 void positionAndLookAngles(benchmark::State& state, const ElementSet& elements) {
     const Sgp4 model(Sgp4MeanElements::fromElementSet(elements));
-    const ObserverGeometry observer = ObserverGeometry::fromStation(paris());
+    constexpr double degree = 3.14159265358979323846 / 180;
+    const StationFrame station = StationFrame::at(48.854 * degree, 2.208 * degree, 6366.0);
     const double epochJulianDate = model.elements().epochDays1950 + julianDate1950;
     const double startMinutes = (startJulianDate - epochJulianDate) * 1440;
-    SatPosition seen;
     int k = 0;
     for (auto _ : state) {
         const double minutes = startMinutes + k;
         const Sgp4Result result = model.propagate(minutes);
         const EarthFixedState fixed =
             temeToEarthFixed(result.state, gmst1982Rad(epochJulianDate + minutes / 1440));
-        topocentric(observer, fixed.positionKm.x, fixed.positionKm.y, fixed.positionKm.z, seen);
-        benchmark::DoNotOptimize(seen);
+        benchmark::DoNotOptimize(lookAngles(station, fixed.positionKm));
         if (++k == minutesIn48Hours) k = 0;
     }
 }
@@ -74,6 +74,31 @@ void BM_Sgp4DeepSpaceGeostationary(benchmark::State& state) {
     positionAndLookAngles(state, elementsNamed(sourceDir + "/bench/data/catalogue-1000.txt", "GOES 16"));
 }
 BENCHMARK(BM_Sgp4DeepSpaceGeostationary);
+
+// The same low orbit through the engine's common interface, as the pass search, the
+// listing and the live position ask for it: with the sub-satellite point, orbit phase,
+// range rate and instant.
+void BM_Sgp4TrackPosition(benchmark::State& state) {
+    const ElementSet iss = elementsNamed(sourceDir + "/resources/amateur.txt", "ISS (ZARYA)");
+    const CalendarTime start = civilTime(2018, 1, 21, 12, 0);
+    const auto track = makeOrbitTrack(OrbitModel::Sgp4, iss, paris(), start, 1.0L / 1440);
+    int k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(track->positionAt(k / 1440.0L));
+        if (++k == minutesIn48Hours) k = 0;
+    }
+}
+BENCHMARK(BM_Sgp4TrackPosition);
+
+// A 48-hour pass search of the low orbit with SGP4 (2880 minutes when the orbit never
+// rises; here it stops at the first pass's end).
+void BM_Sgp4PassSearch(benchmark::State& state) {
+    const ElementSet iss = elementsNamed(sourceDir + "/resources/amateur.txt", "ISS (ZARYA)");
+    const DateTime start = DateTime::fromCivil(2018, 1, 21, 12, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchPass(iss, paris(), start, start, 5, OrbitModel::Sgp4));
+}
+BENCHMARK(BM_Sgp4PassSearch);
 
 } // namespace
 

@@ -13,7 +13,7 @@ reference=${SATJS_BENCH:-$PWD/../shared/bench/satjs-bench.mjs}
 [ -d "$satjs/node_modules/satellite.js" ] || { echo "no satellite.js in $satjs" >&2; exit 2; }
 cp "$reference" "$satjs/satjs-bench.mjs"
 
-build/bench/bench_sgp4 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+${BENCH_BUILD:-build}/bench/bench_sgp4 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 times=$(mktemp)
 trap 'rm -f "$times"' EXIT
 TIMEFORMAT='%U %S'

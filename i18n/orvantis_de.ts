@@ -1047,6 +1047,30 @@ Group %2 has no element file until one is chosen for it.</source>
         <translation>Die Beispiel-Keplerdatei konnte nicht nach %1 kopiert werden (Datenträger voll?).
 Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
     </message>
+    <message>
+        <source>Orbit model</source>
+        <translation>Bahnmodell</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <source>SGP4</source>
+        <translation>SGP4</translation>
+    </message>
+    <message>
+        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
+        <translation>SGP4/SDP4 ist das Modell, für das die Elemente berechnet sind; das eingebaute Modell ist das des Programms</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4: Der Satellit ist verglüht; Elemente aktualisieren</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 kann diese Elemente zu diesem Datum nicht verwenden (die Bahn zerfällt oder die Elemente sind ungültig); aktualisieren Sie sie oder wählen Sie das eingebaute Modell</translation>
+    </message>
 </context>
 <context>
     <name>orv::ui::TForm24H</name>

@@ -1047,6 +1047,30 @@ Group %2 has no element file until one is chosen for it.</source>
         <translation>No se pudo copiar el fichero de elementos de ejemplo en %1 (¿disco lleno?).
 El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
+    <message>
+        <source>Orbit model</source>
+        <translation>Modelo orbital</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrado</translation>
+    </message>
+    <message>
+        <source>SGP4</source>
+        <translation>SGP4</translation>
+    </message>
+    <message>
+        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
+        <translation>SGP4/SDP4 es el modelo para el que se calculan los elementos; el modelo integrado es el propio del programa</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4: el satélite ha reentrado; actualice sus elementos</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 no puede usar estos elementos en esta fecha (la órbita decae o los elementos no son válidos); actualícelos o elija el modelo integrado</translation>
+    </message>
 </context>
 <context>
     <name>orv::ui::TForm24H</name>

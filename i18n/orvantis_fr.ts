@@ -1047,6 +1047,30 @@ Group %2 has no element file until one is chosen for it.</source>
         <translation>Le fichier d&apos;éléments d&apos;exemple n&apos;a pas pu être copié dans %1 (disque plein ?).
 Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en choisit pas.</translation>
     </message>
+    <message>
+        <source>Orbit model</source>
+        <translation>Modèle d&apos;orbite</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+    <message>
+        <source>SGP4</source>
+        <translation>SGP4</translation>
+    </message>
+    <message>
+        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
+        <translation>SGP4/SDP4 est le modèle pour lequel les éléments sont calculés ; le modèle intégré est celui du programme</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4 : le satellite est retombé ; mettez à jour ses éléments</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 ne peut pas utiliser ces éléments à cette date (orbite en décroissance ou éléments invalides) ; mettez-les à jour ou choisissez le modèle intégré</translation>
+    </message>
 </context>
 <context>
     <name>orv::ui::TForm24H</name>

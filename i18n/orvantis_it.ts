@@ -1047,6 +1047,30 @@ Group %2 has no element file until one is chosen for it.</source>
         <translation>Non è stato possibile copiare il file di elementi d&apos;esempio in %1 (disco pieno?).
 Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation>
     </message>
+    <message>
+        <source>Orbit model</source>
+        <translation>Modello orbitale</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrato</translation>
+    </message>
+    <message>
+        <source>SGP4</source>
+        <translation>SGP4</translation>
+    </message>
+    <message>
+        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
+        <translation>SGP4/SDP4 è il modello per cui sono calcolati gli elementi; il modello integrato è quello del programma</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4: il satellite è rientrato; aggiornarne gli elementi</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 non può usare questi elementi a questa data (orbita in decadimento o elementi non validi); aggiornarli o scegliere il modello integrato</translation>
+    </message>
 </context>
 <context>
     <name>orv::ui::TForm24H</name>

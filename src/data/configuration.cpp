@@ -487,6 +487,10 @@ const RuleMap& readRules() {
         m["VERSTART"] = [](Reader& r, const std::string& v) { r.config.verStart = v == "1"; };
         m["VERSION_URL"] = [](Reader& r, const std::string& v) { r.config.releaseListUrl = v; };
         m["HTML"] = [](Reader& r, const std::string& v) { r.config.html = v == "1"; };
+        // Anything but SGP4 is the built-in model, the default.
+        m["ORBIT_MODEL"] = [](Reader& r, const std::string& v) {
+            r.config.orbitModel = v == "SGP4" ? OrbitModel::Sgp4 : OrbitModel::BuiltIn;
+        };
         m["UPLOAD"] = [](Reader& r, const std::string& v) { r.config.upload = v == "1"; };
         m["PIXEL"] = [](Reader& r, const std::string& v) { setIntIfValid(v, r.config.pixel); };
         m["HOST"] = [](Reader& r, const std::string& v) {

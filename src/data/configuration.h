@@ -2,6 +2,7 @@
 // The configuration file Orvantis.ini: one record with a field per key, the reader
 // with every key's default and fallback, and the writer in key order.
 
+#include "engine/orbit_track.h"
 #include "engine/slot_count.h"
 #include "rename_table.h"
 #include "rotator_interface.h"
@@ -257,6 +258,8 @@ struct Configuration {
     std::string dxEme;
     int biasEme = 0;
     bool formMoon = false;
+    // The orbit model of every computation; files of older releases lack the key.
+    OrbitModel orbitModel = OrbitModel::BuiltIn;
 
     // The group lines hold names (files before format 3) instead of catalogue numbers.
     bool legacyGroupLayout() const;

@@ -224,6 +224,8 @@ std::vector<std::string> configurationLines(const Configuration& c, int daylight
     if (!c.dxEme.empty()) put("DX_EME", c.dxEme);
     put("BIAS_EME", std::to_string(c.biasEme));
     put("FORM_MOON", c.formMoon ? "1" : "0");
+    // Written only for SGP4, so that a file of the built-in model reads as before in every release.
+    if (c.orbitModel == OrbitModel::Sgp4) put("ORBIT_MODEL", "SGP4");
     return lines;
 }
 

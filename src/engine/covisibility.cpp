@@ -17,7 +17,7 @@ long long minutesBetween(DateTime from, DateTime to) {
 } // namespace
 
 CovisibilityRun ComputeCovisibility(const Station& dx, const ElementSet& elements, DateTime windowStartUtc,
-                                    DateTime passEndUtc) {
+                                    DateTime passEndUtc, OrbitModel model) {
     CovisibilityRun run;
     const long long minutesLeft = minutesBetween(windowStartUtc, passEndUtc);
     if (minutesLeft <= 0) return run;
@@ -26,7 +26,7 @@ CovisibilityRun ComputeCovisibility(const Station& dx, const ElementSet& element
     // that still fall inside the station's pass are the mutual ones.
     Station observer = dx;
     observer.minElevationDeg = 0;
-    const PassInfo dxPass = searchPass(elements, observer, windowStartUtc, windowStartUtc, 0);
+    const PassInfo dxPass = searchPass(elements, observer, windowStartUtc, windowStartUtc, 0, model);
     if (!dxPass.hasPass()) return run;
     const long long firstMinute = minutesBetween(windowStartUtc, dxPass.aosUtc);
     if (firstMinute < 0 || firstMinute >= minutesLeft) return run;
@@ -53,10 +53,11 @@ std::string covisibilityHeader(bool utc, HeaderStyle style) {
            "  EL   AZ   RANGE  SQU";
 }
 
-Covisibility::Outcome Covisibility::begin(const PassInfo& pass, const Station& dx,
-                                          const ElementSet& elements) {
+Covisibility::Outcome Covisibility::begin(const PassInfo& pass, const Station& dx, const ElementSet& elements,
+                                          OrbitModel model) {
     dx_ = dx;
     elements_ = elements;
+    model_ = model;
     passStartUtc_ = pass.aosUtc;
     passEndUtc_ = pass.aosUtc.plusDays(static_cast<long double>(pass.pointCount()) * minuteDays);
     windowIndex_ = 0;
@@ -80,7 +81,8 @@ Covisibility::Outcome Covisibility::previous() {
 }
 
 Covisibility::Outcome Covisibility::search(bool stepRequest) {
-    CovisibilityRun run = ComputeCovisibility(dx_, elements_, windowStarts_[windowIndex_], passEndUtc_);
+    CovisibilityRun run =
+        ComputeCovisibility(dx_, elements_, windowStarts_[windowIndex_], passEndUtc_, model_);
     if (run.rows.empty()) {
         if (stepRequest) {
             --windowIndex_;

@@ -29,7 +29,7 @@ struct CovisibilityRun {
     std::vector<PassPoint> rows; // one per minute, as the DX sees the satellite; empty: none
 };
 CovisibilityRun ComputeCovisibility(const Station& dx, const ElementSet& elements, DateTime windowStartUtc,
-                                    DateTime passEndUtc);
+                                    DateTime passEndUtc, OrbitModel model = OrbitModel::BuiltIn);
 
 // One line of the DX listing, e.g. "26 JUN 2002  19:11  90  260   55555  180": the row's
 // minute in UTC or local time, then elevation, azimuth, range (km) and squint.
@@ -53,7 +53,8 @@ public:
     };
 
     // Starts over at the pass's AOS.
-    Outcome begin(const PassInfo& pass, const Station& dx, const ElementSet& elements);
+    Outcome begin(const PassInfo& pass, const Station& dx, const ElementSet& elements,
+                  OrbitModel model = OrbitModel::BuiltIn);
     // The next run after the listed one ("+"), and back to the previous one ("-").
     Outcome next();
     Outcome previous();
@@ -76,6 +77,7 @@ private:
 
     Station dx_;
     ElementSet elements_;
+    OrbitModel model_ = OrbitModel::BuiltIn;
     std::array<DateTime, windowCount> windowStarts_{};
     int windowIndex_ = 0;
     DateTime passStartUtc_, passEndUtc_, covisStartUtc_;

@@ -4,6 +4,7 @@
 
 #include "calendar.h"
 #include "element_set.h"
+#include "orbit_track.h"
 #include "station.h"
 
 #include <vector>
@@ -23,8 +24,9 @@ struct NextOrbitTrack {
 
 // The track from trackStartUtc (seconds dropped), minute by minute for at most 48 hours,
 // ending before the first minute at which the satellite stands 0.1 degree above the
-// station's minimum elevation.
-NextOrbitTrack computeNextOrbit(const ElementSet& elements, const Station& station, DateTime trackStartUtc);
+// station's minimum elevation, or where the model can no longer place the satellite.
+NextOrbitTrack computeNextOrbit(const ElementSet& elements, const Station& station, DateTime trackStartUtc,
+                                OrbitModel model = OrbitModel::BuiltIn);
 
 // Where the track starts: one minute after the listing's last line when the satellite is
 // visible now, else now (UTC).

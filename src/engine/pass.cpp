@@ -135,6 +135,10 @@ PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowU
     return row;
 }
 
+PassRow modelErrorRow(const std::string& name, Sgp4Error error) {
+    return {rowNamePrefix(name) + (error == Sgp4Error::Decayed ? "decayed" : "invalid"), RowColour::Silver};
+}
+
 struct PassInfo::PointStore {
     std::once_flag computed;
     std::function<std::vector<PassPoint>()> compute;
@@ -248,13 +252,48 @@ PassInfo screenedSearch(const ElementSet& elements, const Station& station, cons
     return pass;
 }
 
+// Any model's search through the common interface, every minute in full (its points too).
+PassInfo steppedSearch(OrbitModel model, const ElementSet& elements, const Station& station,
+                       const CalendarTime& runStart) {
+    const std::vector<long double>& offsets = searchOffsets();
+    const std::unique_ptr<OrbitTrack> track =
+        makeOrbitTrack(model, elements, station, runStart, searchStepMinutes / 1440);
+    PassInfo pass;
+    std::vector<PassPoint> points;
+    long double losDayNumber = 0, losDayFraction = 0;
+    for (std::size_t k = 0; k < offsets.size(); ++k) {
+        const SatPosition* position = track->positionAt(offsets[k]);
+        if (!position) {
+            // A pass cut short by the model's failure is no pass to show.
+            pass = PassInfo{};
+            pass.modelError = track->error();
+            return pass;
+        }
+        const bool visible = !(position->elevationDeg < station.minElevationDeg);
+        if (!visible || k < static_cast<std::size_t>(primingSteps)) {
+            if (!points.empty()) break;
+        } else if (points.size() < maxPassPoints) {
+            if (points.empty()) pass.aosUtc = minuteOf(position->dayNumber, position->dayFraction);
+            losDayNumber = position->dayNumber;
+            losDayFraction = position->dayFraction;
+            points.push_back(passPointOf(*position));
+        }
+    }
+    if (!points.empty()) pass.losUtc = minuteOf(losDayNumber, losDayFraction);
+    pass.setPoints(std::move(points));
+    return pass;
+}
+
 } // namespace
 
 PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
-                    int warningMinutes) {
+                    int warningMinutes, OrbitModel model) {
     const CalendarTime runStart = startUtc.plusDays(-twoMinutesDays).civilFields(false);
-    PassInfo pass = screenedSearch(elements, station, runStart);
-    const PassRow row = passRowText(elements.name, pass, nowUtc, warningMinutes);
+    PassInfo pass = model == OrbitModel::BuiltIn ? screenedSearch(elements, station, runStart)
+                                                 : steppedSearch(model, elements, station, runStart);
+    const PassRow row = pass.modelError == Sgp4Error::None
+                            ? passRowText(elements.name, pass, nowUtc, warningMinutes)
+                            : modelErrorRow(elements.name, pass.modelError);
     pass.rowText = row.text;
     pass.colour = row.colour;
     return pass;
@@ -271,7 +310,7 @@ PassInfo PassSearch::visi_sat(int slot) {
         startUtc = start.plusDays(-station.utcOffsetHours / 24);
     }
     const DateTime nowUtc = clock_->now().plusDays(-station.utcOffsetHours / 24);
-    PassInfo pass = searchPass(elements[slot], station, startUtc, nowUtc, warningMinutes);
+    PassInfo pass = searchPass(elements[slot], station, startUtc, nowUtc, warningMinutes, model);
     busy = false;
     return pass;
 }
@@ -282,10 +321,16 @@ LiveFix PassSearch::currentPosition(int slot) {
     if (start.days - lastReference.days > 0.00003L) lastReference = start;
     const DateTime startUtc = start.plusDays(-station.utcOffsetHours / 24);
 
-    Propagator propagator;
-    propagator.setup(elements[slot], station, startUtc.civilFields(true), searchStepMinutes / 1440);
-    const SatPosition& position = propagator.Calcul_position(0);
+    const std::unique_ptr<OrbitTrack> track =
+        makeOrbitTrack(model, elements[slot], station, startUtc.civilFields(true), searchStepMinutes / 1440);
     LiveFix fix;
+    const SatPosition* placed = track->positionAt(0);
+    if (!placed) {
+        fix.modelError = track->error();
+        busy = false;
+        return fix;
+    }
+    const SatPosition& position = *placed;
     fix.elevationDeg = roundToTenth(position.elevationDeg);
     fix.azimuthDeg = roundToTenth(position.azimuthDeg);
     fix.latDeg = position.subLatDeg;

@@ -6,6 +6,7 @@
 #include "calendar.h"
 #include "clock.h"
 #include "element_set.h"
+#include "orbit_track.h"
 #include "slot_count.h"
 #include "station.h"
 
@@ -52,6 +53,8 @@ struct PassInfo {
     DateTime losUtc;     // last visible minute
     std::string rowText; // the slot's row of the pass table
     RowColour colour = RowColour::White;
+    // Why the orbit model could not place the satellite within the search (then no pass).
+    Sgp4Error modelError = Sgp4Error::None;
 
     bool hasPass() const { return pointCount_ > 0; }
     // The number of points, without computing them.
@@ -76,6 +79,8 @@ struct LiveFix {
     long double latDeg = 0;
     long double lonWest180 = 0;
     long double radiusKm = 0;
+    // Why the orbit model could not place the satellite now (then the values are zero).
+    Sgp4Error modelError = Sgp4Error::None;
 };
 
 // The position at the listing line the user clicked.
@@ -115,6 +120,7 @@ public:
     std::array<DateTime, slotCount + 1> calculationDate{}; // local; 0 means now
     DateTime lastReference;                                // local start of the latest search
     int warningMinutes = 5;
+    OrbitModel model = OrbitModel::BuiltIn;
     bool chosenStartMode = false;
     DateTime chosenStartUtc;
     bool busy = false;
@@ -129,9 +135,12 @@ private:
     const Clock* clock_;
 };
 
+// The row of a slot whose element set the orbit model cannot use: the name, then what happened.
+PassRow modelErrorRow(const std::string& name, Sgp4Error error);
+
 // Searches a pass for one element set from startUtc (the search itself starts two minutes
 // earlier to prime the range rate); nowUtc is the "now" of the row's delays.
 PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
-                    int warningMinutes);
+                    int warningMinutes, OrbitModel model = OrbitModel::BuiltIn);
 
 } // namespace orv

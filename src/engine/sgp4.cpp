@@ -24,10 +24,28 @@ double longPeriodFactor(double sinI, double cosI) {
     return -0.25 * j3oj2 * sinI * (3.0 + 5.0 * cosI) / denominator;
 }
 
-// The remainder of x by 2 pi, with fmod's sign and exactness; most angles here are
-// already below a turn.
+// The remainder of x by 2 pi, with fmod's sign; most angles here are already below a
+// turn. The product of whole turns rounds by an ulp of x, a few picoradians at most.
 double wrapped(double x) {
-    return std::fabs(x) < twoPi ? x : std::fmod(x, twoPi);
+    return std::fabs(x) < twoPi ? x : x - twoPi * std::trunc(x / twoPi);
+}
+
+// Turns the sine and cosine of an angle into those of the angle plus d. The short-period
+// and drag corrections are small: below 0.01 rad the series to d^7 is exact in double
+// precision (the next terms are below 1e-20), and it saves a sine and cosine call.
+inline void rotateBy(double d, double& s, double& c) {
+    double sd, cd;
+    if (std::fabs(d) < 0.01) {
+        const double d2 = d * d;
+        sd = d * (1.0 - d2 * (1.0 / 6) * (1.0 - d2 * (1.0 / 20) * (1.0 - d2 * (1.0 / 42))));
+        cd = 1.0 - d2 * 0.5 * (1.0 - d2 * (1.0 / 12) * (1.0 - d2 * (1.0 / 30)));
+    } else {
+        sd = std::sin(d);
+        cd = std::cos(d);
+    }
+    const double rotatedSine = s * cd + c * sd;
+    c = c * cd - s * sd;
+    s = rotatedSine;
 }
 
 // Julian date of January 0.0 of a year (December 31 before it, 0 h).
@@ -208,15 +226,17 @@ Sgp4Result Sgp4::propagate(double t) const {
     double templ = t2cof_ * t2;
     if (!simplifiedDrag_) {
         const double delomg = omgcof_ * t;
-        const double delmtemp = 1.0 + eta_ * std::cos(xmdf);
+        double sinM = std::sin(xmdf), cosM = std::cos(xmdf);
+        const double delmtemp = 1.0 + eta_ * cosM;
         const double delm = xmcof_ * (delmtemp * delmtemp * delmtemp - delmo_);
         const double temp = delomg + delm;
         m.meanAnomalyRad = xmdf + temp;
         m.argPerigeeRad = argpdf - temp;
+        rotateBy(temp, sinM, cosM);
         const double t3 = t2 * t;
         const double t4 = t3 * t;
         tempa = tempa - d2_ * t2 - d3_ * t3 - d4_ * t4;
-        tempe = tempe + el.bstarPerEarthRadii * cc5_ * (std::sin(m.meanAnomalyRad) - sinmao_);
+        tempe = tempe + el.bstarPerEarthRadii * cc5_ * (sinM - sinmao_);
         templ = templ + t3cof_ * t3 + t4 * (t4cof_ + t * t5cof_);
     }
     if (deepSpace_) deepSpace_->addSecularEffects(t, m);
@@ -277,14 +297,14 @@ Sgp4Result Sgp4::propagate(double t) const {
     const double aynl = ep * std::sin(m.argPerigeeRad) + temp * aycof;
     const double xl = m.meanAnomalyRad + m.argPerigeeRad + m.raanRad + temp * xlcof * axnl;
 
-    // Kepler's equation in equinoctial form, by Newton steps of at most 0.95 rad.
+    // Kepler's equation in equinoctial form, by Newton steps of at most 0.95 rad; the
+    // sine and cosine of each iterate turn from those of the one before.
     const double u = wrapped(xl - m.raanRad);
     double eo1 = u;
     double tem5 = 9999.9;
-    double sineo1 = 0, coseo1 = 0;
+    double sineo1 = std::sin(eo1), coseo1 = std::cos(eo1);
     for (int k = 0; k < 10 && std::fabs(tem5) >= 1.0e-12; ++k) {
-        sineo1 = std::sin(eo1);
-        coseo1 = std::cos(eo1);
+        if (k > 0) rotateBy(tem5, sineo1, coseo1);
         tem5 = 1.0 - coseo1 * axnl - sineo1 * aynl;
         tem5 = (u - aynl * coseo1 + axnl * sineo1 - eo1) / tem5;
         if (std::fabs(tem5) >= 0.95) tem5 = tem5 > 0.0 ? 0.95 : -0.95;
@@ -307,7 +327,6 @@ Sgp4Result Sgp4::propagate(double t) const {
     temp = esine / (1.0 + betal);
     const double sinu = am / rl * (sineo1 - aynl - axnl * temp);
     const double cosu = am / rl * (coseo1 - axnl + aynl * temp);
-    double su = std::atan2(sinu, cosu);
     const double sin2u = (cosu + cosu) * sinu;
     const double cos2u = 1.0 - 2.0 * sinu * sinu;
     temp = 1.0 / pl;
@@ -315,16 +334,18 @@ Sgp4Result Sgp4::propagate(double t) const {
     const double temp2 = temp1 * temp;
 
     const double mrt = rl * (1.0 - 1.5 * temp2 * betal * con41) + 0.5 * temp1 * x1mth2 * cos2u;
-    su = su - 0.25 * temp2 * x7thm1 * sin2u;
+    // The argument of latitude and the inclination with their short-period terms.
+    const double unit = 1.0 / std::sqrt(sinu * sinu + cosu * cosu);
+    double sinsu = sinu * unit, cossu = cosu * unit;
+    rotateBy(-0.25 * temp2 * x7thm1 * sin2u, sinsu, cossu);
     const double xnode = m.raanRad + 1.5 * temp2 * cosip * sin2u;
-    const double xinc = m.inclinationRad + 1.5 * temp2 * cosip * sinip * cos2u;
+    double sini = sinip, cosi = cosip;
+    rotateBy(1.5 * temp2 * cosip * sinip * cos2u, sini, cosi);
     const double mvt = rdotl - nm * temp1 * x1mth2 * sin2u / xke;
     const double rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + 1.5 * con41) / xke;
 
     // Orientation: u toward the satellite, v along the track, both in the TEME frame.
-    const double sinsu = std::sin(su), cossu = std::cos(su);
     const double snod = std::sin(xnode), cnod = std::cos(xnode);
-    const double sini = std::sin(xinc), cosi = std::cos(xinc);
     const double xmx = -snod * cosi;
     const double xmy = cnod * cosi;
     const double ux = xmx * sinsu + cnod * cossu;

@@ -38,4 +38,35 @@ EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad) {
     return fixed;
 }
 
+StationFrame StationFrame::at(double latitudeRad, double eastLongitudeRad, double radiusKm) {
+    return at(std::sin(latitudeRad), std::cos(latitudeRad), std::sin(eastLongitudeRad),
+              std::cos(eastLongitudeRad), radiusKm);
+}
+
+StationFrame StationFrame::at(double sinLat, double cosLat, double sinLon, double cosLon, double radiusKm) {
+    StationFrame frame;
+    frame.up = {cosLat * cosLon, cosLat * sinLon, sinLat};
+    frame.north = {-sinLat * cosLon, -sinLat * sinLon, cosLat};
+    frame.east = {-sinLon, cosLon, 0.0};
+    frame.positionKm = {radiusKm * frame.up.x, radiusKm * frame.up.y, radiusKm * frame.up.z};
+    return frame;
+}
+
+LookAngles lookAngles(const StationFrame& s, const Vec3& p) {
+    constexpr double degree = pi / 180.0;
+    LookAngles seen;
+    const Vec3 d{p.x - s.positionKm.x, p.y - s.positionKm.y, p.z - s.positionKm.z};
+    seen.rangeKm = d;
+    seen.distanceKm = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    seen.upKm = d.x * s.up.x + d.y * s.up.y + d.z * s.up.z;
+    seen.northKm = d.x * s.north.x + d.y * s.north.y + d.z * s.north.z;
+    seen.eastKm = d.x * s.east.x + d.y * s.east.y;
+    seen.elevationDeg =
+        std::atan2(seen.upKm, std::sqrt(seen.northKm * seen.northKm + seen.eastKm * seen.eastKm)) / degree;
+    double azimuth = std::atan2(seen.eastKm, seen.northKm) / degree;
+    if (azimuth < 0.0) azimuth += 360.0;
+    seen.azimuthDeg = azimuth < 360.0 ? azimuth : 0.0;
+    return seen;
+}
+
 } // namespace orv

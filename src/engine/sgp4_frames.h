@@ -21,4 +21,26 @@ struct EarthFixedState {
 
 EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad);
 
+// A station in the Earth-fixed frame: its place and its local up, north and east directions.
+struct StationFrame {
+    Vec3 positionKm;
+    Vec3 up, north, east;
+
+    // latitude and east longitude in radians, or their sines and cosines; radiusKm from
+    // the Earth's centre.
+    static StationFrame at(double latitudeRad, double eastLongitudeRad, double radiusKm);
+    static StationFrame at(double sinLat, double cosLat, double sinLon, double cosLon, double radiusKm);
+};
+
+// An Earth-fixed point as the station sees it.
+struct LookAngles {
+    Vec3 rangeKm; // the point minus the station
+    double distanceKm = 0;
+    double upKm = 0, northKm = 0, eastKm = 0;
+    double elevationDeg = 0; // -90 to 90
+    double azimuthDeg = 0;   // 0 <= az < 360, from north through east
+};
+
+LookAngles lookAngles(const StationFrame& station, const Vec3& pointKm);
+
 } // namespace orv

@@ -163,6 +163,8 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--listing", "--dx",
           "JN18CU", "--dx-altitude", "9000"},
          "out of range"},
+        {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--model", "sgp8"},
+         "--model: \"sgp8\" is neither builtin nor sgp4"},
     };
     for (const Case& c : cases) {
         const CommandResult run = predict(c.args);
@@ -174,6 +176,35 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
     for (int k = 0; k < 16; ++k)
         sixteen.insert(sixteen.end(), {"--satellite", "ISS (ZARYA)"});
     EXPECT_EQ(predict(sixteen).code, exitBadArguments);
+}
+
+TEST(PredictCommand, ModelOptionChoosesTheOrbitModel) {
+    const std::vector<std::string> base = {"--elements",  sampleFile,         "--station",   "JN18CU",
+                                           "--satellite", "ISS (ZARYA)",      "--satellite", "OSNSAT",
+                                           "--at",        "2018-01-21 12:00", "--listing"};
+    const auto withArgs = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return predict(args);
+    };
+    const CommandResult builtIn = withArgs({});
+    ASSERT_EQ(builtIn.code, exitOk) << builtIn.err;
+    EXPECT_EQ(withArgs({"--model", "builtin"}).out, builtIn.out);
+    EXPECT_TRUE(builtIn.err.empty());
+
+    const CommandResult sgp4 = withArgs({"--model", "sgp4"});
+    ASSERT_EQ(sgp4.code, exitOk) << sgp4.err;
+    const auto out = lines(sgp4.out), builtInOut = lines(builtIn.out);
+    ASSERT_GE(out.size(), 4u);
+    // The ISS rises over Paris at nearly the same minute in both models, with other numbers.
+    EXPECT_EQ(out[0].substr(0, 12), "ISS (ZARYA):");
+    EXPECT_NEAR(std::stoi(out[0].substr(15, 2)), std::stoi(builtInOut[0].substr(15, 2)), 1);
+    EXPECT_NE(out[2], builtInOut[2]);
+    // The re-entering debris is beyond SGP4: its row says so, and the reason goes to the error output.
+    EXPECT_EQ(out.back(), "OSNSAT     :invalid");
+    EXPECT_NE(sgp4.err.find("OSNSAT: SGP4 cannot place the satellite: the mean eccentricity"),
+              std::string::npos)
+        << sgp4.err;
 }
 
 TEST(PredictCommand, MalformedElementFileIsRefusedCleanly) {
@@ -206,7 +237,7 @@ TEST(PredictCommand, MapOptionsReachTheRenderer) {
         return args;
     };
     const CommandResult run =
-        predict(with({"--map", "out.png", "--zoom", "150", "--centre", "180"}), recording);
+        predict(with({"--map", "out.png", "--zoom", "150", "--centre", "180", "--model", "sgp4"}), recording);
     EXPECT_EQ(run.code, exitOk) << run.err;
     EXPECT_EQ(lines(run.out).size(), 2u); // the rows, nothing else
     ASSERT_EQ(requests.size(), 1u);
@@ -216,6 +247,7 @@ TEST(PredictCommand, MapOptionsReachTheRenderer) {
     EXPECT_EQ(requests[0].elements.name, "AO-71"); // the first satellite
     EXPECT_EQ(requests[0].nowLocal, DateTime::fromCivil(2018, 1, 21, 10, 30));
     EXPECT_NEAR(static_cast<double>(requests[0].station.utcOffsetHours), 1, 1e-12);
+    EXPECT_EQ(requests[0].model, OrbitModel::Sgp4);
 
     // Defaults, bad values, a renderer that fails, a build without one.
     requests.clear();
@@ -223,6 +255,7 @@ TEST(PredictCommand, MapOptionsReachTheRenderer) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].zoomPercent, 100);
     EXPECT_FALSE(requests[0].centre180);
+    EXPECT_EQ(requests[0].model, OrbitModel::BuiltIn);
     for (const auto& bad : std::vector<std::vector<std::string>>{
              {"--map", "out.png", "--zoom", "250"}, {"--map", "out.png", "--centre", "90"}, {"--map", ""}}) {
         const CommandResult refused = predict(with(bad), recording);

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 using namespace orv::data;
+using orv::OrbitModel;
 using orv::test::TempDir;
 namespace fs = std::filesystem;
 
@@ -31,6 +32,7 @@ Configuration readLines(const std::vector<std::string>& lines, ReadReport* repor
 Configuration everySettingChanged() {
     Configuration c = defaultConfiguration("/prog", ScreenMetrics{1920, 1.25L, 700, 500});
     c.language = Language::Deutsch;
+    c.orbitModel = OrbitModel::Sgp4;
     c.windowNormal = false;
     c.trackLine = false;
     c.synchro = c.trackNoStop = c.trackStop360 = c.noConfirmQuit = true;
@@ -256,6 +258,12 @@ const ReadCase readCases[] = {
     {"zoom other than the five steps is ignored",
      {"ZOOM_MAP=110"},
      [](const Configuration& c) { EXPECT_EQ(c.zoomMap, 100); }},
+    {"orbit model SGP4",
+     {"ORBIT_MODEL=SGP4"},
+     [](const Configuration& c) { EXPECT_EQ(c.orbitModel, OrbitModel::Sgp4); }},
+    {"an unknown orbit model is the built-in one",
+     {"ORBIT_MODEL=SGP8"},
+     [](const Configuration& c) { EXPECT_EQ(c.orbitModel, OrbitModel::BuiltIn); }},
     {"EME bias ranges", {"BIAS_EME=30"}, [](const Configuration& c) { EXPECT_EQ(c.biasEme, 50); }},
     {"EME bias ceiling", {"BIAS_EME=5000"}, [](const Configuration& c) { EXPECT_EQ(c.biasEme, 1200); }},
     {"EME bias floor", {"BIAS_EME=-3"}, [](const Configuration& c) { EXPECT_EQ(c.biasEme, 0); }},
@@ -572,6 +580,10 @@ TEST(Configuration, AnOlderReleasesFileIsReadAndRewrittenInTheCurrentForm) {
     EXPECT_EQ(lines[1], "VERSION=3.8.5");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "PARKING=KCT"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "PARKING=GS232"), 0);
+    // The built-in model, the default, adds no line an older release would not know.
+    EXPECT_EQ(config.orbitModel, OrbitModel::BuiltIn);
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.starts_with("ORBIT_MODEL"); }));
     EXPECT_EQ(store.secrets.at("LOGIN_PASSWORD1"), "hunter2");
     EXPECT_EQ(store.secrets.at("HOSTPASS"), "ftp-secret");
 }

@@ -268,6 +268,12 @@ TEST(Sgp4Frames, LookAnglesAgreeWithSphericalTrigonometry) {
         const ObserverGeometry observer = ObserverGeometry::fromStation(station);
         SatPosition seen;
         topocentric(observer, r.x, r.y, r.z, seen);
+        // The double-precision frame SGP4's track uses sees the same.
+        const LookAngles fast = lookAngles(
+            StationFrame::at(static_cast<double>(observer.sinLat), static_cast<double>(observer.cosLat),
+                             static_cast<double>(observer.sinLonEast), static_cast<double>(observer.cosLon),
+                             static_cast<double>(observer.radiusKm)),
+            r);
 
         // The same direction by the great circle from the station to the sub-satellite point.
         const double lat = place.latDeg * degree, dLon = satelliteLon - place.lonEastDeg * degree;
@@ -277,6 +283,8 @@ TEST(Sgp4Frames, LookAnglesAgreeWithSphericalTrigonometry) {
         const double elevation =
             std::atan2(cosArc - static_cast<double>(observer.radiusKm) / satelliteRadiusKm, sinArc) / degree;
         EXPECT_NEAR(static_cast<double>(seen.elevationDeg), elevation, 1e-6) << place.latDeg;
+        EXPECT_NEAR(fast.elevationDeg, elevation, 1e-9) << place.latDeg;
+        EXPECT_NEAR(fast.distanceKm, static_cast<double>(seen.rangeKm), 1e-9) << place.latDeg;
         if (sinArc > 0.01) { // the azimuth of a point overhead is anyone's
             double azimuth = std::atan2(std::sin(dLon) * std::cos(satelliteLat),
                                         std::cos(lat) * std::sin(satelliteLat) -
@@ -284,6 +292,7 @@ TEST(Sgp4Frames, LookAnglesAgreeWithSphericalTrigonometry) {
                              degree;
             if (azimuth < 0) azimuth += 360;
             EXPECT_NEAR(static_cast<double>(seen.azimuthDeg), azimuth, 1e-6) << place.latDeg;
+            EXPECT_NEAR(fast.azimuthDeg, azimuth, 1e-9) << place.latDeg;
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     virtual QString selectedSatelliteName() const = 0;
     virtual const ElementSet* selectedElements() const = 0;
     virtual const PassInfo* selectedPass() const = 0;
+    // The orbit model the main window computes with.
+    virtual OrbitModel orbitModel() const = 0;
 
     // How the main window shows its listing.
     virtual bool utcShown() const = 0;

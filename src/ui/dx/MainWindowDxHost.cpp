@@ -115,6 +115,10 @@ const ElementSet* MainWindowDxHost::selectedElements() const {
     return &main_.search_.elements[static_cast<std::size_t>(main_.explorerSlot_)];
 }
 
+OrbitModel MainWindowDxHost::orbitModel() const {
+    return main_.search_.model;
+}
+
 const PassInfo* MainWindowDxHost::selectedPass() const {
     if (main_.explorerSlot_ == 0) return nullptr;
     return &main_.passes_[static_cast<std::size_t>(main_.explorerSlot_)];

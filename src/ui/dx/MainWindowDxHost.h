@@ -44,6 +44,7 @@ public:
     QString selectedSatelliteName() const override;
     const ElementSet* selectedElements() const override;
     const PassInfo* selectedPass() const override;
+    OrbitModel orbitModel() const override;
     bool utcShown() const override;
     long double utcOffsetHours() const override;
     bool highlightOn() const override;

@@ -499,7 +499,7 @@ void TFormDX::ComputeCovisibility(Step step) {
     Covisibility::Outcome outcome = Covisibility::Outcome::Refused;
     switch (step) {
     case Step::Begin:
-        outcome = covis_.begin(pass_, *observer, elements_);
+        outcome = covis_.begin(pass_, *observer, elements_, host_.orbitModel());
         break;
     case Step::Next:
         outcome = covis_.next();

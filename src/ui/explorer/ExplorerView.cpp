@@ -418,6 +418,7 @@ void TForm1::searchExplorerPass(std::optional<DateTime> chosenStartUtc) {
     PassInfo pass = search_.visi_sat(slot);
     search_.chosenStartMode = false;
     setRow(slot, latin1Text(pass.rowText), pass.colour);
+    showModelError(slot, pass.modelError);
     passes_[static_cast<std::size_t>(slot)] = std::move(pass);
 }
 
@@ -634,8 +635,8 @@ void TForm1::ButtonNextOrbitClick() {
     const DateTime nowUtc = context_.clock->now().plusDays(-utcOffsetHours_ / 24);
     const DateTime start =
         nextOrbitStart(visibleNow, pass.aosUtc, static_cast<int>(listing_.localLines.size()), nowUtc);
-    nextOrbit_ =
-        computeNextOrbit(search_.elements[static_cast<std::size_t>(explorerSlot_)], search_.station, start);
+    nextOrbit_ = computeNextOrbit(search_.elements[static_cast<std::size_t>(explorerSlot_)], search_.station,
+                                  start, search_.model);
 }
 
 void TForm1::BitBtnOrbitClick() {
@@ -703,7 +704,9 @@ void TForm1::showLivePosition() {
     if (visible) {
         LabelSatVisible->setStyleSheet(QStringLiteral("color:green"));
         LabelSatVisible->setText(tr("Satellite is visible"));
-        liveFix_ = search_.currentPosition(explorerSlot_);
+        // A satellite the orbit model can no longer place keeps its last position.
+        const LiveFix fix = search_.currentPosition(explorerSlot_);
+        if (fix.modelError == Sgp4Error::None) liveFix_ = fix;
         EditElevation->setText(oneDecimal(liveFix_.elevationDeg));
         EditAzimut->setText(oneDecimal(liveFix_.azimuthDeg));
         handOverToRotator(liveFix_);

@@ -442,6 +442,7 @@ void TForm1::retranslateUi() {
     LabelElevation->setText(tr("Minimum elevation (degrees)"));
     CheckBoxTrackNoStop->setText(tr("Resume tracking when pass ends"));
     CheckBoxStop360->setText(tr("Stop tracking on 360\u00b0 Azimuth step"));
+    retranslateOrbitModelChoice();
     GroupBoxGroupes->setTitle(tr("Satellite groups"));
     LabelFichier->setText(tr("3-Line file :"));
     ButtonParcourirFichier2lignes->setText(tr("BROWSE"));

@@ -46,6 +46,7 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QComboBox;
+class QGridLayout;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -295,6 +296,13 @@ private:
     void runCalculLocator();
     bool buildStation(Station& station);
     char decimalSeparator() const;
+
+    // The orbit model (TForm1OrbitModel.cpp).
+    void buildOrbitModelChoice(QGridLayout* grid, int row);
+    void retranslateOrbitModelChoice();
+    OrbitModel chosenOrbitModel() const;
+    void showOrbitModel(OrbitModel model);
+    void showModelError(int slot, Sgp4Error error);
 
     // Groups.
     void PageControlGroupeChange(int index);
@@ -547,6 +555,8 @@ private:
     QLabel* LabelElevation;
     QCheckBox* CheckBoxTrackNoStop;
     QCheckBox* CheckBoxStop360;
+    QLabel* LabelOrbitModel;
+    QComboBox* ComboBoxOrbitModel;
     QGroupBox* GroupBoxGroupes;
     QLabel* LabelFichier;
     QPushButton* ButtonParcourirFichier2lignes;

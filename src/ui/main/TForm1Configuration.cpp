@@ -95,6 +95,7 @@ void TForm1::applyConfiguration() {
     altitudeM_ = parseDecimal(c.altitudeText, decimalSeparator(), number) ? number : 0;
     utcOffsetHours_ = parseDecimal(c.localUtcText, decimalSeparator(), number) ? number : 0;
     SpinEditElevation->setValue(c.minElevation);
+    showOrbitModel(c.orbitModel);
     CheckBoxAlarme->setChecked(c.alarm);
     SpinEditDureeAlarme->setValue(c.alarmLength);
     CheckBoxPreVisu->setChecked(c.preview);
@@ -134,6 +135,7 @@ void TForm1::applyConfiguration() {
         break;
     }
     search_.station.minElevationDeg = c.minElevation;
+    search_.model = c.orbitModel;
 
     // The active group: its menu entry, and its page (which reads its element file).
     const int active = std::clamp(c.activeGroup, 1, satelliteGroupCount);
@@ -182,6 +184,7 @@ data::Configuration TForm1::collectConfiguration() {
     c.altitudeText = latin1Bytes(EditAltitude->text());
     c.localUtcText = latin1Bytes(EditLocalUTC->text());
     c.minElevation = SpinEditElevation->value();
+    c.orbitModel = chosenOrbitModel();
     c.timeZone = rememberedDaylightState_;
     c.showUtc = MenuTU->isChecked();
     c.show24h = MenuDisplay24h->isChecked();

@@ -117,6 +117,7 @@ void TForm1::buildInitialisationPanel() {
         grid->addWidget(SpinEditElevation, 2, 1);
         grid->addWidget(CheckBoxTrackNoStop, 3, 0, 1, 2);
         grid->addWidget(CheckBoxStop360, 4, 0, 1, 2);
+        buildOrbitModelChoice(grid, 5);
     }
 
     GroupBoxGroupes = new QGroupBox(PanelLocator);

@@ -117,6 +117,7 @@ void TForm1::Explorer() {
         return;
     }
     search_.station = station;
+    search_.model = chosenOrbitModel();
     search_.warningMinutes = SpinEditPreVisu->value();
 
     // The window is redrawn once, with every row in place.
@@ -176,6 +177,7 @@ void TForm1::Explorer() {
         group.selectedCatalog[static_cast<std::size_t>(slot)] =
             search_.elements[static_cast<std::size_t>(slot)].catalogNumber;
         setRow(slot, latin1Text(pass.rowText), pass.colour);
+        showModelError(slot, pass.modelError);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
         QCoreApplication::processEvents();
     }
@@ -294,6 +296,7 @@ void TForm1::searchEndedPasses() {
         setRow(slot, EditRow[slot]->text(), RowColour::White);
         PassInfo pass = search_.visi_sat(slot);
         setRow(slot, latin1Text(pass.rowText), pass.colour);
+        showModelError(slot, pass.modelError);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
         explorerEnded = explorerEnded || slot == explorerSlot_;
     }

@@ -12,11 +12,11 @@
 namespace orv::ui {
 
 std::unique_ptr<MapSnapshot> mapSnapshot(const ElementSet& elements, const Station& station,
-                                         DateTime nowLocal) {
+                                         DateTime nowLocal, OrbitModel model) {
     auto snapshot = std::make_unique<MapSnapshot>();
     const DateTime nowUtc = nowLocal.plusDays(-station.utcOffsetHours / 24);
     constexpr int warningMinutes = 5;
-    snapshot->pass = searchPass(elements, station, nowUtc, nowUtc, warningMinutes);
+    snapshot->pass = searchPass(elements, station, nowUtc, nowUtc, warningMinutes, model);
     const PassRow row = passRowText(elements.name, snapshot->pass, nowUtc, warningMinutes);
 
     MapFeed& feed = snapshot->feed;
@@ -30,6 +30,7 @@ std::unique_ptr<MapSnapshot> mapSnapshot(const ElementSet& elements, const Stati
     clock.set(nowLocal);
     PassSearch search(clock);
     search.station = station;
+    search.model = model;
     search.elements[1] = elements;
     if (feed.visibleNow) feed.current = search.currentPosition(1);
 
@@ -43,7 +44,7 @@ std::unique_ptr<MapSnapshot> mapSnapshot(const ElementSet& elements, const Stati
     }
     snapshot->track = computeNextOrbit(
         elements, station,
-        nextOrbitStart(feed.visibleNow, snapshot->pass.aosUtc, static_cast<int>(lineCount), nowUtc));
+        nextOrbitStart(feed.visibleNow, snapshot->pass.aosUtc, static_cast<int>(lineCount), nowUtc), model);
     feed.orbitTrack = &snapshot->track;
     return snapshot;
 }
@@ -76,8 +77,9 @@ QImage renderMapPicture(const MapFeed& feed, const Clock& clock, int zoomPercent
 }
 
 bool writeMapPicture(const std::string& path, const ElementSet& elements, const Station& station,
-                     DateTime nowLocal, int zoomPercent, bool centre180, std::string& error) {
-    const auto snapshot = mapSnapshot(elements, station, nowLocal);
+                     DateTime nowLocal, int zoomPercent, bool centre180, std::string& error,
+                     OrbitModel model) {
+    const auto snapshot = mapSnapshot(elements, station, nowLocal, model);
     Clock clock;
     clock.set(nowLocal);
     const QImage picture = renderMapPicture(snapshot->feed, clock, zoomPercent, centre180);

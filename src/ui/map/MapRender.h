@@ -28,7 +28,7 @@ struct MapSnapshot {
 
 // nowLocal is a local clock time (the station's UTC offset applies).
 std::unique_ptr<MapSnapshot> mapSnapshot(const ElementSet& elements, const Station& station,
-                                         DateTime nowLocal);
+                                         DateTime nowLocal, OrbitModel model = OrbitModel::BuiltIn);
 
 // The composed map at a zoom (100..200) and centring, at the clock's time.
 QImage renderMapPicture(const MapFeed& feed, const Clock& clock, int zoomPercent, bool centre180);
@@ -36,6 +36,7 @@ QImage renderMapPicture(const MapFeed& feed, const Clock& clock, int zoomPercent
 // The map of one satellite at nowLocal written as a PNG file (replaced whole, never left
 // half written); false with a message when it cannot be written.
 bool writeMapPicture(const std::string& path, const ElementSet& elements, const Station& station,
-                     DateTime nowLocal, int zoomPercent, bool centre180, std::string& error);
+                     DateTime nowLocal, int zoomPercent, bool centre180, std::string& error,
+                     OrbitModel model = OrbitModel::BuiltIn);
 
 } // namespace orv::ui

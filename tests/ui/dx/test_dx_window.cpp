@@ -41,17 +41,18 @@ data::Configuration dxAt(const char* locator, const char* latitude, const char* 
 
 class FakeHost : public DxHost {
 public:
-    FakeHost() {
+    explicit FakeHost(OrbitModel orbitModel = OrbitModel::BuiltIn) : model(orbitModel) {
         const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
         // The station at the centre of JN18CU, where a DX typed as JN18CU stands too.
         Station station = paris();
         station.latitudeDeg = 48 + 20.0L / 24 + 1.0L / 48;
         station.longitudeWestDeg = -(2 + 2.0L / 12 + 1.0L / 24);
-        pass = searchPass(elements, station, start, start, 5);
+        pass = searchPass(elements, station, start, start, 5, model);
     }
     QString selectedSatelliteName() const override { return name; }
     const ElementSet* selectedElements() const override { return &elements; }
     const PassInfo* selectedPass() const override { return &pass; }
+    OrbitModel orbitModel() const override { return model; }
     bool utcShown() const override { return utc; }
     long double utcOffsetHours() const override { return 1; }
     bool highlightOn() const override { return highlight; }
@@ -63,6 +64,7 @@ public:
     void focusMap() override { ++mapFocused; }
     void showConverter() override { ++converter; }
 
+    OrbitModel model;
     QString name = QStringLiteral("ISS (ZARYA)");
     ElementSet elements = iss2018();
     PassInfo pass;
@@ -104,6 +106,17 @@ private slots:
     void init() {
         recorder.beeps = 0;
         recorder.messages.clear();
+    }
+
+    void theSharedMinutesComeFromTheMainWindowsOrbitModel() {
+        FakeHost sgp4(OrbitModel::Sgp4);
+        QVERIFY(sgp4.pass.hasPass());
+        TFormDX window(sgp4);
+        window.loadSettings(dxAt("JN18CU", "48.85417", "2.208333"), 1);
+        window.show();
+        QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
+        // The station's own place hears the whole SGP4 pass.
+        QCOMPARE(static_cast<std::size_t>(listing(window).size()), sgp4.pass.points().size());
     }
 
     void aLocatorTypedListsTheSharedMinutesAndSurvivesARestart() {

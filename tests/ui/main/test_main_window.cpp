@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -72,6 +73,7 @@ private slots:
     void browseAndGroupSwitch();
     void groupNamePanel();
     void quitAndRestartKeepsTheSettings();
+    void theOrbitModelDrivesEveryRowAndIsKept();
     void anOlderFileKeepsTheSelectionsOfEveryGroup();
     void anEmptyLocatorOpensTheSettingsPanel();
     void quitFromOutsideAsksNothing();
@@ -540,6 +542,47 @@ void TestMainWindow::quitAndRestartKeepsTheSettings() {
     QTest::keyClick(&again, Qt::Key_Escape);
     QVERIFY(again.quitting());
     QVERIFY(fileLines(ini).contains("CONFIRM_QUIT=YES"));
+}
+
+void TestMainWindow::theOrbitModelDrivesEveryRowAndIsKept() {
+    WindowHarness h;
+    const QString ini = QDir(h.home.path()).filePath("Orvantis.ini");
+    {
+        auto& w = h.start();
+        h.clock.set(orv::DateTime::fromCivil(2018, 1, 21, 12, 0));
+        h.enterStation();
+        auto* model = h.find<QComboBox>("ComboBoxOrbitModel");
+        QCOMPARE(model->currentText(), QStringLiteral("Built-in"));
+        // ISS and a piece of its debris re-entering in January 2018.
+        for (const char* name : {"ISS (ZARYA)", "OSNSAT"})
+            h.clickEntry(1, name);
+        QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
+        QVERIFY(w.passTableShown());
+        QVERIFY(w.passInfo(1).hasPass());
+        const orv::PassPoint builtInAos = w.passInfo(1).points().front();
+        QVERIFY(h.edit("Edit2")->text().startsWith("OSNSAT     :"));
+        QCOMPARE(w.passInfo(2).modelError, orv::Sgp4Error::None);
+
+        // SGP4: the debris's row says that the model cannot place it, and why.
+        action(w, "MenuInitialisation")->trigger();
+        model->setCurrentIndex(model->findText(QStringLiteral("SGP4")));
+        QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
+        QVERIFY(w.passTableShown());
+        QCOMPARE(h.edit("Edit2")->text(), QStringLiteral("OSNSAT     :invalid"));
+        QVERIFY(h.edit("Edit2")->toolTip().contains(QStringLiteral("SGP4")));
+        QVERIFY(h.edit("Edit1")->toolTip().isEmpty());
+        const orv::PassInfo& iss = w.passInfo(1);
+        QVERIFY(iss.hasPass());
+        // The ISS's pass now comes from SGP4 too.
+        QVERIFY(iss.points().front().altitudeKmTimes10 != builtInAos.altitudeKmTimes10);
+        w.quitWithoutQuestion();
+    }
+    QVERIFY(fileLines(ini).contains("ORBIT_MODEL=SGP4"));
+
+    auto& again = h.start();
+    QTRY_VERIFY(again.passTableShown());
+    QCOMPARE(h.find<QComboBox>("ComboBoxOrbitModel")->currentText(), QStringLiteral("SGP4"));
+    QCOMPARE(h.edit("Edit2")->text(), QStringLiteral("OSNSAT     :invalid"));
 }
 
 void TestMainWindow::anEmptyLocatorOpensTheSettingsPanel() {
