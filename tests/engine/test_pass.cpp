@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -135,6 +137,24 @@ TEST(PassSearch, GeostationarySatelliteFillsTheWholeHorizon) {
     EXPECT_EQ(pass.rowText.substr(12, 9), "00h00 47h");
     EXPECT_EQ(pass.colour, RowColour::Lime);
     EXPECT_GT(pass.points().front().elevationDeg, 80);
+}
+
+// The points wait for their first use; copies made before it share what it computes, and
+// first uses on several threads at once see the same points.
+TEST(PassSearch, CopiesShareThePointsComputedOnFirstUse) {
+    const DateTime start = DateTime::fromCivil(2018, 1, 21, 12, 0);
+    const PassInfo pass = searchPass(iss2018(), paris(), start, start, 5);
+    ASSERT_TRUE(pass.hasPass());
+    const std::vector<PassInfo> copies(4, pass);
+    std::vector<const std::vector<PassPoint>*> seen(copies.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t k = 0; k < copies.size(); ++k)
+            threads.emplace_back([&, k] { seen[k] = &copies[k].points(); });
+    }
+    for (const std::vector<PassPoint>* points : seen)
+        EXPECT_EQ(points, &pass.points());
+    EXPECT_EQ(pass.points().size(), pass.pointCount());
 }
 
 TEST(PassSearch, StartInstantFollowsTheCalculationDateAndTheReference) {
