@@ -1,5 +1,6 @@
 #include "predict_command.h"
 #include "command_arguments.h"
+#include "data/listing_file.h"
 #include "data/pass_table_slot.h"
 
 #include "moon_command.h"
@@ -225,9 +226,9 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
             err << "orvantis: " << search.elements[k].name
                 << ": SGP4 cannot place the satellite: " << sgp4ErrorMessage(pass.modelError) << "\n";
         if (!options.listing || !pass.hasPass()) continue;
-        out << listingHeader(options.utc, HeaderStyle::File) << "\n";
         const Listing listing = buildListing(pass, options.station.utcOffsetHours, ListingModes{});
-        for (const std::string& line : options.utc ? listing.utcLines : listing.localLines)
+        for (const std::string& line :
+             data::listingTextLines(listing, options.utc, listingHeader(options.utc, HeaderStyle::File)))
             out << line << "\n";
         if (options.dx) printCovisibility(out, pass, *options.dx, search.elements[k], options);
     }

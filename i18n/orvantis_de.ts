@@ -1086,10 +1086,6 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
         <source>To print the 24H timetable</source>
         <translation>24H-Fahrplan drucken</translation>
     </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
 </context>
 <context>
     <name>orv::ui::TFormAPropos</name>

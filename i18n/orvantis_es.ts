@@ -1086,10 +1086,6 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
         <source>To print the 24H timetable</source>
         <translation>Imprimir el horario de 24H</translation>
     </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
 </context>
 <context>
     <name>orv::ui::TFormAPropos</name>

@@ -1086,10 +1086,6 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
         <source>To print the 24H timetable</source>
         <translation>Imprimer le planning 24H</translation>
     </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
 </context>
 <context>
     <name>orv::ui::TFormAPropos</name>

@@ -1086,10 +1086,6 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
         <source>To print the 24H timetable</source>
         <translation>Stampa l&apos;orario 24H</translation>
     </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
 </context>
 <context>
     <name>orv::ui::TFormAPropos</name>

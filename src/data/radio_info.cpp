@@ -43,37 +43,6 @@ void readModeLine(const std::string& line, RadioMode& mode) {
 
 } // namespace
 
-std::optional<ModeSchedule> ModeSchedule::parse(const std::string& text) {
-    ModeSchedule schedule;
-    std::size_t position = 0;
-    while (position < text.size() && schedule.steps.size() < 8) {
-        const auto colon = text.find(':', position);
-        if (colon == std::string::npos) break;
-        const auto slash = text.find('/', colon + 1);
-        Step step;
-        if (!readInt(text.substr(position, colon - position), step.phase)) return std::nullopt;
-        step.mode = text.substr(colon + 1, slash == std::string::npos ? slash : slash - colon - 1);
-        schedule.steps.push_back(step);
-        if (slash == std::string::npos) break;
-        position = slash + 1;
-    }
-    return schedule;
-}
-
-std::string ModeSchedule::text() const {
-    std::string text;
-    for (const auto& step : steps)
-        text += std::to_string(step.phase) + ":" + step.mode + "/";
-    return text;
-}
-
-std::string ModeSchedule::modeAt(int phase256) const {
-    std::string mode;
-    for (const auto& step : steps)
-        if (step.phase <= phase256) mode = step.mode;
-    return mode;
-}
-
 SatRadioInfo readRadioInfo(const std::vector<std::string>& lines, const std::string& satelliteName) {
     SatRadioInfo info;
     auto line = std::find_if(lines.begin(), lines.end(), [&satelliteName](const std::string& l) {

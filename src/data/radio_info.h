@@ -6,7 +6,6 @@
 #include "sat_info_files.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,31 +23,13 @@ struct RadioMode {
     friend bool operator==(const RadioMode&, const RadioMode&) = default;
 };
 
-// Up to eight (phase 0..255, mode) pairs with strictly increasing phases, stored as
-// "0:B/128:J/".
-struct ModeSchedule {
-    struct Step {
-        int phase = 0;
-        std::string mode;
-        friend bool operator==(const Step&, const Step&) = default;
-    };
-    std::vector<Step> steps;
-
-    // The pairs of a stored text: pair k is the text before the k-th ":" and the text up
-    // to the following "/"; nullopt when a phase is not an integer.
-    static std::optional<ModeSchedule> parse(const std::string& text);
-    std::string text() const;
-    // The mode in force at an orbit phase; empty before the first step.
-    std::string modeAt(int phase256) const;
-};
-
 struct SatRadioInfo {
     std::array<RadioMode, 8> modes;
     std::string lastMode; // one character, or empty
     bool hasAttitude = false;
     long double attitudeLatDeg = 0; // -90..+90
     long double attitudeLonDeg = 0; // 0..360
-    std::string modeSchedule;       // stored form of the ModeSchedule
+    std::string modeSchedule;       // up to eight "phase:mode/" pairs, e.g. "0:B/128:J/"
     friend bool operator==(const SatRadioInfo&, const SatRadioInfo&) = default;
 };
 

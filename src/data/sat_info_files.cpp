@@ -139,10 +139,6 @@ bool verifInfosat(std::vector<std::string>& lines, SectionIndex& index) {
     return maintainSections(lines, index, MaintenanceMode::CanonicalHeaders);
 }
 
-bool verifInfoPlusSat(std::vector<std::string>& lines, SectionIndex& index) {
-    return maintainSections(lines, index, MaintenanceMode::CanonicalHeaders);
-}
-
 std::filesystem::path backupPath(const std::filesystem::path& path) {
     return std::filesystem::path(path.string() + ".bak");
 }

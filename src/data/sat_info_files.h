@@ -56,9 +56,8 @@ enum class MaintenanceMode {
 bool maintainSections(std::vector<std::string>& lines, SectionIndex& index,
                       MaintenanceMode mode = MaintenanceMode::CanonicalHeaders,
                       std::vector<std::string>* removedNames = nullptr);
-// The pass over the radio-mode lines and over the notes lines.
+// The pass over the radio-mode lines.
 bool verifInfosat(std::vector<std::string>& lines, SectionIndex& index);
-bool verifInfoPlusSat(std::vector<std::string>& lines, SectionIndex& index);
 
 // One of the two files in memory.
 struct SatInfoFile {

@@ -11,10 +11,6 @@ std::optional<SpanFields> listingRowFields(const std::string& row) {
                       row.substr(16, 2)};
 }
 
-std::string listingRowDate(const std::string& row) {
-    return row.substr(0, 11);
-}
-
 std::optional<DateTime> spanInstant(const SpanFields& fields) {
     const auto date = dayDateFromFields(fields.day, fields.month, fields.year);
     const auto hour = fieldInteger(fields.hour);

@@ -23,8 +23,6 @@ struct SpanFields {
 // The fields of a listing line: day in characters 1-2, month 4-6, year 8-11, hour 14-15,
 // minute 17-18; nullopt for a line too short to hold them.
 std::optional<SpanFields> listingRowFields(const std::string& row);
-// The date text of a listing line (characters 1-11: day, month, year).
-std::string listingRowDate(const std::string& row);
 
 // The minute the fields name; nullopt when one is empty or not a valid date or time.
 std::optional<DateTime> spanInstant(const SpanFields& fields);

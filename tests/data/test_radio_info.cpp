@@ -61,17 +61,6 @@ TEST(ReadRadioInfo, UnknownSatelliteOrBadAttitudeGivesNoData) {
     EXPECT_EQ(readRadioInfo(lines, "T"), SatRadioInfo{});
 }
 
-TEST(ModeSchedule, StoredFormAndPhaseLookup) {
-    const auto schedule = ModeSchedule::parse("0:B/128:J/");
-    ASSERT_TRUE(schedule);
-    EXPECT_EQ(schedule->steps.size(), 2u);
-    EXPECT_EQ(schedule->text(), "0:B/128:J/");
-    EXPECT_EQ(schedule->modeAt(127), "B");
-    EXPECT_EQ(schedule->modeAt(200), "J");
-    EXPECT_EQ(ModeSchedule::parse("10:B/")->modeAt(5), "");
-    EXPECT_FALSE(ModeSchedule::parse("x:B/"));
-}
-
 namespace {
 SatRadioInfo sampleInfo() {
     SatRadioInfo info;

@@ -51,7 +51,7 @@ TEST(MaintenancePass, TheLastSectionOfASatelliteSurvives) {
 TEST(MaintenancePass, SectionsWithoutNumbersAreToldApartByName) {
     Lines lines{"[A]", "x", "[B]", "y", "[A]", "z", "end"};
     SectionIndex index;
-    EXPECT_TRUE(verifInfoPlusSat(lines, index));
+    EXPECT_TRUE(verifInfosat(lines, index));
     EXPECT_EQ(lines, (Lines{"[B]", "y", "[A]", "z", "end"}));
 }
 

@@ -116,6 +116,9 @@ TEST(ListingModesOf, SchedulePairsAndModes) {
     EXPECT_EQ(modes.lastModeName, "J");
     EXPECT_EQ(modes.modeLetter(127), 'B');
     EXPECT_EQ(modes.modeLetter(200), 'J');
+    SatRadioInfo late;
+    late.modeSchedule = "10:B/";
+    EXPECT_EQ(listingModesOf(late).modeLetter(5), ' '); // before the first threshold
     EXPECT_EQ(modes.receiveDoppler('B', -3000).value(), -438);
     EXPECT_EQ(modes.receiveDoppler(' ', 1000).value(), 29);
 }

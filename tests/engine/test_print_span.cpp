@@ -35,7 +35,6 @@ TEST(PrintSpan, RowFields) {
     const auto fields = listingRowFields(" 5 JAN 2024  09:07   5  123");
     ASSERT_TRUE(fields);
     EXPECT_EQ(*fields, (SpanFields{" 5", "JAN", "2024", "09", "07"}));
-    EXPECT_EQ(listingRowDate(" 5 JAN 2024  09:07   5  123"), " 5 JAN 2024");
     EXPECT_FALSE(listingRowFields(" 5 JAN 2024"));
 }
 

@@ -11,12 +11,14 @@
 #include "ui/explorer/TFormInfo.h"
 #include "ui/explorer/TFormOrbit.h"
 #include "ui/explorer/TFormPRINT.h"
+#include "ui/main/MainWindowHelpers.h"
 #include "ui/main/TForm1.h"
 #include "ui/schedule/Orvantis24H.h"
 #include "ui/server/ServerPanel.h"
 
 #include "data/configuration.h"
 #include "data/doppler.h"
+#include "data/listing_file.h"
 #include "data/satellite_panel.h"
 #include "engine/countdown.h"
 #include "engine/numeric.h"
@@ -35,7 +37,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -534,13 +535,8 @@ void TForm1::MenuSaveEphClick() {
     const QString path = chooseSaveFile(this, QStringLiteral("Ephs.txt"), filter);
     if (path.isEmpty()) return;
     const bool utc = utcShown();
-    QByteArray content = currentSatelliteName_.toLatin1() + "\r\n";
-    content += translatedHeader(utc, HeaderStyle::File).toLatin1() + "\r\n";
-    for (const std::string& line : utc ? listing_.utcLines : listing_.localLines)
-        content += QByteArray::fromStdString(line) + "\r\n";
-    // The old file stays whole when the new one cannot be written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!data::saveListingFile(mainwindow::toPath(path), latin1Bytes(currentSatelliteName_), listing_, utc,
+                               latin1Bytes(translatedHeader(utc, HeaderStyle::File))))
         showMessage(this, MessageKind::Error, tr("Can't write %1").arg(path));
 }
 

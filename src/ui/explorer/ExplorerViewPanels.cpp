@@ -2,6 +2,7 @@
 // satellite's summary with its Doppler box, and the listing. They exist from the start so
 // that the other windows find their controls; the explorer view fills and shows them.
 
+#include "ui/common/DrawnIcons.h"
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/TForm1.h"
 
@@ -91,10 +92,15 @@ void TForm1::buildExplorerPanels() {
         SpeedButtonPrevious = tool("SpeedButtonPrevious", QStringLiteral("<<"), false);
         SpeedButtonDX = tool("SpeedButtonDX", QStringLiteral("DX"), true);
         SpeedButtonSurbrillance = tool("SpeedButtonSurbrillance", QStringLiteral("\u00a4"), true);
-        SpeedButtonTrack = tool("SpeedButtonTrack", QStringLiteral("T"), true);
-        SpeedButtonPrint = tool("SpeedButtonPrint", QStringLiteral("Pr"), true);
-        SpeedButtonMap = tool("SpeedButtonMap", QStringLiteral("Map"), true);
-        SpeedButtonSynchro = tool("SpeedButtonSynchro", QStringLiteral("S"), true);
+        SpeedButtonTrack = tool("SpeedButtonTrack", QString(), true);
+        SpeedButtonPrint = tool("SpeedButtonPrint", QString(), true);
+        SpeedButtonMap = tool("SpeedButtonMap", QString(), true);
+        SpeedButtonSynchro = tool("SpeedButtonSynchro", QString(), true);
+        // Pictures say what these do in every language; their hints name them.
+        SpeedButtonTrack->setIcon(trackIcon());
+        SpeedButtonPrint->setIcon(printIcon());
+        SpeedButtonMap->setIcon(mapIcon());
+        SpeedButtonSynchro->setIcon(synchroIcon());
         BitBtnClosePanelExplorer = tool("BitBtnClosePanelExplorer", QStringLiteral("X"), false);
         SpeedButtonSurbrillance->setChecked(true);
         // The tracking window comes with its own work.

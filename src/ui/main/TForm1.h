@@ -6,9 +6,10 @@
 // Each concern has its file: TForm1.cpp (construction, menus, language, views, quitting),
 // TForm1InitialisationPanel.cpp (station fields, groups, satellite lists),
 // TForm1PassTable.cpp (the rows and their countdown), TForm1Configuration.cpp (settings),
-// explorer/ExplorerView*.cpp (the explorer view), RotatorLink.cpp, ServerLink.cpp,
-// MapLink.cpp, HfBeamLink.cpp, TForm1Web.cpp and TForm1Safeguards.cpp. A window that
-// follows the live pass connects to cycle()'s secondElapsed() or minuteElapsed().
+// explorer/ExplorerView*.cpp (the explorer view), dx/MainWindowDxHost.cpp, RotatorLink.cpp,
+// ServerLink.cpp, MapLink.cpp, HfBeamLink.cpp, MoonSunLink.cpp, TForm1Schedule.cpp,
+// TForm1Help.cpp, TForm1Web.cpp and TForm1Safeguards.cpp. A window that follows the live
+// pass connects to cycle()'s secondElapsed() or minuteElapsed().
 
 #include "data/configuration.h"
 #include "data/radio_info.h"

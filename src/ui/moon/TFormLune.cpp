@@ -212,6 +212,7 @@ void TFormLune::retranslateUi() {
     LabelCoverage->setText(tr("CURRENT EME COVERAGE"));
     ButtonRedraw->setText(tr("Redraw"));
     showListingTexts();
+    showTrackHint();
 }
 
 DateTime TFormLune::nowUtc() const {
@@ -366,6 +367,11 @@ void TFormLune::TimersecondeTimer() {
         rotator.target = {live.azimuthDeg, live.elevationDeg};
         rotator.driveRotator();
     }
+    showTrackHint();
+    if (isVisible()) TimerSeconde->start();
+}
+
+void TFormLune::showTrackHint() {
     if (trackingOn_)
         SpeedButtonTrackLune->setToolTip(tr("Tracking is running"));
     else if (SpeedButtonTrackLune->isEnabled())
@@ -373,7 +379,6 @@ void TFormLune::TimersecondeTimer() {
     else
         SpeedButtonTrackLune->setToolTip(
             tr("Tracking not available because no antenna chosen or Moon not visible"));
-    if (isVisible()) TimerSeconde->start();
 }
 
 void TFormLune::showDopplerTexts(std::optional<LiveRangeRates> rates) {

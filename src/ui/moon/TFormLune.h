@@ -65,6 +65,7 @@ private:
     void publishLine(const MoonPosition& live, bool visible, std::optional<LiveRangeRates> rates);
     void setVisibleColours(bool visible);
     void switchTrackingOff();
+    void showTrackHint(); // the tracking button's hint for its state
     QString instantText(DateTime utc) const;
     DateTime nowUtc() const;
 

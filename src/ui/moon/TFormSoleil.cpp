@@ -58,6 +58,7 @@ void TFormSoleil::retranslateUi() {
     LabelAzimut->setText(tr("Azimuth"));
     LabelElevation->setText(tr("Elevation"));
     SpeedButtonTrackSoleil->setText(tr("Track"));
+    showTrackHint();
 }
 
 void TFormSoleil::showEvent(QShowEvent* event) {
@@ -104,6 +105,11 @@ void TFormSoleil::TimerSoleilTimer() {
         rotator.target = {position_.azimuthDeg, position_.elevationDeg};
         rotator.driveRotator();
     }
+    showTrackHint();
+    if (isVisible()) TimerSoleil->start();
+}
+
+void TFormSoleil::showTrackHint() {
     if (!SpeedButtonTrackSoleil->isEnabled())
         SpeedButtonTrackSoleil->setToolTip(
             tr("Tracking not available because no antenna chosen or Sun not visible"));
@@ -111,7 +117,6 @@ void TFormSoleil::TimerSoleilTimer() {
         SpeedButtonTrackSoleil->setToolTip(tr("Tracking is running"));
     else
         SpeedButtonTrackSoleil->setToolTip(host_.trackHint());
-    if (isVisible()) TimerSoleil->start();
 }
 
 void TFormSoleil::SpeedButtonTrackSoleilClick() {

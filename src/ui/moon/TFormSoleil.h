@@ -34,6 +34,7 @@ protected:
 
 private:
     void switchTrackingOff();
+    void showTrackHint(); // the tracking button's hint for its state
 
     MoonSunHost& host_;
     SunTrackPosition position_;

@@ -1,5 +1,6 @@
 #include "ui/schedule/Orvantis24H.h"
 
+#include "ui/common/DrawnIcons.h"
 #include "ui/common/HintColours.h"
 #include "ui/common/TextBridge.h"
 #include "ui/common/WindowPlacement.h"
@@ -127,7 +128,7 @@ TForm24H::TForm24H(ScheduleHost& host, double displayScale, QWidget* parent)
     SpeedButtonMoins24 = button("SpeedButtonMoins24", QStringLiteral("-24"));
     SpeedButtonPlus24 = button("SpeedButtonPlus24", QStringLiteral("+24"));
     SpeedButtonPrint = button("SpeedButtonPrint", QString());
-    SpeedButtonPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    SpeedButtonPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), printIcon()));
 
     printWindow_ = new TFormPrint24H([this] { return ScheduleText(); }, this);
 
@@ -251,7 +252,6 @@ void TForm24H::showLabels() {
 void TForm24H::retranslateUi() {
     setWindowTitle(tr("ORVANTIS - 24 HOUR TIMETABLE"));
     SpeedButtonPrint->setToolTip(tr("To print the 24H timetable"));
-    if (SpeedButtonPrint->icon().isNull()) SpeedButtonPrint->setText(tr("Print"));
     showLabels();
 }
 

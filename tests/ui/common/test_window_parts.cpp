@@ -1,6 +1,8 @@
 // The pieces around the windows: the choice of the program directory, the first-start
-// copy of the sample elements, the coloured hints and the yes/no dialog.
+// copy of the sample elements, the coloured hints, the yes/no dialog and the buttons'
+// pictures.
 
+#include "ui/common/DrawnIcons.h"
 #include "ui/common/HintColours.h"
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/main/ProgramDirectory.h"
@@ -31,6 +33,7 @@ private slots:
     void aLockLeftByACrashIsTakenOver();
     void hintsTakeTheColourOfTheirSource();
     void dialogEndsOnlyThroughItsButtons();
+    void drawnIconsAreDistinctPicturesAtEverySize();
 };
 
 void TestWindowParts::programDirectory_data() {
@@ -157,6 +160,29 @@ void TestWindowParts::dialogEndsOnlyThroughItsButtons() {
     QVERIFY(!dialog.isVisible());
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>("ButtonNo")->click(); });
     QCOMPARE(dialog.ask("Again ?"), 0);
+}
+
+// Each picture fills a fair part of its square at every size, and no two look alike.
+void TestWindowParts::drawnIconsAreDistinctPicturesAtEverySize() {
+    const std::pair<const char*, QIcon> icons[] = {{"map", orv::ui::mapIcon()},
+                                                   {"print", orv::ui::printIcon()},
+                                                   {"track", orv::ui::trackIcon()},
+                                                   {"synchro", orv::ui::synchroIcon()}};
+    for (const int size : {16, 32, 48}) {
+        QList<QImage> drawn;
+        for (const auto& [name, icon] : icons) {
+            const QImage image = icon.pixmap(size, size).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            int opaque = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    opaque += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+            QVERIFY2(opaque > size * size / 10, name);
+            for (const QImage& other : drawn)
+                QVERIFY2(image != other, name);
+            drawn << image;
+        }
+    }
 }
 
 QTEST_MAIN(TestWindowParts)
