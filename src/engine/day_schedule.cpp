@@ -149,8 +149,8 @@ std::string hourMinuteText(DateTime time) {
 }
 
 std::optional<PassWindow> nextPassWindow(const ElementSet& elements, const Station& station,
-                                         DateTime startUtc) {
-    const PassInfo pass = searchPass(elements, station, startUtc, startUtc, 0);
+                                         DateTime startUtc, OrbitModel model) {
+    const PassInfo pass = searchPass(elements, station, startUtc, startUtc, 0, model);
     if (!pass.hasPass()) return std::nullopt;
     return PassWindow{pass.aosUtc, pass.losUtc};
 }

@@ -5,6 +5,7 @@
 
 #include "calendar.h"
 #include "element_set.h"
+#include "orbit_track.h"
 #include "slot_count.h"
 #include "station.h"
 
@@ -111,8 +112,8 @@ std::vector<std::string> ScheduleText(const DaySchedule& schedule, const std::st
 // "HH:MM" of a date-time, to the nearest minute.
 std::string hourMinuteText(DateTime time);
 
-// The engine's prediction for one satellite from a start instant.
+// The engine's prediction for one satellite from a start instant, with the orbit model chosen.
 std::optional<PassWindow> nextPassWindow(const ElementSet& elements, const Station& station,
-                                         DateTime startUtc);
+                                         DateTime startUtc, OrbitModel model = OrbitModel::BuiltIn);
 
 } // namespace orv

@@ -26,6 +26,12 @@ CommandResult predict(std::vector<std::string> args, const MapRenderer& renderMa
     return {code, out.str(), err.str()};
 }
 
+// The command with a test's common arguments and a few more.
+CommandResult predictWith(std::vector<std::string> args, const std::vector<std::string>& extra) {
+    args.insert(args.end(), extra.begin(), extra.end());
+    return predict(args);
+}
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
@@ -85,17 +91,12 @@ TEST(PredictCommand, DxListingFollowsEachListing) {
     const std::vector<std::string> base = {
         "--elements",  sampleFile,    "--station", "JN18CU",           "--utc-offset", "1",
         "--satellite", "ISS (ZARYA)", "--at",      "2018-01-21 12:00", "--listing"};
-    const auto withArgs = [&](std::vector<std::string> extra) {
-        std::vector<std::string> args = base;
-        args.insert(args.end(), extra.begin(), extra.end());
-        return predict(args);
-    };
-    const CommandResult alone = withArgs({});
+    const CommandResult alone = predictWith(base, {});
     ASSERT_EQ(alone.code, exitOk) << alone.err;
     const auto listing = lines(alone.out);
 
     // A DX at the station's own locator hears the whole pass, minute for minute.
-    const CommandResult same = withArgs({"--dx", "JN18CU"});
+    const CommandResult same = predictWith(base, {"--dx", "JN18CU"});
     ASSERT_EQ(same.code, exitOk) << same.err;
     const auto out = lines(same.out);
     const std::size_t passMinutes = listing.size() - 2;
@@ -107,12 +108,13 @@ TEST(PredictCommand, DxListingFollowsEachListing) {
         EXPECT_EQ(dxLine.substr(19, 17), listing[2 + k].substr(19, 17)) << "elevation, azimuth and range";
     }
     // The same place given by coordinates.
-    const CommandResult byCoordinates = withArgs({"--dx-latitude", "48.854", "--dx-longitude", "2.208"});
+    const CommandResult byCoordinates =
+        predictWith(base, {"--dx-latitude", "48.854", "--dx-longitude", "2.208"});
     ASSERT_EQ(byCoordinates.code, exitOk) << byCoordinates.err;
     EXPECT_EQ(lines(byCoordinates.out).size(), out.size());
 
     // New Zealand never shares a pass over Paris.
-    const CommandResult far = withArgs({"--dx", "RE78IR", "--dx-altitude", "100"});
+    const CommandResult far = predictWith(base, {"--dx", "RE78IR", "--dx-altitude", "100"});
     ASSERT_EQ(far.code, exitOk) << far.err;
     const auto farOut = lines(far.out);
     ASSERT_EQ(farOut.size(), listing.size() + 1);
@@ -182,17 +184,12 @@ TEST(PredictCommand, ModelOptionChoosesTheOrbitModel) {
     const std::vector<std::string> base = {"--elements",  sampleFile,         "--station",   "JN18CU",
                                            "--satellite", "ISS (ZARYA)",      "--satellite", "OSNSAT",
                                            "--at",        "2018-01-21 12:00", "--listing"};
-    const auto withArgs = [&](std::vector<std::string> extra) {
-        std::vector<std::string> args = base;
-        args.insert(args.end(), extra.begin(), extra.end());
-        return predict(args);
-    };
-    const CommandResult builtIn = withArgs({});
+    const CommandResult builtIn = predictWith(base, {});
     ASSERT_EQ(builtIn.code, exitOk) << builtIn.err;
-    EXPECT_EQ(withArgs({"--model", "builtin"}).out, builtIn.out);
+    EXPECT_EQ(predictWith(base, {"--model", "builtin"}).out, builtIn.out);
     EXPECT_TRUE(builtIn.err.empty());
 
-    const CommandResult sgp4 = withArgs({"--model", "sgp4"});
+    const CommandResult sgp4 = predictWith(base, {"--model", "sgp4"});
     ASSERT_EQ(sgp4.code, exitOk) << sgp4.err;
     const auto out = lines(sgp4.out), builtInOut = lines(builtIn.out);
     ASSERT_GE(out.size(), 4u);

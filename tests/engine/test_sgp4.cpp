@@ -7,6 +7,8 @@
 #include "engine/sgp4.h"
 #include "engine/sgp4_frames.h"
 
+#include "command_output.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -186,14 +187,7 @@ namespace {
 
 // Runs a Python snippet with Debian's python3-sgp4 and returns what it prints.
 std::string runPython(const std::string& script) {
-    const std::string command = "/usr/bin/python3 -c '" + script + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    if (!pipe) return output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-        output.append(buffer, n);
-    return output;
+    return orv::test::commandOutput("/usr/bin/python3 -c '" + script + "'");
 }
 
 VerificationCase caseOf(const std::string& catalogNumber) {

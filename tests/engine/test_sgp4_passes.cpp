@@ -6,6 +6,7 @@
 #include "engine/numeric.h"
 #include "engine/pass.h"
 
+#include "command_output.h"
 #include "engine_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,16 +39,6 @@ std::vector<Station> generatorStations() {
         stations.push_back(s);
     }
     return stations;
-}
-
-std::string runCommand(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    if (!pipe) return output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-        output.append(buffer, n);
-    return output;
 }
 
 // The element sets of a file of name and two lines per satellite.
@@ -103,8 +93,8 @@ TEST(Sgp4Passes, AosAndLosMatchPythonSgp4ForLowAndDeepSpaceOrbits) {
         char arguments[64];
         std::snprintf(arguments, sizeof arguments, " %d %d %d %d %d", run.year, run.month, run.day, run.hour,
                       run.minute);
-        std::istringstream reference(runCommand("/usr/bin/python3 " + sourceDir +
-                                                "/tests/engine/sgp4_passes.py " + run.file + arguments));
+        std::istringstream reference(commandOutput("/usr/bin/python3 " + sourceDir +
+                                                   "/tests/engine/sgp4_passes.py " + run.file + arguments));
         const DateTime start = DateTime::fromCivil(run.year, run.month, run.day, run.hour, run.minute);
         int passes = 0, errors = 0;
         for (const ElementSet& set : sets) {

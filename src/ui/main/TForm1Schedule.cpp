@@ -44,7 +44,8 @@ void TForm1::createScheduleWindow() {
     };
     // The chart's own searches leave the pass table's passes as they are.
     host->prediction = [this](int slot, DateTime startUtc) {
-        return nextPassWindow(search_.elements[static_cast<std::size_t>(slot)], search_.station, startUtc);
+        return nextPassWindow(search_.elements[static_cast<std::size_t>(slot)], search_.station, startUtc,
+                              search_.model);
     };
     host->running = [this] { return cycle_->running(); };
     host->utc = [this] { return utcShown(); };

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <vector>
+
 using namespace orv;
 using namespace orv::ui;
 using orv::test::Recorder;
@@ -109,14 +111,25 @@ private slots:
     }
 
     void theSharedMinutesComeFromTheMainWindowsOrbitModel() {
-        FakeHost sgp4(OrbitModel::Sgp4);
-        QVERIFY(sgp4.pass.hasPass());
-        TFormDX window(sgp4);
-        window.loadSettings(dxAt("JN18CU", "48.85417", "2.208333"), 1);
-        window.show();
-        QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
-        // The station's own place hears the whole SGP4 pass.
-        QCOMPARE(static_cast<std::size_t>(listing(window).size()), sgp4.pass.points().size());
+        // The same DX beside a main window of each model: each listing is its own model's pass.
+        std::vector<QStringList> listings;
+        for (const OrbitModel model : {OrbitModel::BuiltIn, OrbitModel::Sgp4}) {
+            FakeHost host(model);
+            QVERIFY(host.pass.hasPass());
+            TFormDX window(host);
+            window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
+            window.show();
+            QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
+            // The station's own place hears the whole pass.
+            const QStringList lines = listing(window);
+            QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points().size());
+            QCOMPARE(lines.front().left(22),
+                     QString::fromLatin1(
+                         FormatCovisibilityRow(host.pass.aosUtc, host.pass.points().front(), false, 1))
+                         .left(22));
+            listings.push_back(lines);
+        }
+        QVERIFY(listings[0] != listings[1]);
     }
 
     void aLocatorTypedListsTheSharedMinutesAndSurvivesARestart() {

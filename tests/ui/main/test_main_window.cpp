@@ -3,6 +3,7 @@
 
 #include "../ui_test_support.h"
 #include "../window_fixture.h"
+#include "ui/schedule/Orvantis24H.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,8 +16,14 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 using orv::test::WindowHarness;
 
@@ -562,6 +569,17 @@ void TestMainWindow::theOrbitModelDrivesEveryRowAndIsKept() {
         const orv::PassPoint builtInAos = w.passInfo(1).points().front();
         QVERIFY(h.edit("Edit2")->text().startsWith("OSNSAT     :"));
         QCOMPARE(w.passInfo(2).modelError, orv::Sgp4Error::None);
+        auto* chartButton = h.find<QToolButton>("SpeedButton24h");
+        QTest::mouseClick(chartButton, Qt::LeftButton);
+        const auto chartMinutes = [&w] {
+            std::vector<std::pair<long long, long long>> minutes;
+            for (const orv::SchedulePass& p : w.scheduleWindow()->schedule().rows[1].passes)
+                minutes.emplace_back(std::llround(p.aosLocal.days * 1440),
+                                     std::llround(p.losLocal.days * 1440));
+            return minutes;
+        };
+        const auto builtInChart = chartMinutes();
+        QVERIFY(!builtInChart.empty());
 
         // SGP4: the debris's row says that the model cannot place it, and why.
         action(w, "MenuInitialisation")->trigger();
@@ -575,6 +593,18 @@ void TestMainWindow::theOrbitModelDrivesEveryRowAndIsKept() {
         QVERIFY(iss.hasPass());
         // The ISS's pass now comes from SGP4 too.
         QVERIFY(iss.points().front().altitudeKmTimes10 != builtInAos.altitudeKmTimes10);
+        // So do the 24-hour chart's: the ISS's pass is one of its bars, the debris has none.
+        QTest::mouseClick(chartButton, Qt::LeftButton);
+        const orv::DaySchedule& chart = w.scheduleWindow()->schedule();
+        const auto sameMinute = [](orv::DateTime local, orv::DateTime utc) {
+            return std::llround((local.days - 1.0L / 24 - utc.days) * 1440) == 0; // UTC+1
+        };
+        QVERIFY(std::any_of(
+            chart.rows[1].passes.begin(), chart.rows[1].passes.end(), [&](const orv::SchedulePass& p) {
+                return sameMinute(p.aosLocal, iss.aosUtc) && sameMinute(p.losLocal, iss.losUtc);
+            }));
+        QVERIFY(chart.rows[2].passes.empty());
+        QVERIFY(chartMinutes() != builtInChart);
         w.quitWithoutQuestion();
     }
     QVERIFY(fileLines(ini).contains("ORBIT_MODEL=SGP4"));
