@@ -1,7 +1,12 @@
 #pragma once
-// Key tables that the reading and the writing of Orvantis.ini share.
+// The keys of Orvantis.ini, each listed once with its read and its write, in the order
+// the file is written. The reader looks a line's key up in this list; the writer walks it.
 
 #include "configuration.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace orv::data::keys {
 
@@ -50,5 +55,40 @@ inline const SerialKeys serialKeys[] = {
     {&Configuration::trakbox, "[TRAKBOX]", "PORT_TKB", "", "", "", "STEP_TKB", 0, 5, "AZOFFSET_TKB",
      "ELOFFSET_TKB", 15, "TESTAZ_TKB", "TESTEL_TKB", RotatorInterface::TrakBox},
 };
+
+// What reading a value may need beyond the record.
+struct KeyReader {
+    Configuration& config;
+    const ReadEnvironment& environment;
+    ReadReport& report;
+
+    bool canOpen(const std::string& path) const;
+    // A decimal number with the system's separator.
+    std::string decimal(const std::string& value) const;
+    // A path that cannot be opened is reported and dropped.
+    std::string testedPath(const std::string& value);
+};
+
+// What writing a value may need beyond the record.
+struct KeyWriter {
+    const Configuration& config;
+    int daylightStateNow; // the daylight-saving state at the moment of writing
+};
+
+// One key. A numbered key stands for KEY1..KEYn, its number given to read and write; a
+// banner ("[MAP]") is a line of its own, written and never read.
+struct KeyRow {
+    std::string key;
+    std::size_t numbered = 0; // n for KEY1..KEYn; 0 for the key itself
+    // Takes a line's value into the record; empty for a key that is only written.
+    std::function<void(KeyReader&, std::size_t number, const std::string& value)> read;
+    // The values written, one line each; none leaves the key out of the file.
+    std::function<std::vector<std::string>(const KeyWriter&, std::size_t number)> write;
+
+    bool isBanner() const { return !key.empty() && key[0] == '['; }
+};
+
+// Every key of the file in the order of writing, banner first.
+const std::vector<KeyRow>& configurationKeys();
 
 } // namespace orv::data::keys

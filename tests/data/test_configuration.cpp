@@ -1,4 +1,5 @@
 #include "data/configuration.h"
+#include "data/configuration_keys.h"
 #include "data/secret_store.h"
 #include "data/text_file.h"
 #include "temp_dir.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 
 using namespace orv::data;
@@ -192,6 +194,26 @@ TEST(Configuration, WriterEmitsSectionBannersInOrder) {
                                         "[KCT]", "[HAMLIB]", "[RADIO]", "[ALERTS]", "[MAP]"}));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "TIME_ZONE=1"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "DISPLAY_DX=401,302,456,447,"), lines.end());
+}
+
+// A key written without a reader would lose its setting at the next start; two readers
+// of one key would leave one of them dead.
+TEST(Configuration, EveryWrittenKeyHasOneReader) {
+    std::map<std::string, int> readers;
+    std::vector<std::string> written;
+    for (const auto& row : keys::configurationKeys()) {
+        if (row.isBanner()) {
+            EXPECT_FALSE(row.read) << row.key;
+            continue;
+        }
+        ASSERT_TRUE(row.write) << row.key;
+        written.push_back(row.key);
+        if (row.read) ++readers[row.key];
+    }
+    for (const auto& [key, count] : readers)
+        EXPECT_EQ(count, 1) << key;
+    for (const auto& key : written)
+        EXPECT_EQ(readers.count(key), 1u) << key;
 }
 
 TEST(Configuration, ValuesNeverBreakALine) {
