@@ -79,7 +79,7 @@ void BM_SearchMinute(benchmark::State& state) {
     std::size_t k = 0;
     for (auto _ : state) {
         if (propagator.moveTo(offsets[k])) screen.renew(propagator);
-        benchmark::DoNotOptimize(screen.darkMinutes(propagator));
+        benchmark::DoNotOptimize(screen.verdict(propagator));
         k = k + 1 == offsets.size() ? 0 : k + 1;
     }
 }
@@ -96,7 +96,8 @@ void BM_Search48HoursLowOrbit(benchmark::State& state) {
 }
 BENCHMARK(BM_Search48HoursLowOrbit)->Unit(benchmark::kMicrosecond);
 
-// Extraction and pass search of 15 slots, as the explorer start does them.
+// Extraction and pass search of 15 slots, as the explorer start does them, with the points of
+// the first slot: the listing the explorer shows at start.
 void BM_Full15SlotStart(benchmark::State& state) {
     Catalogue catalogue =
         std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(sampleFile)), {}, nullptr));
@@ -111,25 +112,39 @@ void BM_Full15SlotStart(benchmark::State& state) {
         for (int slot = 1; slot <= 15; ++slot) {
             search.elements[slot] =
                 std::get<ElementSet>(extractElementSet(catalogue.keptLines, names[slot - 1]));
-            benchmark::DoNotOptimize(search.visi_sat(slot));
+            const PassInfo pass = search.visi_sat(slot);
+            if (slot == 1) benchmark::DoNotOptimize(pass.points().data());
         }
     }
 }
 BENCHMARK(BM_Full15SlotStart)->Unit(benchmark::kMillisecond);
 
-// 15 slots of geostationary satellites in view of the station for the whole 48 hours:
-// the 14 the file has over the Indian Ocean and the Pacific, the first one twice.
-void BM_Full15SlotStartGeostationary(benchmark::State& state) {
-    Catalogue catalogue =
-        std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(highOrbitFile)), {}, nullptr));
+// The station of the geostationary benchmarks, and the satellites of the file in its view for
+// the whole 48 hours: the 14 over the Indian Ocean and the Pacific.
+Station geostationaryStation() {
     Station station;
     station.longitudeWestDeg = -90;
     station.minElevationDeg = -5;
+    return station;
+}
+
+std::vector<std::string> geostationaryInView(Catalogue& catalogue) {
     std::vector<std::string> inView;
     for (const CatalogueEntry& entry : catalogue.entries) {
         const auto set = std::get<ElementSet>(extractElementSet(catalogue.keptLines, entry.name));
-        if (searchPass(set, station, start, start, 5).points.size() == 2878) inView.push_back(entry.name);
+        if (searchPass(set, geostationaryStation(), start, start, 5).pointCount() == 2878)
+            inView.push_back(entry.name);
     }
+    return inView;
+}
+
+// 15 slots of geostationary satellites in view (the first one twice), with the points of the
+// first slot: the listing the explorer shows at start.
+void BM_Full15SlotStartGeostationary(benchmark::State& state) {
+    Catalogue catalogue =
+        std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(highOrbitFile)), {}, nullptr));
+    const Station station = geostationaryStation();
+    const std::vector<std::string> inView = geostationaryInView(catalogue);
     Clock clock;
     clock.set(start);
     std::size_t points = 0;
@@ -140,12 +155,28 @@ void BM_Full15SlotStartGeostationary(benchmark::State& state) {
         for (int slot = 1; slot <= slotCount; ++slot) {
             const std::string& name = inView[static_cast<std::size_t>(slot - 1) % inView.size()];
             search.elements[slot] = std::get<ElementSet>(extractElementSet(catalogue.keptLines, name));
-            points += search.visi_sat(slot).points.size();
+            const PassInfo pass = search.visi_sat(slot);
+            if (slot == 1) points = pass.points().size();
         }
     }
-    state.SetLabel(std::to_string(inView.size()) + " satellites, " + std::to_string(points) + " points");
+    state.SetLabel(std::to_string(inView.size()) + " satellites, " + std::to_string(points) +
+                   " points shown");
 }
 BENCHMARK(BM_Full15SlotStartGeostationary)->Unit(benchmark::kMillisecond);
+
+// One geostationary slot's search and the points of its 48-hour listing, as the explorer
+// shows them when the slot is chosen.
+void BM_GeostationaryListingPoints(benchmark::State& state) {
+    Catalogue catalogue =
+        std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(highOrbitFile)), {}, nullptr));
+    const std::string name = geostationaryInView(catalogue).front();
+    const auto set = std::get<ElementSet>(extractElementSet(catalogue.keptLines, name));
+    std::size_t points = 0;
+    for (auto _ : state)
+        points = searchPass(set, geostationaryStation(), start, start, 5).points().size();
+    state.SetLabel(std::to_string(points) + " points");
+}
+BENCHMARK(BM_GeostationaryListingPoints)->Unit(benchmark::kMillisecond);
 
 void BM_ReadElementFile3000Lines(benchmark::State& state) {
     const std::string bytes = readFile(catalogueFile);

@@ -100,14 +100,16 @@ void BM_FullCoverageOf15MinutePass(benchmark::State& state) {
     PassInProgress scene;
     // Fifteen minutes of the ground track as pass points.
     PassInfo pass;
+    std::vector<PassPoint> points;
     for (std::size_t k = 0; k < 15; ++k) {
         const TrackPoint& t = scene.snapshot->track.points[k];
         PassPoint p;
         p.latDeg = t.latDeg;
         p.lonWest180 = t.lonWest180;
         p.altitudeKmTimes10 = t.radiusKmTimes10 - constants::earthRadiusKm * 10;
-        pass.points.push_back(p);
+        points.push_back(p);
     }
+    pass.setPoints(std::move(points));
     MapFeed feed = scene.snapshot->feed;
     feed.pass = &pass;
     MapSettings settings;

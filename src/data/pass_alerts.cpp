@@ -14,6 +14,12 @@ long long minuteKey(DateTime instant) {
 
 } // namespace
 
+bool alertWindowOpen(DateTime aosUtc, DateTime losUtc, DateTime nowUtc, int warningMinutes) {
+    // The last visible minute is the pass's: LOS comes at its end.
+    return (aosUtc.days - nowUtc.days) * minutesPerDay <= warningMinutes &&
+           (losUtc.days - nowUtc.days) * minutesPerDay + 1 > 0;
+}
+
 std::vector<Alert> PassAlerts::due(DateTime nowUtc, const std::vector<AlertPass>& passes,
                                    int warningMinutes) {
     std::vector<Alert> alerts;

@@ -24,6 +24,10 @@ struct AlertPass {
 
 enum class AlertKind { Warning, Aos, Los };
 
+// Whether a pass of these times can raise its warning or AOS alert now: callers leave the
+// other passes out (and need not work out their details).
+bool alertWindowOpen(DateTime aosUtc, DateTime losUtc, DateTime nowUtc, int warningMinutes);
+
 struct Alert {
     AlertKind kind;
     AlertPass pass;

@@ -33,8 +33,9 @@ CovisibilityRun ComputeCovisibility(const Station& dx, const ElementSet& element
 
     const auto kept = static_cast<std::size_t>(minutesLeft - firstMinute);
     run.startUtc = dxPass.aosUtc;
-    run.rows.assign(dxPass.points.begin(), dxPass.points.begin() + static_cast<std::ptrdiff_t>(
-                                                                       std::min(kept, dxPass.points.size())));
+    const std::vector<PassPoint>& points = dxPass.points();
+    run.rows.assign(points.begin(),
+                    points.begin() + static_cast<std::ptrdiff_t>(std::min(kept, points.size())));
     return run;
 }
 
@@ -58,7 +59,7 @@ Covisibility::Outcome Covisibility::begin(const PassInfo& pass, const Station& d
     elements_ = elements;
     model_ = model;
     passStartUtc_ = pass.aosUtc;
-    passEndUtc_ = pass.aosUtc.plusDays(static_cast<long double>(pass.points.size()) * minuteDays);
+    passEndUtc_ = pass.aosUtc.plusDays(static_cast<long double>(pass.pointCount()) * minuteDays);
     windowIndex_ = 0;
     windowStarts_[0] = passStartUtc_;
     return search(false);

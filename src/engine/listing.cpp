@@ -86,7 +86,7 @@ Listing buildListing(const PassInfo& pass, long double utcOffsetHours, const Lis
     Listing listing;
     DateTime local = pass.aosUtc.plusDays(utcOffsetHours / 24);
     DateTime utc = pass.aosUtc;
-    for (const PassPoint& point : pass.points) {
+    for (const PassPoint& point : pass.points()) {
         const bool eclipsed = pointEclipsed(point, local, utcOffsetHours);
         listing.anyEclipse = listing.anyEclipse || eclipsed;
         listing.localLines.push_back(listingLine(point, local, eclipsed, modes));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 
 namespace orv {
 
@@ -138,79 +139,127 @@ PassRow modelErrorRow(const std::string& name, Sgp4Error error) {
     return {rowNamePrefix(name) + (error == Sgp4Error::Decayed ? "decayed" : "invalid"), RowColour::Silver};
 }
 
+struct PassInfo::PointStore {
+    std::once_flag computed;
+    std::function<std::vector<PassPoint>()> compute;
+    std::vector<PassPoint> points;
+};
+
+const std::vector<PassPoint>& PassInfo::points() const {
+    static const std::vector<PassPoint> none;
+    if (!store_) return none;
+    std::call_once(store_->computed, [this] {
+        if (store_->compute) store_->points = store_->compute();
+        store_->compute = nullptr;
+    });
+    return store_->points;
+}
+
+void PassInfo::setPoints(std::vector<PassPoint> points) {
+    pointCount_ = points.size();
+    store_ = std::make_shared<PointStore>();
+    store_->points = std::move(points);
+}
+
+void PassInfo::setPointSource(std::size_t count, std::function<std::vector<PassPoint>()> compute) {
+    pointCount_ = count;
+    store_ = std::make_shared<PointStore>();
+    store_->compute = std::move(compute);
+}
+
 namespace {
 
-// The built-in model's search: the screen leaves out the minutes that provably cannot be
-// in view, and the output is the same as stepping every minute.
-PassInfo screenedSearch(const ElementSet& elements, const Station& station, const CalendarTime& runStart) {
-    const long double stepDays = searchStepMinutes / 1440;
+// The points of a pass the screened search found: minute aos of the run and the count
+// after it, stepped again from the run's start (the orientation renewals depend on every
+// minute before), with the full position from two minutes before AOS for the range rate.
+std::vector<PassPoint> passPoints(const ElementSet& elements, const Station& station,
+                                  const CalendarTime& runStart, std::size_t aos, std::size_t count) {
     const std::vector<long double>& offsets = searchOffsets();
-
     Propagator propagator;
-    propagator.setup(elements, station, runStart, stepDays);
+    propagator.setup(elements, station, runStart, searchStepMinutes / 1440);
+    std::vector<PassPoint> points;
+    points.reserve(count);
+    for (std::size_t k = 0; k < aos + count; ++k) {
+        propagator.moveTo(offsets[k]);
+        if (k + rangeRateHistory < aos) continue;
+        propagator.place();
+        propagator.rangeAndElevation();
+        if (k < aos) continue;
+        propagator.remainingLookAngles();
+        points.push_back(passPointOf(propagator.position()));
+    }
+    return points;
+}
+
+// The built-in model's search: the screen settles most minutes, in or out of view, and
+// only the others get the exact elevation; the points wait for their first use.
+PassInfo screenedSearch(const ElementSet& elements, const Station& station, const CalendarTime& runStart) {
+    const std::vector<long double>& offsets = searchOffsets();
+    Propagator propagator;
+    propagator.setup(elements, station, runStart, searchStepMinutes / 1440);
     VisibilityScreen screen(propagator, station.minElevationDeg);
 
-    // Every minute is stepped (time, mean anomaly, orientation renewals), but only the
-    // minutes the screen cannot rule out, and the two before them (their ranges give the
-    // range rate), get the full position. A renewal voids what the screen said about the
-    // renewal minute and the one after it.
+    // Every minute is stepped (time, mean anomaly, orientation renewals). A renewal voids
+    // what the screen said about the renewal minute and the one after it.
     PassInfo pass;
-    long double losDayNumber = 0, losDayFraction = 0;
-    std::size_t darkUntil = 0; // minutes before it are certainly below the minimum elevation
+    std::size_t darkUntil = 0, litUntil = 0; // minutes before them are certainly out of, in view
     std::size_t renewedAt = offsets.size();
-    bool fullBefore1 = false, fullBefore2 = false; // minutes k - 1 and k - 2 had the full position
+    std::size_t aos = 0, count = 0;
+    long double losDayNumber = 0, losDayFraction = 0;
     for (std::size_t k = 0; k < offsets.size(); ++k) {
         if (propagator.moveTo(offsets[k])) {
             screen.renew(propagator);
             renewedAt = k;
         }
-        if (renewedAt == k || renewedAt + 1 == k) darkUntil = std::min(darkUntil, k);
-        // Once a pass has begun every minute up to its end needs the full position.
-        if (!pass.hasPass() && darkUntil < k + rangeRateHistory + 1)
-            darkUntil = std::max(darkUntil, k + static_cast<std::size_t>(screen.darkMinutes(propagator)));
-
-        const bool full = darkUntil < k + rangeRateHistory + 1;
-        bool visible = false;
-        if (full) {
-            propagator.place();
-            propagator.rangeAndElevation();
-            visible = !(propagator.position().elevationDeg < station.minElevationDeg);
+        if (k < static_cast<std::size_t>(primingSteps)) continue;
+        if (renewedAt == k || renewedAt + 1 == k) {
+            darkUntil = std::min(darkUntil, k);
+            litUntil = std::min(litUntil, k);
         }
-        const bool considered = k >= static_cast<std::size_t>(primingSteps);
-        if (!visible || !considered) {
-            if (pass.hasPass()) break;
-        } else if (pass.points.size() < maxPassPoints) {
-            if (!fullBefore1 || !fullBefore2) {
-                // The range rate needs the two previous ranges: step again from the start.
-                propagator.setup(elements, station, runStart, stepDays);
-                for (std::size_t i = 0; i <= k; ++i) {
-                    propagator.moveTo(offsets[i]);
-                    if (i + rangeRateHistory < k) continue;
-                    propagator.place();
-                    propagator.rangeAndElevation();
-                }
+        bool visible = k < litUntil;
+        if (!visible && k >= darkUntil) {
+            const VisibilityScreen::Verdict verdict = screen.verdict(propagator);
+            darkUntil = k + static_cast<std::size_t>(verdict.dark);
+            litUntil = k + static_cast<std::size_t>(verdict.lit);
+            visible = k < litUntil;
+            if (!visible && k >= darkUntil) {
+                propagator.place();
+                propagator.rangeAndElevation();
+                visible = !(propagator.position().elevationDeg < station.minElevationDeg);
             }
-            propagator.remainingLookAngles();
-            const SatPosition& position = propagator.position();
-            if (!pass.hasPass()) pass.aosUtc = minuteOf(position.dayNumber, position.dayFraction);
-            losDayNumber = position.dayNumber;
-            losDayFraction = position.dayFraction;
-            pass.points.push_back(passPointOf(position));
         }
-        fullBefore2 = fullBefore1;
-        fullBefore1 = full;
+        if (!visible) {
+            if (count > 0) break;
+            continue;
+        }
+        const PropagatorState& s = propagator.state();
+        if (count == 0) {
+            aos = k;
+            pass.aosUtc = minuteOf(s.currentDayNumber, s.currentFraction);
+        }
+        if (count < maxPassPoints) {
+            ++count;
+            losDayNumber = s.currentDayNumber;
+            losDayFraction = s.currentFraction;
+        }
     }
-    if (pass.hasPass()) pass.losUtc = minuteOf(losDayNumber, losDayFraction);
+    if (count > 0) {
+        pass.losUtc = minuteOf(losDayNumber, losDayFraction);
+        pass.setPointSource(count, [elements, station, runStart, aos, count] {
+            return passPoints(elements, station, runStart, aos, count);
+        });
+    }
     return pass;
 }
 
-// Any model's search through the common interface, every minute in full.
+// Any model's search through the common interface, every minute in full (its points too).
 PassInfo steppedSearch(OrbitModel model, const ElementSet& elements, const Station& station,
                        const CalendarTime& runStart) {
     const std::vector<long double>& offsets = searchOffsets();
     const std::unique_ptr<OrbitTrack> track =
         makeOrbitTrack(model, elements, station, runStart, searchStepMinutes / 1440);
     PassInfo pass;
+    std::vector<PassPoint> points;
     long double losDayNumber = 0, losDayFraction = 0;
     for (std::size_t k = 0; k < offsets.size(); ++k) {
         const SatPosition* position = track->positionAt(offsets[k]);
@@ -222,15 +271,16 @@ PassInfo steppedSearch(OrbitModel model, const ElementSet& elements, const Stati
         }
         const bool visible = !(position->elevationDeg < station.minElevationDeg);
         if (!visible || k < static_cast<std::size_t>(primingSteps)) {
-            if (pass.hasPass()) break;
-        } else if (pass.points.size() < maxPassPoints) {
-            if (!pass.hasPass()) pass.aosUtc = minuteOf(position->dayNumber, position->dayFraction);
+            if (!points.empty()) break;
+        } else if (points.size() < maxPassPoints) {
+            if (points.empty()) pass.aosUtc = minuteOf(position->dayNumber, position->dayFraction);
             losDayNumber = position->dayNumber;
             losDayFraction = position->dayFraction;
-            pass.points.push_back(passPointOf(*position));
+            points.push_back(passPointOf(*position));
         }
     }
-    if (pass.hasPass()) pass.losUtc = minuteOf(losDayNumber, losDayFraction);
+    if (!points.empty()) pass.losUtc = minuteOf(losDayNumber, losDayFraction);
+    pass.setPoints(std::move(points));
     return pass;
 }
 

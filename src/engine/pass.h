@@ -11,6 +11,8 @@
 #include "station.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,16 +45,31 @@ struct PassPoint {
 // The colours of the pass table rows (the toolkit's standard colours of these names).
 enum class RowColour { White, Silver, Yellow, Lime, Aqua };
 
+// A pass as the search found it. Its minute-by-minute points are computed on first use
+// (most passes only fill a row of the pass table); copies share them, and the first use
+// may come from any thread.
 struct PassInfo {
     DateTime aosUtc;     // first visible minute, seconds dropped
     DateTime losUtc;     // last visible minute
     std::string rowText; // the slot's row of the pass table
     RowColour colour = RowColour::White;
-    std::vector<PassPoint> points; // one per visible minute, AOS to LOS; empty: no pass
     // Why the orbit model could not place the satellite within the search (then no pass).
     Sgp4Error modelError = Sgp4Error::None;
 
-    bool hasPass() const { return !points.empty(); }
+    bool hasPass() const { return pointCount_ > 0; }
+    // The number of points, without computing them.
+    std::size_t pointCount() const { return pointCount_; }
+    // One point per visible minute, AOS to LOS; empty: no pass.
+    const std::vector<PassPoint>& points() const;
+    // Points already computed (passes built outside the search).
+    void setPoints(std::vector<PassPoint> points);
+    // Points computed on first use; compute must give count points.
+    void setPointSource(std::size_t count, std::function<std::vector<PassPoint>()> compute);
+
+private:
+    struct PointStore;
+    std::size_t pointCount_ = 0;
+    std::shared_ptr<PointStore> store_;
 };
 
 // The explorer's satellite now: elevation and azimuth to the tenth (the rotator target).

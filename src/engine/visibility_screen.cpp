@@ -35,6 +35,12 @@ namespace orv {
 // lowered by 1e-9 rad for the stored degree constant.
 //
 // Minute k + i is therefore below the minimum elevation when psi(k) - margin - i w > W.
+//
+// Conversely, for a given r the elevation is at least eps exactly when
+// psi <= acos((R / r) cos eps) - eps, and that bound is narrowest at perigee, r >= a (1 - e):
+// N = acos(R cos eps / (a (1 - e))) - eps. The same turn rates give psi(k + i) <= psi(k) + i w,
+// so minute k + i is at or above the minimum elevation when psi(k) + margin + i w < N, with the
+// threshold raised by 1e-9 rad.
 // Orbits with e > 0.25, or whose perigee does not clear the station's radius, are not
 // screened: every minute of theirs gets the full position.
 
@@ -50,7 +56,9 @@ constexpr double twoPiExact = 6.283185307179586;
 
 VisibilityScreen::VisibilityScreen(const Propagator& propagator, long double minElevationDeg) {
     const ObserverGeometry& o = propagator.observer();
-    minElevationRad_ = static_cast<double>(minElevationDeg * constants::degToRad) - thresholdMarginRad;
+    const double minElevationRad = static_cast<double>(minElevationDeg * constants::degToRad);
+    darkLimitRad_ = minElevationRad - thresholdMarginRad;
+    litLimitRad_ = minElevationRad + thresholdMarginRad;
     stationRadiusKm_ = static_cast<double>(o.radiusKm);
     upX_ = static_cast<double>(o.cosLat * o.cosLon);
     upY_ = static_cast<double>(o.cosLat * o.sinLonEast);
@@ -67,15 +75,18 @@ void VisibilityScreen::renew(const Propagator& propagator) {
               a * (1 - e) > stationRadiusKm_ * (1 + 1e-9);
     if (!usable_) return;
     const double apogeeKm = a * (1 + e) * (1 + 1e-12);
+    const double perigeeKm = a * (1 - e) * (1 - 1e-12);
     widestAngleRad_ =
-        std::acos(std::min(1.0, stationRadiusKm_ * std::cos(minElevationRad_) / apogeeKm)) - minElevationRad_;
+        std::acos(std::min(1.0, stationRadiusKm_ * std::cos(darkLimitRad_) / apogeeKm)) - darkLimitRad_;
+    narrowestAngleRad_ =
+        std::acos(std::min(1.0, stationRadiusKm_ * std::cos(litLimitRad_) / perigeeKm)) - litLimitRad_;
     const double satelliteRate = twoPiExact * n * (1 + e) * (1 + e) / std::pow(1 - e * e, 1.5);
     const double earthRate = twoPiExact * static_cast<double>(constants::siderealRate);
     anglePerMinuteRad_ = (satelliteRate + earthRate) * stepSeconds / 86400 * (1 + 1e-9);
 }
 
-int VisibilityScreen::darkMinutes(const Propagator& propagator) const {
-    if (!usable_) return 0;
+VisibilityScreen::Verdict VisibilityScreen::verdict(const Propagator& propagator) const {
+    if (!usable_) return {};
     const PropagatorState& s = propagator.state();
     const double e = static_cast<double>(propagator.elements().eccentricity);
     const double m = static_cast<double>(s.meanAnomalyRad);
@@ -108,10 +119,14 @@ int VisibilityScreen::darkMinutes(const Propagator& propagator) const {
     const double cosAngle = (ecefX * upX_ + ecefY * upY_ + eciZ * upZ_) / r;
     const double angle = std::acos(std::clamp(cosAngle, -1.0, 1.0));
 
-    const double steps = (angle - angleMarginRad - widestAngleRad_) / anglePerMinuteRad_;
-    if (!(steps > 0)) return 0;
     // Minutes k + i with i < steps: i = 0 .. ceil(steps) - 1.
-    return static_cast<int>(std::min(std::ceil(steps), 1e6));
+    const auto minutesBelow = [](double steps) { return static_cast<int>(std::min(std::ceil(steps), 1e6)); };
+    Verdict verdict;
+    const double darkSteps = (angle - angleMarginRad - widestAngleRad_) / anglePerMinuteRad_;
+    const double litSteps = (narrowestAngleRad_ - angle - angleMarginRad) / anglePerMinuteRad_;
+    if (darkSteps > 0) verdict.dark = minutesBelow(darkSteps);
+    if (litSteps > 0) verdict.lit = minutesBelow(litSteps);
+    return verdict;
 }
 
 } // namespace orv

@@ -50,5 +50,25 @@ TEST(PassAlerts, AStartDuringAPassTellsItsAosAndOneAfterItTellsNothing) {
     EXPECT_EQ(warning[0].minutesToAos, 3);
 }
 
+// Callers give only the passes whose window is open: the alerts are the same as with every pass,
+// second by second across the warning, the pass and after it.
+TEST(PassAlerts, PassesOutsideTheirWindowRaiseNothing) {
+    PassAlerts everyPass, openOnly;
+    for (DateTime now = at(12, 50); now.days < at(15, 30).days; now = now.plusDays(1.0L / 86400)) {
+        std::vector<AlertPass> open;
+        for (const AlertPass& pass : {lo19, next})
+            if (alertWindowOpen(pass.aosUtc, pass.losUtc, now, 5)) open.push_back(pass);
+        const auto expected = everyPass.due(now, {lo19, next}, 5);
+        const auto got = openOnly.due(now, open, 5);
+        ASSERT_EQ(kinds(got), kinds(expected)) << now.days;
+        for (std::size_t k = 0; k < got.size(); ++k)
+            ASSERT_EQ(got[k].minutesToAos, expected[k].minutesToAos);
+    }
+    EXPECT_FALSE(alertWindowOpen(lo19.aosUtc, lo19.losUtc, at(13, 4, 59), 5));
+    EXPECT_TRUE(alertWindowOpen(lo19.aosUtc, lo19.losUtc, at(13, 5), 5));
+    EXPECT_TRUE(alertWindowOpen(lo19.aosUtc, lo19.losUtc, at(13, 24, 59), 5));
+    EXPECT_FALSE(alertWindowOpen(lo19.aosUtc, lo19.losUtc, at(13, 25), 5));
+}
+
 } // namespace
 } // namespace orv::data

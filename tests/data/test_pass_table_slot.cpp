@@ -18,7 +18,7 @@ Catalogue namedSets() {
 }
 
 bool anySquint(const PassInfo& pass) {
-    return std::any_of(pass.points.begin(), pass.points.end(),
+    return std::any_of(pass.points().begin(), pass.points().end(),
                        [](const PassPoint& p) { return p.squintDeg != 0; });
 }
 
@@ -53,7 +53,7 @@ TEST(PassTableSlot, TheRadioFileGivesTheElementSetItsAttitude) {
 
     ASSERT_TRUE(a.pass.hasPass());
     EXPECT_EQ(a.pass.rowText, b.pass.rowText);
-    EXPECT_EQ(a.pass.points.size(), b.pass.points.size());
+    EXPECT_EQ(a.pass.points().size(), b.pass.points().size());
     EXPECT_TRUE(anySquint(a.pass));
     EXPECT_FALSE(anySquint(b.pass));
 }

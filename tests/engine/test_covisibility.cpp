@@ -33,8 +33,8 @@ std::map<long long, PassPoint> visibleMinutes(const ElementSet& e, const Station
     while (start < to) {
         const PassInfo pass = searchPass(e, observer, start, start, 5);
         if (!pass.hasPass() || to < pass.aosUtc) break;
-        for (std::size_t k = 0; k < pass.points.size(); ++k)
-            minutes[minuteIndex(pass.aosUtc) + static_cast<long long>(k)] = pass.points[k];
+        for (std::size_t k = 0; k < pass.points().size(); ++k)
+            minutes[minuteIndex(pass.aosUtc) + static_cast<long long>(k)] = pass.points()[k];
         start = pass.losUtc.plusDays(2 * minute);
     }
     return minutes;
@@ -55,7 +55,7 @@ TEST(Covisibility, MutualMinutesAreTheIntersectionOfBothStationsListings) {
 
         const auto dxMinutes = visibleMinutes(iss, dx, pass.aosUtc.plusDays(-40 * minute), pass.losUtc);
         std::vector<long long> expected;
-        for (std::size_t k = 0; k < pass.points.size(); ++k)
+        for (std::size_t k = 0; k < pass.points().size(); ++k)
             if (dxMinutes.count(minuteIndex(pass.aosUtc) + static_cast<long long>(k)))
                 expected.push_back(minuteIndex(pass.aosUtc) + static_cast<long long>(k));
 
@@ -69,7 +69,7 @@ TEST(Covisibility, MutualMinutesAreTheIntersectionOfBothStationsListings) {
             EXPECT_EQ(covis.lastMinute(), -1);
             continue;
         }
-        if (expected.size() < pass.points.size()) ++partial;
+        if (expected.size() < pass.points().size()) ++partial;
         ASSERT_EQ(outcome, Covisibility::Outcome::Listed);
         ASSERT_EQ(covis.rows().size(), expected.size());
         EXPECT_EQ(minuteIndex(covis.covisStartUtc()), expected.front());
@@ -103,15 +103,15 @@ TEST(Covisibility, DxAtTheStationsOwnPlaceGivesTheStationsPass) {
 
     Covisibility covis;
     ASSERT_EQ(covis.begin(pass, paris(), iss), Covisibility::Outcome::Listed);
-    ASSERT_EQ(covis.rows().size(), pass.points.size());
+    ASSERT_EQ(covis.rows().size(), pass.points().size());
     EXPECT_EQ(covis.covisStartUtc(), pass.aosUtc);
     EXPECT_EQ(covis.firstMinute(), 0);
-    EXPECT_EQ(covis.lastMinute(), static_cast<int>(pass.points.size()) - 1);
+    EXPECT_EQ(covis.lastMinute(), static_cast<int>(pass.points().size()) - 1);
     const Listing listing = buildListing(pass, 1, ListingModes{});
     const auto lines = covis.lines(false, 1);
-    for (std::size_t k = 0; k < pass.points.size(); ++k) {
-        EXPECT_EQ(covis.rows()[k].elevationDeg, pass.points[k].elevationDeg);
-        EXPECT_EQ(covis.rows()[k].azimuthDeg, pass.points[k].azimuthDeg);
+    for (std::size_t k = 0; k < pass.points().size(); ++k) {
+        EXPECT_EQ(covis.rows()[k].elevationDeg, pass.points()[k].elevationDeg);
+        EXPECT_EQ(covis.rows()[k].azimuthDeg, pass.points()[k].azimuthDeg);
         // The DX listing's date and time match the main listing's, which the highlight relies on.
         EXPECT_EQ(lines[k].substr(0, 18), listing.localLines[k].substr(0, 18));
     }
@@ -121,12 +121,12 @@ TEST(Covisibility, SearchStopsAtThePassEndAndStepsAreBounded) {
     const ElementSet iss = iss2018();
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
     const PassInfo pass = searchPass(iss, paris(), start, start, 5);
-    ASSERT_GE(pass.points.size(), 4u);
-    const DateTime end = pass.aosUtc.plusDays(static_cast<long double>(pass.points.size()) * minute);
+    ASSERT_GE(pass.points().size(), 4u);
+    const DateTime end = pass.aosUtc.plusDays(static_cast<long double>(pass.points().size()) * minute);
 
     // From the pass's middle: the rest of the pass only.
     const CovisibilityRun tail = ComputeCovisibility(paris(), iss, pass.aosUtc.plusDays(2 * minute), end);
-    EXPECT_EQ(tail.rows.size(), pass.points.size() - 2);
+    EXPECT_EQ(tail.rows.size(), pass.points().size() - 2);
     // A window that starts at the pass's end finds nothing.
     EXPECT_TRUE(ComputeCovisibility(paris(), iss, end, end).rows.empty());
 

@@ -101,7 +101,7 @@ TEST(Listing, OneLinePerMinuteInLocalTimeAndUtc) {
     PassInfo pass;
     pass.aosUtc = DateTime::fromCivil(2024, 1, 5, 23, 58);
     pass.losUtc = pass.aosUtc.plusDays(2.0L / 1440);
-    pass.points = {examplePoint(), examplePoint(), examplePoint()};
+    pass.setPoints({examplePoint(), examplePoint(), examplePoint()});
     const Listing listing = buildListing(pass, 2, ListingModes{});
     ASSERT_EQ(listing.localLines.size(), 3u);
     EXPECT_EQ(listing.localLines[0].substr(0, 18), " 6 JAN 2024  01:58");

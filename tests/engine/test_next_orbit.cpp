@@ -31,7 +31,7 @@ TEST(NextOrbit, StartsAfterThePassInViewOrNow) {
     // A satellite already up gives an empty track.
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
     const PassInfo pass = searchPass(iss2018(), paris(), start, start, 5);
-    const std::size_t middle = pass.points.size() / 2;
+    const std::size_t middle = pass.points().size() / 2;
     EXPECT_TRUE(computeNextOrbit(iss2018(), paris(), pass.aosUtc.plusDays(middle / 1440.0L)).points.empty());
 }
 

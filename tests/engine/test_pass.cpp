@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace orv;
 using namespace orv::test;
 
@@ -15,7 +17,8 @@ PassInfo pass(DateTime aos, DateTime los) {
     PassInfo p;
     p.aosUtc = aos;
     p.losUtc = los;
-    p.points.resize(static_cast<std::size_t>(roundToInt((los.days - aos.days) * 1440)) + 1);
+    p.setPoints(
+        std::vector<PassPoint>(static_cast<std::size_t>(roundToInt((los.days - aos.days) * 1440)) + 1));
     return p;
 }
 
@@ -71,19 +74,19 @@ TEST(PassSearch, FindsAPassMinuteByMinute) {
     const PassInfo p = searchPass(iss, station, start, start, 5);
     ASSERT_TRUE(p.hasPass());
     EXPECT_LT(start, p.aosUtc);
-    EXPECT_EQ(p.points.size(),
+    EXPECT_EQ(p.points().size(),
               static_cast<std::size_t>(roundToInt((p.losUtc.days - p.aosUtc.days) * 1440)) + 1);
-    for (const PassPoint& point : p.points)
+    for (const PassPoint& point : p.points())
         EXPECT_GE(point.elevationDeg, 0);
     // The minutes around the pass are below the horizon.
     EXPECT_LT(elevationAt(iss, station, p.aosUtc.plusDays(-minute)), 0);
     EXPECT_LT(elevationAt(iss, station, p.losUtc.plusDays(minute)), 0);
     EXPECT_GE(elevationAt(iss, station, p.aosUtc), 0);
     // A real pass: a few minutes, Doppler from approach to recession.
-    EXPECT_GT(p.points.size(), 2u);
-    EXPECT_LT(p.points.size(), 15u);
-    EXPECT_GT(p.points.front().dopplerInt, 0);
-    EXPECT_LT(p.points.back().dopplerInt, 0);
+    EXPECT_GT(p.points().size(), 2u);
+    EXPECT_LT(p.points().size(), 15u);
+    EXPECT_GT(p.points().front().dopplerInt, 0);
+    EXPECT_LT(p.points().back().dopplerInt, 0);
     EXPECT_EQ(p.rowText.substr(0, 12), "ISS (ZARYA):");
 }
 
@@ -91,7 +94,7 @@ TEST(PassSearch, SatelliteVisibleAtTheStartBeginsAtTheStartMinute) {
     const ElementSet iss = iss2018();
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
     const PassInfo first = searchPass(iss, paris(), start, start, 5);
-    ASSERT_GE(first.points.size(), 5u);
+    ASSERT_GE(first.points().size(), 5u);
     const DateTime during = first.aosUtc.plusDays(2 * minute + 20.0L / 86400);
     const PassInfo now = searchPass(iss, paris(), during, during, 5);
     EXPECT_NEAR(static_cast<double>(now.aosUtc.days),
@@ -129,11 +132,29 @@ TEST(PassSearch, GeostationarySatelliteFillsTheWholeHorizon) {
 
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 10);
     const PassInfo pass = searchPass(geo, below, start, start, 5);
-    EXPECT_EQ(pass.points.size(), 2878u);
+    EXPECT_EQ(pass.points().size(), 2878u);
     EXPECT_EQ(pass.aosUtc, start);
     EXPECT_EQ(pass.rowText.substr(12, 9), "00h00 47h");
     EXPECT_EQ(pass.colour, RowColour::Lime);
-    EXPECT_GT(pass.points.front().elevationDeg, 80);
+    EXPECT_GT(pass.points().front().elevationDeg, 80);
+}
+
+// The points wait for their first use; copies made before it share what it computes, and
+// first uses on several threads at once see the same points.
+TEST(PassSearch, CopiesShareThePointsComputedOnFirstUse) {
+    const DateTime start = DateTime::fromCivil(2018, 1, 21, 12, 0);
+    const PassInfo pass = searchPass(iss2018(), paris(), start, start, 5);
+    ASSERT_TRUE(pass.hasPass());
+    const std::vector<PassInfo> copies(4, pass);
+    std::vector<const std::vector<PassPoint>*> seen(copies.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t k = 0; k < copies.size(); ++k)
+            threads.emplace_back([&, k] { seen[k] = &copies[k].points(); });
+    }
+    for (const std::vector<PassPoint>* points : seen)
+        EXPECT_EQ(points, &pass.points());
+    EXPECT_EQ(pass.points().size(), pass.pointCount());
 }
 
 TEST(PassSearch, StartInstantFollowsTheCalculationDateAndTheReference) {

@@ -154,8 +154,8 @@ TEST(Sgp4Passes, BothModelsAgreeOnAFreshLowOrbitWithinAMinute) {
     EXPECT_LE(std::fabs(static_cast<double>(builtIn.aosUtc.days - sgp4.aosUtc.days)) * 1440, 1.01);
     EXPECT_LE(std::fabs(static_cast<double>(builtIn.losUtc.days - sgp4.losUtc.days)) * 1440, 1.01);
     // The same instants carry the same fields, from the other model.
-    const PassPoint& a = builtIn.points.front();
-    const PassPoint& b = sgp4.points.front();
+    const PassPoint& a = builtIn.points().front();
+    const PassPoint& b = sgp4.points().front();
     EXPECT_NEAR(static_cast<double>(a.latDeg), static_cast<double>(b.latDeg), 5);
     EXPECT_NEAR(static_cast<double>(a.altitudeKmTimes10), static_cast<double>(b.altitudeKmTimes10), 300);
     EXPECT_LE(std::abs(a.phase256 - b.phase256), 4);

@@ -114,9 +114,10 @@ TEST(VisibilityScreen, SearchFindsThePlainSearchsPassToTheBit) {
             const PassInfo found = searchPass(elements, station, start, start, 5);
             const PlainPass plain = plainSearch(elements, station, start);
             const std::string context = std::string(adversary.what) + " trial " + std::to_string(trial);
-            ASSERT_EQ(found.points.size(), plain.points.size()) << context;
+            ASSERT_EQ(found.pointCount(), plain.points.size()) << context;
+            ASSERT_EQ(found.points().size(), plain.points.size()) << context;
             for (std::size_t k = 0; k < plain.points.size(); ++k)
-                ASSERT_TRUE(samePoint(found.points[k], plain.points[k])) << context << " point " << k;
+                ASSERT_TRUE(samePoint(found.points()[k], plain.points[k])) << context << " point " << k;
             if (plain.points.empty()) continue;
             EXPECT_EQ(found.aosUtc.days, minuteOf(plain.aosDay, plain.aosFraction).days) << context;
             EXPECT_EQ(found.losUtc.days, minuteOf(plain.losDay, plain.losFraction).days) << context;
@@ -124,9 +125,9 @@ TEST(VisibilityScreen, SearchFindsThePlainSearchsPassToTheBit) {
     }
 }
 
-TEST(VisibilityScreen, EveryMinuteItRulesOutIsBelowTheMinimumElevation) {
+TEST(VisibilityScreen, EveryMinuteItSettlesIsOnTheSideItSays) {
     std::mt19937 random(7);
-    std::size_t ruledOut = 0;
+    std::size_t ruledOut = 0, ruledIn = 0;
     for (const Adversary& adversary : adversaries) {
         for (int trial = 0; trial < 6; ++trial) {
             const ElementSet elements = adversarySet(adversary, random);
@@ -136,7 +137,8 @@ TEST(VisibilityScreen, EveryMinuteItRulesOutIsBelowTheMinimumElevation) {
             stepped.setup(elements, station, start, minute);
             exact.setup(elements, station, start, minute);
             VisibilityScreen screen(stepped, station.minElevationDeg);
-            long double vouchedUntil = -1; // minutes before it are vouched for
+            // Minutes before them are vouched for below, at or above the minimum elevation.
+            long double darkUntil = -1, litUntil = -1;
             int renewedAt = -10;
             for (int k = 0; k < 1440; ++k) {
                 const long double offset = snappedOffsetDays(k * minute);
@@ -145,16 +147,26 @@ TEST(VisibilityScreen, EveryMinuteItRulesOutIsBelowTheMinimumElevation) {
                     renewedAt = k;
                 }
                 // A renewal voids the screen's word from the renewal minute and the one after.
-                if (k == renewedAt || k == renewedAt + 1)
-                    vouchedUntil = std::min<long double>(vouchedUntil, k);
-                vouchedUntil = std::max<long double>(vouchedUntil, k + screen.darkMinutes(stepped));
+                if (k == renewedAt || k == renewedAt + 1) {
+                    darkUntil = std::min<long double>(darkUntil, k);
+                    litUntil = std::min<long double>(litUntil, k);
+                }
+                const VisibilityScreen::Verdict verdict = screen.verdict(stepped);
+                ASSERT_TRUE(verdict.dark == 0 || verdict.lit == 0);
+                darkUntil = std::max<long double>(darkUntil, k + verdict.dark);
+                litUntil = std::max<long double>(litUntil, k + verdict.lit);
                 const long double elevation = exact.Calcul_position(k * minute).elevationDeg;
-                if (k < vouchedUntil) {
+                if (k < darkUntil) {
                     ++ruledOut;
                     ASSERT_LT(elevation, station.minElevationDeg) << adversary.what << " minute " << k;
+                }
+                if (k < litUntil) {
+                    ++ruledIn;
+                    ASSERT_GE(elevation, station.minElevationDeg) << adversary.what << " minute " << k;
                 }
             }
         }
     }
     EXPECT_GT(ruledOut, 20000u); // the screen does rule minutes out
+    EXPECT_GT(ruledIn, 2000u);   // and in
 }

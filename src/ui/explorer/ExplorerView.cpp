@@ -272,7 +272,7 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     listing_ = buildListing(pass, utcOffsetHours_, data::listingModesOf(radio));
     fillListing();
     if (pass.hasPass()) {
-        const PassPoint& first = pass.points.front();
+        const PassPoint& first = pass.points().front();
         liveFix_.latDeg = first.latDeg;
         liveFix_.lonWest180 = first.lonWest180;
         liveFix_.radiusKm = first.radiusKm();
@@ -483,8 +483,8 @@ void TForm1::SpeedButtonSynchroClick() {
 
 void TForm1::setCursorFromLine(int line) {
     const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
-    if (line < 0 || static_cast<std::size_t>(line) >= pass.points.size()) return;
-    const PassPoint& point = pass.points[static_cast<std::size_t>(line)];
+    if (line < 0 || static_cast<std::size_t>(line) >= pass.points().size()) return;
+    const PassPoint& point = pass.points()[static_cast<std::size_t>(line)];
     cursorFix_ = {point.latDeg, point.lonWest180, point.radiusKm()};
     if (static_cast<std::size_t>(line) < listing_.localLines.size())
         mapLineText_ = listing_.localLines[static_cast<std::size_t>(line)].substr(0, 19);
@@ -648,9 +648,9 @@ OrbitView TForm1::orbitView() const {
     const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
     OrbitView view;
     view.elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
-    const bool live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < pass.points.size();
+    const bool live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < pass.points().size();
     if (live || pass.hasPass()) {
-        const PassPoint& point = pass.points[live ? static_cast<std::size_t>(liveLine_) : 0];
+        const PassPoint& point = pass.points()[live ? static_cast<std::size_t>(liveLine_) : 0];
         view.live = live;
         view.radiusKm = point.radiusKm();
         view.phase256 = point.phase256;
@@ -726,8 +726,8 @@ void TForm1::showDoppler(const std::string* referenceLine, bool visible) {
     if (visible) {
         const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
         std::vector<long long> samples;
-        samples.reserve(pass.points.size());
-        for (const PassPoint& point : pass.points)
+        samples.reserve(pass.points().size());
+        for (const PassPoint& point : pass.points())
             samples.push_back(point.dopplerInt);
         const std::vector<std::string>& lines = listing_.localLines;
         dopplerNow_ = data::Estime_Doppler(context_.clock->now(),

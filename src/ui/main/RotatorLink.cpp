@@ -120,7 +120,7 @@ void TForm1::BitBtnAntenneClick() {
 // else the antenna first goes to the AOS point.
 void TForm1::SpeedButtonTrackClick() {
     rotator::TrackedPass pass;
-    if (explorerSlot_ >= 1) pass.points = passes_[static_cast<std::size_t>(explorerSlot_)].points;
+    if (explorerSlot_ >= 1) pass.points = passes_[static_cast<std::size_t>(explorerSlot_)].points();
     // Up means a live azimuth in its box: a recomputed listing shows "####" there before
     // tracking resumes, so that the antenna waits at the next AOS.
     long double shownAzimuth = 0;

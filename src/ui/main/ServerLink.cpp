@@ -49,8 +49,8 @@ void TForm1::publishPosition() {
         line = server::satelliteInViewLine(name, target.azimuthDeg, target.elevationDeg, dopplerNow_);
     } else {
         const PassInfo& pass = passes_[slot];
-        if (pass.points.empty()) return;
-        line = server::satelliteNotInViewLine(name, pass.points.front());
+        if (pass.points().empty()) return;
+        line = server::satelliteNotInViewLine(name, pass.points().front());
     }
     serverPanel_->publishSatellite(latin1Text(name), latin1Text(line), satelliteVisibleNow_);
 }

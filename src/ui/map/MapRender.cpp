@@ -36,7 +36,7 @@ std::unique_ptr<MapSnapshot> mapSnapshot(const ElementSet& elements, const Stati
 
     std::size_t lineCount = 0;
     if (snapshot->pass.hasPass()) {
-        const PassPoint& first = snapshot->pass.points.front();
+        const PassPoint& first = snapshot->pass.points().front();
         feed.futurePoint = {first.latDeg, first.lonWest180, first.radiusKm()};
         const Listing listing = buildListing(snapshot->pass, station.utcOffsetHours, ListingModes{});
         lineCount = listing.localLines.size();

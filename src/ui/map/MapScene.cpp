@@ -232,8 +232,8 @@ void MapScene::paint_trace() {
     canvas_.resetOverlay(MapOverlay::PassTrack);
     OverlayPath path;
     if (feed_.pass) {
-        path.reserve(feed_.pass->points.size());
-        for (const PassPoint& point : feed_.pass->points)
+        path.reserve(feed_.pass->points().size());
+        for (const PassPoint& point : feed_.pass->points())
             path.push_back(ProjectOverlay(point.latDeg, point.lonWest180, settings_.centreOffset()));
     }
     canvas_.strokePaths(MapOverlay::PassTrack, strokeSegments(path), white, settings_.penWidth);
@@ -258,13 +258,13 @@ void MapScene::paint_couverture_all() {
     canvas_.resetOverlay(MapOverlay::FullCoverage);
     if (onProgress) onProgress(0);
 
-    const std::size_t n = feed_.pass ? feed_.pass->points.size() : 0;
+    const std::size_t n = feed_.pass ? feed_.pass->points().size() : 0;
     if (n > 0) {
         const std::size_t step = std::max<std::size_t>(1, static_cast<std::size_t>(roundToInt(n / 10.0L)));
         const int increment = static_cast<int>(roundToInt(step * 100.0L / n));
         int progress = 0;
         auto addCircle = [&](std::size_t k) {
-            const PassPoint& point = feed_.pass->points[k - 1];
+            const PassPoint& point = feed_.pass->points()[k - 1];
             const long double radius = point.radiusKm();
             if (!(radius > constants::earthRadiusKm)) {
                 if (onCircleFailed) onCircleFailed();

@@ -105,17 +105,20 @@ void MainWindowRadioHost::secondElapsed() {
     }
     if (panel_) panel_->second(slot >= 1 && main_.satelliteVisibleNow(), main_.dopplerNow(), mode);
 
+    // Only the passes an alert may come from now: the others' points are not computed.
+    const DateTime nowUtc = context_.clock->now().plusDays(-context_.utcOffsetHours() / 24);
     std::vector<data::AlertPass> passes;
     for (int s = 1; s <= static_cast<int>(orv::slotCount); ++s) {
         const PassInfo& pass = main_.passInfo(s);
-        if (!pass.hasPass()) continue;
+        if (!pass.hasPass() ||
+            !data::alertWindowOpen(pass.aosUtc, pass.losUtc, nowUtc, context_.warningMinutes()))
+            continue;
         data::AlertPass alert{main_.elementSet(s).name, pass.aosUtc, pass.losUtc, 0,
-                              pass.points.front().azimuthDeg};
-        for (const PassPoint& point : pass.points)
+                              pass.points().front().azimuthDeg};
+        for (const PassPoint& point : pass.points())
             alert.maxElevationDeg = std::max(alert.maxElevationDeg, point.elevationDeg);
         passes.push_back(std::move(alert));
     }
-    const DateTime nowUtc = context_.clock->now().plusDays(-context_.utcOffsetHours() / 24);
     alerter_->second(nowUtc, passes, context_.warningMinutes());
 }
 

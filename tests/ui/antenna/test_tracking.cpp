@@ -150,7 +150,7 @@ void TestTracking::followsAWholePassFromAosToLos() {
     // Before AOS the antenna goes to the first point of the pass.
     t.track()->click();
     QVERIFY(t.track()->isChecked());
-    const orv::PassPoint aos = t.window.passInfo(lo19).points.front();
+    const orv::PassPoint aos = t.window.passInfo(lo19).points().front();
     const std::string preposition = gs232Command(aos.azimuthDeg, aos.elevationDeg);
     QCOMPARE(t.received(preposition.size()), preposition);
 
@@ -212,7 +212,7 @@ void TestTracking::resumesAtTheNextPass() {
     while (t.window.passInfo(lo19).aosUtc == firstAos && t.h.clock.now().days < at(13, 40, 0).days)
         t.h.tick();
     // The last command of the pass, the halt, then the antenna waits at the next AOS.
-    const orv::PassPoint next = t.window.passInfo(lo19).points.front();
+    const orv::PassPoint next = t.window.passInfo(lo19).points().front();
     const std::string resumed = "S\r" + gs232Command(next.azimuthDeg, next.elevationDeg);
     const std::string got = t.received();
     QVERIFY2(got.size() > resumed.size() && got.substr(got.size() - resumed.size()) == resumed, got.c_str());
@@ -230,7 +230,7 @@ void TestTracking::followsOverTheZenith() {
     // azimuth turned by 180 degrees and elevation mirrored.
     t.track()->click();
     QVERIFY(t.window.rotator().state.flipMode);
-    const orv::PassPoint aos = t.window.passInfo(lo19).points.front();
+    const orv::PassPoint aos = t.window.passInfo(lo19).points().front();
     const std::string preposition =
         gs232Command(aos.azimuthDeg + 180 - (aos.azimuthDeg + 180 > 360 ? 360 : 0), 180 - aos.elevationDeg);
     QCOMPARE(t.received(preposition.size()), preposition);

@@ -122,10 +122,10 @@ private slots:
             QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
             // The station's own place hears the whole pass.
             const QStringList lines = listing(window);
-            QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points.size());
+            QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points().size());
             QCOMPARE(lines.front().left(22),
                      QString::fromLatin1(
-                         FormatCovisibilityRow(host.pass.aosUtc, host.pass.points.front(), false, 1))
+                         FormatCovisibilityRow(host.pass.aosUtc, host.pass.points().front(), false, 1))
                          .left(22));
             listings.push_back(lines);
         }
@@ -157,11 +157,11 @@ private slots:
 
         // The station's own place hears the whole pass, minute by minute in local time.
         const QStringList lines = listing(*window);
-        QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points.size());
+        QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points().size());
         // Date, local time and elevation (the range may differ by the last digit of the place).
         QCOMPARE(
             lines.front().left(22),
-            QString::fromLatin1(FormatCovisibilityRow(host.pass.aosUtc, host.pass.points.front(), false, 1))
+            QString::fromLatin1(FormatCovisibilityRow(host.pass.aosUtc, host.pass.points().front(), false, 1))
                 .left(22));
         QCOMPARE(child<QLabel>(*window, "LabelHeaderDX")->text(),
                  QStringLiteral(" DATE && LOCAL TIME  EL   AZ   RANGE  SQU"));
@@ -179,7 +179,7 @@ private slots:
         again.show();
         QCOMPARE(child<QLineEdit>(again, "EditQRALocator")->text(), QStringLiteral("JN18CU"));
         QCOMPARE(child<QLineEdit>(again, "EditLattitude")->text(), QStringLiteral("48.85417"));
-        QCOMPARE(static_cast<std::size_t>(listing(again).size()), host.pass.points.size());
+        QCOMPARE(static_cast<std::size_t>(listing(again).size()), host.pass.points().size());
     }
 
     void aDxThatNeverSharesThePassGetsTheMessage() {

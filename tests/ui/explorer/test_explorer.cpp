@@ -124,7 +124,7 @@ void TestExplorer::aClickOnARowOpensItsListing() {
 
     // One line a minute from AOS to LOS, as many as the duration in the table.
     const QStringList lines = shownLines(h);
-    QCOMPARE(lines.size(), static_cast<int>(w.passInfo(lo19).points.size()));
+    QCOMPARE(lines.size(), static_cast<int>(w.passInfo(lo19).points().size()));
     QCOMPARE(lines.size(), 15);
     QVERIFY2(lines.first().startsWith("21 JAN 2018  13:10"), qPrintable(lines.first()));
     QVERIFY2(lines.last().startsWith("21 JAN 2018  13:24"), qPrintable(lines.last()));
@@ -144,8 +144,8 @@ void TestExplorer::aClickOnARowOpensItsListing() {
     QCOMPARE(w.currentSatelliteName(), QStringLiteral("LUSAT (LO-19)"));
     QCOMPARE(w.currentSatelliteCatalog(), QStringLiteral("20442"));
     // The fixes start at the first point of the pass.
-    QCOMPARE(w.cursorFix().radiusKm, w.passInfo(lo19).points.front().radiusKm());
-    QCOMPARE(w.liveFix().latDeg, w.passInfo(lo19).points.front().latDeg);
+    QCOMPARE(w.cursorFix().radiusKm, w.passInfo(lo19).points().front().radiusKm());
+    QCOMPARE(w.liveFix().latDeg, w.passInfo(lo19).points().front().latDeg);
     QCOMPARE(w.mapLineText(), lines.first().left(20).toStdString());
 }
 
@@ -255,7 +255,7 @@ void TestExplorer::aClickOnAListingLineSetsTheCursor() {
     const QRect rect = list->visualItemRect(list->item(4));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(w.clickedLine(), 4);
-    const orv::PassPoint& point = w.passInfo(lo19).points[4];
+    const orv::PassPoint& point = w.passInfo(lo19).points()[4];
     QCOMPARE(w.cursorFix().latDeg, point.latDeg);
     QCOMPARE(w.cursorFix().radiusKm, point.radiusKm());
     QCOMPARE(w.mapLineText(), list->item(4)->text().left(19).toStdString());

@@ -32,14 +32,16 @@ PrintListing listing(DateTime aos, int minutes) {
     PassInfo pass;
     pass.aosUtc = aos;
     pass.losUtc = aos.plusDays((minutes - 1) / 1440.0L);
+    std::vector<PassPoint> points;
     for (int i = 0; i < minutes; ++i) {
         PassPoint point;
         point.elevationDeg = i;
         point.azimuthDeg = 100 + i;
         point.rangeKm = 2000;
         point.altitudeKmTimes10 = 8000;
-        pass.points.push_back(point);
+        points.push_back(point);
     }
+    pass.setPoints(std::move(points));
     return {"AO-7", listingHeader(false, HeaderStyle::File),
             buildListing(pass, 0, ListingModes{}).localLines};
 }

@@ -199,7 +199,7 @@ void TestCycle::liveLineAndPositionFollowTheClock() {
     QCOMPARE(elevation.toDouble(), static_cast<double>(w.liveFix().elevationDeg));
     QCOMPARE(h.edit("EditAzimut")->text().toDouble(), static_cast<double>(w.liveFix().azimuthDeg));
     // Near the listing's own values for that minute.
-    QVERIFY(std::abs(elevation.toDouble() - w.passInfo(lo19).points[2].elevationDeg) < 3);
+    QVERIFY(std::abs(elevation.toDouble() - w.passInfo(lo19).points()[2].elevationDeg) < 3);
 
     h.tick(60);
     QCOMPARE(w.liveLine(), 3);
@@ -251,7 +251,7 @@ void TestCycle::dopplerBox() {
     // 30 seconds into the third minute of the pass.
     runUntil(h, at(13, 12, 30));
     std::vector<long long> samples;
-    for (const orv::PassPoint& point : w.passInfo(lo19).points)
+    for (const orv::PassPoint& point : w.passInfo(lo19).points())
         samples.push_back(point.dopplerInt);
     const long long doppler = orv::data::Estime_Doppler(at(13, 12, 30), w.listingLines().front(), samples);
     QVERIFY(doppler != 0);

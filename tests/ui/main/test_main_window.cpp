@@ -566,7 +566,7 @@ void TestMainWindow::theOrbitModelDrivesEveryRowAndIsKept() {
         QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
         QVERIFY(w.passTableShown());
         QVERIFY(w.passInfo(1).hasPass());
-        const orv::PassPoint builtInAos = w.passInfo(1).points.front();
+        const orv::PassPoint builtInAos = w.passInfo(1).points().front();
         QVERIFY(h.edit("Edit2")->text().startsWith("OSNSAT     :"));
         QCOMPARE(w.passInfo(2).modelError, orv::Sgp4Error::None);
         auto* chartButton = h.find<QToolButton>("SpeedButton24h");
@@ -592,7 +592,7 @@ void TestMainWindow::theOrbitModelDrivesEveryRowAndIsKept() {
         const orv::PassInfo& iss = w.passInfo(1);
         QVERIFY(iss.hasPass());
         // The ISS's pass now comes from SGP4 too.
-        QVERIFY(iss.points.front().altitudeKmTimes10 != builtInAos.altitudeKmTimes10);
+        QVERIFY(iss.points().front().altitudeKmTimes10 != builtInAos.altitudeKmTimes10);
         // So do the 24-hour chart's: the ISS's pass is one of its bars, the debris has none.
         QTest::mouseClick(chartButton, Qt::LeftButton);
         const orv::DaySchedule& chart = w.scheduleWindow()->schedule();

@@ -196,7 +196,7 @@ private slots:
     void fullCoverageWithProgress() {
         const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
         PassInfo pass = searchPass(test::iss2018(), test::paris(), start, start, 5);
-        QVERIFY(pass.points.size() >= 5);
+        QVERIFY(pass.points().size() >= 5);
         Scene s;
         MapFeed feed;
         feed.pass = &pass;
@@ -231,7 +231,7 @@ private slots:
         s.scene.setFeed(feed);
         s.scene.paint_trace();
         const PixelPoint first =
-            ProjectOverlay(pass.points.front().latDeg, pass.points.front().lonWest180, 0);
+            ProjectOverlay(pass.points().front().latDeg, pass.points().front().lonWest180, 0);
         QCOMPARE(s.canvas.overlay(MapOverlay::PassTrack).pixelColor(first.x, first.y), QColor(Qt::white));
         s.scene.paint_orbite();
         const QImage& dots = s.canvas.overlay(MapOverlay::OrbitDots);

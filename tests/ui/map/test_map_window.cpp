@@ -90,7 +90,7 @@ class TestMapWindow : public QObject {
 private slots:
     void risingInViewAndSetting() {
         const PassInfo pass = firstPass();
-        QVERIFY(pass.points.size() >= 4);
+        QVERIFY(pass.points().size() >= 4);
         FakeMainWindow main;
         main.clock.set(pass.aosUtc.plusDays(-3.0L / 1440));
         TFormMap w(main.host(), main.clock, MapSettings{});
@@ -224,9 +224,9 @@ private slots:
         // A clicked listing line moves the next-pass symbol there within a second.
         const char* future = shown(w, "ImageSat_Futur") ? "ImageSat_Futur" : "ImageSatEclipseFutur";
         const QPoint before = child<QLabel>(w, future)->pos();
-        const PassPoint& last = pass.points.back();
+        const PassPoint& last = pass.points().back();
         main.clickedPoint = {last.latDeg, last.lonWest180, last.radiusKm()};
-        main.clickedLine = static_cast<int>(pass.points.size()) - 1;
+        main.clickedLine = static_cast<int>(pass.points().size()) - 1;
         main.clock.advanceSeconds(1);
         w.TimerSecondeTimer();
         QCOMPARE(main.clickedLine, -1);

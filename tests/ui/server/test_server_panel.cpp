@@ -246,7 +246,7 @@ void TestServerPanel::clientsFollowTheExplorersPass() {
     LineClient::settle();
     const std::size_t afterPass = during->lines.size();
     const QByteArray last = during->lines.back();
-    const orv::PassPoint& aos = w.passInfo(lo19).points.front();
+    const orv::PassPoint& aos = w.passInfo(lo19).points().front();
     QCOMPARE(
         last,
         QStringLiteral("%1 AZ:%2.0 EL:%3.0 RR:").arg(lo19Name).arg(aos.azimuthDeg).arg(aos.elevationDeg) +
