@@ -42,6 +42,12 @@ DateTime instantArgument(const std::string& text) {
     return instant;
 }
 
+OrbitModel orbitModelArgument(const std::string& text) {
+    const std::optional<OrbitModel> model = orbitModelFromKey(text);
+    if (!model) throw UsageError{"--model: \"" + text + "\" is neither builtin nor sgp4"};
+    return *model;
+}
+
 std::string upperCased(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

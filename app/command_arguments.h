@@ -4,6 +4,7 @@
 
 #include "engine/calendar.h"
 #include "engine/element_file.h"
+#include "engine/orbit_track.h"
 #include "engine/station.h"
 
 #include <string>
@@ -21,6 +22,9 @@ long double numberArgument(const std::string& option, const std::string& text, l
 
 // "YYYY-MM-DD HH:MM" or "YYYY-MM-DD HH:MM:SS", a date of the calendar.
 DateTime instantArgument(const std::string& text);
+
+// "builtin" or "sgp4", the orbit model of --model.
+OrbitModel orbitModelArgument(const std::string& text);
 
 // Locators are accepted in either case, as the window's upper-case fields take them.
 std::string upperCased(std::string text);

@@ -107,12 +107,9 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
             if (centre != "0" && centre != "180")
                 throw UsageError{"--centre: \"" + centre + "\" is neither 0 nor 180"};
             options.centre180 = centre == "180";
-        } else if (option == "--model") {
-            const std::string& key = value();
-            const std::optional<OrbitModel> model = orbitModelFromKey(key);
-            if (!model) throw UsageError{"--model: \"" + key + "\" is neither builtin nor sgp4"};
-            options.model = *model;
-        } else
+        } else if (option == "--model")
+            options.model = orbitModelArgument(value());
+        else
             throw UsageError{"unknown option \"" + option + "\" (see --help)"};
     }
 

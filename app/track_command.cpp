@@ -120,7 +120,9 @@ TrackOptions trackArguments(const std::vector<std::string>& args) {
         else if (option == "--park-at") {
             std::tie(options.parkAzimuthDeg, options.parkElevationDeg) = parkArgument(value());
             options.park = true;
-        } else if (option == "--verbose")
+        } else if (option == "--model")
+            options.model = orbitModelArgument(value());
+        else if (option == "--verbose")
             options.verbose = true;
         else if (option == "--at")
             options.at = instantArgument(value());
@@ -179,6 +181,7 @@ public:
         : options_(options), clock_(clock), out_(out), err_(err), search_(clock), events_(clock, out, err),
           rotator_(links_, pause_, events_) {
         search_.station = options.station;
+        search_.model = options.model;
         rot::RotatorConfig& hamlib = rotator_.settings[R::Hamlib];
         hamlib.host = options.rotctldHost;
         hamlib.tcpPort = options.rotctldPort;
@@ -292,7 +295,7 @@ private:
         slot.listing =
             buildListing(slot.pass, options_.station.utcOffsetHours, data::listingModesOf(slot.radio));
         slot.doppler.clear();
-        for (const PassPoint& point : slot.pass.points)
+        for (const PassPoint& point : slot.pass.points())
             slot.doppler.push_back(point.dopplerInt);
         return true;
     }
@@ -328,7 +331,7 @@ private:
     }
 
     void startTracking(const Slot& slot, std::optional<long double> liveAzimuthDeg) {
-        rot::TrackedPass pass{slot.pass.points, liveAzimuthDeg, std::nullopt};
+        rot::TrackedPass pass{slot.pass.points(), liveAzimuthDeg, std::nullopt};
         const std::vector<std::string>& lines = slot.listing.localLines;
         if (!lines.empty())
             if (const auto first = listingLineTime(lines.front()))

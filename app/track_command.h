@@ -7,6 +7,7 @@
 
 #include "engine/calendar.h"
 #include "engine/clock.h"
+#include "engine/orbit_track.h"
 #include "engine/station.h"
 
 #include <iosfwd>
@@ -32,6 +33,7 @@ struct TrackOptions {
     int parkAzimuthDeg = 0;
     int parkElevationDeg = 0;
     bool verbose = false;
+    OrbitModel model = OrbitModel::BuiltIn;
     std::optional<DateTime> at; // the local instant the clock starts at
 };
 

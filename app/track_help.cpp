@@ -22,6 +22,7 @@ std::string trackCommandHelp() {
            "  --radio-data FILE     the radio data file (Orvantis.dat) with the satellites' modes\n"
            "  --park                park the rotator at the end (at 0,0 unless --park-at)\n"
            "  --park-at AZ,EL       the park position in whole degrees\n"
+           "  --model builtin|sgp4  the orbit model: the built-in one (default) or SGP4/SDP4\n"
            "  --verbose             also print each command sent to the daemons\n"
            "  --at \"YYYY-MM-DD HH:MM\" start the clock at this local instant; it then runs in real time\n"
            "It prints one line per event, each starting with the local date and time: NEXT (the pass\n"
