@@ -8,6 +8,8 @@
 #include "engine/station.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orv {
 
@@ -15,6 +17,21 @@ namespace orv {
 struct UsageError {
     std::string message;
 };
+
+// Walks a command's options in turn, past the command's own word. handle(option, value)
+// returns false for an option it does not know; value() takes the option's value.
+template <class Handle>
+void forEachOption(const std::vector<std::string>& args, std::string_view command, Handle handle) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == command) continue;
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError{option + " needs a value"};
+            return args[++i];
+        };
+        if (!handle(option, value)) throw UsageError{"unknown option \"" + option + "\" (see --help)"};
+    }
+}
 
 // A decimal number with a point, between low and high.
 long double numberArgument(const std::string& option, const std::string& text, long double low,

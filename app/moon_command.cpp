@@ -41,13 +41,7 @@ std::string locatorArgument(const std::string& option, const std::string& text) 
 
 MoonOptions parseArguments(const std::vector<std::string>& args) {
     MoonOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError{option + " needs a value"};
-            return args[++i];
-        };
-        if (option == "--moon") continue;
+    forEachOption(args, "--moon", [&](const std::string& option, const auto& value) {
         if (option == "--station")
             options.locator = locatorArgument(option, value());
         else if (option == "--dx")
@@ -67,8 +61,9 @@ MoonOptions parseArguments(const std::vector<std::string>& args) {
         else if (option == "--utc")
             options.utc = true;
         else
-            throw UsageError{"unknown option \"" + option + "\" (see --help)"};
-    }
+            return false;
+        return true;
+    });
     if (options.locator.empty()) throw UsageError{"--station LOCATOR is required"};
     return options;
 }

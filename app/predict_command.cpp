@@ -65,13 +65,7 @@ std::optional<Station> dxArgument(const PredictOptions& options) {
 
 PredictOptions parseArguments(const std::vector<std::string>& args) {
     PredictOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError{option + " needs a value"};
-            return args[++i];
-        };
-        if (option == "--predict") continue;
+    forEachOption(args, "--predict", [&](const std::string& option, const auto& value) {
         if (option == "--elements")
             options.elementsPath = value();
         else if (option == "--station")
@@ -81,7 +75,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         else if (option == "--longitude")
             options.longitudeEast = numberArgument(option, value(), -180, 180);
         else if (stationOption(option, value, options.station))
-            continue;
+            return true;
         else if (option == "--satellite")
             options.satellites.push_back(value());
         else if (option == "--at")
@@ -110,8 +104,9 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         } else if (option == "--model")
             options.model = orbitModelArgument(value());
         else
-            throw UsageError{"unknown option \"" + option + "\" (see --help)"};
-    }
+            return false;
+        return true;
+    });
 
     if (options.elementsPath.empty()) throw UsageError{"--elements FILE is required"};
     if (options.satellites.empty()) throw UsageError{"at least one --satellite NAME is required"};

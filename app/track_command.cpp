@@ -87,19 +87,13 @@ std::string radioEventText(radio::RadioEvent event, const std::string& place) {
 TrackOptions trackArguments(const std::vector<std::string>& args) {
     TrackOptions options;
     std::optional<std::string> locator;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError{option + " needs a value"};
-            return args[++i];
-        };
-        if (option == "--track") continue;
+    forEachOption(args, "--track", [&](const std::string& option, const auto& value) {
         if (option == "--elements")
             options.elementsPath = value();
         else if (option == "--station")
             locator = upperCased(value());
         else if (stationOption(option, value, options.station))
-            continue;
+            return true;
         else if (option == "--satellite")
             options.satellites.push_back(value());
         else if (option == "--rotctld")
@@ -127,8 +121,9 @@ TrackOptions trackArguments(const std::vector<std::string>& args) {
         else if (option == "--at")
             options.at = instantArgument(value());
         else
-            throw UsageError{"unknown option \"" + option + "\" (see --help)"};
-    }
+            return false;
+        return true;
+    });
     if (options.elementsPath.empty()) throw UsageError{"--elements FILE is required"};
     if (options.satellites.empty()) throw UsageError{"at least one --satellite NAME is required"};
     if (options.satellites.size() > static_cast<std::size_t>(slotCount))

@@ -1,3 +1,4 @@
+#include "engine/element_file.h"
 #include "predict_command.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +33,6 @@ CommandResult predictWith(std::vector<std::string> args, const std::vector<std::
     return predict(args);
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
-    return result;
-}
-
 } // namespace
 
 TEST(PredictCommand, PrintsOneRowPerSlotInSlotOrder) {
@@ -47,7 +40,7 @@ TEST(PredictCommand, PrintsOneRowPerSlotInSlotOrder) {
                                        "SAUDISAT 1C (SO-50)", "--satellite", "ISS (ZARYA)", "--satellite",
                                        "FUNCUBE-1 (AO-73)", "--at", "2018-01-21 12:00"});
     ASSERT_EQ(run.code, exitOk) << run.err;
-    const auto rows = lines(run.out);
+    const auto rows = splitLines(run.out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].substr(0, 12), "SAUDISAT 1C:");
     EXPECT_EQ(rows[1].substr(0, 12), "ISS (ZARYA):");
@@ -69,7 +62,7 @@ TEST(PredictCommand, ListingFollowsEachRow) {
         predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208", "--utc-offset",
                  "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00", "--listing"});
     ASSERT_EQ(local.code, exitOk) << local.err;
-    const auto out = lines(local.out);
+    const auto out = splitLines(local.out);
     ASSERT_GE(out.size(), 4u);
     EXPECT_EQ(out[1], " DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP");
     for (std::size_t k = 2; k < out.size(); ++k)
@@ -78,7 +71,7 @@ TEST(PredictCommand, ListingFollowsEachRow) {
     const CommandResult utc =
         predict({"--elements", sampleFile, "--latitude", "48.854", "--longitude", "2.208", "--utc-offset",
                  "1", "--satellite", "ISS (ZARYA)", "--at", "2018-01-21 12:00", "--listing", "--utc"});
-    const auto utcOut = lines(utc.out);
+    const auto utcOut = splitLines(utc.out);
     ASSERT_EQ(utcOut.size(), out.size());
     EXPECT_EQ(utcOut[1], " DATE &  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP");
     // The same minutes, one hour earlier on the clock.
@@ -93,12 +86,12 @@ TEST(PredictCommand, DxListingFollowsEachListing) {
         "--satellite", "ISS (ZARYA)", "--at",      "2018-01-21 12:00", "--listing"};
     const CommandResult alone = predictWith(base, {});
     ASSERT_EQ(alone.code, exitOk) << alone.err;
-    const auto listing = lines(alone.out);
+    const auto listing = splitLines(alone.out);
 
     // A DX at the station's own locator hears the whole pass, minute for minute.
     const CommandResult same = predictWith(base, {"--dx", "JN18CU"});
     ASSERT_EQ(same.code, exitOk) << same.err;
-    const auto out = lines(same.out);
+    const auto out = splitLines(same.out);
     const std::size_t passMinutes = listing.size() - 2;
     ASSERT_EQ(out.size(), listing.size() + 1 + passMinutes);
     EXPECT_EQ(out[listing.size()], " DATE & LOCAL TIME  EL   AZ   RANGE  SQU");
@@ -111,12 +104,12 @@ TEST(PredictCommand, DxListingFollowsEachListing) {
     const CommandResult byCoordinates =
         predictWith(base, {"--dx-latitude", "48.854", "--dx-longitude", "2.208"});
     ASSERT_EQ(byCoordinates.code, exitOk) << byCoordinates.err;
-    EXPECT_EQ(lines(byCoordinates.out).size(), out.size());
+    EXPECT_EQ(splitLines(byCoordinates.out).size(), out.size());
 
     // New Zealand never shares a pass over Paris.
     const CommandResult far = predictWith(base, {"--dx", "RE78IR", "--dx-altitude", "100"});
     ASSERT_EQ(far.code, exitOk) << far.err;
-    const auto farOut = lines(far.out);
+    const auto farOut = splitLines(far.out);
     ASSERT_EQ(farOut.size(), listing.size() + 1);
     EXPECT_EQ(farOut.back(), "  This DX can't be heard during this pass!");
 }
@@ -191,7 +184,7 @@ TEST(PredictCommand, ModelOptionChoosesTheOrbitModel) {
 
     const CommandResult sgp4 = predictWith(base, {"--model", "sgp4"});
     ASSERT_EQ(sgp4.code, exitOk) << sgp4.err;
-    const auto out = lines(sgp4.out), builtInOut = lines(builtIn.out);
+    const auto out = splitLines(sgp4.out), builtInOut = splitLines(builtIn.out);
     ASSERT_GE(out.size(), 4u);
     // The ISS rises over Paris at nearly the same minute in both models, with other numbers.
     EXPECT_EQ(out[0].substr(0, 12), "ISS (ZARYA):");
@@ -236,7 +229,7 @@ TEST(PredictCommand, MapOptionsReachTheRenderer) {
     const CommandResult run =
         predict(with({"--map", "out.png", "--zoom", "150", "--centre", "180", "--model", "sgp4"}), recording);
     EXPECT_EQ(run.code, exitOk) << run.err;
-    EXPECT_EQ(lines(run.out).size(), 2u); // the rows, nothing else
+    EXPECT_EQ(splitLines(run.out).size(), 2u); // the rows, nothing else
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].path, "out.png");
     EXPECT_EQ(requests[0].zoomPercent, 150);

@@ -5,6 +5,7 @@
 // before an AOS, follows it in real time and ends cleanly on SIGTERM. Bad arguments are
 // refused with the usage code.
 
+#include "engine/element_file.h"
 #include "predict_command.h"
 #include "track_command.h"
 
@@ -47,14 +48,6 @@ std::vector<std::string> trackArgs(int port, std::vector<std::string> extra) {
                                   "127.0.0.1:" + std::to_string(port)};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
-    return result;
 }
 
 struct Position {
@@ -107,7 +100,7 @@ private:
 // The last position command of the verbose output ("... rotctld P 155.0 2.0").
 std::optional<Position> lastPositionCommand(const std::string& out) {
     std::optional<Position> last;
-    for (const std::string& line : lines(out)) {
+    for (const std::string& line : splitLines(out)) {
         const std::size_t at = line.find(" rotctld P ");
         if (at == std::string::npos) continue;
         Position p;
@@ -120,7 +113,7 @@ std::optional<Position> lastPositionCommand(const std::string& out) {
 
 int count(const std::string& out, const std::string& piece) {
     int n = 0;
-    for (const std::string& line : lines(out))
+    for (const std::string& line : splitLines(out))
         n += line.find(piece) != std::string::npos;
     return n;
 }
@@ -154,7 +147,7 @@ TEST_F(Track, APassIsAnnouncedFollowedFromAosToLosAndTheNextOneAnnounced) {
     auto s = session({"--verbose"});
     s->second();
     // The antenna goes to the AOS point while it waits.
-    EXPECT_EQ(lines(out.str()),
+    EXPECT_EQ(splitLines(out.str()),
               (std::vector<std::string>{
                   "2018-01-21 13:09:00 NEXT LUSAT (LO-19) AOS 2018-01-21 13:10 LOS 2018-01-21 13:24",
                   "2018-01-21 13:09:00 rotctld P 155.0 2.0"}));
@@ -261,7 +254,7 @@ TEST(TrackProcess, ASignalEndsTrackingCleanlyWithTheRotatorParked) {
     output += program.readAllStandardOutput();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    const std::vector<std::string> printed = lines(output.toStdString());
+    const std::vector<std::string> printed = splitLines(output.toStdString());
     ASSERT_EQ(printed.size(), 3u) << output.toStdString();
     EXPECT_EQ(printed[0], "2018-01-21 13:09:57 NEXT LUSAT (LO-19) AOS 2018-01-21 13:10 LOS 2018-01-21 13:24");
     EXPECT_EQ(printed[1].substr(0, 19), "2018-01-21 13:10:00");
