@@ -1,6 +1,7 @@
 #include "command_arguments.h"
 
 #include "engine/numeric.h"
+#include "engine/satellite_group.h"
 
 #include <algorithm>
 
@@ -69,6 +70,14 @@ void placeAtLocator(Station& station, const std::string& option, const std::stri
     station.longitudeWestDeg = coordinates->east ? -longitude : longitude;
     station.latitudeDeg = coordinates->north ? latitude : -latitude;
     station.locator = locator;
+}
+
+void requireElementsAndSatellites(const std::string& elementsPath,
+                                  const std::vector<std::string>& satellites) {
+    if (elementsPath.empty()) throw UsageError{"--elements FILE is required"};
+    if (satellites.empty()) throw UsageError{"at least one --satellite NAME is required"};
+    if (satellites.size() > static_cast<std::size_t>(slotCount))
+        throw UsageError{std::to_string(slotCount) + tooManySatellitesText};
 }
 
 Catalogue elementsArgument(const std::string& path) {

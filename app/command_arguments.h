@@ -64,6 +64,10 @@ template <class Value> bool stationOption(const std::string& option, Value value
     return true;
 }
 
+// --elements given, and 1 to 15 --satellite names (the slots of a pass table).
+void requireElementsAndSatellites(const std::string& elementsPath,
+                                  const std::vector<std::string>& satellites);
+
 // The element file named by --elements; throws UsageError with the reader's message.
 Catalogue elementsArgument(const std::string& path);
 

@@ -12,7 +12,6 @@
 #include "engine/listing.h"
 #include "engine/numeric.h"
 #include "engine/pass.h"
-#include "engine/satellite_group.h"
 #include "engine/station.h"
 
 #include <algorithm>
@@ -108,10 +107,7 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
         return true;
     });
 
-    if (options.elementsPath.empty()) throw UsageError{"--elements FILE is required"};
-    if (options.satellites.empty()) throw UsageError{"at least one --satellite NAME is required"};
-    if (options.satellites.size() > static_cast<std::size_t>(slotCount))
-        throw UsageError{std::to_string(slotCount) + tooManySatellitesText};
+    requireElementsAndSatellites(options.elementsPath, options.satellites);
     if (options.mapPath && options.mapPath->empty()) throw UsageError{"--map needs a file name"};
     if (options.locator && (options.latitude || options.longitudeEast))
         throw UsageError{"give either --station or --latitude and --longitude, not both"};

@@ -12,7 +12,6 @@
 #include "engine/listing.h"
 #include "engine/numeric.h"
 #include "engine/pass.h"
-#include "engine/satellite_group.h"
 #include "radio/rigctld_tuner.h"
 #include "rotator/rotator_framework.h"
 #include "rotator/system_links.h"
@@ -124,10 +123,7 @@ TrackOptions trackArguments(const std::vector<std::string>& args) {
             return false;
         return true;
     });
-    if (options.elementsPath.empty()) throw UsageError{"--elements FILE is required"};
-    if (options.satellites.empty()) throw UsageError{"at least one --satellite NAME is required"};
-    if (options.satellites.size() > static_cast<std::size_t>(slotCount))
-        throw UsageError{std::to_string(slotCount) + tooManySatellitesText};
+    requireElementsAndSatellites(options.elementsPath, options.satellites);
     if (options.rotctldHost.empty()) throw UsageError{"--rotctld HOST:PORT is required"};
     if (!locator) throw UsageError{"--station LOCATOR is required"};
     placeAtLocator(options.station, "--station", *locator);
