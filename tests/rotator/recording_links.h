@@ -13,6 +13,12 @@ namespace orv::rotator::test {
 
 using Journal = std::vector<std::string>;
 
+// The protocol pauses are the link's business; a test that does not record them skips them.
+class NoPause final : public Waiter {
+public:
+    void wait(int) override {}
+};
+
 class RecordingWaiter final : public Waiter {
 public:
     explicit RecordingWaiter(Journal& journal) : journal_(journal) {}

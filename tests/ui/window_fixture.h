@@ -57,9 +57,9 @@ public:
     // The next save dialogs answer through chooser (the chosen path, empty to cancel).
     void answerSaveDialog(ui::SaveFileHandler chooser) { ui::setSaveFileHandler(std::move(chooser)); }
 
-    // Creates the window as the program does at start, then completes the start-up.
-    ui::TForm1& start() {
-        window.reset();
+    // What the program gives the window at start, on this harness's folder, clock and
+    // secrets; a test adds its rotator links or ports before start(context).
+    ui::ProgramContext programContext() {
         ui::ProgramContext context;
         context.programDirectory = home.path();
         context.startFiles = data::probeStartFiles(home.path().toStdString());
@@ -68,6 +68,13 @@ public:
         context.clock = &clock;
         context.daylightState = [this] { return daylightState; };
         context.positionItem = positionItem;
+        return context;
+    }
+
+    // Creates the window as the program does at start, then completes the start-up.
+    ui::TForm1& start() { return start(programContext()); }
+    ui::TForm1& start(const ui::ProgramContext& context) {
+        window.reset();
         window = std::make_unique<ui::TForm1>(context);
         window->setDialog(&dialog);
         window->markStartupComplete();

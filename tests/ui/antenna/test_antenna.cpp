@@ -39,20 +39,13 @@ class RotatorWindow {
 public:
     explicit RotatorWindow(Ports ports = {}, const QStringList& ini = {}) : links(journal), pause(journal) {
         if (!ini.isEmpty()) h.writeDataFile("Orvantis.ini", ini);
-        orv::ui::ProgramContext context;
-        context.programDirectory = h.home.path();
-        context.startFiles = orv::data::probeStartFiles(h.home.path().toStdString());
-        context.secrets = &h.secrets;
-        context.clock = &h.clock;
-        context.daylightState = [this] { return h.daylightState; };
+        orv::ui::ProgramContext context = h.programContext();
         context.rotatorLinks = &links;
         context.rotatorWaiter = &pause;
         context.serialPorts = [ports] { return ports.serial; };
         context.parallelPorts = [ports] { return ports.parallel; };
         context.parallelAccess = [ports](const rot::DetectedParallelPorts&) { return ports.parallelAccess; };
-        h.window = std::make_unique<orv::ui::TForm1>(context);
-        h.window->setDialog(&h.dialog);
-        h.window->markStartupComplete();
+        h.start(context);
     }
 
     orv::ui::TForm1& window() const { return *h.window; }

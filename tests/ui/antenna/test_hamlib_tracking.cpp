@@ -7,6 +7,7 @@
 #include "../window_fixture.h"
 
 #include "../../rotator/hamlib_daemon.h"
+#include "../../rotator/recording_links.h"
 
 #include "engine/numeric.h"
 #include "rotator/system_links.h"
@@ -36,11 +37,6 @@ orv::DateTime at(int hour, int minute, int second) {
     return orv::DateTime::fromCivil(2018, 1, 21, hour, minute, second);
 }
 
-class NoPause final : public rot::Waiter {
-public:
-    void wait(int) override {}
-};
-
 // The whole-degree position GS-232 commands for a position shown to the tenth.
 std::pair<long long, long long> gs232Position(long double azimuthDeg, long double elevationDeg) {
     long long a = orv::roundToInt(azimuthDeg);
@@ -51,21 +47,13 @@ std::pair<long long, long long> gs232Position(long double azimuthDeg, long doubl
 class HamlibTracking {
 public:
     HamlibTracking() {
-        h.window.reset();
-        orv::ui::ProgramContext context;
-        context.programDirectory = h.home.path();
-        context.startFiles = orv::data::probeStartFiles(h.home.path().toStdString());
-        context.secrets = &h.secrets;
-        context.clock = &h.clock;
-        context.daylightState = [this] { return h.daylightState; };
+        orv::ui::ProgramContext context = h.programContext();
         context.rotatorLinks = &links;
         context.rotatorWaiter = &pause;
         context.serialPorts = [] { return std::vector<std::string>{}; };
         context.parallelPorts = [] { return rot::DetectedParallelPorts{}; };
         context.parallelAccess = [](const rot::DetectedParallelPorts&) { return false; };
-        h.window = std::make_unique<orv::ui::TForm1>(context);
-        h.window->setDialog(&h.dialog);
-        h.window->markStartupComplete();
+        h.start(context);
     }
 
     void chooseHamlib() {
@@ -123,7 +111,7 @@ public:
     WindowHarness h;
     HamlibDaemon daemon{"rotctld"};
     rot::SystemLinks links;
-    NoPause pause;
+    rot::test::NoPause pause;
 };
 
 } // namespace

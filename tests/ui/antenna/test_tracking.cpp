@@ -6,6 +6,7 @@
 #include "../window_fixture.h"
 
 #include "../../rotator/pty_pair.h"
+#include "../../rotator/recording_links.h"
 
 #include "engine/numeric.h"
 #include "rotator/system_links.h"
@@ -34,33 +35,16 @@ orv::DateTime at(int hour, int minute, int second) {
     return orv::DateTime::fromCivil(2018, 1, 21, hour, minute, second);
 }
 
-// The protocol pauses are the link's business; the test does not wait for them.
-class NoPause final : public rot::Waiter {
-public:
-    void wait(int) override {}
-};
-
 // The window as the program creates it, on the given links and serial ports.
 orv::ui::TForm1& startWithRotator(WindowHarness& h, rot::LinkSet& links, rot::Waiter& waiter,
                                   std::vector<std::string> serialPorts) {
-    h.window.reset();
-    orv::ui::ProgramContext context;
-    context.programDirectory = h.home.path();
-    context.startFiles = orv::data::probeStartFiles(h.home.path().toStdString());
-    context.secrets = &h.secrets;
-    context.clock = &h.clock;
-    context.daylightState = [&h] { return h.daylightState; };
+    orv::ui::ProgramContext context = h.programContext();
     context.rotatorLinks = &links;
     context.rotatorWaiter = &waiter;
     context.serialPorts = [serialPorts] { return serialPorts; };
     context.parallelPorts = [] { return rot::DetectedParallelPorts{}; };
     context.parallelAccess = [](const rot::DetectedParallelPorts&) { return false; };
-    h.window = std::make_unique<orv::ui::TForm1>(context);
-    h.window->setDialog(&h.dialog);
-    h.window->markStartupComplete();
-    h.window->activateWindow();
-    if (!QTest::qWaitForWindowActive(h.window.get())) qWarning("the main window is not active");
-    return *h.window;
+    return h.start(context);
 }
 
 // "W" + azimuth + " " + elevation + CR for a position shown to the tenth, North stop,
@@ -114,7 +98,7 @@ public:
     WindowHarness h;
     rot::test::PtyPair pty;
     rot::SystemLinks links;
-    NoPause pause;
+    rot::test::NoPause pause;
     orv::ui::TForm1& window;
 };
 

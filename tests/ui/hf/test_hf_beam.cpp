@@ -5,6 +5,7 @@
 #include "../ui_test_support.h"
 
 #include "../../rotator/pty_pair.h"
+#include "../../rotator/recording_links.h"
 
 #include "data/configuration.h"
 #include "rotator/rotator_framework.h"
@@ -33,11 +34,6 @@ using orv::ui::PlaceList;
 using orv::ui::TFormHFBeam;
 
 namespace {
-
-class NoPause final : public rot::Waiter {
-public:
-    void wait(int) override {}
-};
 
 // Satellite tracking starting switches the other sources off, as the main window does.
 class SourceEvents final : public rot::RotatorEvents {
@@ -76,7 +72,7 @@ public:
 
 private:
     rot::SystemLinks links_;
-    NoPause pause_;
+    rot::test::NoPause pause_;
 
 public:
     rot::RotatorFramework rotator_{links_, pause_, events};

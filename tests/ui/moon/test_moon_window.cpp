@@ -3,6 +3,7 @@
 // pseudo-terminal pair steered by the Moon and then by the Sun.
 
 #include "../../rotator/pty_pair.h"
+#include "../../rotator/recording_links.h"
 #include "../../server/line_client.h"
 
 #include "data/configuration.h"
@@ -34,11 +35,6 @@ using orv::ui::TFormLune;
 using orv::ui::TFormSoleil;
 
 namespace {
-
-class NoPause final : public rot::Waiter {
-public:
-    void wait(int) override {}
-};
 
 class SourceEvents final : public rot::RotatorEvents {
 public:
@@ -95,7 +91,7 @@ public:
 
 private:
     rot::SystemLinks links_;
-    NoPause pause_;
+    rot::test::NoPause pause_;
 
 public:
     rot::RotatorFramework rotator_{links_, pause_, events};
