@@ -283,12 +283,16 @@ private:
         auto& result = std::get<data::FilledSlot>(filled);
         slot.pass = std::move(result.pass);
         slot.radio = std::move(result.radio);
+        return true;
+    }
+
+    // The listing and Doppler curve of the pass followed; only that pass's points are computed.
+    void prepareListing(Slot& slot) {
         slot.listing =
             buildListing(slot.pass, options_.station.utcOffsetHours, data::listingModesOf(slot.radio));
         slot.doppler.clear();
         for (const PassPoint& point : slot.pass.points())
             slot.doppler.push_back(point.dopplerInt);
-        return true;
     }
 
     // The pass that comes first (or is under way) among the satellites; the antenna goes
@@ -313,6 +317,7 @@ private:
         retryAfterUtc_.reset();
         current_ = best;
         Slot& slot = slots_[static_cast<std::size_t>(best - 1)];
+        prepareListing(slot);
         const long double offset = options_.station.utcOffsetHours / 24.0L;
         line_("NEXT " + slot.name + " AOS " + timeText(slot.pass.aosUtc.plusDays(offset)).substr(0, 16) +
               " LOS " + timeText(slot.pass.losUtc.plusDays(offset)).substr(0, 16));
