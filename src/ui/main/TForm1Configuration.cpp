@@ -216,10 +216,11 @@ void TForm1::decideStart() {
     facts.daylightStateNow = daylightStateNow();
     const data::StartDecision decision = data::decideStart(collectConfiguration(), facts);
     rememberedDaylightState_ = decision.rememberedDaylightState;
+    // Other programs follow the position whichever way the start goes.
+    serverPanel_->startFromConfiguration();
 
     switch (decision.action) {
     case data::StartAction::LivePasses:
-        serverPanel_->startFromConfiguration();
         for (QWidget* panel :
              {PanelLocator, PanelExplorer, PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
             panel->hide();
