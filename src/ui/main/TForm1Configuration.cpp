@@ -253,8 +253,12 @@ void TForm1::save_configuration() {
     rememberedDaylightState_ = daylight;
     const data::SaveResult result =
         data::save_configuration(record, context_.programDirectory.toStdString(), secrets, daylight);
-    if (!result.written) showMessage(this, MessageKind::Error, translated(data::messages::cantCreateIni));
-    if (!result.secretsStored)
+    if (!result.written) showMessage(this, MessageKind::Error, translated(result.message));
+    if (result.passwordsKeptInClear)
+        showMessage(this, MessageKind::Warning,
+                    tr("No keyring could be reached: the passwords found in Orvantis.ini stay there, in the "
+                       "clear, until a keyring can hold them."));
+    else if (!result.secretsStored)
         showMessage(this, MessageKind::Warning,
                     tr("No keyring could be reached: the passwords are kept for this session only."));
 }
