@@ -15,6 +15,7 @@
 #include "ui/radio/MainWindowRadioHost.h"
 #include "ui/schedule/Orvantis24H.h"
 #include "ui/server/ServerPanel.h"
+#include "ui/web/WebLink.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -70,6 +71,8 @@ void TForm1::LoadConfiguration() {
     reportUnopenedElementFiles(report.unopenedElementFiles);
     rememberedDaylightState_ = config_.timeZone;
     applyConfiguration();
+    // Once the option is read (the check runs on a worker thread; its answer comes later).
+    webLink_->checkReleaseAtStart();
     decideStart();
 }
 
