@@ -85,7 +85,9 @@ TEST_F(ExternalQuit, ASecondSignalEndsTheQuitSequenceAtOnce) {
     program->signal(SIGHUP);
     program->signal(SIGTERM);
     program->signal(SIGCONT);
-    EXPECT_EQ(program->waitForEnd(promptMs), 128 + SIGTERM);
+    // Which of the two the handler takes first is the system's choice.
+    const std::optional<int> status = program->waitForEnd(promptMs);
+    EXPECT_TRUE(status == 128 + SIGTERM || status == 128 + SIGHUP) << status.value_or(-1);
     EXPECT_NE(readIni().find("QRA_LOCATOR=AA00AA\r\n"), std::string::npos)
         << "the quit sequence must not run";
 }
