@@ -47,42 +47,41 @@ TEST(ListingLine, RecordInLineOut) {
         DateTime shown;
         const char* line;
     };
-    const auto with = [](auto change) {
-        ListingRow row = exampleRow();
-        change(row);
-        return row;
-    };
     const DateTime example = DateTime::fromCivil(2024, 1, 5, 9, 7);
+    ListingRow far = exampleRow();
+    far.rangeKm = 12345678;
+    far.altitudeKm = 12345678.9L;
+    far.eclipsed = true;
+    ListingRow equator = exampleRow();
+    equator.latDeg = -0.4L;
+    equator.lonWest180 = 179.6L;
+    ListingRow southWest = exampleRow();
+    southWest.latDeg = -33.5L;
+    southWest.lonWest180 = 70.6L;
+    ListingRow moded = exampleRow();
+    moded.phase256 = 255;
+    moded.modeLetter = 'B';
+    moded.squintDeg = 37;
+    moded.receiveDopplerHz = -120050;
+    ListingRow nineDigits = exampleRow();
+    nineDigits.receiveDopplerHz = 123456789;
+    ListingRow noMode = exampleRow();
+    noMode.receiveDopplerHz.reset();
     const Case cases[] = {
         {"the example", exampleRow(), example,
          " 5 JAN 2024  09:07   5  123    2345     812  49N    2E   17     0       0"},
-        {"too far and too high, eclipsed, on the last minute of a year", with([](ListingRow& r) {
-             r.rangeKm = 12345678;
-             r.altitudeKm = 12345678.9L;
-             r.eclipsed = true;
-         }),
+        {"too far and too high, eclipsed, on the last minute of a year", far,
          DateTime::fromCivil(2024, 12, 31, 23, 59),
          "31 DEC 2024  23:59*  5  123 ####### #######  49N    2E   17     0       0"},
-        {"just south of the equator, on the antimeridian", with([](ListingRow& r) {
-             r.latDeg = -0.4L;
-             r.lonWest180 = 179.6L;
-         }),
-         example, " 5 JAN 2024  09:07   5  123    2345     812   0N  180W   17     0       0"},
-        {"south and west", with([](ListingRow& r) {
-             r.latDeg = -33.5L;
-             r.lonWest180 = 70.6L;
-         }),
-         example, " 5 JAN 2024  09:07   5  123    2345     812  34S   71W   17     0       0"},
-        {"mode letter, squint and a negative Doppler", with([](ListingRow& r) {
-             r.phase256 = 255;
-             r.modeLetter = 'B';
-             r.squintDeg = 37;
-             r.receiveDopplerHz = -120050;
-         }),
-         example, " 5 JAN 2024  09:07   5  123    2345     812  49N    2E  255B   37 -120050"},
-        {"a Doppler of nine digits", with([](ListingRow& r) { r.receiveDopplerHz = 123456789; }), example,
+        {"just south of the equator, on the antimeridian", equator, example,
+         " 5 JAN 2024  09:07   5  123    2345     812   0N  180W   17     0       0"},
+        {"south and west", southWest, example,
+         " 5 JAN 2024  09:07   5  123    2345     812  34S   71W   17     0       0"},
+        {"mode letter, squint and a negative Doppler", moded, example,
+         " 5 JAN 2024  09:07   5  123    2345     812  49N    2E  255B   37 -120050"},
+        {"a Doppler of nine digits", nineDigits, example,
          " 5 JAN 2024  09:07   5  123    2345     812  49N    2E   17     0 #######"},
-        {"no mode: a Doppler of 0", with([](ListingRow& r) { r.receiveDopplerHz.reset(); }), example,
+        {"no mode: a Doppler of 0", noMode, example,
          " 5 JAN 2024  09:07   5  123    2345     812  49N    2E   17     0       0"},
     };
     for (const Case& c : cases) {
