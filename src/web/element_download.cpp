@@ -81,6 +81,12 @@ const char* statusText(DownloadResult result) {
     switch (result) {
     case DownloadResult::Completed:
         return messages::completed;
+    case DownloadResult::NotModified:
+        return messages::notModified;
+    case DownloadResult::TooSoon:
+        return messages::tooSoon;
+    case DownloadResult::AfterAnError:
+        return messages::afterAnError;
     case DownloadResult::UrlError:
         return messages::urlError;
     case DownloadResult::LoginFailed:
@@ -94,6 +100,57 @@ const char* statusText(DownloadResult result) {
     }
 }
 
+PolicyDecision beginRequest(SourceLedger& ledger, DownloadRequest& request, std::int64_t nowUnix) {
+    SourceRecord record = ledger.record(request.url);
+    const PolicyDecision decision = mayRequest(record, nowUnix, request.mode);
+    if (decision.permission != Permission::Allowed) return decision;
+    request.conditions = {record.etag, record.lastModified};
+    record.lastRequestUnix = nowUnix;
+    ledger.setRecord(request.url, record);
+    ledger.save();
+    return decision;
+}
+
+void recordOutcome(SourceLedger& ledger, const DownloadRequest& request, const DownloadOutcome& outcome) {
+    SourceRecord record = ledger.record(request.url);
+    switch (outcome.result) {
+    case DownloadResult::Completed:
+    case DownloadResult::NotModified:
+        record.etag = outcome.etag;
+        record.lastModified = outcome.lastModified;
+        record.errorStatus = 0;
+        break;
+    case DownloadResult::NotText:
+        record.errorStatus = htmlAnswer;
+        break;
+    case DownloadResult::TransferFailed:
+        if (outcome.httpStatus >= 400) record.errorStatus = outcome.httpStatus;
+        break;
+    default:
+        // No answer of the server's (a time-out, a refused file): only the two-hour rule holds.
+        return;
+    }
+    ledger.setRecord(request.url, record);
+    ledger.save();
+}
+
+std::string httpStatusText(long status) {
+    static const std::pair<long, const char*> reasons[] = {{400, "Bad Request"},
+                                                           {401, "Unauthorized"},
+                                                           {403, "Forbidden"},
+                                                           {404, "Not Found"},
+                                                           {410, "Gone"},
+                                                           {429, "Too Many Requests"},
+                                                           {500, "Internal Server Error"},
+                                                           {502, "Bad Gateway"},
+                                                           {503, "Service Unavailable"},
+                                                           {504, "Gateway Timeout"}};
+    std::string text = std::to_string(status);
+    for (const auto& [code, reason] : reasons)
+        if (code == status) text += std::string(" ") + reason;
+    return text;
+}
+
 DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest& request,
                                     const DownloadObserver& observer, const std::atomic<bool>* cancel) {
     const auto stage = [&](DownloadStage s) {
@@ -105,6 +162,11 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         return failed(DownloadResult::UrlError, QT_TRANSLATE_NOOP("TFormWEB", "no download address"),
                       outcome);
     recoverInterruptedRun(outcome.target);
+    std::error_code noFile;
+    // Without a file here a "not modified" answer would leave the group without one.
+    const RequestConditions conditions =
+        fs::is_regular_file(outcome.target, noFile) ? request.conditions : RequestConditions{};
+    const int htmlAttempts = request.mode == DownloadMode::Automatic ? 1 : maxDownloadAttempts;
 
     const bool withLogin = loginAddressSet(request.loginUrl);
     while (true) {
@@ -122,12 +184,20 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         }
 
         stage(DownloadStage::Downloading);
-        const HttpResponse response = session.get(request.url, observer.progress, cancel);
+        const HttpResponse response = session.get(request.url, observer.progress, cancel, conditions);
         if (response.cancelled)
             return failed(DownloadResult::Cancelled, QT_TRANSLATE_NOOP("TFormWEB", "cancelled"), outcome);
         if (!response.ok) {
             session.loggedInUrl.clear();
+            if (response.status >= 400) outcome.httpStatus = response.status;
             return failed(DownloadResult::TransferFailed, response.error, outcome);
+        }
+        if (response.notModified) {
+            outcome.result = DownloadResult::NotModified;
+            outcome.etag = response.etag.empty() ? conditions.etag : response.etag;
+            outcome.lastModified =
+                response.lastModified.empty() ? conditions.lastModified : response.lastModified;
+            return outcome;
         }
         if (response.body.empty())
             return failed(DownloadResult::Empty,
@@ -136,7 +206,7 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         if (looksLikeHtml(response.body)) {
             // Typically a login or error page: the login is made again before the next try.
             session.loggedInUrl.clear();
-            if (++outcome.htmlPages >= maxDownloadAttempts)
+            if (++outcome.htmlPages >= htmlAttempts)
                 return failed(
                     DownloadResult::NotText,
                     QT_TRANSLATE_NOOP("TFormWEB", "the server sent an HTML page instead of elements"),
@@ -164,6 +234,8 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         if (!installElementFile(outcome.target, elements, detail))
             return failed(DownloadResult::WriteFailed, detail, outcome);
         outcome.result = DownloadResult::Completed;
+        outcome.etag = response.etag;
+        outcome.lastModified = response.lastModified;
         return outcome;
     }
 }

@@ -162,6 +162,7 @@ void TForm1::Explorer() {
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
         const std::string name = group.selectedName[static_cast<std::size_t>(slot)];
         setRow(slot, latin1Text(rowNamePrefix(name)), RowColour::White);
+        markElementAge(slot, nullptr);
         passes_[static_cast<std::size_t>(slot)] = PassInfo{};
         radioInfo_[static_cast<std::size_t>(slot)] = data::SatRadioInfo{};
         if (name.empty()) continue;
@@ -178,6 +179,7 @@ void TForm1::Explorer() {
             search_.elements[static_cast<std::size_t>(slot)].catalogNumber;
         setRow(slot, latin1Text(pass.rowText), pass.colour);
         showModelError(slot, pass.modelError);
+        markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
         QCoreApplication::processEvents();
     }
@@ -297,6 +299,7 @@ void TForm1::searchEndedPasses() {
         PassInfo pass = search_.visi_sat(slot);
         setRow(slot, latin1Text(pass.rowText), pass.colour);
         showModelError(slot, pass.modelError);
+        markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
         explorerEnded = explorerEnded || slot == explorerSlot_;
     }
