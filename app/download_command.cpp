@@ -2,6 +2,7 @@
 
 #include "data/configuration.h"
 #include "data/secret_store.h"
+#include "engine/system_time.h"
 #include "predict_command.h"
 #include "web/element_download.h"
 #include "web/site_login.h"
@@ -100,7 +101,8 @@ int runDownload(const std::vector<std::string>& args, std::istream& in, std::ost
     web::SourceLedger ledger(folder / web::sourceLedgerFileName);
     ledger.load();
     const std::string target = request.target.string();
-    const web::PolicyDecision decision = web::beginRequest(ledger, request, unixSeconds(clock.now()));
+    const std::int64_t now = unixSeconds(clock.now());
+    const web::PolicyDecision decision = web::beginRequest(ledger, request, now);
     if (decision.permission == web::Permission::TooSoon) {
         // Not an error: the file of the last download is the newest the source allows.
         out << web::statusText(web::DownloadResult::TooSoon) << " (" << decision.secondsSinceLastRequest / 60
@@ -117,7 +119,7 @@ int runDownload(const std::vector<std::string>& args, std::istream& in, std::ost
 
     web::HttpSession session;
     const web::DownloadOutcome outcome = web::downloadElementFile(session, request);
-    web::recordOutcome(ledger, request, outcome);
+    web::recordOutcome(ledger, request, outcome, now);
     if (outcome.result == web::DownloadResult::Completed) {
         out << web::statusText(outcome.result) << ": " << outcome.elementSets << " element sets in " << target
             << "\n";

@@ -4,7 +4,6 @@
 
 #include "calendar.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace orv {
@@ -28,13 +27,5 @@ private:
 
 // Local wall time of the computer.
 DateTime systemLocalTime();
-
-// The computer's local time as seconds since 1970 UTC (by the computer's time zone): a
-// count that daylight-saving changes do not move, for intervals between runs.
-std::int64_t unixSeconds(DateTime localTime);
-
-// The computer's offset of local time from UTC at that local time, in hours, daylight
-// saving included (the TZ variable or the system's zone).
-long double systemUtcOffsetHours(DateTime localTime);
 
 } // namespace orv

@@ -100,19 +100,26 @@ const char* statusText(DownloadResult result) {
     }
 }
 
-PolicyDecision beginRequest(SourceLedger& ledger, DownloadRequest& request, std::int64_t nowUnix) {
-    SourceRecord record = ledger.record(request.url);
+PolicyDecision beginRequest(const SourceLedger& ledger, DownloadRequest& request, std::int64_t nowUnix) {
+    const SourceRecord record = ledger.record(request.url);
     const PolicyDecision decision = mayRequest(record, nowUnix, request.mode);
-    if (decision.permission != Permission::Allowed) return decision;
-    request.conditions = {record.etag, record.lastModified};
-    record.lastRequestUnix = nowUnix;
-    ledger.setRecord(request.url, record);
-    ledger.save();
+    if (decision.permission == Permission::Allowed) request.conditions = {record.etag, record.lastModified};
     return decision;
 }
 
-void recordOutcome(SourceLedger& ledger, const DownloadRequest& request, const DownloadOutcome& outcome) {
+void recordOutcome(SourceLedger& ledger, const DownloadRequest& request, const DownloadOutcome& outcome,
+                   std::int64_t requestUnix) {
+    switch (outcome.result) {
+    case DownloadResult::UrlError:
+    case DownloadResult::LoginFailed:
+    case DownloadResult::TooSoon:
+    case DownloadResult::AfterAnError:
+        return; // the address was not asked
+    default:
+        break;
+    }
     SourceRecord record = ledger.record(request.url);
+    record.lastRequestUnix = requestUnix;
     switch (outcome.result) {
     case DownloadResult::Completed:
     case DownloadResult::NotModified:
@@ -128,7 +135,7 @@ void recordOutcome(SourceLedger& ledger, const DownloadRequest& request, const D
         break;
     default:
         // No answer of the server's (a time-out, a refused file): only the two-hour rule holds.
-        return;
+        break;
     }
     ledger.setRecord(request.url, record);
     ledger.save();

@@ -106,11 +106,13 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
                                     const std::atomic<bool>* cancel = nullptr);
 
 // The rules of the address before a request: the decision, and when it is allowed, the
-// request made conditional on the copy the target holds and its time recorded (and saved).
-PolicyDecision beginRequest(SourceLedger& ledger, DownloadRequest& request, std::int64_t nowUnix);
-// The outcome kept for the address: the new validators, or the error answer that stops
-// automatic downloads from it (saved).
-void recordOutcome(SourceLedger& ledger, const DownloadRequest& request, const DownloadOutcome& outcome);
+// request made conditional on the copy the target holds.
+PolicyDecision beginRequest(const SourceLedger& ledger, DownloadRequest& request, std::int64_t nowUnix);
+// The outcome kept for the address (and saved) when the address was asked (not after a
+// failed login): the time of the request, the new validators, or the error answer that
+// stops automatic downloads from it.
+void recordOutcome(SourceLedger& ledger, const DownloadRequest& request, const DownloadOutcome& outcome,
+                   std::int64_t requestUnix);
 
 // "403 Forbidden": an HTTP status with its reason phrase when it is a common one.
 std::string httpStatusText(long status);

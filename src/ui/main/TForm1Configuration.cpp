@@ -9,6 +9,7 @@
 #include "data/secret_store.h"
 #include "data/start_decision.h"
 #include "engine/numeric.h"
+#include "engine/system_time.h"
 #include "rotator/rotator_settings.h"
 #include "ui/dialogs/TFormDialog.h"
 #include "ui/dialogs/UserMessages.h"

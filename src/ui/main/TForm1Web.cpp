@@ -6,6 +6,7 @@
 #include "ui/main/TForm1.h"
 #include "ui/web/WebLink.h"
 
+#include "engine/system_time.h"
 #include "ui/dialogs/TFormDialog.h"
 
 #include <QAction>

@@ -341,6 +341,7 @@ void TFormWEB::startDownload() {
         return;
     }
     running_ = request;
+    runningSince_ = host_.nowUnix ? host_.nowUnix() : 0;
     const bool login = web::loginAddressSet(request.loginUrl) && session_.loggedInUrl != request.loginUrl;
     setStatus(login ? Status::LoginPage : Status::Downloading);
     ProgressBarDownload->setRange(0, 0);
@@ -417,7 +418,7 @@ void TFormWEB::progress(qint64 received, qint64 total) {
 
 void TFormWEB::finished(const web::DownloadOutcome& outcome) {
     setDownloading(false);
-    if (!host_.sourceLedgerFile.isEmpty()) web::recordOutcome(ledger_, running_, outcome);
+    if (!host_.sourceLedgerFile.isEmpty()) web::recordOutcome(ledger_, running_, outcome, runningSince_);
     const Status status = statusOf(outcome.result);
     const int range = std::max(ProgressBarDownload->maximum(), 1);
     ProgressBarDownload->setRange(0, range);

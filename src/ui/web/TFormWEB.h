@@ -130,7 +130,8 @@ private:
     QString detail_; // why the last download failed, in English
     bool autoMode_ = false;
     web::SourceLedger ledger_;
-    web::DownloadRequest running_; // the request of the download under way
+    web::DownloadRequest running_;  // the request of the download under way
+    std::int64_t runningSince_ = 0; // and its start, for the rules of its address
     TFormHlpLogin* hlpLogin_ = nullptr;
     TFormHlpDownload* hlpDownload_ = nullptr;
 
