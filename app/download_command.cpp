@@ -129,7 +129,11 @@ int runDownload(const std::vector<std::string>& args, std::istream& in, std::ost
         out << web::statusText(outcome.result) << ": " << target << " unchanged\n";
         return exitOk;
     }
-    out << web::statusText(outcome.result);
+    // The status line's text without the blank that ends some of them.
+    std::string status = web::statusText(outcome.result);
+    while (!status.empty() && status.back() == ' ')
+        status.pop_back();
+    out << status;
     if (outcome.httpStatus != 0)
         out << " (the server answered " << web::httpStatusText(outcome.httpStatus) << ")";
     else if (!outcome.detail.empty())

@@ -213,7 +213,8 @@ private slots:
         QCOMPARE(f.window->status(), TFormWEB::Status::NotText);
         QCOMPARE(server.requests().size(), std::size_t(7));
         QCOMPARE(fileBytes(f.target), elements);
-        QCOMPARE(f.questions, 1);
+        // Only the two downloads within two hours asked.
+        QCOMPARE(f.questions, 2);
     }
 
     // A source picked by CelesTrak group, catalogue number or satellite name builds the
