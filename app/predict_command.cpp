@@ -11,8 +11,10 @@
 #include "engine/dx_location.h"
 #include "engine/element_file.h"
 #include "engine/listing.h"
+#include "engine/listing_text.h"
 #include "engine/numeric.h"
 #include "engine/pass.h"
+#include "engine/pass_row_text.h"
 #include "engine/station.h"
 
 #include <algorithm>
@@ -184,7 +186,7 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     for (std::size_t k = 1; k <= options.satellites.size(); ++k) {
         const PassInfo& pass = passes[k - 1];
-        out << pass.rowText << "\n";
+        out << passRowText(pass.row) << "\n";
         if (pass.modelError != Sgp4Error::None)
             err << "orvantis: " << search.elements[k].name
                 << ": SGP4 cannot place the satellite: " << sgp4ErrorMessage(pass.modelError) << "\n";

@@ -7,7 +7,6 @@
 #include "data/pass_table_slot.h"
 #include "data/satellite_panel.h"
 #include "data/text_file.h"
-#include "engine/countdown.h"
 #include "engine/element_file.h"
 #include "engine/listing.h"
 #include "engine/numeric.h"
@@ -233,7 +232,7 @@ public:
         if (current_ == 0) return;
         Slot& slot = slots_[static_cast<std::size_t>(current_ - 1)];
         const bool visible =
-            passRowText(slot.name, slot.pass, nowUtc, search_.warningMinutes).colour == RowColour::Lime;
+            passTableRow(slot.name, slot.pass, nowUtc, search_.warningMinutes).state == PassState::InView;
         if (!visible && inView_) {
             line_("LOS " + slot.name);
             endPass();
@@ -327,32 +326,31 @@ private:
         line_("NEXT " + slot.name + " AOS " + timeText(slot.pass.aosUtc.plusDays(offset)).substr(0, 16) +
               " LOS " + timeText(slot.pass.losUtc.plusDays(offset)).substr(0, 16));
         const bool up =
-            passRowText(slot.name, slot.pass, nowUtc, search_.warningMinutes).colour == RowColour::Lime;
+            passTableRow(slot.name, slot.pass, nowUtc, search_.warningMinutes).state == PassState::InView;
         if (!up) startTracking(slot, std::nullopt);
     }
 
     void startTracking(const Slot& slot, std::optional<long double> liveAzimuthDeg) {
         rot::TrackedPass pass{slot.pass.points(), liveAzimuthDeg, std::nullopt};
-        const std::vector<std::string>& lines = slot.listing.localLines;
-        if (!lines.empty())
-            if (const auto first = listingLineTime(lines.front()))
-                pass.minutesIntoListing =
-                    rot::minutesIntoListing(clock_.now().days, first->days, static_cast<int>(lines.size()));
+        const Listing& listing = slot.listing;
+        if (!listing.rows.empty())
+            pass.minutesIntoListing =
+                rot::minutesIntoListing(clock_.now().days, listing.shownMinuteOf(0, false).days,
+                                        static_cast<int>(listing.rows.size()));
         rotator_.startSatelliteTracking(pass);
     }
 
     void tuneRadio(const Slot& slot) {
-        const std::vector<std::string>& lines = slot.listing.localLines;
-        const std::string* live = nullptr;
-        if (!lines.empty()) {
-            const LiveLine at = liveListingLine(lines.front(), static_cast<int>(lines.size()), clock_.now());
-            if (at.index >= 0 && at.index < static_cast<int>(lines.size())) live = &lines[at.index];
-        }
-        const data::RadioMode* mode = data::activeMode(slot.radio, live);
+        const Listing& listing = slot.listing;
+        const LiveLine at = liveListingLine(listing, clock_.now());
+        const char letter = at.index >= 0 ? listing.rows[static_cast<std::size_t>(at.index)].modeLetter : ' ';
+        const data::RadioMode* mode = data::activeMode(slot.radio, letter);
         radio::TuneInput input;
         input.tuning = mode != nullptr;
         input.dopplerNow =
-            data::Estime_Doppler(clock_.now(), lines.empty() ? std::string() : lines.front(), slot.doppler);
+            listing.rows.empty()
+                ? 0
+                : data::Estime_Doppler(clock_.now(), listing.shownMinuteOf(0, false), slot.doppler);
         if (mode) {
             input.downlinkMHz = mode->downlinkMHz;
             input.uplinkMHz = mode->uplinkMHz;

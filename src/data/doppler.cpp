@@ -1,7 +1,6 @@
 #include "doppler.h"
 
 #include "decimal_text.h"
-#include "engine/countdown.h"
 #include "engine/numeric.h"
 
 #include <cmath>
@@ -25,11 +24,8 @@ long double rangeRateFromDoppler(long long dopplerNow) {
     return static_cast<long double>(-dopplerNow) * constants::speedOfLightKmS / 1e9L;
 }
 
-long long Estime_Doppler(DateTime nowLocal, const std::string& firstListingLine,
-                         const std::vector<long long>& samples) {
-    const std::optional<DateTime> acquisition = listingLineTime(firstListingLine);
-    if (samples.empty() || !acquisition) return 0;
-    const DateTime aos = *acquisition;
+long long Estime_Doppler(DateTime nowLocal, DateTime aos, const std::vector<long long>& samples) {
+    if (samples.empty()) return 0;
     // The routine runs during the pass only; an instant before it gives no shift.
     // Whole milliseconds, so that an instant on a minute boundary falls in its own minute
     // whatever the rounding of the day count.
@@ -59,10 +55,8 @@ long long Estime_Doppler(DateTime nowLocal, const std::string& firstListingLine,
     return roundToInt(value);
 }
 
-const RadioMode* activeMode(const SatRadioInfo& info, const std::string* referenceLine) {
-    std::string letter = info.lastMode;
-    if (referenceLine && referenceLine->size() >= 60 && (*referenceLine)[59] != ' ')
-        letter = referenceLine->substr(59, 1);
+const RadioMode* activeMode(const SatRadioInfo& info, char referenceLetter) {
+    const std::string letter = referenceLetter != ' ' ? std::string(1, referenceLetter) : info.lastMode;
     if (letter.empty()) return nullptr;
     for (const auto& mode : info.modes)
         if (mode.name == letter) return &mode;

@@ -16,15 +16,13 @@ namespace orv::data {
 long double rangeRateFromDoppler(long long dopplerNow);
 
 // DopplerNow for the current local time: the samples of the pass interpolated by the
-// parabola through three neighbouring minutes. firstListingLine starts with the
-// acquisition time ("dd MMM yyyy  hh:mm"); 0 when it cannot be read, before the pass
-// or after its last minute.
-long long Estime_Doppler(DateTime nowLocal, const std::string& firstListingLine,
-                         const std::vector<long long>& samples);
+// parabola through three neighbouring minutes. aosLocal is the local minute of the
+// first sample; 0 before the pass or after its last minute.
+long long Estime_Doppler(DateTime nowLocal, DateTime aosLocal, const std::vector<long long>& samples);
 
-// The mode in force: the letter at character 60 of the reference listing line when it is
-// not blank, else the slot's last mode; nullptr when no mode has that letter.
-const RadioMode* activeMode(const SatRadioInfo& info, const std::string* referenceLine);
+// The mode in force: the mode letter of the reference listing row when it is not blank
+// (' ' for none or no row), else the slot's last mode; nullptr when no mode has that letter.
+const RadioMode* activeMode(const SatRadioInfo& info, char referenceLetter);
 
 struct DopplerCorrections {
     long long receiveHz = 0;

@@ -5,7 +5,7 @@
 namespace orv::data {
 
 std::vector<std::string> listingTextLines(const Listing& listing, bool utc, const std::string& header) {
-    const std::vector<std::string>& shown = utc ? listing.utcLines : listing.localLines;
+    const std::vector<std::string> shown = listingLines(listing, utc);
     std::vector<std::string> lines{header};
     lines.insert(lines.end(), shown.begin(), shown.end());
     return lines;

@@ -3,7 +3,7 @@
 // the time shown (UTC or local). A saved listing file starts with the satellite's name,
 // ends each line with CR LF and is written through its temporary file.
 
-#include "engine/listing.h"
+#include "engine/listing_text.h"
 
 #include <filesystem>
 #include <string>

@@ -66,10 +66,10 @@ ListingModes listingModesOf(const SatRadioInfo& radio) {
     return modes;
 }
 
-std::vector<std::string> modeListItems(const SatRadioInfo& radio) {
-    std::vector<std::string> items;
+std::vector<ModeListItem> modeListItems(const SatRadioInfo& radio) {
+    std::vector<ModeListItem> items;
     for (const RadioMode& mode : radio.modes)
-        if (!mode.name.empty()) items.push_back(modeListItem(mode));
+        if (!mode.name.empty()) items.push_back({mode.name, modeListItem(mode)});
     return items;
 }
 

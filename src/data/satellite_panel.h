@@ -33,7 +33,13 @@ std::vector<std::string> satelliteSummary(const ElementSet& elements, const std:
 // the letter after ":" (blank when there is none); at most 8 pairs.
 ListingModes listingModesOf(const SatRadioInfo& radio);
 
+// An item of the mode list: the mode's letter and the text shown for it.
+struct ModeListItem {
+    std::string letter;
+    std::string text;
+    friend bool operator==(const ModeListItem&, const ModeListItem&) = default;
+};
 // The items of the mode list: one per mode with a letter, in file order.
-std::vector<std::string> modeListItems(const SatRadioInfo& radio);
+std::vector<ModeListItem> modeListItems(const SatRadioInfo& radio);
 
 } // namespace orv::data

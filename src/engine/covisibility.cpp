@@ -99,6 +99,12 @@ Covisibility::Outcome Covisibility::search(bool stepRequest) {
     return Outcome::Listed;
 }
 
+int Covisibility::rowAt(DateTime minuteUtc) const {
+    if (rows_.empty()) return -1;
+    const long long row = roundToInt((minuteUtc.days - covisStartUtc_.days) / minuteDays);
+    return row >= 0 && row < static_cast<long long>(rows_.size()) ? static_cast<int>(row) : -1;
+}
+
 std::vector<std::string> Covisibility::lines(bool utc, long double utcOffsetHours) const {
     std::vector<std::string> text;
     text.reserve(rows_.size());

@@ -4,7 +4,7 @@
 
 #include "calendar.h"
 #include "element_set.h"
-#include "listing.h"
+#include "listing_text.h"
 #include "pass.h"
 #include "station.h"
 
@@ -71,6 +71,8 @@ public:
 
     // The listing's lines.
     std::vector<std::string> lines(bool utc, long double utcOffsetHours) const;
+    // The listing's row of a UTC minute; -1 when it does not hold that minute.
+    int rowAt(DateTime minuteUtc) const;
 
 private:
     Outcome search(bool stepRequest);

@@ -3,27 +3,10 @@
 #include "numeric.h"
 #include "sun.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace orv {
-
-namespace {
-
-std::string number(long long value, std::size_t width) {
-    return fitRight(std::to_string(value), width);
-}
-
-std::string zeroPadded(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-std::string hemisphere(long double value, char positive, char negative) {
-    const long long magnitude = roundToInt(std::fabs(value));
-    return std::to_string(magnitude) + (value >= 0 || magnitude == 0 ? positive : negative);
-}
-
-} // namespace
 
 char ListingModes::modeLetter(int phase256) const {
     char letter = ' ';
@@ -41,38 +24,40 @@ std::optional<long long> ListingModes::receiveDoppler(char letter, long long dop
     return field;
 }
 
-std::string listingHeader(bool utc, HeaderStyle style) {
-    const std::string columns = "  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP";
-    if (style == HeaderStyle::Label) return (utc ? "  DATE &&  UTC  TIME" : "  DATE && LOCAL TIME") + columns;
-    return (utc ? " DATE &  UTC  TIME" : " DATE & LOCAL TIME") + columns;
-}
-
-std::string listingDateTime(DateTime shownTime) {
-    int year, month, day, hour, minute, second;
-    shownTime.plusDays(1.0L / 86400 / 2).civil(year, month, day, hour, minute, second);
-    return number(day, 2) + " " + std::string(monthAbbreviations[static_cast<std::size_t>(month - 1)]) + " " +
-           number(year, 4) + "  " + zeroPadded(hour) + ":" + zeroPadded(minute);
-}
-
-std::string listingLine(const PassPoint& point, DateTime shownTime, bool eclipsed,
+ListingRow listingRowOf(const PassPoint& point, DateTime minuteUtc, bool eclipsed,
                         const ListingModes& modes) {
-    std::string line;
-    line.reserve(listingLineWidth);
-    line += listingDateTime(shownTime);
-    line += eclipsed ? "*" : " ";
-    line += number(point.elevationDeg, 3) + " ";
-    line += number(point.azimuthDeg, 4) + " ";
-    line += number(point.rangeKm, 7) + " ";
-    line += number(roundToInt(point.altitudeKmTimes10 / 10), 7) + " ";
-    line += fitRight(hemisphere(point.latDeg, 'N', 'S'), 4) + "  ";
-    line += fitRight(hemisphere(point.lonWest180, 'W', 'E'), 4) + " ";
-    line += number(point.phase256, 4);
-    const char letter = modes.modeLetter(point.phase256);
-    line += letter;
-    line += " ";
-    line += number(point.squintDeg, 4) + " ";
-    line += number(modes.receiveDoppler(letter, point.dopplerInt).value_or(0), 7);
-    return line;
+    ListingRow row;
+    row.minuteUtc = minuteUtc;
+    row.elevationDeg = point.elevationDeg;
+    row.azimuthDeg = point.azimuthDeg;
+    row.rangeKm = point.rangeKm;
+    row.altitudeKm = point.altitudeKmTimes10 / 10;
+    row.latDeg = point.latDeg;
+    row.lonWest180 = point.lonWest180;
+    row.phase256 = point.phase256;
+    row.eclipsed = eclipsed;
+    row.modeLetter = modes.modeLetter(point.phase256);
+    row.squintDeg = point.squintDeg;
+    row.receiveDopplerHz = modes.receiveDoppler(row.modeLetter, point.dopplerInt);
+    return row;
+}
+
+DateTime shownMinute(DateTime minuteUtc, long double offsetHours) {
+    int year, month, day, hour, minute, second;
+    // Half a second absorbs the rounding of the sum.
+    minuteUtc.plusDays(offsetHours / 24 + 1.0L / 86400 / 2).civil(year, month, day, hour, minute, second);
+    return DateTime::fromCivil(year, month, day, hour, minute);
+}
+
+DateTime Listing::shownMinuteOf(std::size_t row, bool utc) const {
+    return shownMinute(rows[row].minuteUtc, utc ? 0 : utcOffsetHours);
+}
+
+std::optional<std::size_t> Listing::rowAt(DateTime minuteUtc) const {
+    if (rows.empty()) return std::nullopt;
+    const long long index = roundToInt((minuteUtc.days - rows.front().minuteUtc.days) * 1440);
+    if (index < 0 || index >= static_cast<long long>(rows.size())) return std::nullopt;
+    return static_cast<std::size_t>(index);
 }
 
 bool pointEclipsed(const PassPoint& point, DateTime localTime, long double utcOffsetHours) {
@@ -84,17 +69,30 @@ bool pointEclipsed(const PassPoint& point, DateTime localTime, long double utcOf
 
 Listing buildListing(const PassInfo& pass, long double utcOffsetHours, const ListingModes& modes) {
     Listing listing;
+    listing.utcOffsetHours = utcOffsetHours;
     DateTime local = pass.aosUtc.plusDays(utcOffsetHours / 24);
     DateTime utc = pass.aosUtc;
+    listing.rows.reserve(pass.pointCount());
     for (const PassPoint& point : pass.points()) {
         const bool eclipsed = pointEclipsed(point, local, utcOffsetHours);
         listing.anyEclipse = listing.anyEclipse || eclipsed;
-        listing.localLines.push_back(listingLine(point, local, eclipsed, modes));
-        listing.utcLines.push_back(listingLine(point, utc, eclipsed, modes));
+        listing.rows.push_back(listingRowOf(point, utc, eclipsed, modes));
         local = local.plusDays(1.0L / 1440);
         utc = utc.plusDays(1.0L / 1440);
     }
     return listing;
+}
+
+LiveLine liveListingLine(const Listing& listing, DateTime nowLocal) {
+    LiveLine live;
+    if (listing.rows.empty()) return live;
+    const auto lineCount = static_cast<int>(listing.rows.size());
+    const DateTime first = listing.shownMinuteOf(0, false);
+    if (first.days + lineCount / 1440.0L < nowLocal.days) return live;
+    live.nowInside = nowLocal.days >= first.days;
+    if (live.nowInside)
+        live.index = std::min(static_cast<int>(Int((nowLocal.days - first.days) * 1440)), lineCount - 1);
+    return live;
 }
 
 } // namespace orv

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <mutex>
 
 namespace orv {
@@ -17,12 +16,6 @@ constexpr long double twoMinutesDays = 0.001388888888888888889L;
 constexpr long double oneMinuteDays = 1.0L / 1440;
 // The range rate is a difference over the two previous minutes and the current one.
 constexpr std::size_t rangeRateHistory = 2;
-
-std::string twoDigits(long double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
-    return buffer;
-}
 
 long double snapToWhole(long double minutes) {
     const long double whole = std::round(minutes);
@@ -80,15 +73,18 @@ PassPoint passPointOf(const SatPosition& position) {
     return point;
 }
 
-std::string rowNamePrefix(const std::string& name) {
-    std::string prefix = name.substr(0, 11);
-    prefix.resize(11, ' ');
-    return prefix + ":";
-}
-
-PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowUtc, int warningMinutes) {
-    const std::string prefix = rowNamePrefix(name);
-    if (!pass.hasPass()) return {prefix + "##h## 00h00", RowColour::White};
+PassTableRow passTableRow(const std::string& name, const PassInfo& pass, DateTime nowUtc,
+                          int warningMinutes) {
+    PassTableRow row;
+    row.satellite = name;
+    row.aosUtc = pass.aosUtc;
+    row.losUtc = pass.losUtc;
+    row.modelError = pass.modelError;
+    if (!pass.hasPass()) return row;
+    if (pass.losUtc.days + oneMinuteDays - nowUtc.days < 0) {
+        row.state = PassState::Ended;
+        return row;
+    }
 
     // Minutes computed from instants carry rounding noise; snapping it keeps a delay of
     // exactly 60 minutes from showing as 00h60 or 01h01, and a clock standing exactly on
@@ -98,45 +94,21 @@ PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowU
     const long double durationMinutes = std::max(
         0.0L, snapToWhole((pass.losUtc.days - (visibleNow ? nowUtc.days : pass.aosUtc.days)) * 1440));
 
-    std::string delayText, durationText;
-    if (pass.losUtc.days + oneMinuteDays - nowUtc.days < 0) {
-        delayText = "##h##";
-        durationText = "00h00";
-    } else {
-        // Minutes are counted up to the next whole minute, so that the countdown reaches
-        // 00h00 at the AOS minute itself and a visible pass counts its current minute.
-        long double dH = Int(delayMinutes / 60);
-        long double dM = std::ceil(delayMinutes - dH * 60);
-        if (dM >= 60) {
-            dH += 1;
-            dM = 0;
-        }
-        delayText = dH >= 100 ? "##h##" : twoDigits(dH) + "h" + twoDigits(dM);
+    // Minutes are counted up to the next whole minute, so that the countdown reaches
+    // 00h00 at the AOS minute itself and a visible pass counts its current minute.
+    const long double dH = Int(delayMinutes / 60);
+    const long double dM = std::ceil(delayMinutes - dH * 60);
+    const long double uH = Int(durationMinutes / 60);
+    const long double uM =
+        visibleNow ? std::ceil(durationMinutes - uH * 60) + 1 : roundHalfEven(durationMinutes - uH * 60) + 1;
+    row.delay = std::chrono::minutes(static_cast<long long>(dH * 60 + dM));
+    row.duration = std::chrono::minutes(static_cast<long long>(uH * 60 + uM));
 
-        long double uH = Int(durationMinutes / 60);
-        long double uM = visibleNow ? std::ceil(durationMinutes - uH * 60) + 1
-                                    : roundHalfEven(durationMinutes - uH * 60) + 1;
-        if (uM >= 60) {
-            uH += 1;
-            uM -= 60;
-        }
-        durationText = uH >= 48 ? "##h##" : twoDigits(uH) + "h" + twoDigits(uM);
-    }
-
-    PassRow row{prefix + delayText + " " + durationText, RowColour::White};
-    if (visibleNow && delayText[0] != '#') {
-        row.colour = RowColour::Lime;
-    } else if (delayText[0] == '#') {
-        row.colour = durationText == "00h00" ? RowColour::Silver : RowColour::White;
-    } else {
-        const int minutes = std::stoi(delayText.substr(0, 2)) * 60 + std::stoi(delayText.substr(3, 2));
-        row.colour = warningMinutes >= minutes ? RowColour::Yellow : RowColour::White;
-    }
+    if (visibleNow)
+        row.state = PassState::InView;
+    else
+        row.state = row.delay.count() <= warningMinutes ? PassState::Warning : PassState::Waiting;
     return row;
-}
-
-PassRow modelErrorRow(const std::string& name, Sgp4Error error) {
-    return {rowNamePrefix(name) + (error == Sgp4Error::Decayed ? "decayed" : "invalid"), RowColour::Silver};
 }
 
 struct PassInfo::PointStore {
@@ -291,11 +263,7 @@ PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime
     const CalendarTime runStart = startUtc.plusDays(-twoMinutesDays).civilFields(false);
     PassInfo pass = model == OrbitModel::BuiltIn ? screenedSearch(elements, station, runStart)
                                                  : steppedSearch(model, elements, station, runStart);
-    const PassRow row = pass.modelError == Sgp4Error::None
-                            ? passRowText(elements.name, pass, nowUtc, warningMinutes)
-                            : modelErrorRow(elements.name, pass.modelError);
-    pass.rowText = row.text;
-    pass.colour = row.colour;
+    pass.row = passTableRow(elements.name, pass, nowUtc, warningMinutes);
     return pass;
 }
 
@@ -311,6 +279,7 @@ PassInfo PassSearch::visi_sat(int slot) {
     }
     const DateTime nowUtc = clock_->now().plusDays(-station.utcOffsetHours / 24);
     PassInfo pass = searchPass(elements[slot], station, startUtc, nowUtc, warningMinutes, model);
+    pass.row.slot = slot;
     busy = false;
     return pass;
 }

@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "element_set.h"
 #include "orbit_track.h"
+#include "pass_table_row.h"
 #include "slot_count.h"
 #include "station.h"
 
@@ -42,17 +43,13 @@ struct PassPoint {
     long double radiusKm() const;
 };
 
-// The colours of the pass table rows (the toolkit's standard colours of these names).
-enum class RowColour { White, Silver, Yellow, Lime, Aqua };
-
 // A pass as the search found it. Its minute-by-minute points are computed on first use
 // (most passes only fill a row of the pass table); copies share them, and the first use
 // may come from any thread.
 struct PassInfo {
-    DateTime aosUtc;     // first visible minute, seconds dropped
-    DateTime losUtc;     // last visible minute
-    std::string rowText; // the slot's row of the pass table
-    RowColour colour = RowColour::White;
+    DateTime aosUtc;  // first visible minute, seconds dropped
+    DateTime losUtc;  // last visible minute
+    PassTableRow row; // the slot's row of the pass table as the search left it
     // Why the orbit model could not place the satellite within the search (then no pass).
     Sgp4Error modelError = Sgp4Error::None;
 
@@ -100,15 +97,9 @@ DateTime minuteOf(long double dayNumber, long double dayFraction);
 struct SatPosition;
 PassPoint passPointOf(const SatPosition& position);
 
-// The row of the pass table: name, delay until AOS and duration, with its colour.
-struct PassRow {
-    std::string text;
-    RowColour colour = RowColour::White;
-};
-// warningMinutes is the warning setting (1..10): a pass this near is yellow.
-PassRow passRowText(const std::string& name, const PassInfo& pass, DateTime nowUtc, int warningMinutes);
-// The first 12 characters of a row: the name cut or padded to 11, then ":".
-std::string rowNamePrefix(const std::string& name);
+// The row of the pass table at nowUtc: name, state, delay until AOS and duration.
+// warningMinutes is the warning setting (1..10): a pass this near is in its warning time.
+PassTableRow passTableRow(const std::string& name, const PassInfo& pass, DateTime nowUtc, int warningMinutes);
 
 // The engine's search state for the 15 slots of the active group.
 class PassSearch {
@@ -135,11 +126,8 @@ private:
     const Clock* clock_;
 };
 
-// The row of a slot whose element set the orbit model cannot use: the name, then what happened.
-PassRow modelErrorRow(const std::string& name, Sgp4Error error);
-
 // Searches a pass for one element set from startUtc (the search itself starts two minutes
-// earlier to prime the range rate); nowUtc is the "now" of the row's delays.
+// earlier to prime the range rate); nowUtc is the "now" of the row's delay.
 PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
                     int warningMinutes, OrbitModel model = OrbitModel::BuiltIn);
 

@@ -6,22 +6,22 @@ TableTick countdownTable(const PassTable& rows, bool minuteChanged, const Countd
     TableTick tick;
     int best = 10000;
     for (int slot = 1; slot <= slotCount; ++slot) {
-        const TableRow& row = rows[static_cast<std::size_t>(slot)];
+        const std::optional<PassTableRow>& row = rows[static_cast<std::size_t>(slot)];
+        if (!row) continue;
         CountdownStep& step = tick.steps[static_cast<std::size_t>(slot)];
-        step.rowText = row.text;
-        if (!row.hasSatellite) continue;
-        step = countdownRow(row.text, minuteChanged, row.hasPass, settings);
+        step = countdownRow(*row, minuteChanged, settings);
         tick.passEnded = tick.passEnded || step.passEnded;
         if (step.minutesBeyondWarning && *step.minutesBeyondWarning < best) {
             best = *step.minutesBeyondWarning;
             tick.nextToRise = slot;
         }
     }
+    if (tick.nextToRise != 0) {
+        CountdownStep& next = tick.steps[static_cast<std::size_t>(tick.nextToRise)];
+        next.row.state = PassState::NextToRise;
+        next.stateSet = true;
+    }
     return tick;
-}
-
-bool durationEnded(const std::string& rowText) {
-    return rowText.size() >= 23 && rowText.compare(18, 5, "00h00") == 0;
 }
 
 } // namespace orv

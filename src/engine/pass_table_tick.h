@@ -3,30 +3,24 @@
 // alarms it raised, whether a pass ended, and which row is the next to rise.
 
 #include "countdown.h"
-#include "pass.h"
+#include "slot_count.h"
 
 #include <array>
-#include <string>
+#include <optional>
 
 namespace orv {
 
-struct TableRow {
-    std::string text;          // the row as shown
-    bool hasSatellite = false; // the slot holds a satellite
-    bool hasPass = false;      // its search found a pass
-};
-using PassTable = std::array<TableRow, slotCount + 1>; // slots 1..15
+// Slots 1..15; nullopt: the slot holds no satellite.
+using PassTable = std::array<std::optional<PassTableRow>, slotCount + 1>;
 
 struct TableTick {
     std::array<CountdownStep, slotCount + 1> steps; // slots without a satellite stay untouched
     bool passEnded = false;
     // The nearest row still beyond its warning period (the first of equals); 0 when none.
+    // Its step's row is already marked as the next to rise.
     int nextToRise = 0;
 };
 
 TableTick countdownTable(const PassTable& rows, bool minuteChanged, const CountdownSettings& settings);
-
-// The duration field of a row (columns 19-23) reads 00h00: its pass is over, or it has none.
-bool durationEnded(const std::string& rowText);
 
 } // namespace orv

@@ -5,10 +5,11 @@
 
 namespace orv {
 
-std::optional<SpanFields> listingRowFields(const std::string& row) {
-    if (row.size() < 18) return std::nullopt;
-    return SpanFields{row.substr(0, 2), row.substr(3, 3), row.substr(7, 4), row.substr(13, 2),
-                      row.substr(16, 2)};
+SpanFields spanFieldsOf(DateTime minute) {
+    int year, month, day, hour, minuteOfHour, second;
+    minute.plusDays(1.0L / 86400 / 2).civil(year, month, day, hour, minuteOfHour, second);
+    return SpanFields{dayFieldText(day), monthAbbreviation(month), std::to_string(year), twoDigits(hour),
+                      twoDigits(minuteOfHour)};
 }
 
 std::optional<DateTime> spanInstant(const SpanFields& fields) {
@@ -29,7 +30,7 @@ int printLineCount(int spanMinutes, int everyMinutes) {
     return (spanMinutes + everyMinutes - 1) / everyMinutes;
 }
 
-PrintPlan planPrint(const std::vector<std::string>& rows, const std::string& satelliteName,
+PrintPlan planPrint(const std::vector<PrintRow>& rows, const std::string& satelliteName,
                     const std::string& header, const SpanFields& start, const SpanFields& end,
                     int everyMinutes) {
     PrintPlan plan;
@@ -44,10 +45,9 @@ PrintPlan planPrint(const std::vector<std::string>& rows, const std::string& sat
         plan.refusal = PrintRefusal::NothingToPrint;
         return plan;
     }
-    const auto firstFields = rows.empty() ? std::nullopt : listingRowFields(rows.front());
-    const auto lastFields = rows.empty() ? std::nullopt : listingRowFields(rows.back());
-    const auto passStart = firstFields ? spanInstant(*firstFields) : std::nullopt;
-    const auto passEnd = lastFields ? spanInstant(*lastFields) : std::nullopt;
+    // The fields name whole minutes: the rows' minutes are read the same way.
+    const auto passStart = rows.empty() ? std::nullopt : spanInstant(spanFieldsOf(rows.front().minute));
+    const auto passEnd = rows.empty() ? std::nullopt : spanInstant(spanFieldsOf(rows.back().minute));
     if (!passStart || !passEnd || *from < *passStart || *passEnd < *from) {
         plan.refusal = PrintRefusal::StartOutOfPass;
         return plan;
@@ -62,7 +62,7 @@ PrintPlan planPrint(const std::vector<std::string>& rows, const std::string& sat
     for (long long i = 0; i < span; i += every) {
         const long long row = first + i;
         if (row < 0 || row >= static_cast<long long>(rows.size())) break;
-        plan.lines.push_back(rows[static_cast<std::size_t>(row)]);
+        plan.lines.push_back(rows[static_cast<std::size_t>(row)].text);
     }
     return plan;
 }

@@ -20,9 +20,14 @@ struct SpanFields {
     friend bool operator==(const SpanFields&, const SpanFields&) = default;
 };
 
-// The fields of a listing line: day in characters 1-2, month 4-6, year 8-11, hour 14-15,
-// minute 17-18; nullopt for a line too short to hold them.
-std::optional<SpanFields> listingRowFields(const std::string& row);
+// The fields that show a minute.
+SpanFields spanFieldsOf(DateTime minute);
+
+// A listing row to print: the minute it shows (local or UTC) and its text.
+struct PrintRow {
+    DateTime minute;
+    std::string text;
+};
 
 // The minute the fields name; nullopt when one is empty or not a valid date or time.
 std::optional<DateTime> spanInstant(const SpanFields& fields);
@@ -40,7 +45,7 @@ struct PrintPlan {
 };
 
 // The document for a span of the listing rows, or why it is refused.
-PrintPlan planPrint(const std::vector<std::string>& rows, const std::string& satelliteName,
+PrintPlan planPrint(const std::vector<PrintRow>& rows, const std::string& satelliteName,
                     const std::string& header, const SpanFields& start, const SpanFields& end,
                     int everyMinutes);
 

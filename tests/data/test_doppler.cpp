@@ -10,8 +10,8 @@ using orv::dopplerSample;
 using orv::roundToInt;
 
 namespace {
-// The first listing line of a pass acquired on 5 Jan 2024 at 09:07 local time.
-const std::string firstLine = " 5 JAN 2024  09:07    5  123  2345   812  49N    2E  17";
+// A pass acquired on 5 Jan 2024 at 09:07 local time.
+const DateTime aosLocal = DateTime::fromCivil(2024, 1, 5, 9, 7);
 DateTime afterAos(long double seconds) {
     return DateTime::fromCivil(2024, 1, 5, 9, 7).plusDays(seconds / 86400.0L);
 }
@@ -44,16 +44,11 @@ TEST(EstimeDoppler, InterpolationCases) {
         {"no samples", {}, 10, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Estime_Doppler(afterAos(c.seconds), firstLine, c.samples), c.expected) << c.what;
+        EXPECT_EQ(Estime_Doppler(afterAos(c.seconds), aosLocal, c.samples), c.expected) << c.what;
     }
     // Halves go to even: Q(0, 1, 2; 1.5) = 0.5 and Q(0, 4, 4; 1.5) = 2.5.
-    EXPECT_EQ(Estime_Doppler(afterAos(30), firstLine, {0, 1, 2}), 0);
-    EXPECT_EQ(Estime_Doppler(afterAos(30), firstLine, {0, 4, 4}), 2);
-}
-
-TEST(EstimeDoppler, UnreadableFirstLineGivesZero) {
-    for (const std::string line : {"", " 5 XYZ 2024  09:07", "xx JAN 2024  09:07", " 5 JAN 2024  09"})
-        EXPECT_EQ(Estime_Doppler(afterAos(10), line, {5, 6, 7}), 0) << line;
+    EXPECT_EQ(Estime_Doppler(afterAos(30), aosLocal, {0, 1, 2}), 0);
+    EXPECT_EQ(Estime_Doppler(afterAos(30), aosLocal, {0, 4, 4}), 2);
 }
 
 TEST(Doppler, SamplesCorrectionsAndRangeRate) {
@@ -75,13 +70,11 @@ TEST(Doppler, ActiveModeAndTexts) {
     info.modes[0] = {"B", "Linear", 145.9L, "CW", 435.2L, "SSB"};
     info.modes[1] = {"J", "", 29.4L, "", 145.9L, ""};
     info.lastMode = "J";
-    std::string line(70, ' ');
-    EXPECT_EQ(activeMode(info, &line)->name, "J"); // blank: the last mode
-    line[59] = 'B';
-    EXPECT_EQ(activeMode(info, &line)->name, "B");
-    line[59] = 'Q';
-    EXPECT_EQ(activeMode(info, &line), nullptr);
-    EXPECT_EQ(activeMode(info, nullptr)->name, "J");
+    EXPECT_EQ(activeMode(info, ' ')->name, "J"); // blank: the last mode
+    EXPECT_EQ(activeMode(info, 'B')->name, "B");
+    EXPECT_EQ(activeMode(info, 'Q'), nullptr);
+    info.lastMode.clear();
+    EXPECT_EQ(activeMode(info, ' '), nullptr);
 
     EXPECT_EQ(receiveLabel(&info.modes[0], ','), "F.RX=145,9 MHz CW");
     EXPECT_EQ(transmitLabel(&info.modes[0], '.'), "F.TX=435.2 MHz SSB");

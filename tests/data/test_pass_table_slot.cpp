@@ -1,5 +1,6 @@
 #include "data/pass_table_slot.h"
 #include "engine/clock.h"
+#include "engine/pass_row_text.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(PassTableSlot, TheRadioFileGivesTheElementSetItsAttitude) {
     EXPECT_EQ(b.radio, SatRadioInfo{});
 
     ASSERT_TRUE(a.pass.hasPass());
-    EXPECT_EQ(a.pass.rowText, b.pass.rowText);
+    EXPECT_EQ(passRowText(a.pass.row), passRowText(b.pass.row));
     EXPECT_EQ(a.pass.points().size(), b.pass.points().size());
     EXPECT_TRUE(anySquint(a.pass));
     EXPECT_FALSE(anySquint(b.pass));

@@ -127,6 +127,6 @@ TEST(ModeListItems, OnePerNamedModeInFileOrder) {
     SatRadioInfo radio;
     radio.modes[1] = {"B", "Linear", 0, "", 0, ""};
     radio.modes[4] = {"U", "", 0, "", 0, ""};
-    EXPECT_EQ(modeListItems(radio), (std::vector<std::string>{"B : Linear", "U"}));
+    EXPECT_EQ(modeListItems(radio), (std::vector<ModeListItem>{{"B", "B : Linear"}, {"U", "U"}}));
     EXPECT_TRUE(modeListItems(SatRadioInfo{}).empty());
 }

@@ -109,12 +109,16 @@ TEST(Covisibility, DxAtTheStationsOwnPlaceGivesTheStationsPass) {
     EXPECT_EQ(covis.lastMinute(), static_cast<int>(pass.points().size()) - 1);
     const Listing listing = buildListing(pass, 1, ListingModes{});
     const auto lines = covis.lines(false, 1);
+    const auto mainLines = listingLines(listing, false);
     for (std::size_t k = 0; k < pass.points().size(); ++k) {
         EXPECT_EQ(covis.rows()[k].elevationDeg, pass.points()[k].elevationDeg);
         EXPECT_EQ(covis.rows()[k].azimuthDeg, pass.points()[k].azimuthDeg);
-        // The DX listing's date and time match the main listing's, which the highlight relies on.
-        EXPECT_EQ(lines[k].substr(0, 18), listing.localLines[k].substr(0, 18));
+        // The DX listing shows the main listing's minutes, and finds its rows by their instant.
+        EXPECT_EQ(lines[k].substr(0, 18), mainLines[k].substr(0, 18));
+        EXPECT_EQ(covis.rowAt(listing.rows[k].minuteUtc), static_cast<int>(k));
     }
+    EXPECT_EQ(covis.rowAt(pass.aosUtc.plusDays(-1.0L / 1440)), -1);
+    EXPECT_EQ(covis.rowAt(listing.rows.back().minuteUtc.plusDays(1.0L / 1440)), -1);
 }
 
 TEST(Covisibility, SearchStopsAtThePassEndAndStepsAreBounded) {

@@ -1,5 +1,6 @@
 #include "engine/numeric.h"
 #include "engine/pass.h"
+#include "engine/pass_row_text.h"
 #include "engine/propagator.h"
 
 #include "engine_fixtures.h"
@@ -30,41 +31,80 @@ long double elevationAt(const ElementSet& e, const Station& s, DateTime utc) {
 
 } // namespace
 
-TEST(PassRow, DelayDurationAndColour) {
+TEST(PassRow, DelayDurationAndState) {
     const DateTime now = DateTime::fromCivil(2024, 1, 5, 9, 0, 0);
     const auto at = [&](long double minutes) { return now.plusDays(minutes * minute); };
+    using S = PassState;
     struct Case {
         const char* what;
         long double aosMinutes, losMinutes;
         const char* text;
-        RowColour colour;
+        PassState state;
     } cases[] = {
-        {"twelve-minute pass in 10.5 minutes", 10.5L, 21.5L, "AO-07      :00h11 00h12", RowColour::White},
-        {"one visible minute in the future", 30, 30, "AO-07      :00h30 00h01", RowColour::White},
-        {"inside the warning period", 4.5L, 14.5L, "AO-07      :00h05 00h11", RowColour::Yellow},
-        {"just outside the warning period", 5.5L, 14.5L, "AO-07      :00h06 00h10", RowColour::White},
-        {"visible now, 7.5 minutes left", -2.5L, 7.5L, "AO-07      :00h00 00h09", RowColour::Lime},
-        {"visible now, in its last instant", -10, 0, "AO-07      :00h00 00h01", RowColour::Lime},
-        {"pass over", -20, -1.5L, "AO-07      :##h## 00h00", RowColour::Silver},
-        {"59.5 minutes away rolls to the hour", 59.5L, 61.5L, "AO-07      :01h00 00h03", RowColour::White},
-        {"geostationary for the whole horizon", 0, 2877, "AO-07      :00h00 47h58", RowColour::Lime},
-        {"clock standing on the AOS minute", 1e-13L, 11, "AO-07      :00h00 00h12", RowColour::Lime},
-        {"visible, 59.5 minutes left", -3, 59.5L, "AO-07      :00h00 01h01", RowColour::Lime},
-        {"visible for 48 hours", -1, 48 * 60, "AO-07      :00h00 ##h##", RowColour::Lime},
+        {"twelve-minute pass in 10.5 minutes", 10.5L, 21.5L, "AO-07      :00h11 00h12", S::Waiting},
+        {"one visible minute in the future", 30, 30, "AO-07      :00h30 00h01", S::Waiting},
+        {"inside the warning period", 4.5L, 14.5L, "AO-07      :00h05 00h11", S::Warning},
+        {"just outside the warning period", 5.5L, 14.5L, "AO-07      :00h06 00h10", S::Waiting},
+        {"visible now, 7.5 minutes left", -2.5L, 7.5L, "AO-07      :00h00 00h09", S::InView},
+        {"visible now, in its last instant", -10, 0, "AO-07      :00h00 00h01", S::InView},
+        {"pass over", -20, -1.5L, "AO-07      :##h## 00h00", S::Ended},
+        {"59.5 minutes away rolls to the hour", 59.5L, 61.5L, "AO-07      :01h00 00h03", S::Waiting},
+        {"geostationary for the whole horizon", 0, 2877, "AO-07      :00h00 47h58", S::InView},
+        {"clock standing on the AOS minute", 1e-13L, 11, "AO-07      :00h00 00h12", S::InView},
+        {"visible, 59.5 minutes left", -3, 59.5L, "AO-07      :00h00 01h01", S::InView},
+        {"visible for 48 hours", -1, 48 * 60, "AO-07      :00h00 ##h##", S::InView},
     };
     for (const Case& c : cases) {
-        const PassRow row = passRowText("AO-07", pass(at(c.aosMinutes), at(c.losMinutes)), now, 5);
-        EXPECT_EQ(row.text, c.text) << c.what;
-        EXPECT_EQ(row.colour, c.colour) << c.what;
+        const PassTableRow row = passTableRow("AO-07", pass(at(c.aosMinutes), at(c.losMinutes)), now, 5);
+        EXPECT_EQ(passRowText(row), c.text) << c.what;
+        EXPECT_EQ(row.state, c.state) << c.what;
+        EXPECT_EQ(row.aosUtc, at(c.aosMinutes)) << c.what;
     }
 }
 
-TEST(PassRow, NoPassAndLongNames) {
+TEST(PassRow, NoPassAndModelErrors) {
     const DateTime now = DateTime::fromCivil(2024, 1, 5, 9, 0, 0);
-    const PassRow none = passRowText("SAUDISAT 1C (SO-50)", PassInfo{}, now, 5);
-    EXPECT_EQ(none.text, "SAUDISAT 1C:##h## 00h00");
-    EXPECT_EQ(none.colour, RowColour::White);
+    const PassTableRow none = passTableRow("SAUDISAT 1C (SO-50)", PassInfo{}, now, 5);
+    EXPECT_EQ(none.state, PassState::NoPass);
+    EXPECT_EQ(passRowText(none), "SAUDISAT 1C:##h## 00h00");
+    PassInfo failed;
+    failed.modelError = Sgp4Error::Decayed;
+    EXPECT_EQ(passTableRow("ISS", failed, now, 5).modelError, Sgp4Error::Decayed);
+}
+
+// The layout is the contract of the pass table, the headless output and the tests.
+TEST(PassRowText, RecordInLineOut) {
+    using std::chrono::minutes;
+    const auto row = [](const char* name, PassState state, int delay, int duration,
+                        Sgp4Error error = Sgp4Error::None) {
+        PassTableRow r;
+        r.satellite = name;
+        r.state = state;
+        r.delay = minutes(delay);
+        r.duration = minutes(duration);
+        r.modelError = error;
+        return r;
+    };
+    using S = PassState;
+    struct Case {
+        PassTableRow row;
+        const char* text;
+    } cases[] = {
+        {row("AO-07", S::Waiting, 11, 12), "AO-07      :00h11 00h12"},
+        {row("AO-07", S::NextToRise, 47 * 60 + 59, 9), "AO-07      :47h59 00h09"},
+        {row("AO-07", S::Waiting, 99 * 60 + 59, 9), "AO-07      :99h59 00h09"},
+        {row("AO-07", S::Waiting, 100 * 60, 9), "AO-07      :##h## 00h09"},
+        {row("GEO", S::InView, 0, 47 * 60 + 59), "GEO        :00h00 47h59"},
+        {row("GEO", S::InView, 0, 48 * 60), "GEO        :00h00 ##h##"},
+        {row("ISS (ZARYA)", S::Ended, 0, 0), "ISS (ZARYA):##h## 00h00"},
+        {row("SAUDISAT 1C (SO-50)", S::NoPass, 0, 0), "SAUDISAT 1C:##h## 00h00"},
+        {row("DEBRIS", S::NoPass, 0, 0, Sgp4Error::MeanMotionNotPositive), "DEBRIS     :invalid"},
+        {row("ISS", S::NoPass, 0, 0, Sgp4Error::Decayed), "ISS        :decayed"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(passRowText(c.row), c.text) << c.text;
     EXPECT_EQ(rowNamePrefix("ISS"), "ISS        :");
+    EXPECT_EQ(hoursAndMinutesText(minutes(61)), "01h01");
 }
 
 TEST(PassSearch, FindsAPassMinuteByMinute) {
@@ -87,7 +127,8 @@ TEST(PassSearch, FindsAPassMinuteByMinute) {
     EXPECT_LT(p.points().size(), 15u);
     EXPECT_GT(p.points().front().dopplerInt, 0);
     EXPECT_LT(p.points().back().dopplerInt, 0);
-    EXPECT_EQ(p.rowText.substr(0, 12), "ISS (ZARYA):");
+    EXPECT_EQ(p.row.satellite, "ISS (ZARYA)");
+    EXPECT_EQ(p.row.aosUtc, p.aosUtc);
 }
 
 TEST(PassSearch, SatelliteVisibleAtTheStartBeginsAtTheStartMinute) {
@@ -100,11 +141,10 @@ TEST(PassSearch, SatelliteVisibleAtTheStartBeginsAtTheStartMinute) {
     EXPECT_NEAR(static_cast<double>(now.aosUtc.days),
                 static_cast<double>(first.aosUtc.plusDays(2 * minute).days), 1e-9);
     EXPECT_NEAR(static_cast<double>(now.losUtc.days), static_cast<double>(first.losUtc.days), 1e-9);
-    EXPECT_EQ(now.colour, RowColour::Lime);
+    EXPECT_EQ(now.row.state, PassState::InView);
     const long double minutesLeft = (now.losUtc.days - during.days) * 1440;
-    char expected[16];
-    std::snprintf(expected, sizeof expected, "00h%02d", static_cast<int>(Int(minutesLeft)) + 2);
-    EXPECT_EQ(now.rowText.substr(12), std::string("00h00 ") + expected);
+    EXPECT_EQ(now.row.delay.count(), 0);
+    EXPECT_EQ(now.row.duration.count(), Int(minutesLeft) + 2);
 }
 
 TEST(PassSearch, NeverVisibleGivesNoPass) {
@@ -115,8 +155,8 @@ TEST(PassSearch, NeverVisibleGivesNoPass) {
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
     const PassInfo p = searchPass(equatorial, north, start, start, 5);
     EXPECT_FALSE(p.hasPass());
-    EXPECT_EQ(p.rowText, "ISS (ZARYA):##h## 00h00");
-    EXPECT_EQ(p.colour, RowColour::White);
+    EXPECT_EQ(passRowText(p.row), "ISS (ZARYA):##h## 00h00");
+    EXPECT_EQ(p.row.state, PassState::NoPass);
 }
 
 TEST(PassSearch, GeostationarySatelliteFillsTheWholeHorizon) {
@@ -134,8 +174,8 @@ TEST(PassSearch, GeostationarySatelliteFillsTheWholeHorizon) {
     const PassInfo pass = searchPass(geo, below, start, start, 5);
     EXPECT_EQ(pass.points().size(), 2878u);
     EXPECT_EQ(pass.aosUtc, start);
-    EXPECT_EQ(pass.rowText.substr(12, 9), "00h00 47h");
-    EXPECT_EQ(pass.colour, RowColour::Lime);
+    EXPECT_EQ(pass.row.state, PassState::InView);
+    EXPECT_EQ(pass.row.duration.count() / 60, 47);
     EXPECT_GT(pass.points().front().elevationDeg, 80);
 }
 

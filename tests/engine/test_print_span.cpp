@@ -8,20 +8,12 @@ using namespace orv;
 
 namespace {
 
-// Listing-like rows, one a minute from the given local minute; the rest of the line
-// only has to be distinct.
-std::vector<std::string> rows(int day, int hour, int minute, int count) {
-    std::vector<std::string> out;
-    DateTime t = DateTime::fromCivil(2024, 1, day, hour, minute);
-    for (int i = 0; i < count; ++i) {
-        int y, mo, d, h, mi, s;
-        t.plusDays(i / 1440.0L).civil(y, mo, d, h, mi, s);
-        static const char* months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-        char line[80];
-        std::snprintf(line, sizeof line, "%2d %s %4d  %02d:%02d row%02d", d, months[mo - 1], y, h, mi, i);
-        out.push_back(line);
-    }
+// Rows one a minute from the given local minute; their text only has to be distinct.
+std::vector<PrintRow> rows(int day, int hour, int minute, int count) {
+    std::vector<PrintRow> out;
+    const DateTime t = DateTime::fromCivil(2024, 1, day, hour, minute);
+    for (int i = 0; i < count; ++i)
+        out.push_back({t.plusDays(i / 1440.0L), "row" + std::to_string(i)});
     return out;
 }
 
@@ -31,11 +23,14 @@ SpanFields at(const std::string& day, const std::string& hour, const std::string
 
 } // namespace
 
-TEST(PrintSpan, RowFields) {
-    const auto fields = listingRowFields(" 5 JAN 2024  09:07   5  123");
-    ASSERT_TRUE(fields);
-    EXPECT_EQ(*fields, (SpanFields{" 5", "JAN", "2024", "09", "07"}));
-    EXPECT_FALSE(listingRowFields(" 5 JAN 2024"));
+TEST(PrintSpan, FieldsOfAMinute) {
+    EXPECT_EQ(spanFieldsOf(DateTime::fromCivil(2024, 1, 5, 9, 7)),
+              (SpanFields{" 5", "JAN", "2024", "09", "07"}));
+    EXPECT_EQ(spanFieldsOf(DateTime::fromCivil(2024, 12, 31, 23, 59)),
+              (SpanFields{"31", "DEC", "2024", "23", "59"}));
+    // A minute a little short of its value (the sum of a day count) is still that minute.
+    const DateTime sum = DateTime::fromCivil(2024, 1, 5, 9, 0).plusDays(7 / 1440.0L - 1e-12L);
+    EXPECT_EQ(spanFieldsOf(sum).minute, "07");
 }
 
 TEST(PrintSpan, CountsEveryNthMinute) {
@@ -54,8 +49,7 @@ TEST(PrintSpan, PrintsTheRowsOfTheSpan) {
     const PrintPlan plan =
         planPrint(listing, "AO-7", "header", at(" 5", "09", "02"), at(" 5", "09", "11"), 3);
     ASSERT_EQ(plan.refusal, PrintRefusal::None);
-    const std::vector<std::string> expected{"AO-7",     "header",   listing[2],
-                                            listing[5], listing[8], listing[11]};
+    const std::vector<std::string> expected{"AO-7", "header", "row2", "row5", "row8", "row11"};
     EXPECT_EQ(plan.lines, expected);
 }
 
@@ -63,7 +57,7 @@ TEST(PrintSpan, SpanAcrossMidnight) {
     const auto listing = rows(5, 23, 58, 5);
     const PrintPlan plan = planPrint(listing, "X", "h", at(" 5", "23", "59"), at(" 6", "00", "01"), 1);
     ASSERT_EQ(plan.refusal, PrintRefusal::None);
-    const std::vector<std::string> expected{"X", "h", listing[1], listing[2], listing[3]};
+    const std::vector<std::string> expected{"X", "h", "row1", "row2", "row3"};
     EXPECT_EQ(plan.lines, expected);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/next_orbit.h"
 #include "engine/numeric.h"
 #include "engine/pass.h"
+#include "engine/pass_row_text.h"
 
 #include "command_output.h"
 #include "engine_fixtures.h"
@@ -120,9 +121,8 @@ TEST(Sgp4Passes, SlotsTheModelCannotPlaceSayWhy) {
     const PassInfo pass = searchPass(decayingSet(), paris(), start, start, 5, OrbitModel::Sgp4);
     EXPECT_FALSE(pass.hasPass());
     EXPECT_EQ(pass.modelError, Sgp4Error::MeanEccentricityOutOfRange);
-    EXPECT_EQ(pass.rowText, "DEBRIS     :invalid");
-    EXPECT_EQ(pass.colour, RowColour::Silver);
-    EXPECT_EQ(modelErrorRow("ISS", Sgp4Error::Decayed).text, "ISS        :decayed");
+    EXPECT_EQ(passRowText(pass.row), "DEBRIS     :invalid");
+    EXPECT_FALSE(pass.row.durationEnded());
 
     // The built-in model keeps drawing the set (its mean motion is merely floored).
     EXPECT_EQ(searchPass(decayingSet(), paris(), start, start, 5).modelError, Sgp4Error::None);

@@ -30,8 +30,8 @@ public:
     virtual bool highlightOn() const = 0;  // the highlight button is down
     virtual bool synchroOn() const = 0;    // the synchronisation button is down
     virtual int listingTopRow() const = 0; // the first row the main listing shows
-    // The main listing's line of the present minute, when the satellite is visible now.
-    virtual std::optional<std::string> currentMinuteLine() const = 0;
+    // The minute (UTC) of the main listing's live row, when the satellite is visible now.
+    virtual std::optional<DateTime> currentMinuteUtc() const = 0;
     virtual bool mainOrMapActive() const = 0; // the main or the map window is the active one
 
     virtual void dxWindowHidden() = 0; // the DX button goes up

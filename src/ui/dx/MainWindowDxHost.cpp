@@ -145,11 +145,10 @@ int MainWindowDxHost::listingTopRow() const {
     return top.isValid() ? top.row() : 0;
 }
 
-// The live line as the listing shows it (in UTC when UTC is shown, as the DX rows are).
-std::optional<std::string> MainWindowDxHost::currentMinuteLine() const {
+std::optional<DateTime> MainWindowDxHost::currentMinuteUtc() const {
     const int line = main_.liveLine_;
-    if (line < 0 || line >= main_.ListBoxEphemerids->count()) return std::nullopt;
-    return latin1Bytes(main_.ListBoxEphemerids->item(line)->text());
+    if (line < 0 || static_cast<std::size_t>(line) >= main_.listing_.rows.size()) return std::nullopt;
+    return main_.listing_.rows[static_cast<std::size_t>(line)].minuteUtc;
 }
 
 bool MainWindowDxHost::mainOrMapActive() const {

@@ -50,7 +50,7 @@ public:
     bool highlightOn() const override;
     bool synchroOn() const override;
     int listingTopRow() const override;
-    std::optional<std::string> currentMinuteLine() const override;
+    std::optional<DateTime> currentMinuteUtc() const override;
     bool mainOrMapActive() const override;
     void dxWindowHidden() override;
     void focusMap() override;

@@ -617,11 +617,8 @@ void TFormDX::TimerSecondeDXTimer() {
         setListingTopRow(top);
     }
 
-    if (const auto line = host_.currentMinuteLine(); line && rows > 0) {
-        const QString minute = latin1Text(line->substr(0, 18));
-        int found = -1;
-        for (int row = 0; row < rows && found < 0; ++row)
-            if (ListBoxEphemeridsDX->item(row)->text().left(18) == minute) found = row;
+    if (const auto minute = host_.currentMinuteUtc(); minute && rows > 0) {
+        const int found = covis_.rowAt(*minute);
         if (found < 0) {
             selectRow(highlightRow_, false, false);
             highlightRow_ = -1;

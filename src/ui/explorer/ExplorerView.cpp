@@ -21,8 +21,8 @@
 #include "data/listing_file.h"
 #include "data/satellite_panel.h"
 #include "engine/countdown.h"
+#include "engine/listing_text.h"
 #include "engine/numeric.h"
-#include "engine/pass_table_tick.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -112,7 +112,11 @@ void TForm1::createExplorerWindows() {
             PrintListing listing;
             listing.satelliteName = latin1Bytes(currentSatelliteName_);
             listing.header = latin1Bytes(translatedHeader(utcShown(), HeaderStyle::File));
-            listing.rows = utcShown() ? listing_.utcLines : listing_.localLines;
+            const bool utc = utcShown();
+            for (std::size_t k = 0; k < listing_.rows.size(); ++k) {
+                const DateTime minute = listing_.shownMinuteOf(k, utc);
+                listing.rows.push_back({minute, listingLine(listing_.rows[k], minute)});
+            }
             return listing;
         },
         this);
@@ -282,7 +286,7 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     clickedLine_ = -1;
     // A live line of the previous listing means nothing in the new one.
     liveLine_ = -1;
-    mapLineText_ = listing_.localLines.empty() ? std::string() : listing_.localLines.front().substr(0, 20);
+    mapRow_ = listing_.rows.empty() ? std::nullopt : std::optional<std::size_t>(0);
 
     currentSatelliteName_ = latin1Text(elements.name);
     currentSatelliteCatalog_ = latin1Text(elements.catalogNumber);
@@ -330,10 +334,18 @@ void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRad
     MemoSatellite->moveCursor(QTextCursor::Start);
 }
 
+std::vector<std::string> TForm1::listingLines() const {
+    return orv::listingLines(listing_, false);
+}
+
+std::string TForm1::mapLineText() const {
+    if (!mapRow_ || *mapRow_ >= listing_.rows.size()) return {};
+    return listingMinuteText(listing_.rows[*mapRow_], listing_.shownMinuteOf(*mapRow_, false));
+}
+
 void TForm1::fillListing() {
-    const std::vector<std::string>& shown = utcShown() ? listing_.utcLines : listing_.localLines;
     ListBoxEphemerids->clear();
-    for (const std::string& line : shown)
+    for (const std::string& line : orv::listingLines(listing_, utcShown()))
         ListBoxEphemerids->addItem(latin1Text(line));
     LabelEclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
 }
@@ -341,8 +353,8 @@ void TForm1::fillListing() {
 void TForm1::fillModeBox(const data::SatRadioInfo& radio) {
     const QSignalBlocker blocker(ComboBoxMode);
     ComboBoxMode->clear();
-    for (const std::string& item : data::modeListItems(radio))
-        ComboBoxMode->addItem(latin1Text(item));
+    for (const data::ModeListItem& item : data::modeListItems(radio))
+        ComboBoxMode->addItem(latin1Text(item.text), latin1Text(item.letter));
     ComboBoxMode->setCurrentIndex(-1);
 }
 
@@ -420,7 +432,7 @@ void TForm1::searchExplorerPass(std::optional<DateTime> chosenStartUtc) {
     if (chosenStartUtc) search_.chosenStartUtc = *chosenStartUtc;
     PassInfo pass = search_.visi_sat(slot);
     search_.chosenStartMode = false;
-    setRow(slot, latin1Text(pass.rowText), pass.colour);
+    setRow(slot, pass.row);
     showModelError(slot, pass.modelError);
     passes_[static_cast<std::size_t>(slot)] = std::move(pass);
 }
@@ -441,7 +453,7 @@ void TForm1::SpeedButtonNextClick() {
     stopTrackingAndRotators();
     ++nextDepth_;
     nextHistory_[static_cast<std::size_t>(nextDepth_)] = shown.aosUtc;
-    const auto lineCount = static_cast<long double>(listing_.localLines.size());
+    const auto lineCount = static_cast<long double>(listing_.rows.size());
     searchExplorerPass(shown.aosUtc.plusDays((lineCount + 1) / 1440));
     stepPass();
 }
@@ -488,8 +500,7 @@ void TForm1::setCursorFromLine(int line) {
     if (line < 0 || static_cast<std::size_t>(line) >= pass.points().size()) return;
     const PassPoint& point = pass.points()[static_cast<std::size_t>(line)];
     cursorFix_ = {point.latDeg, point.lonWest180, point.radiusKm()};
-    if (static_cast<std::size_t>(line) < listing_.localLines.size())
-        mapLineText_ = listing_.localLines[static_cast<std::size_t>(line)].substr(0, 19);
+    if (static_cast<std::size_t>(line) < listing_.rows.size()) mapRow_ = static_cast<std::size_t>(line);
 }
 
 void TForm1::ListBoxEphemeridsMouseDown(int line) {
@@ -609,8 +620,8 @@ void TForm1::MenuTUClick() {
 void TForm1::ComboBoxModeClick(int index) {
     if (ComboBoxMode->count() == 0 || explorerSlot_ == 0 || index < 0) return;
     const bool wasTracking = SpeedButtonTrack->isChecked();
-    const QString item = ComboBoxMode->itemText(index);
-    radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode = latin1Bytes(item.left(1));
+    radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode =
+        latin1Bytes(ComboBoxMode->itemData(index).toString());
     ButtonVisiSatClick();
     ButtonSaveInfoSatClick();
     if (wasTracking) SpeedButtonTrack->click();
@@ -629,10 +640,9 @@ void TForm1::ButtonSaveInfoSatClick() {
 void TForm1::ButtonNextOrbitClick() {
     if (!cycle_->running() || explorerSlot_ == 0) return;
     const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
-    const bool visibleNow = EditRow[explorerSlot_]->text().mid(12, 5) == QStringLiteral("00h00");
     const DateTime nowUtc = context_.clock->now().plusDays(-utcOffsetHours_ / 24);
     const DateTime start =
-        nextOrbitStart(visibleNow, pass.aosUtc, static_cast<int>(listing_.localLines.size()), nowUtc);
+        nextOrbitStart(explorerRowInView(), pass.aosUtc, static_cast<int>(listing_.rows.size()), nowUtc);
     nextOrbit_ = computeNextOrbit(search_.elements[static_cast<std::size_t>(explorerSlot_)], search_.station,
                                   start, search_.model);
 }
@@ -671,14 +681,10 @@ void TForm1::refreshOrbitWindow() {
 // handed to the rotator, the Doppler box and the mode box.
 
 void TForm1::followLiveLine() {
-    const std::vector<std::string>& lines = listing_.localLines;
     const int previous = liveLine_;
     liveLine_ = -1;
-    if (explorerSlot_ == 0 || lines.empty() ||
-        EditRow[explorerSlot_]->text().mid(12, 5) != QStringLiteral("00h00"))
-        return;
-    const LiveLine live =
-        liveListingLine(lines.front(), static_cast<int>(lines.size()), context_.clock->now());
+    if (explorerSlot_ == 0 || listing_.rows.empty() || !explorerRowInView()) return;
+    const LiveLine live = liveListingLine(listing_, context_.clock->now());
     if (live.index < 0 || live.index >= ListBoxEphemerids->count()) return;
     liveLine_ = live.index;
     if (!live.nowInside || !SpeedButtonSurbrillance->isChecked()) return;
@@ -687,7 +693,7 @@ void TForm1::followLiveLine() {
     QListWidgetItem* item = ListBoxEphemerids->item(liveLine_);
     item->setSelected(true);
     ListBoxEphemerids->scrollToItem(item, QAbstractItemView::PositionAtTop);
-    mapLineText_ = lines[static_cast<std::size_t>(liveLine_)];
+    mapRow_ = static_cast<std::size_t>(liveLine_);
 }
 
 QString TForm1::oneDecimal(long double value) const {
@@ -696,9 +702,9 @@ QString TForm1::oneDecimal(long double value) const {
 
 void TForm1::showLivePosition() {
     if (explorerSlot_ == 0) return;
-    const bool visible = rowColours_[static_cast<std::size_t>(explorerSlot_)] == RowColour::Lime;
+    const bool visible = explorerRowInView();
     satelliteVisibleNow_ = visible;
-    const std::vector<std::string>& lines = listing_.localLines;
+    const std::vector<ListingRow>& rows = listing_.rows;
     if (visible) {
         LabelSatVisible->setStyleSheet(QStringLiteral("color:green"));
         LabelSatVisible->setText(tr("Satellite is visible"));
@@ -708,32 +714,30 @@ void TForm1::showLivePosition() {
         EditElevation->setText(oneDecimal(liveFix_.elevationDeg));
         EditAzimut->setText(oneDecimal(liveFix_.azimuthDeg));
         handOverToRotator(liveFix_);
-        const std::string* live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < lines.size()
-                                      ? &lines[liveLine_]
-                                      : nullptr;
-        showDoppler(live, true);
+        const bool live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < rows.size();
+        showDoppler(live ? rows[static_cast<std::size_t>(liveLine_)].modeLetter : ' ', true);
     } else {
         LabelSatVisible->setStyleSheet(QStringLiteral("color:red"));
         LabelSatVisible->setText(tr("Satellite is currently not visible"));
         EditElevation->setText(notShown);
         EditAzimut->setText(notShown);
-        showDoppler(lines.empty() ? nullptr : &lines.front(), false);
+        showDoppler(rows.empty() ? ' ' : rows.front().modeLetter, false);
     }
     followModeBox();
 }
 
-void TForm1::showDoppler(const std::string* referenceLine, bool visible) {
+void TForm1::showDoppler(char referenceLetter, bool visible) {
     const data::SatRadioInfo& radio = radioInfo_[static_cast<std::size_t>(explorerSlot_)];
-    const data::RadioMode* mode = data::activeMode(radio, referenceLine);
+    const data::RadioMode* mode = data::activeMode(radio, referenceLetter);
     if (visible) {
         const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
         std::vector<long long> samples;
         samples.reserve(pass.points().size());
         for (const PassPoint& point : pass.points())
             samples.push_back(point.dopplerInt);
-        const std::vector<std::string>& lines = listing_.localLines;
-        dopplerNow_ = data::Estime_Doppler(context_.clock->now(),
-                                           lines.empty() ? std::string() : lines.front(), samples);
+        dopplerNow_ = listing_.rows.empty() ? 0
+                                            : data::Estime_Doppler(context_.clock->now(),
+                                                                   listing_.shownMinuteOf(0, false), samples);
         const data::DopplerCorrections corrections = data::dopplerCorrections(dopplerNow_, mode);
         EditDoppler->setText(QString::number(corrections.receiveHz));
         EditTXDoppler->setText(QString::number(corrections.transmitHz));
@@ -747,18 +751,15 @@ void TForm1::showDoppler(const std::string* referenceLine, bool visible) {
 
 // The mode box shows the mode of the live line, or of the first line when there is none.
 void TForm1::followModeBox() {
-    const std::vector<std::string>& lines = listing_.localLines;
-    const std::string* line = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < lines.size()
-                                  ? &lines[static_cast<std::size_t>(liveLine_)]
-                                  : (lines.empty() ? nullptr : &lines.front());
-    const char letter = line && line->size() >= 60 ? (*line)[59] : ' ';
+    const std::vector<ListingRow>& rows = listing_.rows;
+    const ListingRow* row = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < rows.size()
+                                ? &rows[static_cast<std::size_t>(liveLine_)]
+                                : (rows.empty() ? nullptr : &rows.front());
+    const char letter = row ? row->modeLetter : ' ';
     const QSignalBlocker blocker(ComboBoxMode);
     const auto selectLetter = [this](const QString& wanted) {
-        for (int k = 0; k < ComboBoxMode->count(); ++k)
-            if (!wanted.isEmpty() && ComboBoxMode->itemText(k).startsWith(wanted)) {
-                ComboBoxMode->setCurrentIndex(k);
-                return;
-            }
+        const int k = wanted.isEmpty() ? -1 : ComboBoxMode->findData(wanted);
+        if (k >= 0) ComboBoxMode->setCurrentIndex(k);
     };
     if (letter != ' ') {
         selectLetter(QString(QLatin1Char(letter)));

@@ -167,10 +167,10 @@ void TFormPRINT::FormShow() {
         minute->setText(fields ? QString::fromStdString(fields->minute) : QString());
     };
     const auto& rows = listing_.rows;
-    setFields(rows.empty() ? std::nullopt : listingRowFields(rows.front()), EditDayStart, EditMonthStart,
-              EditYearStart, EditHourStart, EditMinuteStart);
-    setFields(rows.empty() ? std::nullopt : listingRowFields(rows.back()), EditDayEnd, EditMonthEnd,
-              EditYearEnd, EditHourEnd, EditMinuteEnd);
+    setFields(rows.empty() ? std::nullopt : std::optional(spanFieldsOf(rows.front().minute)), EditDayStart,
+              EditMonthStart, EditYearStart, EditHourStart, EditMinuteStart);
+    setFields(rows.empty() ? std::nullopt : std::optional(spanFieldsOf(rows.back().minute)), EditDayEnd,
+              EditMonthEnd, EditYearEnd, EditHourEnd, EditMinuteEnd);
     CountPrintLines();
 }
 
@@ -201,9 +201,9 @@ void TFormPRINT::stepDay(bool start, int direction) {
         beep();
         return;
     }
-    const auto limitRow = listingRowFields(direction < 0 ? listing_.rows.front() : listing_.rows.back());
-    const auto limit =
-        limitRow ? dayDateFromFields(limitRow->day, limitRow->month, limitRow->year) : std::nullopt;
+    const SpanFields limitRow =
+        spanFieldsOf(direction < 0 ? listing_.rows.front().minute : listing_.rows.back().minute);
+    const auto limit = dayDateFromFields(limitRow.day, limitRow.month, limitRow.year);
     if (!limit || *shown == *limit) {
         beep();
         return;

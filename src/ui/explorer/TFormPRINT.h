@@ -2,6 +2,7 @@
 // The print dialog of the pass listing: a span of the shown pass, every n minutes,
 // printed under the document name "liste" in the chosen font.
 
+#include "engine/print_span.h"
 #include "ui/dialogs/OrvantisDialog.h"
 
 #include <QFont>
@@ -24,8 +25,8 @@ namespace orv::ui {
 // The pass listing as the main window shows it.
 struct PrintListing {
     std::string satelliteName;
-    std::string header;            // the column header of a saved listing, local or UTC
-    std::vector<std::string> rows; // the listing lines as shown, one per minute
+    std::string header;         // the column header of a saved listing, local or UTC
+    std::vector<PrintRow> rows; // the listing lines as shown, one per minute
 };
 using PrintListingSource = std::function<PrintListing()>;
 

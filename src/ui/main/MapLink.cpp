@@ -28,10 +28,13 @@ MapFeed TForm1::mapFeed() const {
     feed.current = liveFix_;
     feed.pass = &passes_[slot];
     feed.futurePoint = cursorFix_;
-    feed.futureText = mapLineText_.substr(0, 19);
+    if (mapRow_ && *mapRow_ < listing_.rows.size()) {
+        feed.futureText = mapLineText();
+        feed.futureEclipsed = listing_.rows[*mapRow_].eclipsed;
+    }
     feed.clickedLine = clickedLine_;
     feed.orbitTrack = &nextOrbit_;
-    feed.delayText = latin1Bytes(EditRow[explorerSlot_]->text().mid(12, 5));
+    feed.passInView = explorerRowInView();
     return feed;
 }
 

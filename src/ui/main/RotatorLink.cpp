@@ -5,7 +5,6 @@
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/TForm1.h"
 
-#include "engine/countdown.h"
 #include "engine/numeric.h"
 #include "rotator/event_wait.h"
 #include "rotator/parallel_port.h"
@@ -124,15 +123,13 @@ void TForm1::SpeedButtonTrackClick() {
     // Up means a live azimuth in its box: a recomputed listing shows "####" there before
     // tracking resumes, so that the antenna waits at the next AOS.
     long double shownAzimuth = 0;
-    const bool up =
-        explorerSlot_ >= 1 && rowColours_[static_cast<std::size_t>(explorerSlot_)] == RowColour::Lime;
+    const bool up = explorerRowInView();
     if (up && parseDecimal(latin1Bytes(EditAzimut->text()), decimalSeparator(), shownAzimuth))
         pass.liveAzimuthDeg = shownAzimuth;
-    const std::vector<std::string>& lines = listing_.localLines;
-    if (!lines.empty())
-        if (const auto first = listingLineTime(lines.front()))
-            pass.minutesIntoListing = rotator::minutesIntoListing(context_.clock->now().days, first->days,
-                                                                  static_cast<int>(lines.size()));
+    if (!listing_.rows.empty())
+        pass.minutesIntoListing =
+            rotator::minutesIntoListing(context_.clock->now().days, listing_.shownMinuteOf(0, false).days,
+                                        static_cast<int>(listing_.rows.size()));
     rotator_->toggleSatelliteTracking(pass);
 }
 

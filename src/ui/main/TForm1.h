@@ -40,6 +40,7 @@ class QAction;
 class QActionGroup;
 class QKeyEvent;
 class QCheckBox;
+class QColor;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -208,13 +209,18 @@ public:
     bool satelliteVisibleNow() const { return satelliteVisibleNow_; }
     long long dopplerNow() const { return dopplerNow_; }
     bool utcShown() const;
-    // The listing of the explorer's pass, always in local time.
-    const std::vector<std::string>& listingLines() const { return listing_.localLines; }
+    // The listing of the explorer's pass, and its lines in local time.
+    const Listing& listing() const { return listing_; }
+    std::vector<std::string> listingLines() const;
     const LiveFix& liveFix() const { return liveFix_; }
     const CursorFix& cursorFix() const { return cursorFix_; }
     const NextOrbitTrack& nextOrbitTrack() const { return nextOrbit_; }
-    // The start of the listing line the map marks (the live or the clicked line).
-    const std::string& mapLineText() const { return mapLineText_; }
+    // The minute of the listing row the map marks (the live or the clicked row), as shown.
+    std::string mapLineText() const;
+    // The pass table's row of a slot as it stands; nullopt: no pass shown in it.
+    const std::optional<PassTableRow>& tableRow(int slot) const {
+        return tableRows_.at(static_cast<std::size_t>(slot));
+    }
     const QString& currentSatelliteName() const { return currentSatelliteName_; }
     const QString& currentSatelliteCatalog() const { return currentSatelliteCatalog_; }
     const data::SatRadioInfo& radioInfo(int slot) const {
@@ -329,7 +335,16 @@ private:
     // Pass table (TForm1PassTable.cpp) and the views (TForm1.cpp).
     void TimerFinCreateTimer();
     void showDateTime();
-    void setRow(int slot, const QString& text, RowColour colour);
+    // A row shows a pass, the satellite's name alone, or nothing.
+    void setRow(int slot, const PassTableRow& row);
+    void showRowName(int slot, const std::string& name);
+    void clearRow(int slot);
+    void paintRow(int slot, const QString& text, const QColor& colour);
+    void paintRowColour(int slot, const QColor& colour);
+    // White until the row's state is set again (an alarm's blink, the settings view).
+    void blankRow(int slot);
+    // The explorer's satellite is in view, as its row says.
+    bool explorerRowInView() const;
     void showInitialisationView();
     void showPassTableView();
     void rememberPassTableView();
@@ -398,7 +413,7 @@ private:
     void searchEndedPasses();
     void followLiveLine();
     void showLivePosition();
-    void showDoppler(const std::string* referenceLine, bool visible);
+    void showDoppler(char referenceLetter, bool visible);
     void followModeBox();
     QString oneDecimal(long double value) const;
 
@@ -470,11 +485,12 @@ private:
     LiveFix liveFix_;
     CursorFix cursorFix_;
     NextOrbitTrack nextOrbit_;
-    std::string mapLineText_;
+    std::optional<std::size_t> mapRow_; // the listing row the map marks
     QString currentSatelliteName_;
     QString currentSatelliteCatalog_;
     std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
-    std::array<RowColour, orv::slotCount + 1> rowColours_{};
+    std::array<std::optional<PassTableRow>, orv::slotCount + 1> tableRows_{};
+    std::array<bool, orv::slotCount + 1> rowBlanked_{}; // blinking: white until its state is set again
     std::array<QAction*, orv::slotCount + 1> staleMarks_{}; // the rows' marks of old elements
     TFormOrbit* orbitWindow_ = nullptr;
     TFormMap* mapWindow_ = nullptr; // created at the first click on the map button

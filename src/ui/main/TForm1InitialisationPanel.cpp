@@ -248,7 +248,7 @@ void TForm1::Initialisation() {
     antennaPanel_->showSelectedTab();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         EditRow[slot]->show();
-        setRow(slot, EditRow[slot]->text(), RowColour::White);
+        blankRow(slot);
     }
     MenuFenetre->menuAction()->setVisible(false);
     MenuOptions->menuAction()->setVisible(false);
@@ -523,7 +523,7 @@ void TForm1::Choix_menu_groupe(int groupIndex) {
     // The slots of another group are other satellites: the explorer view closes.
     if (explorerShown()) BitBtnClosePanelExplorerClick();
     for (int slot = 1; slot <= orv::slotCount; ++slot)
-        setRow(slot, QString(), RowColour::White);
+        clearRow(slot);
     explorerSlot_ = 0;
     groups_.setActiveIndex(groupIndex);
     {

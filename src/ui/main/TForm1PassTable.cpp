@@ -8,7 +8,10 @@
 
 #include "data/pass_table_slot.h"
 #include "engine/countdown.h"
+#include "engine/pass_row_text.h"
 #include "engine/pass_table_tick.h"
+#include "ui/common/RowColours.h"
+#include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include <QDir>
@@ -25,26 +28,6 @@
 namespace orv::ui {
 
 using namespace mainwindow;
-
-namespace {
-
-QColor rowColour(RowColour colour) {
-    switch (colour) {
-    case RowColour::Silver:
-        return QColor(0xC0, 0xC0, 0xC0);
-    case RowColour::Yellow:
-        return QColor(0xFF, 0xFF, 0x00);
-    case RowColour::Lime:
-        return QColor(0x00, 0xFF, 0x00);
-    case RowColour::Aqua:
-        return QColor(0x00, 0xFF, 0xFF);
-    case RowColour::White:
-        break;
-    }
-    return QColor(0xFF, 0xFF, 0xFF);
-}
-
-} // namespace
 
 void TForm1::buildPassTable() {
     GroupBoxPrevisions = new QGroupBox(centralWidget());
@@ -98,7 +81,7 @@ void TForm1::buildPassTable() {
         row->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(row);
         EditRow[slot] = row;
-        setRow(slot, QString(), RowColour::White);
+        clearRow(slot);
     }
     layout->addStretch(1);
     GroupBoxPrevisions->hide();
@@ -128,7 +111,7 @@ void TForm1::Explorer() {
         move(config_.display[0], config_.display[1]);
         for (int slot = 1; slot <= orv::slotCount; ++slot) {
             EditRow[slot]->show();
-            setRow(slot, QString(), RowColour::White);
+            clearRow(slot);
         }
     }
     setGroupBoxPrevisionsTitle();
@@ -161,7 +144,7 @@ void TForm1::Explorer() {
     bool missing = false;
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
         const std::string name = group.selectedName[static_cast<std::size_t>(slot)];
-        setRow(slot, latin1Text(rowNamePrefix(name)), RowColour::White);
+        showRowName(slot, name);
         markElementAge(slot, nullptr);
         passes_[static_cast<std::size_t>(slot)] = PassInfo{};
         radioInfo_[static_cast<std::size_t>(slot)] = data::SatRadioInfo{};
@@ -177,7 +160,7 @@ void TForm1::Explorer() {
         radioInfo_[static_cast<std::size_t>(slot)] = radio;
         group.selectedCatalog[static_cast<std::size_t>(slot)] =
             search_.elements[static_cast<std::size_t>(slot)].catalogNumber;
-        setRow(slot, latin1Text(pass.rowText), pass.colour);
+        setRow(slot, pass.row);
         showModelError(slot, pass.modelError);
         markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
@@ -204,15 +187,47 @@ void TForm1::Explorer() {
     reportMissingSatellites();
 }
 
-void TForm1::setRow(int slot, const QString& text, RowColour colour) {
-    rowColours_[static_cast<std::size_t>(slot)] = colour;
+void TForm1::setRow(int slot, const PassTableRow& row) {
+    const auto k = static_cast<std::size_t>(slot);
+    tableRows_[k] = row;
+    tableRows_[k]->slot = slot;
+    rowBlanked_[k] = false;
+    paintRow(slot, latin1Text(passRowText(row)), passRowColour(row));
+}
+
+void TForm1::showRowName(int slot, const std::string& name) {
+    tableRows_[static_cast<std::size_t>(slot)].reset();
+    paintRow(slot, latin1Text(rowNamePrefix(name)), blankRowColour());
+}
+
+void TForm1::clearRow(int slot) {
+    tableRows_[static_cast<std::size_t>(slot)].reset();
+    paintRow(slot, QString(), blankRowColour());
+}
+
+void TForm1::paintRow(int slot, const QString& text, const QColor& colour) {
+    EditRow[slot]->setText(text);
+    paintRowColour(slot, colour);
+}
+
+void TForm1::paintRowColour(int slot, const QColor& colour) {
     QLineEdit* row = EditRow[slot];
-    row->setText(text);
     QPalette palette = row->palette();
-    palette.setColor(QPalette::Base, rowColour(colour));
-    palette.setColor(QPalette::Window, rowColour(colour));
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Text, Qt::black);
     row->setPalette(palette);
+}
+
+void TForm1::blankRow(int slot) {
+    rowBlanked_[static_cast<std::size_t>(slot)] = true;
+    paintRowColour(slot, blankRowColour());
+}
+
+bool TForm1::explorerRowInView() const {
+    if (explorerSlot_ < 1) return false;
+    const std::optional<PassTableRow>& row = tableRows_[static_cast<std::size_t>(explorerSlot_)];
+    return row && row->modelError == Sgp4Error::None && row->state == PassState::InView;
 }
 
 void TForm1::showDateTime() {
@@ -249,10 +264,8 @@ void TForm1::countdownRows(bool minuteChanged) {
     const SatelliteGroup& group = groups_.active();
     PassTable table;
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
-        TableRow& row = table[static_cast<std::size_t>(slot)];
-        row.text = latin1Bytes(EditRow[slot]->text());
-        row.hasSatellite = !group.selectedName[static_cast<std::size_t>(slot)].empty();
-        row.hasPass = passes_[static_cast<std::size_t>(slot)].hasPass();
+        const auto k = static_cast<std::size_t>(slot);
+        if (!group.selectedName[k].empty()) table[k] = tableRows_[k];
     }
     CountdownSettings settings;
     settings.warningEnabled = CheckBoxPreVisu->isChecked();
@@ -260,13 +273,15 @@ void TForm1::countdownRows(bool minuteChanged) {
     const TableTick tick = countdownTable(table, minuteChanged, settings);
 
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
-        if (!table[static_cast<std::size_t>(slot)].hasSatellite) continue;
-        const CountdownStep& step = tick.steps[static_cast<std::size_t>(slot)];
-        setRow(slot, latin1Text(step.rowText),
-               step.colour.value_or(rowColours_[static_cast<std::size_t>(slot)]));
+        const auto k = static_cast<std::size_t>(slot);
+        if (!table[k]) continue;
+        const CountdownStep& step = tick.steps[k];
+        // A row that keeps its state keeps its look too (white while it blinks).
+        const bool blanked = rowBlanked_[k] && !step.stateSet;
+        setRow(slot, step.row);
+        if (blanked) blankRow(slot);
         if (step.aosAlarm || step.warningAlarm) raiseAlarm(slot);
     }
-    if (tick.nextToRise != 0) setRow(tick.nextToRise, EditRow[tick.nextToRise]->text(), RowColour::Aqua);
     passEnded_ = passEnded_ || tick.passEnded;
     if (explorerSlot_ >= 1) highlightExplorerRow();
 }
@@ -282,8 +297,7 @@ void TForm1::raiseAlarm(int slot) {
 
 void TForm1::TimerBlinkTimer() {
     for (int slot = 1; slot <= orv::slotCount; ++slot)
-        if (blinkFlags_[static_cast<std::size_t>(slot)])
-            setRow(slot, EditRow[slot]->text(), RowColour::White);
+        if (blinkFlags_[static_cast<std::size_t>(slot)]) blankRow(slot);
     if (beepCounter_ == 0) blinkFlags_.fill(false);
 }
 
@@ -294,10 +308,10 @@ void TForm1::searchEndedPasses() {
     const SatelliteGroup& group = groups_.active();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         if (group.selectedName[static_cast<std::size_t>(slot)].empty()) continue;
-        if (!durationEnded(latin1Bytes(EditRow[slot]->text()))) continue;
-        setRow(slot, EditRow[slot]->text(), RowColour::White);
+        const std::optional<PassTableRow>& row = tableRows_[static_cast<std::size_t>(slot)];
+        if (!row || !row->durationEnded()) continue;
         PassInfo pass = search_.visi_sat(slot);
-        setRow(slot, latin1Text(pass.rowText), pass.colour);
+        setRow(slot, pass.row);
         showModelError(slot, pass.modelError);
         markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);

@@ -35,12 +35,11 @@ public:
 
 void TForm1::createScheduleWindow() {
     auto host = std::make_unique<MainWindowScheduleHost>();
-    // The pass table's satellites; a slot's delay reads "##h##" when its search found no pass.
+    // The pass table's satellites, and whether their search found a pass still to come or in view.
     host->source = [this](int slot) {
         const auto k = static_cast<std::size_t>(slot);
         const std::string& name = groups_.active().selectedName[k];
-        const std::string& row = passes_[k].rowText;
-        return ScheduleSlotSource{name, !name.empty() && row.size() > 13 && row.compare(12, 2, "##") != 0};
+        return ScheduleSlotSource{name, !name.empty() && !passes_[k].row.withoutCountdown()};
     };
     // The chart's own searches leave the pass table's passes as they are.
     host->prediction = [this](int slot, DateTime startUtc) {

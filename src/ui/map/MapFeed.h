@@ -20,17 +20,18 @@ struct MapFeed {
     // The current or next pass (AOS and its per-minute points); null: none.
     const PassInfo* pass = nullptr;
     CursorFix futurePoint;
-    std::string futureText; // the first 19 characters of the listing line of futurePoint
-    int clickedLine = -1;   // a listing line just clicked, -1 when none
+    // The listing's date, time and eclipse mark of futurePoint, as the listing shows them.
+    std::string futureText;
+    bool futureEclipsed = false; // futurePoint is in the Earth's shadow
+    int clickedLine = -1;        // a listing line just clicked, -1 when none
     // The ground track until the next rise; null: none computed.
     const NextOrbitTrack* orbitTrack = nullptr;
-    std::string delayText; // "00h00" while the satellite is visible
+    bool passInView = false; // the satellite's pass-table row says it is in view
     bool minuteChanged = false;
     Station station;
     std::string dxLatText, dxLonText; // "N12.5" / "W3.25"; empty: no DX station
 
     DateTime aosUtc() const { return pass ? pass->aosUtc : DateTime{}; }
-    bool futureInEclipse() const { return futureText.size() >= 19 && futureText[18] == '*'; }
 };
 
 } // namespace orv::ui

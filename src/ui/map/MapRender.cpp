@@ -4,7 +4,7 @@
 #include "MapScene.h"
 #include "MapSettings.h"
 
-#include "engine/listing.h"
+#include "engine/listing_text.h"
 #include "engine/numeric.h"
 
 #include <QSaveFile>
@@ -17,13 +17,12 @@ std::unique_ptr<MapSnapshot> mapSnapshot(const ElementSet& elements, const Stati
     const DateTime nowUtc = nowLocal.plusDays(-station.utcOffsetHours / 24);
     constexpr int warningMinutes = 5;
     snapshot->pass = searchPass(elements, station, nowUtc, nowUtc, warningMinutes, model);
-    const PassRow row = passRowText(elements.name, snapshot->pass, nowUtc, warningMinutes);
 
     MapFeed& feed = snapshot->feed;
     feed.satName = elements.name;
     feed.station = station;
-    feed.visibleNow = snapshot->pass.hasPass() && row.colour == RowColour::Lime;
-    feed.delayText = row.text.size() >= 17 ? row.text.substr(12, 5) : std::string();
+    feed.passInView = snapshot->pass.row.state == PassState::InView;
+    feed.visibleNow = snapshot->pass.hasPass() && feed.passInView;
     feed.pass = &snapshot->pass;
 
     Clock clock;
@@ -39,8 +38,11 @@ std::unique_ptr<MapSnapshot> mapSnapshot(const ElementSet& elements, const Stati
         const PassPoint& first = snapshot->pass.points().front();
         feed.futurePoint = {first.latDeg, first.lonWest180, first.radiusKm()};
         const Listing listing = buildListing(snapshot->pass, station.utcOffsetHours, ListingModes{});
-        lineCount = listing.localLines.size();
-        if (!listing.localLines.empty()) feed.futureText = listing.localLines.front().substr(0, 19);
+        lineCount = listing.rows.size();
+        if (!listing.rows.empty()) {
+            feed.futureText = listingMinuteText(listing.rows.front(), listing.shownMinuteOf(0, false));
+            feed.futureEclipsed = listing.rows.front().eclipsed;
+        }
     }
     snapshot->track = computeNextOrbit(
         elements, station,

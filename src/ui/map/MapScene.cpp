@@ -167,7 +167,7 @@ void MapScene::paint_couverture() {
 }
 
 void MapScene::paint_sat_futur() {
-    showSatellite(MapSymbol::SatFutur, MapSymbol::SatEclipseFutur, !feed_.futureInEclipse(),
+    showSatellite(MapSymbol::SatFutur, MapSymbol::SatEclipseFutur, !feed_.futureEclipsed,
                   placeSatelliteSymbol(state_.futureScreen, view()));
     paint_couverture_futur();
     state_.panelNoir = mapText(" Black: Next visibility pass on ") + QStringLiteral(" ") +
@@ -193,7 +193,7 @@ int MapScene::orbitIndexNow() const {
 
 void MapScene::paint_sat_orbite(bool redraw) {
     const bool coverageMode = settings_.coverageOnlyMode() || settings_.coveragePlusMode();
-    if (!coverageMode || feed_.delayText == "00h00") {
+    if (!coverageMode || feed_.passInView) {
         clear_sat_orbite();
         return;
     }

@@ -462,7 +462,7 @@ void TFormMap::init() {
     state.dxLatAtInit = feed.dxLatText;
     state.dxLonAtInit = feed.dxLonText;
     ButtonFast->setEnabled(!feed.visibleNow && settings_.coveragePlusMode());
-    state.futureEclipse = feed.futureInEclipse();
+    state.futureEclipse = feed.futureEclipsed;
     state.sunlit = !state.futureEclipse;
     canvas_->setGridPicture(gridPicture(settings_.centre180));
     retranslateUi();

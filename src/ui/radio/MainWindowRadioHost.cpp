@@ -96,12 +96,12 @@ void MainWindowRadioHost::secondElapsed() {
     const int slot = main_.explorerSlot();
     const data::RadioMode* mode = nullptr;
     if (slot >= 1) {
-        const std::vector<std::string>& lines = main_.listingLines();
+        const std::vector<ListingRow>& rows = main_.listing().rows;
         const int live = main_.liveLine();
-        const std::string* line = live >= 0 && static_cast<std::size_t>(live) < lines.size()
-                                      ? &lines[static_cast<std::size_t>(live)]
-                                      : nullptr;
-        mode = data::activeMode(main_.radioInfo(slot), line);
+        const char letter = live >= 0 && static_cast<std::size_t>(live) < rows.size()
+                                ? rows[static_cast<std::size_t>(live)].modeLetter
+                                : ' ';
+        mode = data::activeMode(main_.radioInfo(slot), letter);
     }
     if (panel_) panel_->second(slot >= 1 && main_.satelliteVisibleNow(), main_.dopplerNow(), mode);
 

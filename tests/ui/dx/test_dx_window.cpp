@@ -60,7 +60,7 @@ public:
     bool highlightOn() const override { return highlight; }
     bool synchroOn() const override { return synchro; }
     int listingTopRow() const override { return topRow; }
-    std::optional<std::string> currentMinuteLine() const override { return currentLine; }
+    std::optional<DateTime> currentMinuteUtc() const override { return currentMinute; }
     bool mainOrMapActive() const override { return true; }
     void dxWindowHidden() override { ++hidden; }
     void focusMap() override { ++mapFocused; }
@@ -74,7 +74,7 @@ public:
     bool highlight = true;
     bool synchro = false;
     int topRow = 0;
-    std::optional<std::string> currentLine;
+    std::optional<DateTime> currentMinute;
     int hidden = 0, mapFocused = 0, converter = 0;
 };
 
@@ -281,14 +281,14 @@ private slots:
         QCOMPARE(window.clickedPassRow(), -1);
 
         // The main listing's current minute is highlighted here too.
-        host.currentLine = list->item(1)->text().toStdString();
+        host.currentMinute = window.covisibility().covisStartUtc().plusDays(1.0L / 1440);
         window.TimerSecondeDXTimer();
         QCOMPARE(window.highlightRow(), 1);
         QVERIFY(list->item(1)->isSelected());
         host.highlight = false;
         window.TimerSecondeDXTimer();
         QVERIFY(!list->item(1)->isSelected());
-        host.currentLine = "21 JAN 2030  00:00";
+        host.currentMinute = DateTime::fromCivil(2030, 1, 21, 0, 0);
         window.TimerSecondeDXTimer();
         QCOMPARE(window.highlightRow(), -1);
 

@@ -146,7 +146,7 @@ void TestExplorer::aClickOnARowOpensItsListing() {
     // The fixes start at the first point of the pass.
     QCOMPARE(w.cursorFix().radiusKm, w.passInfo(lo19).points().front().radiusKm());
     QCOMPARE(w.liveFix().latDeg, w.passInfo(lo19).points().front().latDeg);
-    QCOMPARE(w.mapLineText(), lines.first().left(20).toStdString());
+    QCOMPARE(w.mapLineText(), lines.first().left(19).toStdString());
 }
 
 void TestExplorer::aRowWithoutAPassDoesNotOpen() {
@@ -180,6 +180,7 @@ void TestExplorer::stepsThroughLaterPasses() {
     WindowHarness h;
     auto& w = openLo19(h);
     const QStringList first = passMinutes(h);
+    const orv::DateTime firstLos = w.listing().rows.back().minuteUtc;
     h.beeps = 0;
 
     // "<" at the first pass only beeps.
@@ -192,8 +193,8 @@ void TestExplorer::stepsThroughLaterPasses() {
     QCOMPARE(w.nextDepth(), 1);
     QVERIFY(!second.isEmpty());
     // The next pass starts after the end of the first.
-    QVERIFY(*orv::listingLineTime(first.last().toStdString()) <
-            *orv::listingLineTime(second.first().toStdString()));
+    QVERIFY(firstLos < w.listing().rows.front().minuteUtc);
+    QCOMPARE(w.passInfo(lo19).aosUtc, w.listing().rows.front().minuteUtc);
     QTest::mouseClick(tool(h, "SpeedButtonNext"), Qt::LeftButton);
     const QStringList third = passMinutes(h);
     QVERIFY(third != second);
@@ -365,7 +366,7 @@ void TestExplorer::calculationDate() {
         orv::DateTime::fromCivil(2018, 1, 22, 6, 0).plusDays(utc ? 1.0L / 24 : 0.0L);
     QVERIFY(std::fabs(static_cast<double>(w.calculationDate(lo19).days - expected.days)) < 1e-9);
     // The listing now shows the first pass after that date.
-    const orv::DateTime first = *orv::listingLineTime(w.listingLines().front());
+    const orv::DateTime first = w.listing().shownMinuteOf(0, false);
     QVERIFY(!(first < expected));
     QVERIFY(shownLines(h).first().startsWith(expectedFirstHour));
 

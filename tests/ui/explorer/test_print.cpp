@@ -3,7 +3,7 @@
 
 #include "../pdf_text.h"
 #include "../ui_test_support.h"
-#include "engine/listing.h"
+#include "engine/listing_text.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/explorer/TFormPRINT.h"
 
@@ -42,8 +42,12 @@ PrintListing listing(DateTime aos, int minutes) {
         points.push_back(point);
     }
     pass.setPoints(std::move(points));
-    return {"AO-7", listingHeader(false, HeaderStyle::File),
-            buildListing(pass, 0, ListingModes{}).localLines};
+    const Listing shown = buildListing(pass, 0, ListingModes{});
+    std::vector<PrintRow> rows;
+    const std::vector<std::string> lines = listingLines(shown, false);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        rows.push_back({shown.shownMinuteOf(k, false), lines[k]});
+    return {"AO-7", listingHeader(false, HeaderStyle::File), rows};
 }
 
 struct Dialog {
@@ -114,8 +118,8 @@ private slots:
         const QStringList printed = d.printedLines();
         const auto words = [](const std::string& line) { return QString::fromStdString(line).simplified(); };
         const auto& rows = d.shown.rows;
-        QCOMPARE(printed, (QStringList{"AO-7", words(d.shown.header), words(rows[2]), words(rows[5]),
-                                       words(rows[8]), words(rows[11])}));
+        QCOMPARE(printed, (QStringList{"AO-7", words(d.shown.header), words(rows[2].text),
+                                       words(rows[5].text), words(rows[8].text), words(rows[11].text)}));
         QCOMPARE(d.pdfTitle(), QStringLiteral("liste"));
     }
 

@@ -206,7 +206,7 @@ void TestCycle::liveLineAndPositionFollowTheClock() {
     QVERIFY(list->item(3)->isSelected());
     QVERIFY(!list->item(2)->isSelected());
     QVERIFY(elevation != h.edit("EditElevation")->text());
-    QCOMPARE(w.mapLineText(), w.listingLines()[3]);
+    QCOMPARE(w.mapLineText(), w.listingLines()[3].substr(0, 19));
 
     // With the highlight off the live line is no longer selected, but still known.
     QTest::mouseClick(h.find<QToolButton>("SpeedButtonSurbrillance"), Qt::LeftButton);
@@ -253,7 +253,7 @@ void TestCycle::dopplerBox() {
     std::vector<long long> samples;
     for (const orv::PassPoint& point : w.passInfo(lo19).points())
         samples.push_back(point.dopplerInt);
-    const long long doppler = orv::data::Estime_Doppler(at(13, 12, 30), w.listingLines().front(), samples);
+    const long long doppler = orv::data::Estime_Doppler(at(13, 12, 30), at(13, 10, 0), samples);
     QVERIFY(doppler != 0);
     QCOMPARE(w.dopplerNow(), doppler);
     const long long rx = orv::roundToInt(doppler * 145.9L / 1000);

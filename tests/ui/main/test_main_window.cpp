@@ -4,6 +4,8 @@
 #include "../large_screen.h"
 #include "../ui_test_support.h"
 #include "../window_fixture.h"
+#include "engine/pass_row_text.h"
+#include "ui/common/RowColours.h"
 #include "ui/schedule/Orvantis24H.h"
 
 #include <QAction>
@@ -306,31 +308,29 @@ void TestMainWindow::fourSatellitesGiveFourRows() {
     sorted.sort();
     for (int slot = 1; slot <= 4; ++slot) {
         const QString row = h.edit(QStringLiteral("Edit%1").arg(slot))->text();
-        QCOMPARE(row, QString::fromStdString(w.passInfo(slot).rowText));
+        QCOMPARE(row, QString::fromStdString(orv::passRowText(w.passInfo(slot).row)));
         QCOMPARE(row.left(12), QString::fromStdString(orv::rowNamePrefix(sorted[slot - 1].toStdString())));
         QVERIFY2(
             QRegularExpression("^.{12}(\\d\\dh\\d\\d|##h##) (\\d\\dh\\d\\d|##h##)$").match(row).hasMatch(),
             qPrintable(row));
     }
-    // Each row takes the colour of its pass: lime while visible, yellow within the warning.
-    const auto colourName = [](orv::RowColour colour) {
-        switch (colour) {
-        case orv::RowColour::Lime:
-            return QStringLiteral("#00ff00");
-        case orv::RowColour::Yellow:
-            return QStringLiteral("#ffff00");
-        case orv::RowColour::Aqua:
-            return QStringLiteral("#00ffff");
-        case orv::RowColour::Silver:
-            return QStringLiteral("#c0c0c0");
-        case orv::RowColour::White:
-            break;
-        }
-        return QStringLiteral("#ffffff");
+    // Each row takes the colour of its state: lime while visible, yellow within the warning.
+    const auto colourName = [](orv::PassState state) {
+        orv::PassTableRow row;
+        row.state = state;
+        return orv::ui::passRowColour(row).name();
     };
-    for (int slot = 1; slot <= 4; ++slot)
+    QCOMPARE(colourName(orv::PassState::InView), QStringLiteral("#00ff00"));
+    QCOMPARE(colourName(orv::PassState::Warning), QStringLiteral("#ffff00"));
+    QCOMPARE(colourName(orv::PassState::NextToRise), QStringLiteral("#00ffff"));
+    QCOMPARE(colourName(orv::PassState::Ended), QStringLiteral("#c0c0c0"));
+    QCOMPARE(colourName(orv::PassState::Waiting), QStringLiteral("#ffffff"));
+    QCOMPARE(colourName(orv::PassState::NoPass), QStringLiteral("#ffffff"));
+    for (int slot = 1; slot <= 4; ++slot) {
+        QVERIFY(w.tableRow(slot).has_value());
         QCOMPARE(h.edit(QStringLiteral("Edit%1").arg(slot))->palette().color(QPalette::Base).name(),
-                 colourName(w.passInfo(slot).colour));
+                 colourName(w.tableRow(slot)->state));
+    }
     QVERIFY2(h.edit("Edit3")->text().startsWith("LUSAT (LO-1:00h00"), qPrintable(h.edit("Edit3")->text()));
     QCOMPARE(h.edit("Edit3")->palette().color(QPalette::Base).name(), QStringLiteral("#00ff00"));
     QCOMPARE(h.edit("EditTime")->text().isEmpty(), false);
