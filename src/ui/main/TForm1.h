@@ -490,7 +490,7 @@ private:
     QString currentSatelliteCatalog_;
     std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
     std::array<std::optional<PassTableRow>, orv::slotCount + 1> tableRows_{};
-    std::array<bool, orv::slotCount + 1> rowBlanked_{}; // blinking: white until its state is set again
+    std::array<bool, orv::slotCount + 1> rowBlanked_{};     // blinking: white until its state is set again
     std::array<QAction*, orv::slotCount + 1> staleMarks_{}; // the rows' marks of old elements
     TFormOrbit* orbitWindow_ = nullptr;
     TFormMap* mapWindow_ = nullptr; // created at the first click on the map button
