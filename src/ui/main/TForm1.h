@@ -417,7 +417,7 @@ private:
     void followModeBox();
     QString oneDecimal(long double value) const;
 
-    // The age of the elements where the user looks (TForm1ElementAge.cpp).
+    // The age of the elements where the user looks (ElementAgeMarks.cpp).
     DateTime nowUtc() const;
     // Whole days of a set older than the age alarm's limit; nothing for younger ones.
     std::optional<int> staleElementDays(const ElementSet& elements) const;
