@@ -1,5 +1,7 @@
 #include "command_arguments.h"
 
+#include "data/element_age.h"
+#include "data/satellite_panel.h"
 #include "engine/numeric.h"
 #include "engine/satellite_group.h"
 
@@ -7,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 
 namespace orv {
@@ -41,6 +44,24 @@ DateTime instantArgument(const std::string& text) {
     instant.civil(y, m, d, h, mi, s);
     if (d != day) throw UsageError{"--at: \"" + text + "\" is not a date of the calendar"};
     return instant;
+}
+
+int maxAgeArgument(const std::string& text) {
+    const long double days = numberArgument("--max-age", text, 0, 3650);
+    if (days != Int(days)) throw UsageError{"--max-age: \"" + text + "\" is not a whole number of days"};
+    return static_cast<int>(days);
+}
+
+void warnAboutOldElements(std::ostream& err, const ElementSet& elements, DateTime nowUtc, int maxAgeDays) {
+    const long double days = data::elementAgeDays(elements, nowUtc);
+    if (!data::elementsTooOld(days, maxAgeDays)) return;
+    int year, month, day, hour, minute, second;
+    data::epochDate(elements, nowUtc).civil(year, month, day, hour, minute, second);
+    char epoch[16];
+    std::snprintf(epoch, sizeof epoch, "%04d-%02d-%02d", year, month, day);
+    err << "orvantis: warning: the elements of " << elements.name << " are " << data::wholeDaysOld(days)
+        << " days old (epoch " << epoch << ", limit " << maxAgeDays
+        << " days); its passes may be wrong by minutes or more: download fresh elements\n";
 }
 
 OrbitModel orbitModelArgument(const std::string& text) {

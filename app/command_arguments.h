@@ -7,6 +7,7 @@
 #include "engine/orbit_track.h"
 #include "engine/station.h"
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,13 @@ template <class Value> bool stationOption(const std::string& option, Value value
         return false;
     return true;
 }
+
+// --max-age DAYS: whole days from 0 (no warning) to 3650.
+int maxAgeArgument(const std::string& text);
+
+// One warning line on err when the set is maxAgeDays old or more at nowUtc (0: never): its
+// passes may be wrong. The command's output and exit status stay as they are.
+void warnAboutOldElements(std::ostream& err, const ElementSet& elements, DateTime nowUtc, int maxAgeDays);
 
 // --elements given, and 1 to 15 --satellite names (the slots of a pass table).
 void requireElementsAndSatellites(const std::string& elementsPath,

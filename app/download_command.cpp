@@ -2,6 +2,7 @@
 
 #include "data/configuration.h"
 #include "data/secret_store.h"
+#include "engine/system_time.h"
 #include "predict_command.h"
 #include "web/element_download.h"
 #include "web/site_login.h"
@@ -16,6 +17,7 @@ namespace {
 struct DownloadOptions {
     web::DownloadRequest request;
     bool passwordFromInput = false;
+    std::filesystem::path home; // --home: where the addresses' state is kept
 };
 
 struct UsageError {
@@ -24,6 +26,8 @@ struct UsageError {
 
 DownloadOptions parseArguments(const std::vector<std::string>& args) {
     DownloadOptions options;
+    // A scheduled job: the rules of an automatic download, unless the user forces it.
+    options.request.mode = web::DownloadMode::Automatic;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         auto value = [&]() -> const std::string& {
@@ -42,8 +46,10 @@ DownloadOptions parseArguments(const std::vector<std::string>& args) {
             options.passwordFromInput = true;
         else if (option == "--no-checksums")
             options.request.checkChecksums = false;
+        else if (option == "--force")
+            options.request.mode = web::DownloadMode::Forced;
         else if (option == "--home")
-            value(); // the data folder, read by the caller
+            options.home = value();
         else if (option == "--password")
             throw UsageError{"--password: a password is never given on the command line; use "
                              "--password-stdin or the keyring"};
@@ -66,7 +72,7 @@ DownloadOptions parseArguments(const std::vector<std::string>& args) {
 } // namespace
 
 int runDownload(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-                const PasswordLookup& lookup) {
+                const PasswordLookup& lookup, const Clock& clock) {
     DownloadOptions options;
     try {
         options = parseArguments(args);
@@ -90,16 +96,48 @@ int runDownload(const std::vector<std::string>& args, std::istream& in, std::ost
         }
     }
 
+    const std::filesystem::path folder =
+        options.home.empty() ? std::filesystem::absolute(request.target).parent_path() : options.home;
+    web::SourceLedger ledger(folder / web::sourceLedgerFileName);
+    ledger.load();
+    const std::string target = request.target.string();
+    const std::int64_t now = unixSeconds(clock.now());
+    const web::PolicyDecision decision = web::beginRequest(ledger, request, now);
+    if (decision.permission == web::Permission::TooSoon) {
+        // Not an error: the file of the last download is the newest the source allows.
+        out << web::statusText(web::DownloadResult::TooSoon) << " (" << decision.secondsSinceLastRequest / 60
+            << " min ago; --force to download anyway): " << target << " unchanged\n";
+        return exitOk;
+    }
+    if (decision.permission == web::Permission::AfterAnError) {
+        out << web::statusText(web::DownloadResult::AfterAnError) << " ("
+            << (decision.errorStatus == web::htmlAnswer ? std::string("an HTML page")
+                                                        : web::httpStatusText(decision.errorStatus))
+            << "; --force to try again): " << target << " unchanged\n";
+        return exitDownloadFailed;
+    }
+
     web::HttpSession session;
     const web::DownloadOutcome outcome = web::downloadElementFile(session, request);
-    const std::string target = outcome.target.string();
+    web::recordOutcome(ledger, request, outcome, now);
     if (outcome.result == web::DownloadResult::Completed) {
         out << web::statusText(outcome.result) << ": " << outcome.elementSets << " element sets in " << target
             << "\n";
         return exitOk;
     }
-    out << web::statusText(outcome.result);
-    if (!outcome.detail.empty()) out << " (" << outcome.detail << ")";
+    if (outcome.result == web::DownloadResult::NotModified) {
+        out << web::statusText(outcome.result) << ": " << target << " unchanged\n";
+        return exitOk;
+    }
+    // The status line's text without the blank that ends some of them.
+    std::string status = web::statusText(outcome.result);
+    while (!status.empty() && status.back() == ' ')
+        status.pop_back();
+    out << status;
+    if (outcome.httpStatus != 0)
+        out << " (the server answered " << web::httpStatusText(outcome.httpStatus) << ")";
+    else if (!outcome.detail.empty())
+        out << " (" << outcome.detail << ")";
     out << ": " << target << " unchanged\n";
     return exitDownloadFailed;
 }

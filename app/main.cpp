@@ -118,10 +118,12 @@ int main(int argc, char** argv) {
 #endif
 #ifdef ORVANTIS_WITH_WEB
     if (has("--download"))
-        return orv::runDownload(args, std::cin, std::cout, std::cerr,
-                                [&](const std::string& user, const std::string& loginUrl) {
-                                    return keyringPassword(argc, argv, args, user, loginUrl);
-                                });
+        return orv::runDownload(
+            args, std::cin, std::cout, std::cerr,
+            [&](const std::string& user, const std::string& loginUrl) {
+                return keyringPassword(argc, argv, args, user, loginUrl);
+            },
+            orv::Clock::instance());
 #endif
 
     std::optional<std::string> home;

@@ -1,5 +1,6 @@
 #include "predict_command.h"
 #include "command_arguments.h"
+#include "data/element_age.h"
 #include "data/listing_file.h"
 #include "data/pass_table_slot.h"
 
@@ -41,6 +42,7 @@ struct PredictOptions {
     int zoomPercent = 100;
     bool centre180 = false;
     OrbitModel model = OrbitModel::BuiltIn;
+    int maxAgeDays = data::defaultMaxElementAgeDays;
 };
 
 // The DX station, placed as the DX window places it from a locator or from coordinates.
@@ -104,6 +106,8 @@ PredictOptions parseArguments(const std::vector<std::string>& args) {
             options.centre180 = centre == "180";
         } else if (option == "--model")
             options.model = orbitModelArgument(value());
+        else if (option == "--max-age")
+            options.maxAgeDays = maxAgeArgument(value());
         else
             return false;
         return true;
@@ -174,6 +178,10 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
             return exitBadArguments;
         }
         passes.push_back(std::move(std::get<data::FilledSlot>(filled).pass));
+        if (name != "MOON")
+            warnAboutOldElements(err, search.elements[k + 1],
+                                 fixedClock.now().plusDays(-options.station.utcOffsetHours / 24),
+                                 options.maxAgeDays);
     }
 
     for (std::size_t k = 1; k <= options.satellites.size(); ++k) {
@@ -218,7 +226,8 @@ std::string commandLineHelp() {
     return "Usage: orvantis [--home DIR]\n"
            "       orvantis --predict --elements FILE (--station LOCATOR | --latitude DEG --longitude DEG)\n"
            "                --satellite NAME [--satellite NAME ...] [options]\n"
-           "       orvantis --download URL --output FILE [--user NAME --login-url URL [--password-stdin]]\n"
+           "       orvantis --download URL --output FILE [--force] [--user NAME --login-url URL\n"
+           "                [--password-stdin]]\n"
            "       orvantis --moon --station LOCATOR [options]\n"
            "       orvantis --track --elements FILE --station LOCATOR --satellite NAME --rotctld HOST:PORT\n"
            "                [options]\n"
@@ -251,6 +260,9 @@ std::string commandLineHelp() {
            "  --centre 0|180        the map's centre longitude (default 0)\n"
            "  --model builtin|sgp4  the orbit model: the built-in one (default) or SGP4/SDP4, the\n"
            "                        model the element sets are fitted for\n"
+           "  --max-age DAYS        warn on the error output about each satellite whose elements are\n"
+           "                        this many days old or more at the --at instant (default 14, 0 for\n"
+           "                        no warning); the rows are printed all the same\n"
            "\n"
            "Each slot prints the pass-table row: the name (11 characters), \":\", the delay until\n"
            "the pass (HHhMM, 00h00 when visible now) and its duration (HHhMM); \"##h## 00h00\"\n"
@@ -274,9 +286,16 @@ std::string commandLineHelp() {
            "                        it, the keyring's password of the group with this user and login\n"
            "                        page in the data folder's configuration (see --home) is used\n"
            "  --no-checksums        accept element lines whose checksums are wrong\n"
-           "It prints one line: the result and the file. Exit status: 0 downloaded, 1 download\n"
-           "failed (the previous file is intact), 2 bad arguments. Passwords are never taken\n"
-           "from the command line.\n"
+           "  --force               download even within two hours of the last request to the\n"
+           "                        address, or after its error answer (as a user's own download)\n"
+           "It asks an address at most once every two hours, asks only for a file newer than the\n"
+           "one it holds (an unchanged file counts as success), and after an error answer (an HTTP\n"
+           "error, an HTML page) does not ask that address again until --force: sources block\n"
+           "addresses that ask too often. The state of each address is kept in Orvantis.sources in\n"
+           "the --home folder, else beside the output file.\n"
+           "It prints one line: the result and the file. Exit status: 0 downloaded, not modified or\n"
+           "not yet due, 1 download failed or held after an error answer (the previous file is\n"
+           "intact), 2 bad arguments. Passwords are never taken from the command line.\n"
            "\n" +
            moonCommandHelp() + trackCommandHelp() +
            "Options of the window:\n"

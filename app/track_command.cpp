@@ -121,6 +121,8 @@ TrackOptions trackArguments(const std::vector<std::string>& args) {
             options.verbose = true;
         else if (option == "--at")
             options.at = instantArgument(value());
+        else if (option == "--max-age")
+            options.maxAgeDays = maxAgeArgument(value());
         else
             return false;
         return true;
@@ -222,6 +224,9 @@ public:
                 return exitBadArguments;
             }
             if (!search(static_cast<int>(k + 1))) return exitBadArguments;
+            warnAboutOldElements(err_, search_.elements[k + 1],
+                                 clock_.now().plusDays(-options_.station.utcOffsetHours / 24.0L),
+                                 options_.maxAgeDays);
         }
         return exitOk;
     }

@@ -5,6 +5,7 @@
 // for Doppler. One line is printed per pass event; a signal ends it with the rotator
 // stopped, or parked.
 
+#include "data/element_age.h"
 #include "engine/calendar.h"
 #include "engine/clock.h"
 #include "engine/orbit_track.h"
@@ -34,7 +35,8 @@ struct TrackOptions {
     int parkElevationDeg = 0;
     bool verbose = false;
     OrbitModel model = OrbitModel::BuiltIn;
-    std::optional<DateTime> at; // the local instant the clock starts at
+    std::optional<DateTime> at;                      // the local instant the clock starts at
+    int maxAgeDays = data::defaultMaxElementAgeDays; // the age of a warning about old elements
 };
 
 // The options of "--track"; throws UsageError.

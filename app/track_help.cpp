@@ -25,6 +25,8 @@ std::string trackCommandHelp() {
            "  --model builtin|sgp4  the orbit model: the built-in one (default) or SGP4/SDP4\n"
            "  --verbose             also print each command sent to the daemons\n"
            "  --at \"YYYY-MM-DD HH:MM\" start the clock at this local instant; it then runs in real time\n"
+           "  --max-age DAYS        warn on the error output about each satellite whose elements are\n"
+           "                        this many days old or more at the start (default 14, 0 for none)\n"
            "It prints one line per event, each starting with the local date and time: NEXT (the pass\n"
            "followed next, with its AOS and LOS; the antenna waits at its AOS point), AOS, LOS, the\n"
            "commands with --verbose, and END. SIGTERM or SIGINT ends it with the rotator stopped\n"

@@ -318,6 +318,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>the file to write is not a regular file (a folder, a device or a FIFO is never replaced)</source>
         <translation>die zu schreibende Datei ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder ein FIFO wird nie ersetzt)</translation>
     </message>
+    <message>
+        <source>Not modified: the file here is up to date</source>
+        <translation>Nicht geändert: die lokale Datei ist aktuell</translation>
+    </message>
+    <message>
+        <source>Not downloaded: this address was asked less than 2 hours ago</source>
+        <translation>Nicht geladen: diese Adresse wurde vor weniger als 2 Stunden abgefragt</translation>
+    </message>
+    <message>
+        <source>Not downloaded: the last answer of this address was an error</source>
+        <translation>Nicht geladen: die letzte Antwort dieser Adresse war ein Fehler</translation>
+    </message>
 </context>
 <context>
     <name>orv::server::PositionServer</name>
@@ -834,10 +846,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>DURCHSUCHEN</translation>
     </message>
     <message>
-        <source>Download 3-line elements from WEB</source>
-        <translation>3-Zeilen-Elemente aus dem WEB laden</translation>
-    </message>
-    <message>
         <source>to change group name</source>
         <translation>Gruppennamen ändern</translation>
     </message>
@@ -1095,6 +1103,42 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
         <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
         <translation>Kein Schlüsselbund erreichbar: Die in Orvantis.ini gefundenen Passwörter bleiben dort im Klartext, bis ein Schlüsselbund sie aufnehmen kann.</translation>
     </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>Elemente &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Lädt die Elemente der aktiven Gruppe von ihrer Quelle und berechnet die Überflugtabelle neu</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
+        <translation>Öffnet das Download-Fenster: aktuelle Elemente für diese Gruppe von ihrer Quelle im Web, und die Einstellungen des Altersalarms</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>Die Ortszeit ist in den Einstellungen UTC %1 h, die Uhr des Computers sagt aber UTC %2 h: jede angezeigte Zeit wäre um %3 h falsch. Den Wert des Computers (%2 h) verwenden?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Die Elemente von %1 sind %2 Tage alt (mehr als %3): seine Zeiten und Positionen können um Minuten oder mehr falsch sein. Aktualisieren Sie die Elemente (Menü Datei).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 Tage alt)</translation>
+    </message>
+    <message>
+        <source>OLD ELEMENTS: %1 DAYS</source>
+        <translation>ALTE ELEMENTE: %1 TAGE</translation>
+    </message>
+    <message>
+        <source>elements %1 days old</source>
+        <translation>Elemente %1 Tage alt</translation>
+    </message>
 </context>
 <context>
     <name>orv::ui::TForm24H</name>
@@ -1202,6 +1246,14 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old: its passes may be wrong.</source>
+        <translation>Die Elemente von %1 sind %2 Tage alt: seine Überflüge können falsch sein.</translation>
+    </message>
+    <message>
+        <source>Download now from %1</source>
+        <translation>Jetzt laden von %1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2452,46 @@ Wenn Sie eine eigene Erdkarte anzeigen wollen, muss sie
     <message>
         <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
         <translation>2-Zeilen, Text (*.tle *.2li *.txt);;Alle (*)</translation>
+    </message>
+    <message>
+        <source>Source (CelesTrak builds the address) :</source>
+        <translation>Quelle (CelesTrak bildet die Adresse) :</translation>
+    </message>
+    <message>
+        <source>CelesTrak group</source>
+        <translation>CelesTrak-Gruppe</translation>
+    </message>
+    <message>
+        <source>Catalogue number</source>
+        <translation>Katalognummer</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Satellitenname</translation>
+    </message>
+    <message>
+        <source>Address below</source>
+        <translation>Adresse unten</translation>
+    </message>
+    <message>
+        <source>A CelesTrak group (amateur, weather, cubesat...), one satellite by its catalogue number or its name, or any address typed below</source>
+        <translation>Eine CelesTrak-Gruppe (amateur, weather, cubesat...), ein Satellit über seine Katalognummer oder seinen Namen, oder eine beliebige unten eingegebene Adresse</translation>
+    </message>
+    <message>
+        <source>The elements were downloaded from this address %1 minutes ago. Sources such as CelesTrak block addresses that ask more often than every 2 hours, and then nobody behind that address gets elements. Download again anyway?</source>
+        <translation>Die Elemente wurden vor %1 Minuten von dieser Adresse geladen. Quellen wie CelesTrak sperren Adressen, die öfter als alle 2 Stunden fragen, und dann bekommt niemand hinter dieser Adresse Elemente. Trotzdem erneut laden?</translation>
+    </message>
+    <message>
+        <source>the last answer was an HTML page instead of elements; press Download to try again</source>
+        <translation>die letzte Antwort war eine HTML-Seite statt Elementen; drücken Sie Download, um es erneut zu versuchen</translation>
+    </message>
+    <message>
+        <source>the server answered %1; press Download to try again</source>
+        <translation>der Server antwortete %1; drücken Sie Download, um es erneut zu versuchen</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>der Server antwortete %1</translation>
     </message>
 </context>
 </TS>

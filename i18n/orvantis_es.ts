@@ -318,6 +318,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>the file to write is not a regular file (a folder, a device or a FIFO is never replaced)</source>
         <translation>el archivo que escribir no es un archivo normal (nunca se reemplaza una carpeta, un dispositivo o una FIFO)</translation>
     </message>
+    <message>
+        <source>Not modified: the file here is up to date</source>
+        <translation>Sin cambios: el fichero local está al día</translation>
+    </message>
+    <message>
+        <source>Not downloaded: this address was asked less than 2 hours ago</source>
+        <translation>No descargado: esta dirección se consultó hace menos de 2 horas</translation>
+    </message>
+    <message>
+        <source>Not downloaded: the last answer of this address was an error</source>
+        <translation>No descargado: la última respuesta de esta dirección fue un error</translation>
+    </message>
 </context>
 <context>
     <name>orv::server::PositionServer</name>
@@ -834,10 +846,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>EXAMINAR</translation>
     </message>
     <message>
-        <source>Download 3-line elements from WEB</source>
-        <translation>Descargar elementos de 3 líneas de la WEB</translation>
-    </message>
-    <message>
         <source>to change group name</source>
         <translation>para cambiar el nombre del grupo</translation>
     </message>
@@ -1095,6 +1103,42 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
         <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
         <translation>No se pudo acceder a ningún llavero: las contraseñas halladas en Orvantis.ini se quedan allí, en claro, hasta que un llavero pueda guardarlas.</translation>
     </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>&amp;Actualizar elementos</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Descarga los elementos del grupo activo desde su fuente y vuelve a calcular la tabla de pasos</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Descargar...</translation>
+    </message>
+    <message>
+        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
+        <translation>Abre la ventana de descarga: elementos recientes para este grupo desde su fuente en la web, y los ajustes de la alarma de antigüedad</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>La hora local es UTC %1 h en los ajustes, pero el reloj del ordenador indica UTC %2 h: todas las horas mostradas estarían desplazadas %3 h. ¿Usar el valor del ordenador (%2 h)?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Los elementos de %1 tienen %2 días (más de %3): sus horas y posiciones pueden estar equivocadas en minutos o más. Actualice los elementos (menú Archivo).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 días)</translation>
+    </message>
+    <message>
+        <source>OLD ELEMENTS: %1 DAYS</source>
+        <translation>ELEMENTOS ANTIGUOS: %1 DÍAS</translation>
+    </message>
+    <message>
+        <source>elements %1 days old</source>
+        <translation>elementos de %1 días</translation>
+    </message>
 </context>
 <context>
     <name>orv::ui::TForm24H</name>
@@ -1202,6 +1246,14 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old: its passes may be wrong.</source>
+        <translation>Los elementos de %1 tienen %2 días: sus pasos pueden estar equivocados.</translation>
+    </message>
+    <message>
+        <source>Download now from %1</source>
+        <translation>Descargar ahora desde %1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2452,46 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     <message>
         <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
         <translation>2 líneas, texto (*.tle *.2li *.txt);;Todos (*)</translation>
+    </message>
+    <message>
+        <source>Source (CelesTrak builds the address) :</source>
+        <translation>Fuente (CelesTrak construye la dirección) :</translation>
+    </message>
+    <message>
+        <source>CelesTrak group</source>
+        <translation>Grupo CelesTrak</translation>
+    </message>
+    <message>
+        <source>Catalogue number</source>
+        <translation>Número de catálogo</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Nombre del satélite</translation>
+    </message>
+    <message>
+        <source>Address below</source>
+        <translation>Dirección de abajo</translation>
+    </message>
+    <message>
+        <source>A CelesTrak group (amateur, weather, cubesat...), one satellite by its catalogue number or its name, or any address typed below</source>
+        <translation>Un grupo de CelesTrak (amateur, weather, cubesat...), un satélite por su número de catálogo o su nombre, o cualquier dirección escrita abajo</translation>
+    </message>
+    <message>
+        <source>The elements were downloaded from this address %1 minutes ago. Sources such as CelesTrak block addresses that ask more often than every 2 hours, and then nobody behind that address gets elements. Download again anyway?</source>
+        <translation>Los elementos se descargaron de esta dirección hace %1 minutos. Fuentes como CelesTrak bloquean las direcciones que piden con más frecuencia que cada 2 horas, y entonces nadie detrás de esa dirección obtiene elementos. ¿Descargar de nuevo de todos modos?</translation>
+    </message>
+    <message>
+        <source>the last answer was an HTML page instead of elements; press Download to try again</source>
+        <translation>la última respuesta fue una página HTML en lugar de elementos; pulse Descargar para intentarlo de nuevo</translation>
+    </message>
+    <message>
+        <source>the server answered %1; press Download to try again</source>
+        <translation>el servidor respondió %1; pulse Descargar para intentarlo de nuevo</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>el servidor respondió %1</translation>
     </message>
 </context>
 </TS>

@@ -318,6 +318,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>the file to write is not a regular file (a folder, a device or a FIFO is never replaced)</source>
         <translation>le fichier à écrire n&apos;est pas un fichier ordinaire (un dossier, un périphérique ou une FIFO n&apos;est jamais remplacé)</translation>
     </message>
+    <message>
+        <source>Not modified: the file here is up to date</source>
+        <translation>Non modifié : le fichier local est à jour</translation>
+    </message>
+    <message>
+        <source>Not downloaded: this address was asked less than 2 hours ago</source>
+        <translation>Non téléchargé : cette adresse a été interrogée il y a moins de 2 heures</translation>
+    </message>
+    <message>
+        <source>Not downloaded: the last answer of this address was an error</source>
+        <translation>Non téléchargé : la dernière réponse de cette adresse était une erreur</translation>
+    </message>
 </context>
 <context>
     <name>orv::server::PositionServer</name>
@@ -834,10 +846,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>PARCOURIR</translation>
     </message>
     <message>
-        <source>Download 3-line elements from WEB</source>
-        <translation>Télécharger les éléments 3-lignes depuis le WEB</translation>
-    </message>
-    <message>
         <source>to change group name</source>
         <translation>pour changer le nom du groupe</translation>
     </message>
@@ -1095,6 +1103,42 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
         <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
         <translation>Aucun trousseau n&apos;est accessible : les mots de passe trouvés dans Orvantis.ini y restent, en clair, jusqu&apos;à ce qu&apos;un trousseau puisse les garder.</translation>
     </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>&amp;Mettre à jour les éléments</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Télécharge les éléments du groupe actif depuis sa source et recalcule la table des passages</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Télécharger...</translation>
+    </message>
+    <message>
+        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
+        <translation>Ouvre la fenêtre de téléchargement : des éléments récents pour ce groupe depuis sa source sur le web, et les réglages de l&apos;alarme d&apos;ancienneté</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>L&apos;heure locale est UTC %1 h dans les réglages, mais l&apos;horloge de l&apos;ordinateur indique UTC %2 h : toutes les heures affichées seraient décalées de %3 h. Utiliser la valeur de l&apos;ordinateur (%2 h) ?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Les éléments de %1 datent de %2 jours (plus de %3) : ses heures et positions peuvent être fausses de plusieurs minutes ou plus. Mettez à jour les éléments (menu Fichier).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 jours)</translation>
+    </message>
+    <message>
+        <source>OLD ELEMENTS: %1 DAYS</source>
+        <translation>ÉLÉMENTS ANCIENS : %1 JOURS</translation>
+    </message>
+    <message>
+        <source>elements %1 days old</source>
+        <translation>éléments de %1 jours</translation>
+    </message>
 </context>
 <context>
     <name>orv::ui::TForm24H</name>
@@ -1202,6 +1246,14 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old: its passes may be wrong.</source>
+        <translation>Les éléments de %1 datent de %2 jours : ses passages peuvent être faux.</translation>
+    </message>
+    <message>
+        <source>Download now from %1</source>
+        <translation>Télécharger maintenant depuis %1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2452,46 @@ Si vous voulez afficher votre propre carte de la Terre, elle doit
     <message>
         <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
         <translation>2-lignes, texte (*.tle *.2li *.txt);;Tous (*)</translation>
+    </message>
+    <message>
+        <source>Source (CelesTrak builds the address) :</source>
+        <translation>Source (CelesTrak construit l&apos;adresse) :</translation>
+    </message>
+    <message>
+        <source>CelesTrak group</source>
+        <translation>Groupe CelesTrak</translation>
+    </message>
+    <message>
+        <source>Catalogue number</source>
+        <translation>Numéro de catalogue</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Nom du satellite</translation>
+    </message>
+    <message>
+        <source>Address below</source>
+        <translation>Adresse ci-dessous</translation>
+    </message>
+    <message>
+        <source>A CelesTrak group (amateur, weather, cubesat...), one satellite by its catalogue number or its name, or any address typed below</source>
+        <translation>Un groupe de CelesTrak (amateur, weather, cubesat...), un satellite par son numéro de catalogue ou son nom, ou toute adresse saisie ci-dessous</translation>
+    </message>
+    <message>
+        <source>The elements were downloaded from this address %1 minutes ago. Sources such as CelesTrak block addresses that ask more often than every 2 hours, and then nobody behind that address gets elements. Download again anyway?</source>
+        <translation>Les éléments ont été téléchargés depuis cette adresse il y a %1 minutes. Des sources comme CelesTrak bloquent les adresses qui demandent plus souvent que toutes les 2 heures, et alors personne derrière cette adresse n&apos;obtient d&apos;éléments. Télécharger quand même ?</translation>
+    </message>
+    <message>
+        <source>the last answer was an HTML page instead of elements; press Download to try again</source>
+        <translation>la dernière réponse était une page HTML au lieu d&apos;éléments ; appuyez sur Télécharger pour réessayer</translation>
+    </message>
+    <message>
+        <source>the server answered %1; press Download to try again</source>
+        <translation>le serveur a répondu %1 ; appuyez sur Télécharger pour réessayer</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>le serveur a répondu %1</translation>
     </message>
 </context>
 </TS>

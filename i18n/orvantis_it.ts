@@ -318,6 +318,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>the file to write is not a regular file (a folder, a device or a FIFO is never replaced)</source>
         <translation>il file da scrivere non è un file normale (una cartella, un dispositivo o una FIFO non vengono mai sostituiti)</translation>
     </message>
+    <message>
+        <source>Not modified: the file here is up to date</source>
+        <translation>Non modificato: il file locale è aggiornato</translation>
+    </message>
+    <message>
+        <source>Not downloaded: this address was asked less than 2 hours ago</source>
+        <translation>Non scaricato: questo indirizzo è stato interrogato meno di 2 ore fa</translation>
+    </message>
+    <message>
+        <source>Not downloaded: the last answer of this address was an error</source>
+        <translation>Non scaricato: l&apos;ultima risposta di questo indirizzo era un errore</translation>
+    </message>
 </context>
 <context>
     <name>orv::server::PositionServer</name>
@@ -834,10 +846,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>SFOGLIA</translation>
     </message>
     <message>
-        <source>Download 3-line elements from WEB</source>
-        <translation>Scarica gli elementi a 3 righe dal WEB</translation>
-    </message>
-    <message>
         <source>to change group name</source>
         <translation>per cambiare il nome del gruppo</translation>
     </message>
@@ -1095,6 +1103,42 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
         <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
         <translation>Nessun portachiavi raggiungibile: le password trovate in Orvantis.ini vi restano, in chiaro, finché un portachiavi non potrà custodirle.</translation>
     </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>&amp;Aggiorna elementi</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Scarica gli elementi del gruppo attivo dalla sua fonte e ricalcola la tabella dei passaggi</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Scarica...</translation>
+    </message>
+    <message>
+        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
+        <translation>Apre la finestra di download: elementi recenti per questo gruppo dalla sua fonte sul web, e le impostazioni dell&apos;allarme di età</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>L&apos;ora locale è UTC %1 h nelle impostazioni, ma l&apos;orologio del computer indica UTC %2 h: ogni orario mostrato sarebbe sfasato di %3 h. Usare il valore del computer (%2 h)?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Gli elementi di %1 hanno %2 giorni (più di %3): i suoi orari e posizioni possono essere sbagliati di minuti o più. Aggiornare gli elementi (menu File).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 giorni)</translation>
+    </message>
+    <message>
+        <source>OLD ELEMENTS: %1 DAYS</source>
+        <translation>ELEMENTI VECCHI: %1 GIORNI</translation>
+    </message>
+    <message>
+        <source>elements %1 days old</source>
+        <translation>elementi di %1 giorni</translation>
+    </message>
 </context>
 <context>
     <name>orv::ui::TForm24H</name>
@@ -1202,6 +1246,14 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old: its passes may be wrong.</source>
+        <translation>Gli elementi di %1 hanno %2 giorni: i suoi passaggi possono essere sbagliati.</translation>
+    </message>
+    <message>
+        <source>Download now from %1</source>
+        <translation>Scarica ora da %1</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2452,46 @@ If you want to display your own earth map, it must
     <message>
         <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
         <translation>2 righe, testo (*.tle *.2li *.txt);;Tutti (*)</translation>
+    </message>
+    <message>
+        <source>Source (CelesTrak builds the address) :</source>
+        <translation>Fonte (CelesTrak costruisce l&apos;indirizzo) :</translation>
+    </message>
+    <message>
+        <source>CelesTrak group</source>
+        <translation>Gruppo CelesTrak</translation>
+    </message>
+    <message>
+        <source>Catalogue number</source>
+        <translation>Numero di catalogo</translation>
+    </message>
+    <message>
+        <source>Satellite name</source>
+        <translation>Nome del satellite</translation>
+    </message>
+    <message>
+        <source>Address below</source>
+        <translation>Indirizzo qui sotto</translation>
+    </message>
+    <message>
+        <source>A CelesTrak group (amateur, weather, cubesat...), one satellite by its catalogue number or its name, or any address typed below</source>
+        <translation>Un gruppo di CelesTrak (amateur, weather, cubesat...), un satellite per numero di catalogo o nome, o qualsiasi indirizzo scritto qui sotto</translation>
+    </message>
+    <message>
+        <source>The elements were downloaded from this address %1 minutes ago. Sources such as CelesTrak block addresses that ask more often than every 2 hours, and then nobody behind that address gets elements. Download again anyway?</source>
+        <translation>Gli elementi sono stati scaricati da questo indirizzo %1 minuti fa. Fonti come CelesTrak bloccano gli indirizzi che chiedono più spesso di ogni 2 ore, e allora nessuno dietro quell&apos;indirizzo riceve elementi. Scaricare di nuovo comunque?</translation>
+    </message>
+    <message>
+        <source>the last answer was an HTML page instead of elements; press Download to try again</source>
+        <translation>l&apos;ultima risposta era una pagina HTML invece di elementi; premere Scarica per riprovare</translation>
+    </message>
+    <message>
+        <source>the server answered %1; press Download to try again</source>
+        <translation>il server ha risposto %1; premere Scarica per riprovare</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>il server ha risposto %1</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,12 @@ const char* statusText(DownloadResult result) {
     switch (result) {
     case DownloadResult::Completed:
         return messages::completed;
+    case DownloadResult::NotModified:
+        return messages::notModified;
+    case DownloadResult::TooSoon:
+        return messages::tooSoon;
+    case DownloadResult::AfterAnError:
+        return messages::afterAnError;
     case DownloadResult::UrlError:
         return messages::urlError;
     case DownloadResult::LoginFailed:
@@ -106,6 +112,64 @@ const char* statusText(DownloadResult result) {
     default:
         return messages::downloadFailed;
     }
+}
+
+PolicyDecision beginRequest(const SourceLedger& ledger, DownloadRequest& request, std::int64_t nowUnix) {
+    const SourceRecord record = ledger.record(request.url);
+    const PolicyDecision decision = mayRequest(record, nowUnix, request.mode);
+    if (decision.permission == Permission::Allowed) request.conditions = {record.etag, record.lastModified};
+    return decision;
+}
+
+void recordOutcome(SourceLedger& ledger, const DownloadRequest& request, const DownloadOutcome& outcome,
+                   std::int64_t requestUnix) {
+    switch (outcome.result) {
+    case DownloadResult::UrlError:
+    case DownloadResult::LoginFailed:
+    case DownloadResult::TooSoon:
+    case DownloadResult::AfterAnError:
+        return; // the address was not asked
+    default:
+        break;
+    }
+    SourceRecord record = ledger.record(request.url);
+    record.lastRequestUnix = requestUnix;
+    switch (outcome.result) {
+    case DownloadResult::Completed:
+    case DownloadResult::NotModified:
+        record.etag = outcome.etag;
+        record.lastModified = outcome.lastModified;
+        record.errorStatus = 0;
+        break;
+    case DownloadResult::NotText:
+        record.errorStatus = htmlAnswer;
+        break;
+    case DownloadResult::TransferFailed:
+        if (outcome.httpStatus >= 400) record.errorStatus = outcome.httpStatus;
+        break;
+    default:
+        // No answer of the server's (a time-out, a refused file): only the two-hour rule holds.
+        break;
+    }
+    ledger.setRecord(request.url, record);
+    ledger.save();
+}
+
+std::string httpStatusText(long status) {
+    static const std::pair<long, const char*> reasons[] = {{400, "Bad Request"},
+                                                           {401, "Unauthorized"},
+                                                           {403, "Forbidden"},
+                                                           {404, "Not Found"},
+                                                           {410, "Gone"},
+                                                           {429, "Too Many Requests"},
+                                                           {500, "Internal Server Error"},
+                                                           {502, "Bad Gateway"},
+                                                           {503, "Service Unavailable"},
+                                                           {504, "Gateway Timeout"}};
+    std::string text = std::to_string(status);
+    for (const auto& [code, reason] : reasons)
+        if (code == status) text += std::string(" ") + reason;
+    return text;
 }
 
 DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest& request,
@@ -127,6 +191,11 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
                                         "FIFO is never replaced)"),
                       outcome);
     recoverInterruptedRun(outcome.target);
+    std::error_code noFile;
+    // Without a file here a "not modified" answer would leave the group without one.
+    const RequestConditions conditions =
+        fs::is_regular_file(outcome.target, noFile) ? request.conditions : RequestConditions{};
+    const int htmlAttempts = request.mode == DownloadMode::Automatic ? 1 : maxDownloadAttempts;
 
     const bool withLogin = loginAddressSet(request.loginUrl);
     while (true) {
@@ -144,12 +213,20 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         }
 
         stage(DownloadStage::Downloading);
-        const HttpResponse response = session.get(request.url, observer.progress, cancel);
+        const HttpResponse response = session.get(request.url, observer.progress, cancel, conditions);
         if (response.cancelled)
             return failed(DownloadResult::Cancelled, QT_TRANSLATE_NOOP("TFormWEB", "cancelled"), outcome);
         if (!response.ok) {
             session.loggedInUrl.clear();
+            if (response.status >= 400) outcome.httpStatus = response.status;
             return failed(DownloadResult::TransferFailed, response.error, outcome);
+        }
+        if (response.notModified) {
+            outcome.result = DownloadResult::NotModified;
+            outcome.etag = response.etag.empty() ? conditions.etag : response.etag;
+            outcome.lastModified =
+                response.lastModified.empty() ? conditions.lastModified : response.lastModified;
+            return outcome;
         }
         if (response.body.empty())
             return failed(DownloadResult::Empty,
@@ -158,7 +235,7 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         if (looksLikeHtml(response.body)) {
             // Typically a login or error page: the login is made again before the next try.
             session.loggedInUrl.clear();
-            if (++outcome.htmlPages >= maxDownloadAttempts)
+            if (++outcome.htmlPages >= htmlAttempts)
                 return failed(
                     DownloadResult::NotText,
                     QT_TRANSLATE_NOOP("TFormWEB", "the server sent an HTML page instead of elements"),
@@ -198,6 +275,8 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         if (!installElementFile(outcome.target, elements, detail))
             return failed(DownloadResult::WriteFailed, detail, outcome);
         outcome.result = DownloadResult::Completed;
+        outcome.etag = response.etag;
+        outcome.lastModified = response.lastModified;
         return outcome;
     }
 }

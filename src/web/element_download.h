@@ -4,6 +4,7 @@
 // valid element set), and the replacement of the target, with a ".bak" copy of the
 // previous file that is put back whenever anything fails.
 
+#include "download_policy.h"
 #include "engine/element_file.h"
 #include "http_session.h"
 
@@ -27,13 +28,20 @@ inline constexpr const char* notText = QT_TRANSLATE_NOOP("TFormWEB", "Error ! No
 inline constexpr const char* extracting = QT_TRANSLATE_NOOP("TFormWEB", "GZip extracting");
 inline constexpr const char* checkingLogin =
     QT_TRANSLATE_NOOP("TFormWEB", "Checking cookie ... Please wait a few seconds");
+inline constexpr const char* notModified =
+    QT_TRANSLATE_NOOP("TFormWEB", "Not modified: the file here is up to date");
+inline constexpr const char* tooSoon =
+    QT_TRANSLATE_NOOP("TFormWEB", "Not downloaded: this address was asked less than 2 hours ago");
+inline constexpr const char* afterAnError =
+    QT_TRANSLATE_NOOP("TFormWEB", "Not downloaded: the last answer of this address was an error");
 // Never translated.
 inline constexpr const char* urlError = "URL error";
 inline constexpr const char* extractFailed = "Extracting error";
 inline constexpr const char* loginPage = "Login URL ....";
 } // namespace messages
 
-// At most this many answers that are HTML pages before the download gives up.
+// At most this many answers that are HTML pages before a manual download gives up; an
+// automatic one gives up at the first.
 inline constexpr int maxDownloadAttempts = 4;
 
 struct DownloadRequest {
@@ -43,6 +51,9 @@ struct DownloadRequest {
     std::string loginUser;
     std::string loginPassword;
     bool checkChecksums = true;
+    DownloadMode mode = DownloadMode::Manual;
+    // Sent only while the target exists: a 304 answer then leaves it as it is.
+    RequestConditions conditions;
 };
 
 enum class DownloadStage {
@@ -55,6 +66,9 @@ enum class DownloadStage {
 
 enum class DownloadResult {
     Completed,
+    NotModified, // the server's file has not changed since the copy the program holds
+    TooSoon,     // refused by the rules of the address, no request made
+    AfterAnError,
     UrlError, // no download address
     LoginFailed,
     TransferFailed,
@@ -71,8 +85,16 @@ struct DownloadOutcome {
     int htmlPages = 0; // answers that were HTML pages
     std::size_t elementSets = 0;
     std::filesystem::path target;
-    std::string detail; // why it failed, in English
+    std::string detail;  // why it failed, in English
+    long httpStatus = 0; // the HTTP error status of a refused transfer, 0 when none came
+    std::string etag;    // the validators of the file received
+    std::string lastModified;
 };
+
+// A download that ended well: a new file, or the file here still current.
+inline bool downloadSucceeded(DownloadResult result) {
+    return result == DownloadResult::Completed || result == DownloadResult::NotModified;
+}
 
 struct DownloadObserver {
     std::function<void(DownloadStage)> stage;
@@ -84,6 +106,18 @@ struct DownloadObserver {
 DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest& request,
                                     const DownloadObserver& observer = {},
                                     const std::atomic<bool>* cancel = nullptr);
+
+// The rules of the address before a request: the decision, and when it is allowed, the
+// request made conditional on the copy the target holds.
+PolicyDecision beginRequest(const SourceLedger& ledger, DownloadRequest& request, std::int64_t nowUnix);
+// The outcome kept for the address (and saved) when the address was asked (not after a
+// failed login): the time of the request, the new validators, or the error answer that
+// stops automatic downloads from it.
+void recordOutcome(SourceLedger& ledger, const DownloadRequest& request, const DownloadOutcome& outcome,
+                   std::int64_t requestUnix);
+
+// "403 Forbidden": an HTTP status with its reason phrase when it is a common one.
+std::string httpStatusText(long status);
 
 // The status-line text of an outcome (one of the texts above).
 const char* statusText(DownloadResult result);

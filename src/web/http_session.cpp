@@ -1,5 +1,7 @@
 #include "http_session.h"
 
+#include "data/configuration.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -27,6 +29,40 @@ struct TransferState {
     std::chrono::steady_clock::time_point lastChange = std::chrono::steady_clock::now();
     bool stalled = false;
 };
+
+struct HeaderState {
+    std::string etag;
+    std::string lastModified;
+};
+
+std::string trimmedValue(const std::string& line, std::size_t colon) {
+    const std::size_t start = line.find_first_not_of(" \t", colon + 1);
+    const std::size_t end = line.find_last_not_of(" \t\r\n");
+    if (start == std::string::npos || end == std::string::npos || end < start) return {};
+    return line.substr(start, end - start + 1);
+}
+
+bool namedHeader(const std::string& line, const std::string& name, std::size_t& colon) {
+    colon = line.find(':');
+    if (colon != name.size()) return false;
+    return std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// Keeps the validators of the last answer (those of a redirect are forgotten).
+std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* state = static_cast<HeaderState*>(user);
+    const std::string line(data, size * count);
+    std::size_t colon = 0;
+    if (line.rfind("HTTP/", 0) == 0)
+        *state = HeaderState{};
+    else if (namedHeader(line, "ETag", colon))
+        state->etag = trimmedValue(line, colon);
+    else if (namedHeader(line, "Last-Modified", colon))
+        state->lastModified = trimmedValue(line, colon);
+    return size * count;
+}
 
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* state = static_cast<TransferState*>(user);
@@ -92,7 +128,7 @@ struct HttpSession::Shared {
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, ""); // compressed answers, unpacked by curl
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, "Orvantis/3.8.5");
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent().c_str());
         return curl;
     }
 };
@@ -103,7 +139,8 @@ HttpSession::~HttpSession() = default;
 namespace {
 
 HttpResponse perform(CURL* curl, const std::string& url, const TransferLimits& limits,
-                     const ProgressHandler& progress, const std::atomic<bool>* cancel) {
+                     const ProgressHandler& progress, const std::atomic<bool>* cancel,
+                     const RequestConditions& conditions = {}) {
     HttpResponse response;
     if (!curl) {
         response.error = "the transfer could not be prepared";
@@ -119,6 +156,13 @@ HttpResponse perform(CURL* curl, const std::string& url, const TransferLimits& l
     // Always fetched from the server, never from a cache on the way.
     curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
     headers = curl_slist_append(headers, "Pragma: no-cache");
+    if (!conditions.etag.empty())
+        headers = curl_slist_append(headers, ("If-None-Match: " + conditions.etag).c_str());
+    if (!conditions.lastModified.empty())
+        headers = curl_slist_append(headers, ("If-Modified-Since: " + conditions.lastModified).c_str());
+    HeaderState headerState;
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, readHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headerState);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
@@ -136,8 +180,11 @@ HttpResponse perform(CURL* curl, const std::string& url, const TransferLimits& l
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
 
+    response.etag = headerState.etag;
+    response.lastModified = headerState.lastModified;
     if (code == CURLE_OK) {
         response.ok = true;
+        response.notModified = response.status == 304;
     } else if (state.stalled) {
         response.error = "the server stopped sending for " + std::to_string(limits.stallSeconds) + " s";
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
@@ -167,13 +214,13 @@ std::string encodeFields(const FormFields& fields) {
 } // namespace
 
 HttpResponse HttpSession::get(const std::string& url, const ProgressHandler& progress,
-                              const std::atomic<bool>* cancel) {
+                              const std::atomic<bool>* cancel, const RequestConditions& conditions) {
     if (!isWebAddress(url)) {
         HttpResponse refused;
         refused.error = "only http and https addresses can be downloaded";
         return refused;
     }
-    return perform(shared_->newHandle(limits_), url, limits_, progress, cancel);
+    return perform(shared_->newHandle(limits_), url, limits_, progress, cancel, conditions);
 }
 
 HttpResponse HttpSession::submitForm(const std::string& url, const FormFields& fields, bool usePost,
@@ -212,6 +259,10 @@ void HttpSession::clearCookies() {
     curl_easy_setopt(curl, CURLOPT_COOKIELIST, "ALL");
     curl_easy_cleanup(curl);
     loggedInUrl.clear();
+}
+
+std::string userAgent() {
+    return std::string("Orvantis/") + data::programVersion;
 }
 
 bool isWebAddress(const std::string& url) {

@@ -25,13 +25,23 @@ struct TransferLimits {
 // Bytes received so far and the announced total (0 when unknown).
 using ProgressHandler = std::function<void(std::int64_t received, std::int64_t total)>;
 
+// The validators of the copy the program holds: the server answers 304 "not modified"
+// instead of sending the same file again.
+struct RequestConditions {
+    std::string etag;         // sent as If-None-Match
+    std::string lastModified; // sent as If-Modified-Since
+};
+
 struct HttpResponse {
-    bool ok = false;        // a 2xx answer received in full
-    bool cancelled = false; // ended by the cancel flag
-    long status = 0;        // the last HTTP status, 0 when none arrived
+    bool ok = false;          // a 2xx or 304 answer received in full
+    bool notModified = false; // 304: the copy the program holds is current
+    bool cancelled = false;   // ended by the cancel flag
+    long status = 0;          // the last HTTP status, 0 when none arrived
     std::string body;
     std::string effectiveUrl; // after redirects
     std::string error;        // why it failed, in English
+    std::string etag;         // the validators of the final answer, when it gave them
+    std::string lastModified;
 };
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
@@ -46,7 +56,7 @@ public:
     // Only http and https addresses are fetched, redirects included; certificates are
     // checked; the proxy comes from the environment (http_proxy, https_proxy, no_proxy).
     HttpResponse get(const std::string& url, const ProgressHandler& progress = {},
-                     const std::atomic<bool>* cancel = nullptr);
+                     const std::atomic<bool>* cancel = nullptr, const RequestConditions& conditions = {});
     // Submits form fields (URL-encoded) as a POST, or as a GET query when usePost is false.
     HttpResponse submitForm(const std::string& url, const FormFields& fields, bool usePost,
                             const std::atomic<bool>* cancel = nullptr);
@@ -65,6 +75,9 @@ private:
     std::unique_ptr<Shared> shared_;
     TransferLimits limits_;
 };
+
+// The User-Agent of every request: the program's name and version.
+std::string userAgent();
 
 // True for an address of the http or https scheme with a host.
 bool isWebAddress(const std::string& url);

@@ -261,3 +261,44 @@ TEST(PredictCommand, MapOptionsReachTheRenderer) {
     EXPECT_NE(failed.err.find("can't write the map picture"), std::string::npos);
     EXPECT_EQ(predict(with({"--map", "out.png"})).code, exitFailure);
 }
+
+// Elements older than the limit give one warning line per satellite on the error output;
+// the rows and the exit status are those of fresh elements.
+TEST(PredictCommand, WarnsAboutEachSatelliteWithOldElements) {
+    const std::vector<std::string> base = {"--elements",  sampleFile,    "--station",   "JN18CU",
+                                           "--satellite", "ISS (ZARYA)", "--satellite", "JAS-2 (FO-29)"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> extra;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"the sample file in December 2026",
+         {"--at", "2026-12-13 20:00"},
+         {"orvantis: warning: the elements of ISS (ZARYA) are 3248 days old (epoch 2018-01-20, limit 14 "
+          "days); its passes may be wrong by minutes or more: download fresh elements",
+          "orvantis: warning: the elements of JAS-2 (FO-29) are 3248 days old (epoch 2018-01-20, limit 14 "
+          "days); its passes may be wrong by minutes or more: download fresh elements"}},
+        {"the sample file a day after its epochs", {"--at", "2018-01-21 12:00"}, {}},
+        {"a limit of one day, a day after", {"--at", "2018-01-21 20:00", "--max-age", "1"}, {}},
+        {"a limit of one day, two days after",
+         {"--at", "2018-01-22 21:00", "--max-age", "1", "--utc-offset", "-1"},
+         {"orvantis: warning: the elements of ISS (ZARYA) are 2 days old (epoch 2018-01-20, limit 1 days); "
+          "its passes may be wrong by minutes or more: download fresh elements",
+          "orvantis: warning: the elements of JAS-2 (FO-29) are 2 days old (epoch 2018-01-20, limit 1 "
+          "days); its passes may be wrong by minutes or more: download fresh elements"}},
+        {"no limit", {"--at", "2026-12-13 20:00", "--max-age", "0"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CommandResult run = predictWith(base, c.extra);
+        EXPECT_EQ(run.code, exitOk);
+        EXPECT_EQ(splitLines(run.err), c.warnings);
+        ASSERT_EQ(splitLines(run.out).size(), 2u) << run.out;
+    }
+    // The warning changes nothing on the standard output.
+    EXPECT_EQ(predictWith(base, {"--at", "2026-12-13 20:00"}).out,
+              predictWith(base, {"--at", "2026-12-13 20:00", "--max-age", "0"}).out);
+    for (const char* bad : {"-1", "1.5", "x"})
+        EXPECT_EQ(predictWith(base, {"--max-age", bad}).code, exitBadArguments) << bad;
+}

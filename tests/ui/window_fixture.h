@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace orv::test {
 
@@ -67,6 +68,7 @@ public:
         context.sampleCopyFailed = !sampleCopied;
         context.clock = &clock;
         context.daylightState = [this] { return daylightState; };
+        context.systemUtcOffsetHours = [this] { return systemUtcOffsetHours; };
         context.positionItem = positionItem;
         return context;
     }
@@ -160,6 +162,8 @@ public:
     data::MemorySecretStore secrets;
     ui::TFormDialog dialog;
     int daylightState = 1;
+    // The computer's offset from UTC; unknown by default, so no test depends on the machine's zone.
+    std::optional<long double> systemUtcOffsetHours;
     server::PositionItem* positionItem = nullptr; // the D-Bus item the window publishes to
     QStringList messages;
     int beeps = 0;

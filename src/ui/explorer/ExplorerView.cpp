@@ -199,6 +199,7 @@ void TForm1::retranslateExplorer() {
         setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]  [%2]")
                            .arg(QString::fromLatin1(data::programVersion), currentSatelliteName_));
         const auto slot = static_cast<std::size_t>(explorerSlot_);
+        markExplorerTitle(search_.elements[slot]);
         fillSatelliteSummary(search_.elements[slot], radioInfo_[slot]);
     }
 }
@@ -321,7 +322,8 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
 void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio) {
     int ey, em, ed, eh, emi, es;
     data::epochDate(elements, context_.clock->now()).civil(ey, em, ed, eh, emi, es);
-    const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat);
+    const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat) +
+                          QLatin1Char(' ') + elementAgeText(elements);
     QStringList lines;
     for (const std::string& line : data::satelliteSummary(
              elements, latin1Bytes(epoch), radio, localeDecimalSeparator(), [](const char* caption) {

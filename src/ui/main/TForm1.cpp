@@ -176,6 +176,10 @@ void TForm1::buildMenus() {
     MenuNoChecksum = makeAction(this, "MenuNoChecksum", true);
     MenuNoConfirm = makeAction(this, "MenuNoConfirm", true);
     MenuQuitter = makeAction(this, "MenuQuitter");
+    MenuUpdateElements = makeAction(this, "MenuUpdateElements");
+    MenuUpdateElements->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    MenuFichier->addAction(MenuUpdateElements);
+    MenuFichier->addSeparator();
     MenuFichier->addActions({MenuRename, MenuSaveEph, MenuNoChecksum, MenuNoConfirm});
     MenuFichier->addSeparator();
     MenuFichier->addAction(MenuQuitter);
@@ -274,6 +278,7 @@ void TForm1::connectControls() {
     connect(MenuInitialisation, &QAction::triggered, this, &TForm1::MenuInitialisationClick);
     connect(MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
     connect(MenuRename, &QAction::triggered, this, &TForm1::MenuRenameClick);
+    connect(MenuUpdateElements, &QAction::triggered, this, &TForm1::MenuUpdateElementsClick);
     connect(MenuSaveEph, &QAction::triggered, this, &TForm1::MenuSaveEphClick);
     connect(MenuLune, &QAction::triggered, this, &TForm1::MenuLuneClick);
     connect(MenuSoleil, &QAction::triggered, this, &TForm1::MenuSoleilClick);
@@ -402,6 +407,9 @@ void TForm1::retranslateUi() {
     setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
     MenuFichier->setTitle(tr("&File"));
     MenuRename->setText(tr("&Rename satellites"));
+    MenuUpdateElements->setText(tr("&Update elements"));
+    MenuUpdateElements->setToolTip(tr("Download the active group's elements from its source and build the "
+                                      "pass table again"));
     MenuSaveEph->setText(tr("&Save data pass to file"));
     MenuNoChecksum->setText(tr("Don't control checksums of the TLE files"));
     MenuNoConfirm->setText(tr("Don't confirm when quitting"));
@@ -446,7 +454,9 @@ void TForm1::retranslateUi() {
     GroupBoxGroupes->setTitle(tr("Satellite groups"));
     LabelFichier->setText(tr("3-Line file :"));
     ButtonParcourirFichier2lignes->setText(tr("BROWSE"));
-    BitBtnWEB->setToolTip(tr("Download 3-line elements from WEB"));
+    BitBtnWEB->setText(tr("Download..."));
+    BitBtnWEB->setToolTip(tr("Opens the download window: fresh elements for this group from its source on "
+                             "the web, and the age alarm's settings"));
     BitBtnNomGroupe->setToolTip(tr("to change group name"));
     LabelListeSatellites->setText(tr("Satellite list (Choose %1 max)").arg(orv::slotCount));
     StaticTextStatus->setText(tr("Red satellites out of work"));
@@ -485,6 +495,13 @@ void TForm1::retranslateUi() {
 
     for (int n = 1; n <= satelliteGroupCount; ++n)
         setGroupCaption(n);
+    // The rows' hints follow the language.
+    if (passTableShown())
+        for (int slot = 1; slot <= orv::slotCount; ++slot) {
+            if (groups_.active().selectedName[static_cast<std::size_t>(slot)].empty()) continue;
+            showModelError(slot, passes_[static_cast<std::size_t>(slot)].modelError);
+            markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
+        }
     retranslateExplorer();
 }
 

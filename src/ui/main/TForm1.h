@@ -110,6 +110,9 @@ struct ProgramContext {
     // The system's daylight-saving state now: 0 unknown, 1 standard, 2 daylight. Empty:
     // the system time zone at the clock's time.
     std::function<int()> daylightState;
+    // The computer's offset of local time from UTC now, in hours (daylight saving
+    // included); nothing when unknown. Empty: the system's zone at the clock's time.
+    std::function<std::optional<long double>()> systemUtcOffsetHours;
     // The rotator's links and the pause between its writes. Null: the system's serial,
     // parallel-port and program links, and a pause that keeps the windows alive.
     rotator::LinkSet* rotatorLinks = nullptr;
@@ -290,6 +293,9 @@ private:
     void save_configuration();
     bool QuitSequence(bool ask = true);
     int daylightStateNow() const;
+    std::optional<long double> computerUtcOffsetHours() const;
+    // A stored offset that disagrees with the computer's: said once, the computer's value offered.
+    void offerComputerUtcOffset();
     int configurationFormatVersion() const;
 
     // Station fields while the user types (TForm1InitialisationPanel.cpp).
@@ -358,6 +364,7 @@ private:
     void MenuEMEClick();
     void ButtonConvClick();
     void BitBtnWEBClick();
+    void MenuUpdateElementsClick();
     void createWebLink();
     void createScheduleWindow();
     void closeScheduleForRebuild();
@@ -409,6 +416,16 @@ private:
     void showDoppler(char referenceLetter, bool visible);
     void followModeBox();
     QString oneDecimal(long double value) const;
+
+    // The age of the elements where the user looks (ElementAgeMarks.cpp).
+    DateTime nowUtc() const;
+    // Whole days of a set older than the age alarm's limit; nothing for younger ones.
+    std::optional<int> staleElementDays(const ElementSet& elements) const;
+    QString staleElementsHint(const ElementSet& elements, int days) const;
+    QString elementAgeText(const ElementSet& elements) const;
+    // The row's mark and hint for elements (null: an empty row, no mark).
+    void markElementAge(int slot, const ElementSet* elements);
+    void markExplorerTitle(const ElementSet& elements);
 
     // Keeping the user's data through unreadable files and unknown screens (TForm1Safeguards.cpp).
     void fitPlacementReadFromFile(const data::Configuration& defaults);
@@ -473,7 +490,8 @@ private:
     QString currentSatelliteCatalog_;
     std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
     std::array<std::optional<PassTableRow>, orv::slotCount + 1> tableRows_{};
-    std::array<bool, orv::slotCount + 1> rowBlanked_{}; // blinking: white until its state is set again
+    std::array<bool, orv::slotCount + 1> rowBlanked_{};     // blinking: white until its state is set again
+    std::array<QAction*, orv::slotCount + 1> staleMarks_{}; // the rows' marks of old elements
     TFormOrbit* orbitWindow_ = nullptr;
     TFormMap* mapWindow_ = nullptr; // created at the first click on the map button
     std::unique_ptr<MainWindowDxHost> dx_;
@@ -483,6 +501,7 @@ private:
     TFormDate* dateWindow_ = nullptr;
     TFormConv* convWindow_ = nullptr;
     WebLink* webLink_ = nullptr;
+    bool rebuildAfterDownload_ = false; // "Update elements" from the pass table builds it again
     std::unique_ptr<ScheduleHost> scheduleHost_;
     TForm24H* scheduleWindow_ = nullptr;
     bool reopenSchedule_ = false; // the 24-hour chart closed while the table is built again
@@ -517,6 +536,7 @@ private:
     QAction* MenuNoChecksum;
     QAction* MenuNoConfirm;
     QAction* MenuQuitter;
+    QAction* MenuUpdateElements;
     QAction* MenuInitialisation;
     QMenu* MenuGroupe;
     std::array<QAction*, satelliteGroupCount + 1> MenuGroupeN{};

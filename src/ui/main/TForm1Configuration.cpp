@@ -5,10 +5,13 @@
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/TForm1.h"
 
+#include "data/decimal_text.h"
 #include "data/secret_store.h"
 #include "data/start_decision.h"
 #include "engine/numeric.h"
+#include "engine/system_time.h"
 #include "rotator/rotator_settings.h"
+#include "ui/dialogs/TFormDialog.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/map/OrvantisMap.h"
@@ -42,6 +45,31 @@ int TForm1::daylightStateNow() const {
     return zone.isDaylightTime(toQDateTime(context_.clock->now())) ? 2 : 1;
 }
 
+std::optional<long double> TForm1::computerUtcOffsetHours() const {
+    if (context_.systemUtcOffsetHours) return context_.systemUtcOffsetHours();
+    return systemUtcOffsetHours(context_.clock->now());
+}
+
+void TForm1::offerComputerUtcOffset() {
+    const std::optional<long double> computer = computerUtcOffsetHours();
+    long double stored = 0;
+    if (!computer || !dialog_ || !parseDecimal(latin1Bytes(EditLocalUTC->text()), decimalSeparator(), stored))
+        return;
+    // Offsets are whole quarters of an hour; a minute apart is the same offset.
+    if (std::abs(stored - *computer) < 1.0L / 60) return;
+    const QString computerText = latin1Text(data::formatDecimal(*computer, decimalSeparator()));
+    const bool yes =
+        dialog_->ask(
+            tr("Local time is UTC %1 h in the settings, but the computer's clock says UTC %2 h: "
+               "every time shown would be %3 h off. Use the computer's value (%2 h)?")
+                .arg(EditLocalUTC->text(), computerText,
+                     latin1Text(data::formatDecimal(std::abs(stored - *computer), decimalSeparator())))) == 1;
+    if (!yes) return;
+    EditLocalUTC->setText(computerText);
+    utcOffsetHours_ = *computer;
+    if (passTableShown() && !buildingExplorer_) Explorer();
+}
+
 int TForm1::configurationFormatVersion() const {
     return config_.legacyGroupLayout() ? 2 : 3;
 }
@@ -70,10 +98,15 @@ void TForm1::LoadConfiguration() {
         showMessage(this, MessageKind::Information, translated(message));
     reportUnopenedElementFiles(report.unopenedElementFiles);
     rememberedDaylightState_ = config_.timeZone;
+    // A first start takes the computer's time zone, daylight saving included.
+    const std::optional<long double> computerOffset = computerUtcOffsetHours();
+    if (!context_.startFiles.iniExisted && config_.localUtcText.empty() && computerOffset)
+        config_.localUtcText = data::formatDecimal(*computerOffset, decimalSeparator());
     applyConfiguration();
     // Once the option is read (the check runs on a worker thread; its answer comes later).
     webLink_->checkReleaseAtStart();
     decideStart();
+    if (context_.startFiles.iniExisted) QTimer::singleShot(0, this, &TForm1::offerComputerUtcOffset);
 }
 
 void TForm1::applyConfiguration() {

@@ -5,6 +5,7 @@
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/TForm1.h"
 
+#include "data/element_age.h"
 #include "data/sat_info_keeper.h"
 #include "engine/element_file.h"
 #include "engine/numeric.h"
@@ -125,7 +126,6 @@ void TForm1::buildInitialisationPanel() {
     LabelFichier = makeLabel(GroupBoxGroupes);
     ButtonParcourirFichier2lignes = makeButton(GroupBoxGroupes, "ButtonParcourirFichier2lignes");
     BitBtnWEB = makeButton(GroupBoxGroupes, "BitBtnWEB");
-    BitBtnWEB->setText(QStringLiteral("WEB"));
     BitBtnWEB->setEnabled(false);
     BitBtnNomGroupe = makeButton(GroupBoxGroupes, "BitBtnNomGroupe");
     BitBtnNomGroupe->setText(QStringLiteral("G..."));
@@ -458,7 +458,7 @@ bool TForm1::Lire_Fichier_2lignes(int groupIndex) {
     }
     elementFileReadAgain(groupIndex);
     fillSatelliteList(groupIndex);
-    webLink_->elementFileRead(pathField->text());
+    webLink_->elementFileRead(pathField->text(), data::groupElementAge(group, nowUtc()));
     return true;
 }
 

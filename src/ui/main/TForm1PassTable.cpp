@@ -145,6 +145,7 @@ void TForm1::Explorer() {
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
         const std::string name = group.selectedName[static_cast<std::size_t>(slot)];
         showRowName(slot, name);
+        markElementAge(slot, nullptr);
         passes_[static_cast<std::size_t>(slot)] = PassInfo{};
         radioInfo_[static_cast<std::size_t>(slot)] = data::SatRadioInfo{};
         if (name.empty()) continue;
@@ -161,6 +162,7 @@ void TForm1::Explorer() {
             search_.elements[static_cast<std::size_t>(slot)].catalogNumber;
         setRow(slot, pass.row);
         showModelError(slot, pass.modelError);
+        markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
         QCoreApplication::processEvents();
     }
@@ -311,6 +313,7 @@ void TForm1::searchEndedPasses() {
         PassInfo pass = search_.visi_sat(slot);
         setRow(slot, pass.row);
         showModelError(slot, pass.modelError);
+        markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
         explorerEnded = explorerEnded || slot == explorerSlot_;
     }

@@ -6,10 +6,16 @@
 #include "ui/main/TForm1.h"
 #include "ui/web/WebLink.h"
 
+#include "engine/system_time.h"
+#include "ui/dialogs/TFormDialog.h"
+
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
 
 namespace orv::ui {
 
@@ -26,7 +32,12 @@ void TForm1::createWebLink() {
             return;
         Lire_Fichier_2lignes(active);
         updateGroupMenuItem(active);
+        if (std::exchange(rebuildAfterDownload_, false) && passTableShown() && !buildingExplorer_) Explorer();
     };
+    host.web.confirm = [this](const QString& question) { return dialog_ && dialog_->ask(question) == 1; };
+    host.web.nowUnix = [this] { return unixSeconds(context_.clock->now()); };
+    host.web.sourceLedgerFile =
+        QDir(context_.programDirectory).filePath(QString::fromLatin1(web::sourceLedgerFileName));
     host.clock = context_.clock;
     host.initialisationShown = [this] { return initialisationShown(); };
     host.showSettings = [this] { MenuInitialisationClick(); };
@@ -67,6 +78,13 @@ void TForm1::MenuRenameClick() {
 
 void TForm1::BitBtnWEBClick() {
     webLink_->openDownloadWindow();
+}
+
+// The download of the active group's source at once; the pass table, when shown, is built
+// again on the new elements.
+void TForm1::MenuUpdateElementsClick() {
+    rebuildAfterDownload_ = passTableShown();
+    webLink_->updateElements();
 }
 
 } // namespace orv::ui

@@ -4,10 +4,12 @@
 #include "ui/dialogs/UserMessages.h"
 #include "ui/web/OrvantisHlpDownload.h"
 #include "ui/web/OrvantisHlpLogin.h"
+#include "web/celestrak_query.h"
 #include "web/element_download.h"
 #include "web/site_login.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +48,12 @@ bool addressSet(const QString& url) {
     return !url.isEmpty() && url != QStringLiteral("http://");
 }
 
+// The entries of the source picker.
+constexpr int sourceGroup = 0;
+constexpr int sourceNumber = 1;
+constexpr int sourceName = 2;
+constexpr int sourceAddress = 3;
+
 TFormWEB::Status statusOf(web::DownloadResult result) {
     switch (result) {
     case web::DownloadResult::Completed:
@@ -58,6 +66,12 @@ TFormWEB::Status statusOf(web::DownloadResult result) {
         return TFormWEB::Status::NotText;
     case web::DownloadResult::ExtractFailed:
         return TFormWEB::Status::ExtractFailed;
+    case web::DownloadResult::NotModified:
+        return TFormWEB::Status::NotModified;
+    case web::DownloadResult::TooSoon:
+        return TFormWEB::Status::TooSoon;
+    case web::DownloadResult::AfterAnError:
+        return TFormWEB::Status::AfterAnError;
     default:
         return TFormWEB::Status::DownloadFailed;
     }
@@ -66,7 +80,8 @@ TFormWEB::Status statusOf(web::DownloadResult result) {
 } // namespace
 
 TFormWEB::TFormWEB(WebHost host, QWidget* parent)
-    : OrvantisDialog(helpTopic, parent), host_(std::move(host)), task_(session_) {
+    : OrvantisDialog(helpTopic, parent), host_(std::move(host)), task_(session_),
+      ledger_(QFile::encodeName(host_.sourceLedgerFile).toStdString()) {
     setObjectName(QStringLiteral("FormWEB"));
 
     LabelLoginURL = named(new QLabel(this), "LabelLoginURL");
@@ -79,6 +94,10 @@ TFormWEB::TFormWEB(WebHost host, QWidget* parent)
     // A password field: the password is never shown on screen.
     EditLoginPassword = named(new QLineEdit(this), "EditLoginPassword");
     EditLoginPassword->setEchoMode(QLineEdit::Password);
+    LabelSource = named(new QLabel(this), "LabelSource");
+    ComboBoxSource = named(new QComboBox(this), "ComboBoxSource");
+    ComboBoxSource->addItems({QString(), QString(), QString(), QString()});
+    EditSourceValue = named(new QLineEdit(this), "EditSourceValue");
     LabelFromWEB = named(new QLabel(this), "LabelFromWEB");
     EditURL = named(new QLineEdit(this), "EditURL");
     SpeedButtonHlpDownload = named(new QToolButton(this), "SpeedButtonHlpDownload");
@@ -130,6 +149,9 @@ TFormWEB::TFormWEB(WebHost host, QWidget* parent)
     grid->addWidget(Label1, row++, 1);
     grid->addWidget(EditLoginUsername, row, 0);
     grid->addWidget(EditLoginPassword, row++, 1);
+    grid->addWidget(LabelSource, row++, 0, 1, 3);
+    grid->addWidget(ComboBoxSource, row, 0);
+    grid->addWidget(EditSourceValue, row++, 1, 1, 2);
     grid->addWidget(LabelFromWEB, row++, 0, 1, 3);
     grid->addWidget(EditURL, row, 0, 1, 2);
     grid->addWidget(SpeedButtonHlpDownload, row++, 2);
@@ -178,6 +200,9 @@ TFormWEB::TFormWEB(WebHost host, QWidget* parent)
     connect(SpinEditDateTLE, &QSpinBox::valueChanged, this, &TFormWEB::alarmControlsChanged);
     connect(CheckBoxAutoDownload, &QCheckBox::toggled, this, &TFormWEB::alarmControlsChanged);
     connect(TimerAutoClose, &QTimer::timeout, this, &TFormWEB::TimerAutoCloseTimer);
+    connect(ComboBoxSource, &QComboBox::activated, this, &TFormWEB::sourcePicked);
+    connect(EditSourceValue, &QLineEdit::textEdited, this, &TFormWEB::sourcePicked);
+    connect(EditURL, &QLineEdit::textEdited, this, &TFormWEB::showSourceOfAddress);
     connect(&task_, &web::DownloadTask::stageChanged, this, &TFormWEB::stageChanged);
     connect(&task_, &web::DownloadTask::progress, this, &TFormWEB::progress);
     connect(&task_, &web::DownloadTask::finished, this, &TFormWEB::finished);
@@ -211,6 +236,12 @@ QString TFormWEB::statusText(Status status) {
         return QString::fromLatin1(msg::urlError);
     case Status::ExtractFailed:
         return QString::fromLatin1(msg::extractFailed);
+    case Status::NotModified:
+        return webText(msg::notModified);
+    case Status::TooSoon:
+        return webText(msg::tooSoon);
+    case Status::AfterAnError:
+        return webText(msg::afterAnError);
     }
     return {};
 }
@@ -220,6 +251,13 @@ void TFormWEB::retranslateUi() {
     LabelLoginURL->setText(tr("Login URL (http or https only) :"));
     LabelUserName->setText(tr("Username"));
     Label1->setText(tr("Password"));
+    LabelSource->setText(tr("Source (CelesTrak builds the address) :"));
+    ComboBoxSource->setItemText(sourceGroup, tr("CelesTrak group"));
+    ComboBoxSource->setItemText(sourceNumber, tr("Catalogue number"));
+    ComboBoxSource->setItemText(sourceName, tr("Satellite name"));
+    ComboBoxSource->setItemText(sourceAddress, tr("Address below"));
+    ComboBoxSource->setToolTip(tr("A CelesTrak group (amateur, weather, cubesat...), one satellite by its "
+                                  "catalogue number or its name, or any address typed below"));
     LabelFromWEB->setText(tr("File URL (http or https only) :"));
     LabelToFile->setText(tr("to local file (full path):"));
     ButtonParcourir->setText(tr("Browse"));
@@ -265,6 +303,7 @@ void TFormWEB::openForActiveGroup(bool pressDownload) {
     EditFile->setText(host_.activeElementFile());
     for (QLineEdit* field : {EditURL, EditLoginURL, EditLoginUsername, EditLoginPassword, EditFile})
         field->setCursorPosition(field->text().size());
+    showSourceOfAddress();
     ProgressBarDownload->setRange(0, 1);
     ProgressBarDownload->setValue(0);
     ProgressBarDownload->setFormat(QString());
@@ -296,12 +335,50 @@ void TFormWEB::startDownload() {
     request.loginUser = latin1Bytes(EditLoginUsername->text());
     request.loginPassword = utf8Bytes(EditLoginPassword->text());
     request.checkChecksums = !host_.checkChecksums || host_.checkChecksums();
+    request.mode = autoMode_ ? web::DownloadMode::Automatic : web::DownloadMode::Manual;
+    if (!allowedByTheSource(request)) {
+        autoMode_ = false;
+        return;
+    }
+    running_ = request;
+    runningSince_ = host_.nowUnix ? host_.nowUnix() : 0;
     const bool login = web::loginAddressSet(request.loginUrl) && session_.loggedInUrl != request.loginUrl;
     setStatus(login ? Status::LoginPage : Status::Downloading);
     ProgressBarDownload->setRange(0, 0);
     ProgressBarDownload->setFormat(QString());
     setDownloading(true);
     task_.start(request);
+}
+
+bool TFormWEB::allowedByTheSource(web::DownloadRequest& request) {
+    if (host_.sourceLedgerFile.isEmpty() || !host_.nowUnix) return true;
+    ledger_.load();
+    web::PolicyDecision decision = web::beginRequest(ledger_, request, host_.nowUnix());
+    if (decision.permission == web::Permission::AfterAnError) {
+        setStatus(Status::AfterAnError, errorAnswerText(decision.errorStatus));
+        return false;
+    }
+    if (decision.permission != web::Permission::TooSoon) return true;
+    const bool force =
+        request.mode == web::DownloadMode::Manual && host_.confirm &&
+        host_.confirm(tr("The elements were downloaded from this address %1 minutes ago. Sources such as "
+                         "CelesTrak block addresses that ask more often than every 2 hours, and then "
+                         "nobody behind that address gets elements. Download again anyway?")
+                          .arg(decision.secondsSinceLastRequest / 60));
+    if (!force) {
+        setStatus(Status::TooSoon);
+        return false;
+    }
+    request.mode = web::DownloadMode::Forced;
+    decision = web::beginRequest(ledger_, request, host_.nowUnix());
+    return decision.permission == web::Permission::Allowed;
+}
+
+QString TFormWEB::errorAnswerText(long status) {
+    return status == web::htmlAnswer
+               ? tr("the last answer was an HTML page instead of elements; press Download to try again")
+               : tr("the server answered %1; press Download to try again")
+                     .arg(QString::fromStdString(web::httpStatusText(status)));
 }
 
 void TFormWEB::setDownloading(bool on) {
@@ -341,15 +418,25 @@ void TFormWEB::progress(qint64 received, qint64 total) {
 
 void TFormWEB::finished(const web::DownloadOutcome& outcome) {
     setDownloading(false);
+    if (!host_.sourceLedgerFile.isEmpty()) web::recordOutcome(ledger_, running_, outcome, runningSince_);
     const Status status = statusOf(outcome.result);
     const int range = std::max(ProgressBarDownload->maximum(), 1);
     ProgressBarDownload->setRange(0, range);
     ProgressBarDownload->setValue(status == Status::Completed ? range : 0);
+    if (status == Status::NotModified) {
+        // The file here is the newest the source has: nothing to read again.
+        autoMode_ = false;
+        setStatus(status);
+        return;
+    }
     if (status != Status::Completed) {
         // The previous file is back in place; the next download logs in again.
         autoMode_ = false;
         session_.loggedInUrl.clear();
-        setStatus(status, QString::fromStdString(outcome.detail));
+        setStatus(status, outcome.httpStatus != 0
+                              ? tr("the server answered %1")
+                                    .arg(QString::fromStdString(web::httpStatusText(outcome.httpStatus)))
+                              : QString::fromStdString(outcome.detail));
         if (status == Status::LoginFailed) {
             LabelLoginNote->show();
             BitBtnContinue->setEnabled(true);
@@ -405,6 +492,36 @@ void TFormWEB::alarmControlsChanged() {
     config.alarmTle = CheckBoxDateTLE->isChecked();
     config.delayTle = SpinEditDateTLE->value();
     config.autoDownload = CheckBoxAutoDownload->isChecked();
+}
+
+void TFormWEB::showSourceOfAddress() {
+    const auto source = web::celestrakSource(latin1Bytes(EditURL->text().trimmed()));
+    const QSignalBlocker blocker(ComboBoxSource);
+    if (!source) {
+        ComboBoxSource->setCurrentIndex(sourceAddress);
+        EditSourceValue->clear();
+        EditSourceValue->setEnabled(false);
+        return;
+    }
+    ComboBoxSource->setCurrentIndex(source->kind == web::CelestrakQuery::Group           ? sourceGroup
+                                    : source->kind == web::CelestrakQuery::CatalogNumber ? sourceNumber
+                                                                                         : sourceName);
+    EditSourceValue->setText(latin1Text(source->value));
+    EditSourceValue->setEnabled(true);
+}
+
+void TFormWEB::sourcePicked() {
+    const int index = ComboBoxSource->currentIndex();
+    EditSourceValue->setEnabled(index != sourceAddress);
+    if (index == sourceAddress) return;
+    const auto current = web::celestrakSource(latin1Bytes(EditURL->text().trimmed()));
+    const std::string format = current ? current->format : web::defaultQueryFormat;
+    const web::CelestrakQuery kind = index == sourceGroup    ? web::CelestrakQuery::Group
+                                     : index == sourceNumber ? web::CelestrakQuery::CatalogNumber
+                                                             : web::CelestrakQuery::Name;
+    const std::string address =
+        web::celestrakAddress(kind, latin1Bytes(EditSourceValue->text().trimmed()), format);
+    if (!address.empty()) EditURL->setText(latin1Text(address));
 }
 
 void TFormWEB::storeFields() {

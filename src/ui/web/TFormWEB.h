@@ -11,9 +11,11 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -36,6 +38,12 @@ struct WebHost {
     std::function<bool()> checkChecksums;       // the element reader's checksum test
     // A downloaded file replaced path; the main window reads it when it is the active group's.
     std::function<void(const QString& path)> elementFileDownloaded;
+    // The yes/no question; true for yes. Empty: no.
+    std::function<bool(const QString& question)> confirm;
+    // Now, in seconds since 1970 UTC, for the rules of the download addresses.
+    std::function<std::int64_t()> nowUnix;
+    // The file that keeps each address's state between runs.
+    QString sourceLedgerFile;
 };
 
 class TFormWEB : public OrvantisDialog {
@@ -56,7 +64,10 @@ public:
         DownloadFailed,
         LoginFailed,
         UrlError,
-        ExtractFailed
+        ExtractFailed,
+        NotModified,
+        TooSoon,
+        AfterAnError
     };
 
     explicit TFormWEB(WebHost host, QWidget* parent = nullptr);
@@ -85,6 +96,8 @@ public:
 
     // The status texts as the status line shows them, in the current language.
     static QString statusText(Status status);
+    // Why the address is held after an error answer (an HTTP status or htmlAnswer).
+    static QString errorAnswerText(long status);
 
 signals:
     // The window was closed (however) and its fields went back into the configuration.
@@ -98,12 +111,17 @@ protected:
 private:
     void setStatus(Status status, const QString& detail = {});
     void startDownload();
+    // The rules of the address: false when the download must not run (the status says why).
+    bool allowedByTheSource(web::DownloadRequest& request);
     void stageChanged(web::DownloadStage stage);
     void progress(qint64 received, qint64 total);
     void finished(const web::DownloadOutcome& outcome);
     void setDownloading(bool on);
     void storeFields();
     void alarmControlsChanged();
+    // The source picker follows the address, and builds CelesTrak's query addresses.
+    void showSourceOfAddress();
+    void sourcePicked();
 
     WebHost host_;
     web::HttpSession session_;
@@ -111,6 +129,9 @@ private:
     Status status_ = Status::Empty;
     QString detail_; // why the last download failed, in English
     bool autoMode_ = false;
+    web::SourceLedger ledger_;
+    web::DownloadRequest running_;  // the request of the download under way
+    std::int64_t runningSince_ = 0; // and its start, for the rules of its address
     TFormHlpLogin* hlpLogin_ = nullptr;
     TFormHlpDownload* hlpDownload_ = nullptr;
 
@@ -121,6 +142,9 @@ private:
     QLabel* Label1;
     QLineEdit* EditLoginPassword;
     QToolButton* SpeedButtonHlpLogin;
+    QLabel* LabelSource;
+    QComboBox* ComboBoxSource;
+    QLineEdit* EditSourceValue;
     QLabel* LabelFromWEB;
     QLineEdit* EditURL;
     QToolButton* SpeedButtonHlpDownload;

@@ -15,6 +15,10 @@ TFormAlarmTLE::TFormAlarmTLE(QWidget* parent) : OrvantisDialog(helpTopic, parent
     LabelAlarm = new QLabel(this);
     LabelAlarm->setObjectName(QStringLiteral("LabelAlarm"));
     LabelAlarm->setAlignment(Qt::AlignCenter);
+    LabelAge = new QLabel(this);
+    LabelAge->setObjectName(QStringLiteral("LabelAge"));
+    LabelAge->setAlignment(Qt::AlignCenter);
+    LabelAge->setWordWrap(true);
     LabelQuestion = new QLabel(this);
     LabelQuestion->setObjectName(QStringLiteral("LabelQuestion"));
     LabelQuestion->setAlignment(Qt::AlignCenter);
@@ -25,7 +29,6 @@ TFormAlarmTLE::TFormAlarmTLE(QWidget* parent) : OrvantisDialog(helpTopic, parent
     CheckBoxNoAlarmTLE->setObjectName(QStringLiteral("CheckBoxNoAlarmTLE"));
     BitBtnOK = new QPushButton(this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-    BitBtnOK->setText(QStringLiteral("OK"));
     BitBtnNO = new QPushButton(this);
     BitBtnNO->setObjectName(QStringLiteral("BitBtnNO"));
     Timerwait = new QTimer(this);
@@ -34,6 +37,7 @@ TFormAlarmTLE::TFormAlarmTLE(QWidget* parent) : OrvantisDialog(helpTopic, parent
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelAlarm);
+    layout->addWidget(LabelAge);
     layout->addWidget(LabelQuestion);
     layout->addWidget(LabelNote);
     layout->addWidget(CheckBoxNoAlarmTLE);
@@ -54,6 +58,11 @@ void TFormAlarmTLE::retranslateUi() {
     setWindowTitle(QStringLiteral("ORVANTIS"));
     LabelAlarm->setText(tr("The TLE file ") + QStringLiteral("\r\n") + fileName_ + QStringLiteral("\r\n") +
                         tr(" is older than ") + QString::number(limitDays_) + tr(" days !"));
+    LabelAge->setVisible(ageDays_ >= 0);
+    LabelAge->setText(ageDays_ < 0 ? QString()
+                                   : tr("The elements of %1 are %2 days old: its passes may be wrong.")
+                                         .arg(satellite_)
+                                         .arg(ageDays_));
     LabelQuestion->setText(tr("Do you want to download a more recent release ?"));
     LabelNote->setText(
         automatic_
@@ -61,10 +70,17 @@ void TFormAlarmTLE::retranslateUi() {
             : tr("Automatic downloading is disabled.") + QStringLiteral("\n\r") + tr("Click OK to download"));
     CheckBoxNoAlarmTLE->setText(tr("Don't warn me anymore when a TLE file is too old (not recommended !)"));
     BitBtnNO->setText(tr("No"));
+    // The one button that downloads at once says from where.
+    BitBtnOK->setText(sourceHost_.isEmpty() ? QStringLiteral("OK")
+                                            : tr("Download now from %1").arg(sourceHost_));
 }
 
-void TFormAlarmTLE::showAlarm(const QString& fileName, int limitDays, bool automatic) {
+void TFormAlarmTLE::showAlarm(const QString& fileName, int limitDays, bool automatic,
+                              const QString& satellite, int ageDays, const QString& sourceHost) {
     fileName_ = fileName;
+    sourceHost_ = sourceHost;
+    satellite_ = satellite;
+    ageDays_ = ageDays;
     limitDays_ = limitDays;
     automatic_ = automatic;
     retranslateUi();

@@ -23,7 +23,10 @@ public:
     explicit TFormAlarmTLE(QWidget* parent = nullptr);
 
     // Shows the alarm for the file name; with automatic on, OK is pressed when the timer fires.
-    void showAlarm(const QString& fileName, int limitDays, bool automatic);
+    // satellite and ageDays name the oldest elements (ageDays < 0: only the file's date is known).
+    // sourceHost names the group's download source on the OK button.
+    void showAlarm(const QString& fileName, int limitDays, bool automatic, const QString& satellite = {},
+                   int ageDays = -1, const QString& sourceHost = {});
 
     void BitBtnOKClick();
     void BitBtnNOClick();
@@ -43,8 +46,12 @@ private:
     QString fileName_;
     int limitDays_ = 0;
     bool automatic_ = false;
+    QString satellite_;
+    int ageDays_ = -1;
+    QString sourceHost_;
 
     QLabel* LabelAlarm;
+    QLabel* LabelAge;
     QLabel* LabelQuestion;
     QLabel* LabelNote;
     QCheckBox* CheckBoxNoAlarmTLE;

@@ -1,6 +1,7 @@
 #include "ui/web/WebLink.h"
 
 #include "data/element_age.h"
+#include "ui/common/TextBridge.h"
 #include "ui/web/OrvantisAPropos.h"
 #include "ui/web/OrvantisTLEinfo.h"
 #include "ui/web/UnitAlarmTLE.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
 
 namespace orv::ui {
 
@@ -21,6 +23,12 @@ DateTime localDateTime(const QDateTime& time) {
     const QTime clock = local.time();
     return DateTime::fromCivil(date.year(), date.month(), date.day(), clock.hour(), clock.minute(),
                                clock.second() + clock.msec() / 1000.0L);
+}
+
+// The host of a download address, to name the source on a button; empty when none is set.
+QString sourceHost(const std::string& url) {
+    if (url.empty() || url == "http://") return {};
+    return QUrl(latin1Text(url)).host();
 }
 
 } // namespace
@@ -42,14 +50,16 @@ WebLink::WebLink(WebLinkHost host, QWidget* mainWindow)
     mainWindow->installEventFilter(this);
 }
 
-void WebLink::elementFileRead(const QString& path) {
+void WebLink::elementFileRead(const QString& path, const std::optional<data::ElementAge>& age) {
     const QFileInfo file(path);
     if (!file.exists()) return;
     lastFileName_ = file.fileName();
+    lastAge_ = age;
     const data::Configuration& config = host_.web.configuration();
     if (!data::ageCheckWanted(config)) return;
-    const DateTime now = host_.clock->now();
-    if (!data::elementFileTooOld(now.days, localDateTime(file.lastModified()).days, config.delayTle)) {
+    const long double days =
+        age ? age->days : host_.clock->now().days - localDateTime(file.lastModified()).days;
+    if (!data::elementsTooOld(days, config.delayTle)) {
         if (mainWindow_->isVisible()) alarm_->hide();
         return;
     }
@@ -63,7 +73,10 @@ void WebLink::elementFileRead(const QString& path) {
 
 void WebLink::showAgeAlarm() {
     const data::Configuration& config = host_.web.configuration();
-    alarm_->showAlarm(lastFileName_, config.delayTle, config.autoDownload);
+    const std::string& source = config.groups[static_cast<std::size_t>(host_.web.activeGroup() - 1)].url;
+    alarm_->showAlarm(lastFileName_, config.delayTle, config.autoDownload,
+                      lastAge_ ? latin1Text(lastAge_->satellite) : QString(),
+                      lastAge_ ? data::wholeDaysOld(lastAge_->days) : -1, sourceHost(source));
 }
 
 void WebLink::ageAlarmAnswered(bool download, bool dontWarn) {
@@ -78,6 +91,11 @@ void WebLink::openDownloadWindow() {
     const bool press = downloadRequested_;
     downloadRequested_ = false;
     web_->openForActiveGroup(press);
+}
+
+void WebLink::updateElements() {
+    downloadRequested_ = false;
+    web_->openForActiveGroup(true);
 }
 
 void WebLink::openAboutBox() {

@@ -4,6 +4,7 @@
 // file read, the age alarm with its automatic download, the notice and restart of the
 // live display afterwards, the about box with the release check, and the rename window.
 
+#include "data/element_age.h"
 #include "engine/clock.h"
 #include "ui/dialogs/OrvantisRename.h"
 #include "ui/web/TFormWEB.h"
@@ -14,6 +15,7 @@ class QAction;
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace orv::ui {
 
@@ -39,10 +41,13 @@ public:
     // Watches mainWindow for its painting and activation.
     WebLink(WebLinkHost host, QWidget* mainWindow);
 
-    // The age check of the element file just read.
-    void elementFileRead(const QString& path);
+    // The age check of the element file just read: the age of its elements, or, when no
+    // set of it could be read, the age of the file itself.
+    void elementFileRead(const QString& path, const std::optional<data::ElementAge>& age);
     // The download button of the initialisation panel.
     void openDownloadWindow();
+    // "Update elements": the download window, its Download pressed at once.
+    void updateElements();
     void openAboutBox();
     void openRenameWindow();
     // The release check at start, when it is asked for.
@@ -70,7 +75,8 @@ private:
     TFormTLEinfo* notice_;
     TFormAPropos* about_;
     TFormRename* rename_;
-    QString lastFileName_; // the name part of the last element file read
+    QString lastFileName_;                    // the name part of the last element file read
+    std::optional<data::ElementAge> lastAge_; // the age of its elements, when they could be read
     bool downloadRequested_ = false;
     bool initPanelWasShown_ = false;
     bool alarmPending_ = false;

@@ -67,6 +67,7 @@ void TestAlarm::stepGuardStopsTrackingAndShowsTheDialog() {
     context.startFiles = orv::data::probeStartFiles(h.home.path().toStdString());
     context.secrets = &h.secrets;
     context.clock = &h.clock;
+    context.systemUtcOffsetHours = [] { return std::optional<long double>(); };
     context.rotatorLinks = &links;
     context.rotatorWaiter = &pause;
     context.serialPorts = [] { return std::vector<std::string>{"ttyUSB0"}; };

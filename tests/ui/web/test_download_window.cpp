@@ -12,6 +12,7 @@
 #include "web_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,9 +52,22 @@ struct Fixture {
     QStringList downloaded;
     std::unique_ptr<TFormWEB> window;
 
-    Fixture() {
+    // With ledger: the rules of the addresses, on a clock and a yes/no answer the test sets.
+    std::int64_t nowUnix = 1'797'000'000;
+    bool answerYes = false;
+    int questions = 0;
+
+    explicit Fixture(bool withLedger = false) {
         writeBytes(target, oldElements);
         WebHost host;
+        if (withLedger) {
+            host.sourceLedgerFile = QDir(dir.path()).filePath("Orvantis.sources");
+            host.nowUnix = [this] { return nowUnix; };
+            host.confirm = [this](const QString&) {
+                ++questions;
+                return answerYes;
+            };
+        }
         host.configuration = [this]() -> data::Configuration& { return config; };
         host.activeGroup = [] { return 1; };
         host.activeElementFile = [this] { return target; };
@@ -141,6 +155,109 @@ private slots:
         QCOMPARE(fileBytes(f.target), oldElements);
         QVERIFY(!QFile::exists(f.target + ".bak"));
         QVERIFY(f.downloaded.isEmpty());
+    }
+
+    // The window follows the source's rules: a second download within two hours only after
+    // a yes, on condition of the copy held; no automatic download after an error answer;
+    // an automatic download gives up at the first HTML page.
+    void theSourcesRulesAreFollowed() {
+        const std::string elements = sampleSets({"ISS (ZARYA)", "JAS-2 (FO-29)"});
+        std::atomic<int> status{200};
+        HttpTestServer server([&](const HttpRequest&) {
+            if (status == 200) return HttpReply{200, {{"ETag", "\"e1\""}}, elements};
+            if (status == 299) return HttpReply{200, {}, "<html>blocked</html>"};
+            return HttpReply{status, {}, ""};
+        });
+        Fixture f(true);
+        f.open(server.url("/amateur.txt"));
+        f.press("BitBtnOKWEB");
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.window->status(), TFormWEB::Status::Completed);
+        QCOMPARE(server.requests().size(), std::size_t(1));
+
+        // Twenty minutes later: the user is asked, says no, nothing is requested.
+        f.nowUnix += 20 * 60;
+        f.press("BitBtnOKWEB");
+        QCOMPARE(f.questions, 1);
+        QCOMPARE(f.window->status(), TFormWEB::Status::TooSoon);
+        QVERIFY(!f.window->downloading());
+        QCOMPARE(server.requests().size(), std::size_t(1));
+        // Yes: the request carries the validator, and "not modified" is a success.
+        f.answerYes = true;
+        status = 304;
+        f.press("BitBtnOKWEB");
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.window->status(), TFormWEB::Status::NotModified);
+        QCOMPARE(server.requests().size(), std::size_t(2));
+        QCOMPARE(server.requests().back().headers.at("if-none-match"), std::string("\"e1\""));
+        QCOMPARE(fileBytes(f.target), elements);
+
+        // Three hours later an error answer; the automatic download then asks nothing.
+        f.nowUnix += 3 * 3600;
+        status = 403;
+        f.press("BitBtnOKWEB");
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.find<QLabel>("LabelDetail")->text(), QStringLiteral("the server answered 403 Forbidden"));
+        f.nowUnix += 24 * 3600;
+        f.window->setAutoMode(true);
+        f.press("BitBtnOKWEB");
+        QCOMPARE(f.window->status(), TFormWEB::Status::AfterAnError);
+        QVERIFY(!f.window->autoMode());
+        QCOMPARE(server.requests().size(), std::size_t(3));
+        QCOMPARE(fileBytes(f.target), elements);
+
+        // The user asks: an HTML page is tried four times, by hand.
+        status = 299;
+        f.press("BitBtnOKWEB");
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.window->status(), TFormWEB::Status::NotText);
+        QCOMPARE(server.requests().size(), std::size_t(7));
+        QCOMPARE(fileBytes(f.target), elements);
+        // Only the two downloads within two hours asked.
+        QCOMPARE(f.questions, 2);
+    }
+
+    // A source picked by CelesTrak group, catalogue number or satellite name builds the
+    // address; any other address stays as typed.
+    void theSourcePickerBuildsCelestraksAddresses() {
+        Fixture f;
+        f.open("https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=tle");
+        auto* kind = f.find<QComboBox>("ComboBoxSource");
+        auto* value = f.find<QLineEdit>("EditSourceValue");
+        auto* url = f.find<QLineEdit>("EditURL");
+        QCOMPARE(kind->currentText(), QStringLiteral("CelesTrak group"));
+        QCOMPARE(value->text(), QStringLiteral("amateur"));
+        kind->setCurrentIndex(1);
+        emit kind->activated(1);
+        value->selectAll();
+        QTest::keyClicks(value, "25544");
+        QCOMPARE(url->text(),
+                 QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?CATNR=25544&FORMAT=tle"));
+        kind->setCurrentIndex(2);
+        emit kind->activated(2);
+        value->selectAll();
+        QTest::keyClicks(value, "ISS (ZARYA)");
+        QCOMPARE(
+            url->text(),
+            QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?NAME=ISS%20%28ZARYA%29&FORMAT=tle"));
+        url->selectAll();
+        QTest::keyClicks(url, "https://example.org/amateur.txt");
+        QCOMPARE(kind->currentText(), QStringLiteral("Address below"));
+        QVERIFY(!value->isEnabled());
+        QTest::mouseClick(f.find<QPushButton>("BitBtnCancelWEB"), Qt::LeftButton);
+        QCOMPARE(f.config.groups[0].url, std::string("https://example.org/amateur.txt"));
+    }
+
+    void anAutomaticDownloadGivesUpAtTheFirstHtmlPage() {
+        HttpTestServer server([&](const HttpRequest&) { return HttpReply{200, {}, "<html>log in</html>"}; });
+        Fixture f(true);
+        f.open(server.url("/amateur.txt"));
+        f.window->setAutoMode(true);
+        f.press("BitBtnOKWEB");
+        QVERIFY(f.waitEnd());
+        QCOMPARE(f.window->status(), TFormWEB::Status::NotText);
+        QCOMPARE(server.requests().size(), std::size_t(1));
+        QCOMPARE(fileBytes(f.target), oldElements);
     }
 
     void noAddressIsAnUrlError() {

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -41,6 +42,22 @@ void ageElementFile(const WindowHarness& h, long double days) {
     if (!file.open(QIODevice::ReadWrite)) qFatal("no element file");
     file.setFileTime(now.addMSecs(-static_cast<qint64>(days * 86400000.0L)),
                      QFileDevice::FileModificationTime);
+}
+
+// The epochs (UTC) of the sample file's newest set (18021.24200701), the age of a group
+// with no satellite chosen, and of JAS-2 (FO-29) (18020.85842795), the older of the two
+// satellites a live start chooses.
+const DateTime newestSampleEpoch = DateTime::fromCivil(2018, 1, 1).plusDays(20.24200701L);
+const DateTime jas2Epoch = DateTime::fromCivil(2018, 1, 1).plusDays(19.85842795L);
+
+// The harness's clock (local time, utcOffsetHours from UTC) days after epochUtc.
+void setClockAfter(WindowHarness& h, DateTime epochUtc, long double days, long double utcOffsetHours = 0) {
+    h.clock.set(epochUtc.plusDays(days + utcOffsetHours / 24));
+}
+
+// Sets of the sample's two live satellites with an epoch of 24 January 2018, 12:00 UTC.
+std::string freshSets() {
+    return orv::test::withEpoch(sampleSets({"ISS (ZARYA)", "JAS-2 (FO-29)"}), "18024.50000000");
 }
 
 QAction* action(const TForm1& window, const char* name) {
@@ -84,7 +101,8 @@ private slots:
         auto& w = h.start();
         auto* button = h.find<QPushButton>("BitBtnWEB");
         QVERIFY(button->isEnabled());
-        QCOMPARE(button->toolTip(), QStringLiteral("Download 3-line elements from WEB"));
+        QCOMPARE(button->text(), QStringLiteral("Download..."));
+        QVERIFY(button->toolTip().startsWith(QStringLiteral("Opens the download window: fresh elements")));
         QTest::mouseClick(button, Qt::LeftButton);
         TFormWEB* web = w.webLink()->downloadWindow();
         QVERIFY(web->isVisible());
@@ -95,31 +113,44 @@ private slots:
         QVERIFY(!w.webLink()->ageAlarmWindow()->isVisible());
     }
 
-    // The alarm is due when the file is at least the limit old; the alarm or the automatic
-    // download switches the check on.
+    // The alarm is due when the elements are at least the limit old, whatever the file's
+    // date; the alarm or the automatic download switches the check on. A file whose sets
+    // cannot be read is judged by its date.
     void ageCheckAtItsLimit_data() {
         QTest::addColumn<double>("ageDays");
+        QTest::addColumn<double>("fileAgeDays");
+        QTest::addColumn<bool>("readableSets");
         QTest::addColumn<QString>("alarmKey");
         QTest::addColumn<QString>("autoKey");
         QTest::addColumn<bool>("alarm");
-        QTest::newRow("exactly the limit") << 3.0 << "ALARM_TLE=1"
-                                           << "AUTODWN=0" << true;
-        QTest::newRow("a minute younger") << 3.0 - 1.0 / 1440 << "ALARM_TLE=1"
-                                          << "AUTODWN=0" << false;
-        QTest::newRow("alarm off, automatic on") << 5.0 << "ALARM_TLE=0"
+        QTest::newRow("a minute past the limit, the file written today")
+            << 3.0 + 1.0 / 1440 << 0.0 << true << "ALARM_TLE=1"
+            << "AUTODWN=0" << true;
+        QTest::newRow("a minute younger, the file written long ago")
+            << 3.0 - 1.0 / 1440 << 30.0 << true << "ALARM_TLE=1"
+            << "AUTODWN=0" << false;
+        QTest::newRow("alarm off, automatic on") << 5.0 << 0.0 << true << "ALARM_TLE=0"
                                                  << "AUTODWN=1" << true;
-        QTest::newRow("both off") << 5.0 << "ALARM_TLE=0"
+        QTest::newRow("both off") << 5.0 << 0.0 << true << "ALARM_TLE=0"
                                   << "AUTODWN=0" << false;
+        QTest::newRow("no readable set: the file's date") << 0.0 << 3.0 << false << "ALARM_TLE=1"
+                                                          << "AUTODWN=0" << true;
+        QTest::newRow("no readable set, a fresh file") << 0.0 << 2.9 << false << "ALARM_TLE=1"
+                                                       << "AUTODWN=0" << false;
     }
     void ageCheckAtItsLimit() {
         QFETCH(double, ageDays);
+        QFETCH(double, fileAgeDays);
+        QFETCH(bool, readableSets);
         QFETCH(QString, alarmKey);
         QFETCH(QString, autoKey);
         QFETCH(bool, alarm);
         WindowHarness h;
         h.writeDataFile("Orvantis.ini", {"[ORVANTIS V3.8.5 DX]", "PATHNAME_G1=" + elementPath(h), alarmKey,
                                          autoKey, "DELAY_TLE=3"});
-        ageElementFile(h, ageDays);
+        if (!readableSets) orv::test::writeBytes(elementPath(h), "NOT AN ELEMENT SET\r\n");
+        ageElementFile(h, fileAgeDays);
+        if (readableSets) setClockAfter(h, newestSampleEpoch, ageDays);
         auto& w = h.start();
         TFormAlarmTLE* window = w.webLink()->ageAlarmWindow();
         if (alarm) {
@@ -128,6 +159,12 @@ private slots:
             QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
             QCOMPARE(window->findChild<QLabel*>("LabelAlarm")->text(),
                      QStringLiteral("The TLE file \r\namateur.txt\r\n is older than 3 days !"));
+            QLabel* age = window->findChild<QLabel*>("LabelAge");
+            QCOMPARE(age->isVisibleTo(window), readableSets);
+            if (readableSets)
+                QVERIFY2(age->text().endsWith(QStringLiteral(" are %1 days old: its passes may be wrong.")
+                                                  .arg(static_cast<int>(ageDays))),
+                         qPrintable(age->text()));
         } else {
             QCoreApplication::processEvents();
             QVERIFY(!w.webLink()->alarmPending());
@@ -138,7 +175,7 @@ private slots:
     // The don't-warn box with No switches the alarm off for good.
     void dontWarnWithNoSwitchesTheAlarmOff() {
         WindowHarness h;
-        ageElementFile(h, 10);
+        setClockAfter(h, newestSampleEpoch, 10);
         auto& w = h.start();
         TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
@@ -158,12 +195,12 @@ private slots:
     // OK shows the settings and the download window, which downloads at once; the group's
     // file is read again and the window stays open.
     void okDownloadsAndReadsTheGroupAgain() {
-        const std::string elements = sampleSets({"ISS (ZARYA)", "JAS-2 (FO-29)"});
+        const std::string elements = freshSets();
         HttpTestServer server([&](const HttpRequest&) { return HttpReply{200, {}, elements}; });
         WindowHarness h;
         h.writeDataFile("Orvantis.ini", {"[ORVANTIS V3.8.5 DX]", "PATHNAME_G1=" + elementPath(h),
                                          "URL1=" + QString::fromStdString(server.url("/amateur.txt"))});
-        ageElementFile(h, 4);
+        setClockAfter(h, newestSampleEpoch, 4);
         auto& w = h.start();
         TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
@@ -184,12 +221,12 @@ private slots:
 
     // Old file -> alarm -> automatic download -> notice -> pass table rebuilt on the new file.
     void automaticDownloadRestartsTheLiveDisplay() {
-        const std::string elements = sampleSets({"ISS (ZARYA)", "JAS-2 (FO-29)"});
+        const std::string elements = freshSets();
         HttpTestServer server([&](const HttpRequest&) { return HttpReply{200, {}, elements}; });
         WindowHarness h;
         prepareLiveStart(h);
         editIni(h, {"URL1=" + QString::fromStdString(server.url("/amateur.txt")), "AUTODWN=1"});
-        ageElementFile(h, 4);
+        setClockAfter(h, jas2Epoch, 4, 1);
 
         auto& w = h.start();
         QTRY_VERIFY(w.passTableShown());
@@ -238,7 +275,7 @@ private slots:
         WindowHarness h;
         prepareLiveStart(h);
         editIni(h, {"URL1=" + QString::fromStdString(server.url("/amateur.txt")), "AUTODWN=1"});
-        ageElementFile(h, 4);
+        setClockAfter(h, jas2Epoch, 4, 1);
         const std::string before = fileBytes(elementPath(h));
         auto& w = h.start();
         TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
@@ -252,6 +289,94 @@ private slots:
         QVERIFY(web->isVisible());
         QCOMPARE(fileBytes(elementPath(h)), before);
         QVERIFY(!w.webLink()->noticeWindow()->isVisible());
+    }
+
+    // A new user with the sample file, years later: told at once how old the elements
+    // are, with one button that downloads them from the named source.
+    void aFirstStartOffersFreshElements() {
+        WindowHarness h;
+        h.clock.set(DateTime::fromCivil(2026, 12, 13, 20, 0));
+        auto& w = h.start();
+        QVERIFY(w.initialisationShown());
+        TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
+        QTRY_VERIFY(alarm->isVisible());
+        QCOMPARE(alarm->findChild<QLabel*>("LabelAge")->text(),
+                 QStringLiteral("The elements of KAITUO 1A are 3248 days old: its passes may be wrong."));
+        QCOMPARE(alarm->findChild<QPushButton*>("BitBtnOK")->text(),
+                 QStringLiteral("Download now from celestrak.org"));
+        QTest::mouseClick(alarm->findChild<QPushButton*>("BitBtnNO"), Qt::LeftButton);
+        QVERIFY(!w.webLink()->downloadWindow()->isVisible());
+    }
+
+    // "Update elements" (Ctrl+U) in the pass table: the active group's source downloaded at
+    // once, and the table built again on the new elements.
+    void updateElementsRebuildsThePassTable() {
+        const std::string elements = freshSets();
+        HttpTestServer server([&](const HttpRequest&) { return HttpReply{200, {}, elements}; });
+        WindowHarness h;
+        prepareLiveStart(h);
+        editIni(h, {"URL1=" + QString::fromStdString(server.url("/amateur.txt")), "ALARM_TLE=0"});
+        setClockAfter(h, jas2Epoch, 4, 1);
+        auto& w = h.start();
+        QTRY_VERIFY(w.passTableShown());
+        QTRY_VERIFY(h.find<QAction>("StaleMark1")->isVisible());
+        QAction* update = action(w, "MenuUpdateElements");
+        QCOMPARE(update->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+        QCOMPARE(update->text(), QStringLiteral("&Update elements"));
+        QTest::keyClick(&w, Qt::Key_U, Qt::ControlModifier);
+        TFormWEB* web = w.webLink()->downloadWindow();
+        QTRY_VERIFY(web->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!web->downloading(), 15000);
+        QCOMPARE(web->status(), TFormWEB::Status::Completed);
+        QCOMPARE(fileBytes(elementPath(h)), elements);
+        QCOMPARE(server.requests().size(), std::size_t(1));
+        // The table was built again on the fresh elements: no mark left.
+        QTRY_VERIFY(w.passTableShown());
+        QVERIFY(h.edit("Edit1")->text().startsWith("ISS (ZARYA):"));
+        QVERIFY(!h.find<QAction>("StaleMark1")->isVisible());
+        QVERIFY(!h.find<QAction>("StaleMark2")->isVisible());
+    }
+
+    // Each satellite's age where the user looks: a mark and a hint on the rows of old
+    // elements only, the same in the explorer's title, and the age beside the epoch.
+    void oldElementsAreMarkedWhereTheUserLooks() {
+        WindowHarness h;
+        prepareLiveStart(h);
+        // ISS fresh, JAS-2 (FO-29) as old as the sample file.
+        const std::string issFresh = orv::test::withEpoch(sampleSets({"ISS (ZARYA)"}), "18030.50000000");
+        orv::test::writeBytes(elementPath(h), issFresh + sampleSets({"JAS-2 (FO-29)"}));
+        editIni(h, {"ALARM_TLE=0"});
+        setClockAfter(h, jas2Epoch, 10.5, 1);
+        auto& w = h.start();
+        QTRY_VERIFY(w.passTableShown());
+        auto* issMark = h.find<QAction>("StaleMark1");
+        auto* jasMark = h.find<QAction>("StaleMark2");
+        QVERIFY(h.edit("Edit1")->text().startsWith("ISS (ZARYA):"));
+        QVERIFY(!issMark->isVisible());
+        QVERIFY(h.edit("Edit1")->toolTip().isEmpty());
+        QVERIFY(jasMark->isVisible());
+        const QString hint =
+            QStringLiteral("The elements of JAS-2 (FO-29) are 10 days old (more than 3): its "
+                           "times and positions may be wrong by minutes or more. Update the "
+                           "elements (File menu).");
+        QCOMPARE(h.edit("Edit2")->toolTip(), hint);
+        QCOMPARE(jasMark->toolTip(), hint);
+
+        h.clickRow(2);
+        QTRY_VERIFY(w.explorerShown());
+        QVERIFY2(w.windowTitle().endsWith(QStringLiteral("[JAS-2 (FO-29)]  ! elements 10 days old")),
+                 qPrintable(w.windowTitle()));
+        QCOMPARE(h.find<QLabel>("LabelTitle")->text(), QStringLiteral("ORVANTIS\nOLD ELEMENTS: 10 DAYS"));
+        QCOMPARE(h.find<QLabel>("LabelTitle")->toolTip(), hint);
+        const QStringList summary = h.find<QPlainTextEdit>("MemoSatellite")->toPlainText().split('\n');
+        QVERIFY2(summary.value(2).endsWith(QStringLiteral(" (10 days old)")), qPrintable(summary.value(2)));
+
+        h.clickRow(1);
+        QTRY_VERIFY(w.windowTitle().endsWith(QStringLiteral("[ISS (ZARYA)]")));
+        QCOMPARE(h.find<QLabel>("LabelTitle")->text(), QStringLiteral("ORVANTIS"));
+        const QStringList issSummary = h.find<QPlainTextEdit>("MemoSatellite")->toPlainText().split('\n');
+        QVERIFY2(issSummary.value(2).endsWith(QStringLiteral(" (0 days old)")),
+                 qPrintable(issSummary.value(2)));
     }
 
     // The texts of the download, alarm and notice windows come from the translation files.

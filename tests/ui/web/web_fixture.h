@@ -22,6 +22,28 @@ inline std::string sampleSets(const QStringList& names) {
     return out;
 }
 
+// The sets with every epoch replaced by epoch ("YYDDD.DDDDDDDD") and the checksums of
+// their first lines made right again: elements as fresh as a test needs.
+inline std::string withEpoch(const std::string& sets, const std::string& epoch) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < sets.size()) {
+        std::size_t end = sets.find("\r\n", start);
+        if (end == std::string::npos) end = sets.size();
+        std::string line = sets.substr(start, end - start);
+        if (line.size() == 69 && line.rfind("1 ", 0) == 0 && epoch.size() == 14) {
+            line = line.substr(0, 18) + epoch + line.substr(32, 36);
+            int sum = 0;
+            for (char c : line)
+                sum += c == '-' ? 1 : (c >= '0' && c <= '9' ? c - '0' : 0);
+            line += static_cast<char>('0' + sum % 10);
+        }
+        out += line + "\r\n";
+        start = end + 2;
+    }
+    return out;
+}
+
 inline std::string fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(missing)");

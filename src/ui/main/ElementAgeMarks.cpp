@@ -1,0 +1,64 @@
+// The age of the elements where the user looks: a mark and a hint on each pass-table row
+// whose set is older than the age alarm's limit, the same in the explorer's title, and the
+// age beside the epoch in the satellite summary.
+
+#include "data/element_age.h"
+#include "ui/common/TextBridge.h"
+#include "ui/main/TForm1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace orv::ui {
+
+DateTime TForm1::nowUtc() const {
+    return context_.clock->now().plusDays(-utcOffsetHours_ / 24);
+}
+
+std::optional<int> TForm1::staleElementDays(const ElementSet& elements) const {
+    if (elements.name.empty() || elements.name == "MOON") return std::nullopt;
+    const long double days = data::elementAgeDays(elements, nowUtc());
+    if (!data::elementsTooOld(days, config_.delayTle)) return std::nullopt;
+    return data::wholeDaysOld(days);
+}
+
+QString TForm1::staleElementsHint(const ElementSet& elements, int days) const {
+    return tr("The elements of %1 are %2 days old (more than %3): its times and positions may be "
+              "wrong by minutes or more. Update the elements (File menu).")
+        .arg(latin1Text(elements.name))
+        .arg(days)
+        .arg(config_.delayTle);
+}
+
+QString TForm1::elementAgeText(const ElementSet& elements) const {
+    return tr("(%1 days old)").arg(data::wholeDaysOld(data::elementAgeDays(elements, nowUtc())));
+}
+
+void TForm1::markElementAge(int slot, const ElementSet* elements) {
+    QLineEdit* row = EditRow[slot];
+    QAction*& mark = staleMarks_[static_cast<std::size_t>(slot)];
+    if (!mark) {
+        mark =
+            row->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+        mark->setObjectName(QStringLiteral("StaleMark%1").arg(slot));
+    }
+    const std::optional<int> days = elements ? staleElementDays(*elements) : std::nullopt;
+    mark->setVisible(days.has_value());
+    if (!days) return;
+    const QString hint = staleElementsHint(*elements, *days);
+    mark->setToolTip(hint);
+    const QString reason = row->toolTip();
+    row->setToolTip(reason.isEmpty() ? hint : reason + QLatin1Char('\n') + hint);
+}
+
+void TForm1::markExplorerTitle(const ElementSet& elements) {
+    const std::optional<int> days = staleElementDays(elements);
+    LabelTitle->setText(days ? QStringLiteral("ORVANTIS\n") + tr("OLD ELEMENTS: %1 DAYS").arg(*days)
+                             : QStringLiteral("ORVANTIS"));
+    LabelTitle->setToolTip(days ? staleElementsHint(elements, *days) : QString());
+    if (days) setWindowTitle(windowTitle() + QStringLiteral("  ! ") + tr("elements %1 days old").arg(*days));
+}
+
+} // namespace orv::ui
