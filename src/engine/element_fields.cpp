@@ -116,11 +116,14 @@ std::optional<long double> exponentFieldValue(std::string_view text) {
 }
 
 std::optional<long> wholeNumber(std::string_view text) {
-    const auto d = splitDecimal(text);
-    if (!d || text.find_first_of(".eE") != std::string_view::npos) return std::nullopt;
-    if (d->digits.size() > 9) return std::nullopt;
-    const long value = static_cast<long>(digitsValue(d->digits));
-    return d->negative ? -value : value;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    while (text.size() > 1 && text.front() == '0')
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const long value = static_cast<long>(digitsValue(text));
+    return negative ? -value : value;
 }
 
 std::optional<EpochValue> isoEpoch(std::string_view text) {

@@ -46,7 +46,8 @@ bool blank(const std::vector<std::string>& fields) {
 OmmObjects readOmmCsv(std::string_view bytes) {
     OmmObjects result;
     std::size_t pos = 0;
-    std::vector<std::string> header;
+    // The header is the first line holding text.
+    std::vector<std::string> header{std::string()};
     while (pos < bytes.size() && blank(header))
         header = nextRecord(bytes, pos);
     while (pos < bytes.size()) {

@@ -329,8 +329,8 @@ TEST(OmmReaders, AHundredMegabyteFileIsRefusedWithoutReadingIt) {
 TEST(CatalogNumbers, Alpha5AndPlainDigits) {
     const std::pair<std::string, std::optional<CatalogNumber>> tleColumns[] = {
         {"25544", 25544},  {" 7530", 7530},   {"07530", 7530},   {"    5", 5},      {"A0000", 100000},
-        {"A0001", 100001}, {"C3456", 123456}, {"H9999", 179999}, {"J0000", 180000}, {"N9999", 239999},
-        {"P0000", 240000}, {"Z9999", 339999}, {"I0000", {}},     {"O0000", {}},     {"a0000", {}},
+        {"A0001", 100001}, {"C3456", 123456}, {"H9999", 179999}, {"J0000", 180000}, {"N9999", 229999},
+        {"P0000", 230000}, {"Z9999", 339999}, {"I0000", {}},     {"O0000", {}},     {"a0000", {}},
         {"A000", {}},      {"AB000", {}},     {"12 34", {}},     {"-1234", {}},     {"     ", {}},
     };
     for (const auto& [columns, number] : tleColumns)
@@ -377,6 +377,13 @@ TEST(CatalogNumbers, Alpha5TleIsListedAndPropagated) {
     EXPECT_EQ(std::get<ElementSet>(set).meanMotionRevPerDay, issOf(issTle).meanMotionRevPerDay);
 }
 
+// 10^exponent as the TLE reader computes it when it runs (a constant the compiler folds
+// may round differently).
+long double powerOfTen(long double exponent) {
+    volatile long double e = exponent;
+    return std::pow(10.0L, e);
+}
+
 TEST(ElementFields, DecimalsAsTheTleColumnsGiveThem) {
     // The TLE reader's arithmetic: whole part + digits × 10^-width.
     EXPECT_EQ(fixedPointValue("51.6424", 4), 51 + 6424 * 1e-4L);
@@ -390,9 +397,9 @@ TEST(ElementFields, DecimalsAsTheTleColumnsGiveThem) {
     EXPECT_EQ(fixedPointValue("-2E-8", 8), -(2 * 1e-8L));
     EXPECT_EQ(fixedPointValue("9561", 0), 9561);
     EXPECT_EQ(fixedPointValue("0", 4), 0);
-    EXPECT_EQ(exponentFieldValue(".38550E-4"), 38550 * 1e-5L * std::pow(10.0L, -4.0L));
-    EXPECT_EQ(exponentFieldValue("3.855e-5"), 38550 * 1e-5L * std::pow(10.0L, -4.0L));
-    EXPECT_EQ(exponentFieldValue("-0.00011606"), -(11606 * 1e-5L * std::pow(10.0L, -3.0L)));
+    EXPECT_EQ(exponentFieldValue(".38550E-4"), 38550 * 1e-5L * powerOfTen(-4));
+    EXPECT_EQ(exponentFieldValue("3.855e-5"), 38550 * 1e-5L * powerOfTen(-4));
+    EXPECT_EQ(exponentFieldValue("-0.00011606"), -(11606 * 1e-5L * powerOfTen(-3)));
     // More digits than the columns carry: the nearest value.
     EXPECT_EQ(fixedPointValue("15.541900799999999", 8), 15.541900799999999L);
     EXPECT_EQ(exponentFieldValue("3.8550000000000001e-05"), 3.8550000000000001e-05L);

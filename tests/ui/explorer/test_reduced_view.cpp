@@ -2,10 +2,12 @@
 // "&Normal" brings both back; each view keeps its own size across the switches, and the
 // mode and the normal size across a restart.
 
+#include "../large_screen.h"
 #include "../window_fixture.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 using orv::test::WindowHarness;
@@ -86,10 +88,9 @@ void TestReducedView::theModeAndTheNormalSizeSurviveARestart() {
     {
         auto& w = h.explore(satellites);
         h.clickRow(lo19);
-        // Taller only: the offscreen screen is narrower than the view, and the size read
-        // back at start is fitted to the screen.
-        w.resize(w.size() + QSize(0, 20));
+        w.resize(w.size() + QSize(30, 20));
         normal = w.size();
+        QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
         action(w, "MenuFenetreReduite")->trigger();
         w.quitWithoutQuestion();
     }
@@ -112,5 +113,5 @@ void TestReducedView::theModeAndTheNormalSizeSurviveARestart() {
     QCOMPARE(storedExplorerSize(h), normal);
 }
 
-QTEST_MAIN(TestReducedView)
+ORVANTIS_LARGE_SCREEN_TEST_MAIN(TestReducedView)
 #include "test_reduced_view.moc"
