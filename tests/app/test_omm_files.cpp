@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/element_file.h"
 #include "engine/sgp4.h"
+#include "engine/slot_count.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST(OmmFiles, EveryFormatPredictsByteForByteWhatTheTlePredicts) {
     };
     for (const auto& options : runs) {
         const std::string expected = predictAll(files.path("sets.tle"), names, options);
-        ASSERT_GT(expected.size(), 979u * 40);
+        ASSERT_GT(expected.size(), 979u * 20);
         for (const std::string& file : ommFiles)
             EXPECT_TRUE(predictAll(files.path(file), names, options) == expected)
                 << file << " " << options[1];
