@@ -211,18 +211,26 @@ void BM_ReadAndSearchEverySatellite(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndSearchEverySatellite)->Unit(benchmark::kMillisecond);
 
-// The same sets as OMM, written by the tests' script from the TLE's own digits.
-std::string ommFile(const std::string& name) {
-    static const std::string folder = [] {
-        const std::string path =
-            std::filesystem::temp_directory_path() / ("orvantis-bench-omm-" + std::to_string(::getpid()));
+// The same sets as OMM, written by the tests' script from the TLE's own digits into a
+// folder removed at the end of the run.
+struct OmmFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("orvantis-bench-omm-" + std::to_string(::getpid()));
+    OmmFolder() {
         std::filesystem::create_directories(path);
         const std::string command = "/usr/bin/python3 " + std::string(ORVANTIS_SOURCE_DIR) +
-                                    "/tests/engine/omm_files.py write " + catalogueFile + " " + path;
+                                    "/tests/engine/omm_files.py write " + catalogueFile + " " + path.string();
         if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot write the OMM files");
-        return path;
-    }();
-    return readFile(folder + "/" + name);
+    }
+    ~OmmFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+std::string ommFile(const std::string& name) {
+    static const OmmFolder folder;
+    return readFile((folder.path / name).string());
 }
 
 void BM_ReadAndSearchEverySatelliteOmmCsv(benchmark::State& state) {
