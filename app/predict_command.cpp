@@ -172,7 +172,7 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
             return exitBadArguments;
         }
         // The command reads no radio data file: no slot has an antenna attitude.
-        auto filled = data::fillSlot(search, static_cast<int>(k + 1), catalogue.keptLines, {}, name);
+        auto filled = data::fillSlot(search, static_cast<int>(k + 1), catalogue, {}, name);
         if (auto* failure = std::get_if<ExtractFailure>(&filled)) {
             err << failure->message << "\n";
             return exitBadArguments;

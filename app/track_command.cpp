@@ -284,7 +284,7 @@ private:
     bool search(int slotNumber) {
         Slot& slot = slots_[static_cast<std::size_t>(slotNumber - 1)];
         slot.name = options_.satellites[static_cast<std::size_t>(slotNumber - 1)];
-        auto filled = data::fillSlot(search_, slotNumber, catalogue_.keptLines, radioLines_, slot.name);
+        auto filled = data::fillSlot(search_, slotNumber, catalogue_, radioLines_, slot.name);
         if (auto* failure = std::get_if<ExtractFailure>(&filled)) {
             err_ << failure->message << "\n";
             return false;

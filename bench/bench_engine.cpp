@@ -10,9 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include <unistd.h>
 
 using namespace orv;
 
@@ -41,7 +45,7 @@ std::vector<ElementSet> elementsOf(const std::string& path, std::size_t count) {
     std::vector<ElementSet> sets;
     for (const CatalogueEntry& entry : catalogue.entries) {
         if (sets.size() == count) break;
-        auto extracted = extractElementSet(catalogue.keptLines, entry.name);
+        auto extracted = extractElementSet(catalogue, entry.name);
         if (auto* set = std::get_if<ElementSet>(&extracted)) sets.push_back(*set);
     }
     return sets;
@@ -110,8 +114,7 @@ void BM_Full15SlotStart(benchmark::State& state) {
         PassSearch search(clock);
         search.station = paris();
         for (int slot = 1; slot <= 15; ++slot) {
-            search.elements[slot] =
-                std::get<ElementSet>(extractElementSet(catalogue.keptLines, names[slot - 1]));
+            search.elements[slot] = std::get<ElementSet>(extractElementSet(catalogue, names[slot - 1]));
             const PassInfo pass = search.visi_sat(slot);
             if (slot == 1) benchmark::DoNotOptimize(pass.points().data());
         }
@@ -131,7 +134,7 @@ Station geostationaryStation() {
 std::vector<std::string> geostationaryInView(Catalogue& catalogue) {
     std::vector<std::string> inView;
     for (const CatalogueEntry& entry : catalogue.entries) {
-        const auto set = std::get<ElementSet>(extractElementSet(catalogue.keptLines, entry.name));
+        const auto set = std::get<ElementSet>(extractElementSet(catalogue, entry.name));
         if (searchPass(set, geostationaryStation(), start, start, 5).pointCount() == 2878)
             inView.push_back(entry.name);
     }
@@ -154,7 +157,7 @@ void BM_Full15SlotStartGeostationary(benchmark::State& state) {
         points = 0;
         for (int slot = 1; slot <= slotCount; ++slot) {
             const std::string& name = inView[static_cast<std::size_t>(slot - 1) % inView.size()];
-            search.elements[slot] = std::get<ElementSet>(extractElementSet(catalogue.keptLines, name));
+            search.elements[slot] = std::get<ElementSet>(extractElementSet(catalogue, name));
             const PassInfo pass = search.visi_sat(slot);
             if (slot == 1) points = pass.points().size();
         }
@@ -170,7 +173,7 @@ void BM_GeostationaryListingPoints(benchmark::State& state) {
     Catalogue catalogue =
         std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(highOrbitFile)), {}, nullptr));
     const std::string name = geostationaryInView(catalogue).front();
-    const auto set = std::get<ElementSet>(extractElementSet(catalogue.keptLines, name));
+    const auto set = std::get<ElementSet>(extractElementSet(catalogue, name));
     std::size_t points = 0;
     for (auto _ : state)
         points = searchPass(set, geostationaryStation(), start, start, 5).points().size();
@@ -186,15 +189,14 @@ void BM_ReadElementFile3000Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadElementFile3000Lines)->Unit(benchmark::kMillisecond);
 
-// Reading the file, then the next pass of every satellite in it.
-void BM_ReadAndSearchEverySatellite(benchmark::State& state) {
-    const std::string bytes = readFile(catalogueFile);
+// Reading a file's bytes, then the next pass of every satellite in it.
+void readAndSearchEverySatellite(benchmark::State& state, const std::string& bytes) {
     std::size_t count = 0;
     for (auto _ : state) {
-        Catalogue catalogue = std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(bytes), {}, nullptr));
+        Catalogue catalogue = std::get<Catalogue>(readElementBytes(bytes, {}, nullptr));
         count = 0;
         for (const CatalogueEntry& entry : catalogue.entries) {
-            auto extracted = extractElementSet(catalogue.keptLines, entry.name);
+            auto extracted = extractElementSet(catalogue, entry.name);
             if (auto* set = std::get_if<ElementSet>(&extracted)) {
                 benchmark::DoNotOptimize(searchPass(*set, paris(), start, start, 5));
                 ++count;
@@ -203,7 +205,43 @@ void BM_ReadAndSearchEverySatellite(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(count) + " satellites");
 }
+
+void BM_ReadAndSearchEverySatellite(benchmark::State& state) {
+    readAndSearchEverySatellite(state, readFile(catalogueFile));
+}
 BENCHMARK(BM_ReadAndSearchEverySatellite)->Unit(benchmark::kMillisecond);
+
+// The same sets as OMM, written by the tests' script from the TLE's own digits into a
+// folder removed at the end of the run.
+struct OmmFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("orvantis-bench-omm-" + std::to_string(::getpid()));
+    OmmFolder() {
+        std::filesystem::create_directories(path);
+        const std::string command = "/usr/bin/python3 " + std::string(ORVANTIS_SOURCE_DIR) +
+                                    "/tests/engine/omm_files.py write " + catalogueFile + " " + path.string();
+        if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot write the OMM files");
+    }
+    ~OmmFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+std::string ommFile(const std::string& name) {
+    static const OmmFolder folder;
+    return readFile((folder.path / name).string());
+}
+
+void BM_ReadAndSearchEverySatelliteOmmCsv(benchmark::State& state) {
+    readAndSearchEverySatellite(state, ommFile("sets.csv"));
+}
+BENCHMARK(BM_ReadAndSearchEverySatelliteOmmCsv)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndSearchEverySatelliteOmmJson(benchmark::State& state) {
+    readAndSearchEverySatellite(state, ommFile("sets-numbers.json"));
+}
+BENCHMARK(BM_ReadAndSearchEverySatelliteOmmJson)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -20,7 +20,7 @@ namespace {
 ElementSet iss2018() {
     ElementSet e;
     e.name = "ISS (ZARYA)";
-    e.epochYear2 = 18;
+    e.setTleEpochYear(18);
     e.epochDayOfYear = 20.89808844L;
     e.inclinationDeg = 51.6424L;
     e.raanDeg = 32.9776L;

@@ -32,6 +32,12 @@
         <translation>Ein oder mehrere Satelliten fehlen in Ihrer TLE-Datei</translation>
     </message>
     <message>
+        <source>The OMM file is limited to 1000 satellites<byte value="xd"/>
+ Please split this or choose a shorter file</source>
+        <translation>Die OMM-Datei ist auf 1000 Satelliten begrenzt<byte value="xd"/>
+ Bitte teilen Sie sie oder wählen Sie eine kürzere Datei</translation>
+    </message>
+    <message>
         <source>The 3-line file is limited to 1000 satellites<byte value="xd"/>
  Please split this or choose a shorter file</source>
         <translation>Die 3-Zeilen-Datei ist auf 1000 Satelliten begrenzt<byte value="xd"/>

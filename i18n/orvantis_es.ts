@@ -32,6 +32,12 @@
         <translation>Faltan uno o más satélites en su fichero de elementos TLE</translation>
     </message>
     <message>
+        <source>The OMM file is limited to 1000 satellites<byte value="xd"/>
+ Please split this or choose a shorter file</source>
+        <translation>El fichero OMM está limitado a 1000 satélites<byte value="xd"/>
+ Divídalo o elija un fichero más corto</translation>
+    </message>
+    <message>
         <source>The 3-line file is limited to 1000 satellites<byte value="xd"/>
  Please split this or choose a shorter file</source>
         <translation>El fichero de 3 líneas está limitado a 1000 satélites<byte value="xd"/>

@@ -32,6 +32,12 @@
         <translation>Un ou plusieurs satellites manquent dans votre fichier 2-lignes</translation>
     </message>
     <message>
+        <source>The OMM file is limited to 1000 satellites<byte value="xd"/>
+ Please split this or choose a shorter file</source>
+        <translation>Le fichier OMM est limité à 1000 satellites<byte value="xd"/>
+ SVP, scindez-le ou choisissez un fichier plus court</translation>
+    </message>
+    <message>
         <source>The 3-line file is limited to 1000 satellites<byte value="xd"/>
  Please split this or choose a shorter file</source>
         <translation>Le fichier 3-lignes est limité à 1000 satellites<byte value="xd"/>

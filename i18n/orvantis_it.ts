@@ -32,6 +32,12 @@
         <translation>Uno o più satelliti mancano nel file TLE</translation>
     </message>
     <message>
+        <source>The OMM file is limited to 1000 satellites<byte value="xd"/>
+ Please split this or choose a shorter file</source>
+        <translation>Il file OMM è limitato a 1000 satelliti<byte value="xd"/>
+ Dividerlo o scegliere un file più corto</translation>
+    </message>
+    <message>
         <source>The 3-line file is limited to 1000 satellites<byte value="xd"/>
  Please split this or choose a shorter file</source>
         <translation>Il file a 3 righe è limitato a 1000 satelliti<byte value="xd"/>

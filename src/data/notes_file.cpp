@@ -1,5 +1,7 @@
 #include "notes_file.h"
 
+#include "engine/catalog_number.h"
+
 #include "text_file.h"
 
 #include <algorithm>
@@ -10,7 +12,7 @@ namespace {
 
 bool belongsTo(const std::string& header, const std::string& name, const std::string& catalogNumber) {
     if (headerName(header) == name) return true;
-    return !catalogNumber.empty() && headerNumber(header) == catalogNumber;
+    return !catalogNumber.empty() && sameCatalogNumber(headerNumber(header), catalogNumber);
 }
 
 } // namespace

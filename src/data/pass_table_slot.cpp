@@ -2,11 +2,10 @@
 
 namespace orv::data {
 
-std::variant<FilledSlot, ExtractFailure> fillSlot(PassSearch& search, int slot,
-                                                  std::vector<std::string>& keptLines,
+std::variant<FilledSlot, ExtractFailure> fillSlot(PassSearch& search, int slot, const Catalogue& catalogue,
                                                   const std::vector<std::string>& radioLines,
                                                   const std::string& name) {
-    auto extracted = extractElementSet(keptLines, name);
+    auto extracted = extractElementSet(catalogue, name);
     if (const auto* failure = std::get_if<ExtractFailure>(&extracted)) return *failure;
     ElementSet elements = std::get<ElementSet>(std::move(extracted));
     elements.name = name;

@@ -1,5 +1,7 @@
 #include "rename_table.h"
 
+#include "engine/catalog_number.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -22,7 +24,9 @@ std::string RenameTable::match(const std::string& name, const std::string& catal
     std::string display;
     for (auto& entry : entries) {
         if (entry.oldKey.empty()) continue;
-        if (entry.oldKey != name && entry.oldKey != catalogNumber) continue;
+        if (entry.oldKey != name &&
+            !(!catalogNumber.empty() && sameCatalogNumber(entry.oldKey, catalogNumber)))
+            continue;
         display = entry.newName;
         if (!entry.newName.empty() && !catalogNumber.empty()) entry.oldKey = catalogNumber;
     }

@@ -1,5 +1,7 @@
 #include "sat_info_keeper.h"
 
+#include "engine/catalog_number.h"
+
 #include "text_file.h"
 
 namespace orv::data {
@@ -37,7 +39,7 @@ void SatInfoKeeper::keepHeaders(Tracked& tracked, const std::string& nameAsRead,
     auto& lines = tracked.file.lines;
     for (auto& entry : tracked.file.index) {
         const bool mine = entry.name == nameAsRead || entry.name == displayName ||
-                          (!catalogNumber.empty() && entry.number == catalogNumber);
+                          (!catalogNumber.empty() && sameCatalogNumber(entry.number, catalogNumber));
         if (!mine || (!entry.number.empty() && entry.name == displayName)) continue;
         if (entry.line >= lines.size()) continue;
         lines[entry.line] = makeHeader(displayName, catalogNumber);

@@ -7,8 +7,7 @@
 namespace orv::data {
 
 DateTime epochDate(const ElementSet& elements, DateTime present) {
-    const auto year = static_cast<int>(
-        epochFullYear(elements.epochYear2, elements.epochDayOfYear, present.civilFields(true)));
+    const auto year = static_cast<int>(epochYearFor(elements, present.civilFields(true)));
     // Day 1.0 of the element set is 1 January at 0 h.
     return DateTime::fromCivil(year, 1, 1).plusDays(elements.epochDayOfYear - 1);
 }
@@ -24,7 +23,7 @@ std::vector<std::string> satelliteSummary(const ElementSet& elements, const std:
     };
     std::vector<std::string> lines{
         elements.name,
-        caption("NORAD ID : ") + elements.catalogNumber,
+        caption("NORAD ID : ") + catalogNumberText(elements.catalogNumber),
         caption("Epoch (DD/MM/YY): ") + epochDateText,
         caption("Epoch (NASA): ") + elements.epochText,
         caption("Inclination : ") + number(elements.inclinationDeg),

@@ -1,6 +1,10 @@
 #include "element_file.h"
 
 #include "bounded_file.h"
+#include "omm_csv_reader.h"
+#include "omm_json_reader.h"
+#include "omm_kvn_reader.h"
+#include "omm_xml_reader.h"
 #include "trimmed.h"
 
 #include <algorithm>
@@ -48,20 +52,81 @@ ExtractFailure notPropagatable(const std::string& name, const std::string& reaso
     return {ExtractError::NotPropagatable, name + " cannot be propagated: " + reason};
 }
 
-// The first line equal to name that two element-shaped lines follow, or the line count.
-// Every line passed is cut at its first "[" and stored back so cut.
-std::size_t findNameLine(std::vector<std::string>& keptLines, const std::string& name) {
-    for (std::size_t i = 0; i < keptLines.size(); ++i) {
-        std::string& line = keptLines[i];
-        const std::size_t bracket = line.find('[');
-        if (bracket != std::string::npos) {
-            line = trimmedRight(line.substr(0, bracket), Blanks::Whitespace);
+// The name the lookup finds a set by: its name line cut at the first "[".
+std::string lookupNameOf(const std::string& nameLine) {
+    return trimmedRight(nameLine.substr(0, nameLine.find('[')), Blanks::Whitespace);
+}
+
+// A set as a reader found it, before the renaming table and the listing.
+struct FoundSet {
+    std::string nameLine; // the name as written, brackets and all
+    std::optional<CatalogNumber> catalogNumber;
+    bool listed = true; // false: kept for the lookup only (a bad checksum)
+    std::variant<ElementSet, ExtractFailure> elements;
+};
+
+// Lists the found sets in a catalogue, applying the renaming table; sets that cannot be
+// listed stay findable by name, as they always were.
+Catalogue catalogueOf(std::vector<FoundSet>& found, ElementFileObserver* observer) {
+    Catalogue catalogue;
+    catalogue.records.reserve(found.size());
+    for (FoundSet& set : found) {
+        CatalogueRecord record{lookupNameOf(set.nameLine), set.catalogNumber.value_or(0),
+                               std::move(set.elements)};
+        if (!set.listed || !set.catalogNumber) {
+            catalogue.records.push_back(std::move(record));
+            continue;
         }
-        if (line == name && i + 2 < keptLines.size() && isElementLine(keptLines[i + 1], '1') &&
-            isElementLine(keptLines[i + 2], '2'))
-            return i;
+        CatalogueEntry entry;
+        entry.catalogNumber = *set.catalogNumber;
+        const std::string numberText = catalogNumberText(entry.catalogNumber);
+        const std::string nameAsRead = nameOf(set.nameLine, entry.operational);
+        std::string displayName = nameAsRead;
+        if (observer) {
+            const std::string renamed =
+                trimmedRight(observer->renameFor(nameAsRead, numberText), Blanks::Whitespace);
+            if (!renamed.empty()) {
+                displayName = renamed;
+                record.lookupName = renamed;
+            }
+        }
+        // A set named only by its bracket ("[+]") would give an entry that cannot be
+        // selected or found again; it goes by its catalogue number instead.
+        if (displayName.empty()) {
+            displayName = numberText;
+            record.lookupName = displayName;
+        }
+        entry.name = displayName;
+        if (auto* elements = std::get_if<ElementSet>(&record.elements)) elements->name = displayName;
+        if (!entry.operational) catalogue.anyNonOperational = true;
+        if (observer) observer->satelliteListed(nameAsRead, numberText, entry.name);
+        catalogue.entries.push_back(std::move(entry));
+        catalogue.records.push_back(std::move(record));
     }
-    return keptLines.size();
+    if (observer) observer->walkFinished();
+
+    // Names and parallel texts are sorted together, so equal names stay index-aligned.
+    std::stable_sort(catalogue.entries.begin(), catalogue.entries.end(),
+                     [](const CatalogueEntry& a, const CatalogueEntry& b) {
+                         if (a.name != b.name) return a.name < b.name;
+                         return a.parallelText() < b.parallelText();
+                     });
+    return catalogue;
+}
+
+std::variant<Catalogue, ElementFileError> ommCatalogue(const OmmObjects& read,
+                                                       ElementFileObserver* observer) {
+    if (read.tooMany) return ElementFileError::TooManyObjects;
+    std::vector<FoundSet> found;
+    for (const OmmObject& object : read.objects)
+        if (auto set = ommSet(object))
+            found.push_back({set->name, set->catalogNumber, true, std::move(set->elements)});
+    return catalogueOf(found, observer);
+}
+
+std::string_view withoutByteOrderMark(std::string_view bytes) {
+    if (bytes.starts_with(utf8ByteOrderMark)) bytes.remove_prefix(utf8ByteOrderMark.size());
+    return bytes;
 }
 
 } // namespace
@@ -76,6 +141,8 @@ std::string elementFileErrorMessage(ElementFileError error) {
         return "The satellite data file is not a regular file (a folder or a device cannot be read)";
     case ElementFileError::TooLarge:
         return "The satellite data file is larger than 8 MB: it cannot be an element file";
+    case ElementFileError::TooManyObjects:
+        return "The OMM file is limited to 1000 satellites\r\n Please split this or choose a shorter file";
     }
     return {};
 }
@@ -115,17 +182,17 @@ bool elementLineChecksumOk(const std::string& line, bool isLine2) {
 std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector<std::string>& lines,
                                                                const ReadOptions& options,
                                                                ElementFileObserver* observer) {
-    Catalogue catalogue;
+    std::vector<std::string> kept;
     for (const std::string& line : lines) {
-        std::string kept = trimmed(line, Blanks::Whitespace);
+        std::string text = trimmed(line, Blanks::Whitespace);
         // An editor's UTF-8 byte-order mark would hide the first name line.
-        if (catalogue.keptLines.empty() && kept.starts_with(utf8ByteOrderMark))
-            kept = trimmed(kept.substr(utf8ByteOrderMark.size()), Blanks::Whitespace);
-        if (!kept.empty()) catalogue.keptLines.push_back(std::move(kept));
+        if (kept.empty() && text.starts_with(utf8ByteOrderMark))
+            text = trimmed(text.substr(utf8ByteOrderMark.size()), Blanks::Whitespace);
+        if (!text.empty()) kept.push_back(std::move(text));
     }
-    if (catalogue.keptLines.size() > maxElementFileLines) return ElementFileError::TooManyLines;
+    if (kept.size() > maxElementFileLines) return ElementFileError::TooManyLines;
 
-    std::vector<std::string>& kept = catalogue.keptLines;
+    std::vector<FoundSet> found;
     std::size_t i = 0;
     // A bad set moves the walk on by one line only, so it re-synchronises on the next
     // name line whatever the damage.
@@ -133,51 +200,58 @@ std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector
         if (kept[i].starts_with("0 ")) kept[i] = trimmed(kept[i].substr(2), Blanks::Whitespace);
         const std::string& line1 = kept[i + 1];
         const std::string& line2 = kept[i + 2];
-        const bool shaped = isElementLine(line1, '1') && isElementLine(line2, '2');
-        if (!shaped || (options.checkChecksums &&
-                        !(elementLineChecksumOk(line1, false) && elementLineChecksumOk(line2, true)))) {
+        if (!(isElementLine(line1, '1') && isElementLine(line2, '2'))) {
             ++i;
             continue;
         }
-
-        CatalogueEntry entry;
-        const std::string nameAsRead = nameOf(kept[i], entry.operational);
-        entry.catalogNumber = std::string(columns(line1, 3, 7));
-        std::string displayName = nameAsRead;
-        if (observer) {
-            const std::string renamed =
-                trimmedRight(observer->renameFor(nameAsRead, entry.catalogNumber), Blanks::Whitespace);
-            if (!renamed.empty()) {
-                displayName = renamed;
-                kept[i] = renamed;
-            }
-        }
-        // A set named only by its bracket ("[+]") would give an entry that cannot be
-        // selected or found again; it goes by its catalogue number instead, and without
-        // one it cannot be listed at all.
-        if (displayName.empty()) {
-            displayName = trimmed(entry.catalogNumber, Blanks::Whitespace);
-            if (displayName.empty()) {
-                i += 3;
-                continue;
-            }
-            kept[i] = displayName;
-        }
-        entry.name = displayName;
-        if (!entry.operational) catalogue.anyNonOperational = true;
-        if (observer) observer->satelliteListed(nameAsRead, entry.catalogNumber, entry.name);
-        catalogue.entries.push_back(std::move(entry));
-        i += 3;
+        const bool checked = !options.checkChecksums ||
+                             (elementLineChecksumOk(line1, false) && elementLineChecksumOk(line2, true));
+        const std::string name = lookupNameOf(kept[i]);
+        found.push_back(
+            {kept[i], tleCatalogNumber(columns(line1, 3, 7)), checked, readElementLines(name, line1, line2)});
+        i += checked ? 3 : 1;
     }
-    if (observer) observer->walkFinished();
+    return catalogueOf(found, observer);
+}
 
-    // Names and parallel texts are sorted together, so equal names stay index-aligned.
-    std::stable_sort(catalogue.entries.begin(), catalogue.entries.end(),
-                     [](const CatalogueEntry& a, const CatalogueEntry& b) {
-                         if (a.name != b.name) return a.name < b.name;
-                         return a.parallelText() < b.parallelText();
-                     });
-    return catalogue;
+ElementFormat elementFormatOf(std::string_view bytes) {
+    bytes = withoutByteOrderMark(bytes);
+    const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return ElementFormat::Tle;
+    if (bytes[start] == '<') return ElementFormat::OmmXml;
+    if (bytes[start] == '[' || bytes[start] == '{') return ElementFormat::OmmJson;
+    std::string_view firstLine = bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
+    if (firstLine.find("NORAD_CAT_ID") != std::string_view::npos &&
+        firstLine.find(',') != std::string_view::npos)
+        return ElementFormat::OmmCsv;
+    if (firstLine.starts_with("CCSDS_OMM_VERS")) return ElementFormat::OmmKvn;
+    // "KEY = value", the key in capitals and underscores.
+    const std::size_t equals = firstLine.find('=');
+    if (equals != std::string_view::npos && equals > 0) {
+        const std::string key = trimmedRight(firstLine.substr(0, equals));
+        if (!key.empty() &&
+            key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789") == std::string_view::npos)
+            return ElementFormat::OmmKvn;
+    }
+    return ElementFormat::Tle;
+}
+
+std::variant<Catalogue, ElementFileError>
+readElementBytes(const std::string& bytes, const ReadOptions& options, ElementFileObserver* observer) {
+    const std::string_view text = withoutByteOrderMark(bytes);
+    switch (elementFormatOf(bytes)) {
+    case ElementFormat::Tle:
+        break;
+    case ElementFormat::OmmCsv:
+        return ommCatalogue(readOmmCsv(text), observer);
+    case ElementFormat::OmmJson:
+        return ommCatalogue(readOmmJson(text), observer);
+    case ElementFormat::OmmXml:
+        return ommCatalogue(readOmmXml(text), observer);
+    case ElementFormat::OmmKvn:
+        return ommCatalogue(readOmmKvn(text), observer);
+    }
+    return Lire_Fichier_2lignes(splitLines(bytes), options, observer);
 }
 
 std::variant<Catalogue, ElementFileError> readElementFile(const std::string& path, const ReadOptions& options,
@@ -196,7 +270,7 @@ std::variant<Catalogue, ElementFileError> readElementFile(const std::string& pat
         }
         return ElementFileError::CannotOpen;
     }
-    return Lire_Fichier_2lignes(splitLines(std::get<std::string>(read)), options, observer);
+    return readElementBytes(std::get<std::string>(read), options, observer);
 }
 
 std::variant<ElementSet, ExtractFailure> readElementLines(const std::string& name, const std::string& line1,
@@ -205,7 +279,10 @@ std::variant<ElementSet, ExtractFailure> readElementLines(const std::string& nam
         return notPropagatable(name, "an element line is too short");
     ElementSet set;
     set.name = name;
-    set.catalogNumber = std::string(columns(line2, 3, 7));
+    const auto number = tleCatalogNumber(columns(line2, 3, 7));
+    if (!number) return notPropagatable(name, "the catalogue number is not a number");
+    set.catalogNumber = *number;
+    set.internationalDesignator = trimmed(columns(line1, 10, 17));
     set.epochText = std::string(columns(line1, 19, 33));
 
     struct Field {
@@ -216,13 +293,17 @@ std::variant<ElementSet, ExtractFailure> readElementLines(const std::string& nam
     };
     long double epochDay = 0, epochDayFraction = 0, incl = 0, inclFraction = 0, raan = 0, raanFraction = 0;
     long double argp = 0, argpFraction = 0, anomaly = 0, anomalyFraction = 0, motion = 0, motionFraction = 0;
-    long double eccentricity = 0, decay = 0, bstarMantissa = 0, bstarExponent = 0;
+    long double eccentricity = 0, decay = 0, bstarMantissa = 0, bstarExponent = 0, year2 = 0;
+    long double secondMantissa = 0, secondExponent = 0, elementSetNumber = 0;
     const Field fields[] = {
-        {set.epochYear2, line1, 19, 20, 1},
+        {year2, line1, 19, 20, 1},
         {epochDay, line1, 21, 23, 1},
         {epochDayFraction, line1, 25, 32, 1e-8L},
         {decay, line1, 36, 43, 1e-8L},
+        {secondMantissa, line1, 46, 50, 1e-5L},
+        {secondExponent, line1, 52, 52, 1},
         {bstarMantissa, line1, 55, 59, 1e-5L},
+        {elementSetNumber, line1, 65, 68, 1},
         {bstarExponent, line1, 61, 61, 1},
         {incl, line2, 9, 11, 1},
         {inclFraction, line2, 13, 16, 1e-4L},
@@ -247,6 +328,14 @@ std::variant<ElementSet, ExtractFailure> readElementLines(const std::string& nam
     if (!isSign(decaySign) || !isSign(bstarSign) || !isSign(bstarExponentSign))
         return notPropagatable(name, "a numeric column holds a character that is not a digit");
 
+    set.setTleEpochYear(static_cast<int>(year2));
+    set.elementSetNumber = static_cast<int>(elementSetNumber);
+    // The second time-rate is informative only: a damaged one does not refuse the set.
+    if (isSign(line1[44]) && isSign(line1[50])) {
+        const long double second =
+            secondMantissa * std::pow(10.0L, line1[50] == '-' ? -secondExponent : secondExponent);
+        set.secondDecayRevPerDay3 = line1[44] == '-' ? -second : second;
+    }
     set.epochDayOfYear = epochDay + epochDayFraction;
     set.inclinationDeg = incl + inclFraction;
     set.raanDeg = raan + raanFraction;
@@ -261,29 +350,38 @@ std::variant<ElementSet, ExtractFailure> readElementLines(const std::string& nam
     return set;
 }
 
-std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::string>& keptLines,
+std::variant<ElementSet, ExtractFailure> extractElementSet(const Catalogue& catalogue,
                                                            const std::string& name) {
-    const std::size_t nameLine = findNameLine(keptLines, name);
+    const auto record = std::find_if(catalogue.records.begin(), catalogue.records.end(),
+                                     [&](const CatalogueRecord& r) { return r.lookupName == name; });
     if (name == "MOON") {
         // The built-in elements, under the number of the file's set the user picked, so
         // that the slot keeps its catalogue number.
         ElementSet moon = moonElementSet();
-        if (nameLine != keptLines.size()) moon.catalogNumber = columns(keptLines[nameLine + 1], 3, 7);
+        if (record != catalogue.records.end()) moon.catalogNumber = record->catalogNumber;
         return moon;
     }
-    if (nameLine == keptLines.size())
+    if (record == catalogue.records.end())
         return ExtractFailure{ExtractError::SatelliteMissing, missingSatelliteMessage};
+    if (const auto* failure = std::get_if<ExtractFailure>(&record->elements)) return *failure;
+    ElementSet set = std::get<ElementSet>(record->elements);
+    set.name = name;
 
-    auto read = readElementLines(name, keptLines[nameLine + 1], keptLines[nameLine + 2]);
-    if (auto* failure = std::get_if<ExtractFailure>(&read)) return *failure;
-    const ElementSet& set = std::get<ElementSet>(read);
-
-    const long double values[] = {set.epochYear2,        set.epochDayOfYear,      set.inclinationDeg,
-                                  set.raanDeg,           set.eccentricity,        set.argPerigeeDeg,
-                                  set.meanAnomalyDeg,    set.meanMotionRevPerDay, set.decayRevPerDay2,
-                                  set.orbitNumberAtEpoch};
+    const long double values[] = {set.epochDayOfYear,      set.inclinationDeg,    set.raanDeg,
+                                  set.eccentricity,        set.argPerigeeDeg,     set.meanAnomalyDeg,
+                                  set.meanMotionRevPerDay, set.decayRevPerDay2,   set.secondDecayRevPerDay3,
+                                  set.bstarPerEarthRadii,  set.orbitNumberAtEpoch};
     for (long double v : values)
         if (!std::isfinite(v)) return notPropagatable(name, "a value is not a finite number");
+    // An OMM file may write any number; the columns of a TLE bound every value, and
+    // beyond those bounds no element set of an Earth satellite lies.
+    const long double angles[] = {set.inclinationDeg, set.raanDeg, set.argPerigeeDeg, set.meanAnomalyDeg};
+    for (long double angle : angles)
+        if (std::fabs(angle) >= 1000) return notPropagatable(name, "an angle is beyond 1000 degrees");
+    if (set.meanMotionRevPerDay >= 100 || std::fabs(set.decayRevPerDay2) >= 1 ||
+        std::fabs(set.secondDecayRevPerDay3) >= 1e10L || std::fabs(set.bstarPerEarthRadii) >= 1e10L ||
+        std::fabs(set.orbitNumberAtEpoch) >= 1e9L)
+        return notPropagatable(name, "a value is beyond the range of element sets");
     if (set.eccentricity < 0 || set.eccentricity >= 1)
         return notPropagatable(name, "the eccentricity must be at least 0 and below 1");
     if (set.meanMotionRevPerDay <= 0) return notPropagatable(name, "the mean motion must be above 0");
@@ -292,7 +390,7 @@ std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::stri
     if (set.meanMotionRevPerDay - std::fabs(set.decayRevPerDay2) * meanMotionHorizonDays <
         minimumMeanMotionRevPerDay)
         return notPropagatable(name, "the decay is too large for its mean motion");
-    return read;
+    return set;
 }
 
 } // namespace orv

@@ -1,25 +1,28 @@
 #pragma once
-// Element files in the three-line format: the walk that checks and lists every
-// set, the sorted catalogue with its parallel list, and the extraction of the
-// numeric elements of a selected satellite.
+// Element files: the reader chosen by the file's content (three-line TLE, OMM in CSV,
+// JSON, XML or KVN), the sorted catalogue with its parallel list and the records read
+// once, and the lookup of a selected satellite's elements by its name.
 
 #include "element_set.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace orv {
 
 inline constexpr std::size_t maxElementFileLines = 3000;
+// The OMM counterpart of the 3000 lines of a three-line file.
+inline constexpr std::size_t maxElementFileObjects = 1000;
 
 // What the reader tells the satellite data files and the renaming table while it walks.
 class ElementFileObserver {
 public:
     virtual ~ElementFileObserver() = default;
-    // The display name wanted for a set (read name, catalogue number), or empty to keep
-    // the read name. The observer may rekey its own table to the catalogue number.
+    // The display name wanted for a set (read name, catalogue number as stored), or empty
+    // to keep the read name. The observer may rekey its own table to the catalogue number.
     virtual std::string renameFor(const std::string& nameAsRead, const std::string& catalogNumber) = 0;
     // A set was listed under displayName.
     virtual void satelliteListed(const std::string& nameAsRead, const std::string& catalogNumber,
@@ -29,17 +32,36 @@ public:
 };
 
 struct CatalogueEntry {
-    std::string name;          // display name
-    std::string catalogNumber; // 5 characters
+    std::string name; // display name
+    CatalogNumber catalogNumber = 0;
     bool operational = true;
     // The parallel list's text: name, "+" or "-", catalogue number.
-    std::string parallelText() const { return name + (operational ? "+" : "-") + catalogNumber; }
+    std::string parallelText() const {
+        return name + (operational ? "+" : "-") + catalogNumberText(catalogNumber);
+    }
+};
+
+enum class ExtractError { SatelliteMissing, NotPropagatable };
+struct ExtractFailure {
+    ExtractError error;
+    std::string message; // English text for the user
+};
+
+// A set of the file as read once: the name the lookup finds it by (the name line cut at
+// its first "[", or the name given by the renaming table) and its elements, or why they
+// cannot be used.
+struct CatalogueRecord {
+    std::string lookupName;
+    CatalogNumber catalogNumber = 0; // the listed number (line 1's in a TLE), 0 when unreadable
+    std::variant<ElementSet, ExtractFailure> elements;
 };
 
 struct Catalogue {
     std::vector<CatalogueEntry> entries; // sorted by name (and kept index-aligned with the parallel text)
-    std::vector<std::string> keptLines;  // non-empty trimmed lines of the file, renamed name lines replaced
-    bool anyNonOperational = false;      // shows "Red satellites out of work"
+    // In file order, every set the walk found, also those it did not list for a bad
+    // checksum: the lookup by name, which tests no checksum, finds them as it always has.
+    std::vector<CatalogueRecord> records;
+    bool anyNonOperational = false; // shows "Red satellites out of work"
 };
 
 struct ReadOptions {
@@ -50,25 +72,39 @@ enum class ElementFileError {
     TooManyLines,   // more than maxElementFileLines lines holding text
     CannotOpen,     // the file does not exist, cannot be opened or its reading failed
     NotRegularFile, // a directory, a device or a FIFO
-    TooLarge        // beyond the size cap of the files the program reads
+    TooLarge,       // beyond the size cap of the files the program reads
+    TooManyObjects  // an OMM file of more than maxElementFileObjects sets
 };
 
 // The English text shown for a reading error.
 std::string elementFileErrorMessage(ElementFileError error);
 
+enum class ElementFormat { Tle, OmmCsv, OmmJson, OmmXml, OmmKvn };
+
+// The format of a file's bytes, told by their content: "<" starts XML, "[" or "{" JSON,
+// a "CCSDS_OMM_VERS" or "KEY = value" first line KVN, a first line naming NORAD_CAT_ID
+// among commas CSV; anything else is read as three-line TLE.
+ElementFormat elementFormatOf(std::string_view bytes);
+
 // Splits a file's bytes into lines (CR LF, LF or CR ends; a final line end adds no line).
 std::vector<std::string> splitLines(const std::string& bytes);
 
-// Reads the lines of an element file into a catalogue; observer may be null. Only the
-// lines holding text count toward the line limit; a UTF-8 byte-order mark before the
-// first line is skipped. The observer hears renameFor and satelliteListed for each valid set, in file order,
-// then walkFinished; it hears nothing when the file has too many lines.
+// Reads the lines of a three-line element file into a catalogue; observer may be null.
+// Only the lines holding text count toward the line limit; a UTF-8 byte-order mark
+// before the first line is skipped. The observer hears renameFor and satelliteListed for
+// each valid set, in file order, then walkFinished; it hears nothing when the file has
+// too many lines.
 std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector<std::string>& lines,
                                                                const ReadOptions& options,
                                                                ElementFileObserver* observer);
 
-// Reads the file at path (8-bit text, a regular file within the size cap) and walks it
-// as Lire_Fichier_2lignes does.
+// Reads a file's bytes in the format their content shows, as Lire_Fichier_2lignes does
+// for three-line files. An OMM object lacking a catalogue number, an epoch or one of the
+// six mean elements is skipped as a damaged three-line set is.
+std::variant<Catalogue, ElementFileError>
+readElementBytes(const std::string& bytes, const ReadOptions& options, ElementFileObserver* observer);
+
+// Reads the file at path (a regular file within the size cap) with readElementBytes.
 std::variant<Catalogue, ElementFileError> readElementFile(const std::string& path, const ReadOptions& options,
                                                           ElementFileObserver* observer);
 
@@ -81,18 +117,8 @@ bool isElementLine(const std::string& line, char lineNumber);
 inline constexpr const char* missingSatelliteMessage =
     "One or more satellites are missing in your Two-Line-Elements file";
 
-enum class ExtractError { SatelliteMissing, NotPropagatable };
-struct ExtractFailure {
-    ExtractError error;
-    std::string message; // English text for the user
-};
-
-// Cuts the elements of the named satellite from the kept lines (the lines are cut at
-// their first "[" as they are searched). "MOON" gives the built-in set, with the
-// catalogue number of the file's "MOON" set when there is one. The name line
-// is the first line equal to name that two element-shaped lines follow; checksums are
-// not tested. Sets whose values would make the propagation meaningless are refused as
-// NotPropagatable: a non-digit in a numeric column, an eccentricity outside 0..1, a mean
+// Sets whose values would make the propagation meaningless are refused as
+// NotPropagatable: a field that is not a number, an eccentricity outside 0..1, a mean
 // motion below minimumMeanMotionRevPerDay (beyond the Earth's sphere of influence), or
 // a decay that would take the mean motion below that minimum within
 // meanMotionHorizonDays of the epoch (the longest element-age alarm, 14 days, plus a
@@ -104,7 +130,10 @@ inline constexpr long double meanMotionHorizonDays = 16;
 std::variant<ElementSet, ExtractFailure> readElementLines(const std::string& name, const std::string& line1,
                                                           const std::string& line2);
 
-std::variant<ElementSet, ExtractFailure> extractElementSet(std::vector<std::string>& keptLines,
+// The elements of the named satellite: those of the first record whose lookup name is
+// name. "MOON" gives the built-in set, with the catalogue number of the file's "MOON"
+// set when there is one.
+std::variant<ElementSet, ExtractFailure> extractElementSet(const Catalogue& catalogue,
                                                            const std::string& name);
 
 } // namespace orv

@@ -2,12 +2,16 @@
 
 namespace orv {
 
+DateTime epochUtc(const ElementSet& elements) {
+    return DateTime::fromCivil(elements.epochYear, 1, 1).plusDays(elements.epochDayOfYear - 1);
+}
+
 ElementSet moonElementSet() {
     ElementSet moon;
     moon.name = "MOON";
     // The catalogue number is the one of the file's "MOON" set (extractElementSet).
     moon.epochText = "02292.83258022 ";
-    moon.epochYear2 = 2;
+    moon.setTleEpochYear(2);
     moon.epochDayOfYear = 292.8325802195L;
     moon.inclinationDeg = 25.1909L;
     moon.raanDeg = 11.1617L;

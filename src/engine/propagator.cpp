@@ -89,6 +89,12 @@ long double epochFullYear(long double epochYear2, long double epochDayOfYear, co
     return epochYear2 <= y2 ? 100 * c + epochYear2 : 100 * (c - 1) + epochYear2;
 }
 
+long double epochYearFor(const ElementSet& elements, const CalendarTime& reference) {
+    return elements.epochCenturyInferred
+               ? epochFullYear(elements.epochYear2(), elements.epochDayOfYear, reference)
+               : elements.epochYear;
+}
+
 void Propagator::setup(const ElementSet& elements, const Station& station, const CalendarTime& startUtc,
                        long double stepDays) {
     elements_ = elements;
@@ -97,7 +103,7 @@ void Propagator::setup(const ElementSet& elements, const Station& station, const
     state_ = PropagatorState{};
     position_ = SatPosition{};
 
-    const long double epochYear = epochFullYear(elements.epochYear2, elements.epochDayOfYear, startUtc);
+    const long double epochYear = epochYearFor(elements, startUtc);
 
     CalendarTime t = civilTime(epochYear, 0, elements.epochDayOfYear);
     Jour_julien(t);

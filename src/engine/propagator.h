@@ -87,6 +87,9 @@ long double gmstAtYearStartRev(long double year);
 // next year: elements issued for the coming New Year, or a start set before a fresh
 // file's epoch. reference holds civil fields (year, month, day, time).
 long double epochFullYear(long double epochYear2, long double epochDayOfYear, const CalendarTime& reference);
+// The year of a set's epoch for the built-in model: the set's own year, or, for the two
+// digits of a TLE, the one epochFullYear takes from the reference.
+long double epochYearFor(const ElementSet& elements, const CalendarTime& reference);
 
 // The offset a run uses for offsetDays after its start: whole seconds, so that a run's
 // instants never drift from the clock's.

@@ -46,7 +46,7 @@ SelectionOutcome selectFromCatalogue(SatelliteGroup& group, std::vector<std::siz
     for (std::size_t i : selectedIndices) {
         const CatalogueEntry& entry = group.catalogue.entries[i];
         group.selectedName[slot] = entry.name;
-        group.selectedCatalog[slot] = entry.catalogNumber;
+        group.selectedCatalog[slot] = catalogNumberText(entry.catalogNumber);
         ++slot;
     }
     return outcome;
@@ -62,17 +62,24 @@ void reconcileSelection(SatelliteGroup& group, int configurationFormatVersion) {
         wanted.push_back({group.selectedName[slot], group.selectedCatalog[slot]});
     if (byNumber) wanted.insert(wanted.end(), group.missing.begin(), group.missing.end());
 
+    // Stored numbers are compared as numbers: " 7530", "07530" and an Alpha-5 "A0000" of
+    // older files find their satellite as well as the plain digits written now.
+    const auto sameSatellite = [byNumber](const SelectedSatellite& satellite, const CatalogueEntry& entry) {
+        if (!byNumber) return entry.name == satellite.name;
+        const auto number = parseCatalogNumber(satellite.catalogNumber);
+        return number && *number == entry.catalogNumber;
+    };
     std::vector<SelectedSatellite> kept, missing;
     for (const SelectedSatellite& satellite : wanted) {
         const std::string& key = byNumber ? satellite.catalogNumber : satellite.name;
         if (key.empty()) continue;
         const auto found = std::find_if(entries.begin(), entries.end(), [&](const CatalogueEntry& entry) {
-            return (byNumber ? entry.catalogNumber : entry.name) == key;
+            return sameSatellite(satellite, entry);
         });
         // The number comes along even when matching by name, so that a selection read
         // from an older configuration is saved by number before any click.
         if (found != entries.end())
-            kept.push_back({found->name, found->catalogNumber});
+            kept.push_back({found->name, catalogNumberText(found->catalogNumber)});
         else if (byNumber && std::find_if(missing.begin(), missing.end(), [&](const SelectedSatellite& m) {
                                  return m.catalogNumber == key;
                              }) == missing.end())

@@ -40,7 +40,7 @@ struct SatelliteGroup {
     std::string elementFilePath; // full path, or empty
     Catalogue catalogue;
     SlotTexts selectedName;    // packed from slot 1; an empty name ends the used slots
-    SlotTexts selectedCatalog; // 5-character catalogue number of each slot
+    SlotTexts selectedCatalog; // catalogue number of each slot, as stored (catalogNumberText)
     // Selected satellites the element file lacked when it was last read (a partial
     // download, a damaged set): they stay stored, in order, until the user changes the
     // selection, and come back into the slots when the file holds them again.

@@ -59,8 +59,7 @@ double julianDateOfYearStart(int year) {
 } // namespace
 
 Sgp4MeanElements Sgp4MeanElements::fromElementSet(const ElementSet& e) {
-    const int year2 = static_cast<int>(e.epochYear2);
-    const int year = year2 < 57 ? 2000 + year2 : 1900 + year2;
+    const int year = e.epochYear;
     Sgp4MeanElements m;
     // The epoch goes through a Julian date held in one double, rounded to about 40
     // microseconds, as in the reference implementation whose results the element sets are

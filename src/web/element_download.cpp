@@ -74,13 +74,14 @@ bool looksLikeHtml(const std::string& bytes) {
     std::size_t start = 0;
     while (start < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[start])))
         ++start;
-    return bytes.substr(start, 3).find('<') != std::string::npos;
+    return bytes.substr(start, 3).find('<') != std::string::npos && bytes.find("<omm") == std::string::npos &&
+           bytes.find(":omm") == std::string::npos;
 }
 
 std::variant<std::size_t, ElementFileError> validElementSets(const std::string& bytes, bool checkChecksums) {
     ReadOptions options;
     options.checkChecksums = checkChecksums;
-    const auto read = Lire_Fichier_2lignes(splitLines(bytes), options, nullptr);
+    const auto read = readElementBytes(bytes, options, nullptr);
     if (const auto* catalogue = std::get_if<Catalogue>(&read)) return catalogue->entries.size();
     return std::get<ElementFileError>(read);
 }

@@ -122,11 +122,12 @@ std::string httpStatusText(long status);
 // The status-line text of an outcome (one of the texts above).
 const char* statusText(DownloadResult result);
 
-// An answer whose first three bytes (after leading blanks) hold "<": an HTML page.
+// An answer whose first three bytes (after leading blanks) hold "<" and that holds no OMM
+// message (an XML element file): an HTML page.
 bool looksLikeHtml(const std::string& bytes);
 
-// The number of element sets of the bytes that pass the element reader's checks, or why
-// the reader refused the whole file.
+// The number of element sets of the bytes (in any element format) that pass the element
+// reader's checks, or why the reader refused the whole file.
 std::variant<std::size_t, ElementFileError> validElementSets(const std::string& bytes, bool checkChecksums);
 
 // The target's name when none is given: the text after the address's last "/";

@@ -121,11 +121,11 @@ NamedSets uniquelyNamed(const std::string& sourcePath, const std::string& fileNa
     }
     // The names as the reader lists them, in the file's order.
     Catalogue catalogue = std::get<Catalogue>(readElementFile(sets.path, {}, nullptr));
-    std::map<std::string, std::string> byNumber;
+    std::map<CatalogNumber, std::string> byNumber;
     for (const CatalogueEntry& entry : catalogue.entries)
         byNumber[entry.catalogNumber] = entry.name;
     for (std::size_t k = 0; k + 2 < lines.size(); k += 3)
-        sets.names.push_back(byNumber[lines[k + 1].substr(2, 5)]);
+        sets.names.push_back(byNumber[tleCatalogNumber(lines[k + 1].substr(2, 5)).value_or(0)]);
     EXPECT_EQ(byNumber.size(), lines.size() / 3) << fileName << ": sets sharing a catalogue number";
     return sets;
 }
@@ -168,7 +168,7 @@ std::vector<test::PositionRow> rawPositions(const Station& station) {
     const int offsetsMinutes[] = {0, 1, 2, 3, 97, 1000, 1441, 2879};
     const std::vector<std::string>& names = catalogueSets().names;
     for (std::size_t k = 0; k < names.size(); k += 20) {
-        const ElementSet set = std::get<ElementSet>(extractElementSet(catalogue.keptLines, names[k]));
+        const ElementSet set = std::get<ElementSet>(extractElementSet(catalogue, names[k]));
         Propagator propagator;
         propagator.setup(set, station, civilTime(2018, 1, 21, 11, 58, 0), 1.0L / 1440);
         for (int minutes : offsetsMinutes)

@@ -248,6 +248,22 @@ const ReadCase readCases[] = {
          EXPECT_EQ(c.groups[2].selectedCatalog[1], "");
          EXPECT_EQ(c.groups[2].selectedCatalog[2], "28654");
      }},
+    {"catalogue numbers of any size are read as written",
+     {"VERSION=3.8.5", "GROUP5=Six,123456,07530,999999999", "RENAME=339999,Last"},
+     [](const Configuration& c) {
+         EXPECT_EQ(c.groups[4].selectedCatalog[0], "123456");
+         EXPECT_EQ(c.groups[4].selectedCatalog[1], "07530");
+         EXPECT_EQ(c.groups[4].selectedCatalog[2], "999999999");
+         EXPECT_EQ(c.renames.entries[0].oldKey, "339999");
+         // And written back the same way.
+         const auto lines = configurationLines(c, 0);
+         EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                                [](const std::string& l) {
+                                    return l.starts_with("GROUP5=Six,123456,07530,999999999,");
+                                }),
+                   lines.end());
+         EXPECT_NE(std::find(lines.begin(), lines.end(), "RENAME=339999,Last"), lines.end());
+     }},
     {"VERSION of 2 or not a digit selects the legacy layout",
      {"VERSION=2.9", "GROUP1=A,ISS"},
      [](const Configuration& c) { EXPECT_EQ(c.groups[0].selectedName[0], "ISS"); }},

@@ -36,15 +36,15 @@ TEST(PassTableSlot, TheRadioFileGivesTheElementSetItsAttitude) {
     search.station.longitudeWestDeg = -2.208L;
     const std::vector<std::string> radioLines{"[ISS (ZARYA)][25544]", "ALAT=10", "ALON=200", "LAST_MODE=V"};
 
-    auto withAttitude = fillSlot(search, 3, catalogue.keptLines, radioLines, "ISS (ZARYA)");
-    auto without = fillSlot(search, 4, catalogue.keptLines, {}, "ISS (ZARYA)");
+    auto withAttitude = fillSlot(search, 3, catalogue, radioLines, "ISS (ZARYA)");
+    auto without = fillSlot(search, 4, catalogue, {}, "ISS (ZARYA)");
     ASSERT_TRUE(std::holds_alternative<FilledSlot>(withAttitude));
     ASSERT_TRUE(std::holds_alternative<FilledSlot>(without));
     const FilledSlot& a = std::get<FilledSlot>(withAttitude);
     const FilledSlot& b = std::get<FilledSlot>(without);
 
     EXPECT_EQ(search.elements[3].name, "ISS (ZARYA)");
-    EXPECT_EQ(search.elements[3].catalogNumber, "25544");
+    EXPECT_EQ(search.elements[3].catalogNumber, 25544u);
     EXPECT_TRUE(search.elements[3].hasAttitude);
     EXPECT_DOUBLE_EQ(static_cast<double>(search.elements[3].attitudeLatDeg), 10);
     EXPECT_DOUBLE_EQ(static_cast<double>(search.elements[3].attitudeLonDeg), 200);
@@ -63,7 +63,7 @@ TEST(PassTableSlot, AMissingSatelliteLeavesTheSlotAsItWas) {
     Catalogue catalogue = namedSets();
     PassSearch search;
     search.elements[2].name = "KEPT";
-    auto filled = fillSlot(search, 2, catalogue.keptLines, {}, "NOT IN THE FILE");
+    auto filled = fillSlot(search, 2, catalogue, {}, "NOT IN THE FILE");
     ASSERT_TRUE(std::holds_alternative<ExtractFailure>(filled));
     EXPECT_FALSE(std::get<ExtractFailure>(filled).message.empty());
     EXPECT_EQ(search.elements[2].name, "KEPT");

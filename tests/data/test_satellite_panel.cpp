@@ -9,9 +9,9 @@ namespace {
 orv::ElementSet sampleElements() {
     orv::ElementSet e;
     e.name = "AO-7";
-    e.catalogNumber = "07530";
+    e.catalogNumber = 7530;
     e.epochText = "18020.50000000 ";
-    e.epochYear2 = 18;
+    e.setTleEpochYear(18);
     e.epochDayOfYear = 20.5L;
     e.inclinationDeg = 101.7L;
     e.raanDeg = 12.25L;
@@ -35,14 +35,14 @@ TEST(EpochDate, CenturyFromThePresentYear) {
     EXPECT_EQ(d, 20);
     EXPECT_EQ(h, 12);
     // A December set read in the next century's first year keeps its own century.
-    e.epochYear2 = 99;
+    e.setTleEpochYear(99);
     e.epochDayOfYear = 365;
     epochDate(e, orv::DateTime::fromCivil(2000, 1, 2)).civil(y, mo, d, h, mi, s);
     EXPECT_EQ(y, 1999);
     EXPECT_EQ(mo, 12);
     EXPECT_EQ(d, 31);
     // Elements issued on 31 December for the coming 1 January belong to the next year.
-    e.epochYear2 = 27;
+    e.setTleEpochYear(27);
     e.epochDayOfYear = 1.5L;
     epochDate(e, orv::DateTime::fromCivil(2026, 12, 31, 20, 0)).civil(y, mo, d, h, mi, s);
     EXPECT_EQ(y, 2027);

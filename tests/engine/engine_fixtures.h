@@ -10,8 +10,8 @@ namespace orv::test {
 inline ElementSet iss2018() {
     ElementSet e;
     e.name = "ISS (ZARYA)";
-    e.catalogNumber = "25544";
-    e.epochYear2 = 18;
+    e.catalogNumber = 25544;
+    e.setTleEpochYear(18);
     e.epochDayOfYear = 20.89808844L;
     e.inclinationDeg = 51.6424L;
     e.raanDeg = 32.9776L;

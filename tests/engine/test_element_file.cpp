@@ -90,10 +90,13 @@ TEST(ElementFile, ListsNamedSetsSortedWithTheirFlags) {
               (std::vector<std::string>{"IRIDIUM 50+25172", "ISS (ZARYA)+25544", "NOAA 16-26536",
                                         "NOAA 6+11416", "OSCAR 7 (AO-7)+07530"}));
     EXPECT_TRUE(catalogue.anyNonOperational);
-    // Kept lines are trimmed, empty ones dropped, and the name line is found without "0 ".
-    ASSERT_EQ(catalogue.keptLines.size(), 19u);
-    EXPECT_EQ(catalogue.keptLines[0], "ISS (ZARYA)");
-    EXPECT_EQ(catalogue.keptLines[3], "NOAA 16 [-]");
+    // Every set is found by its name line without "0 " and cut at "[", the one with a bad
+    // checksum too (the lookup by name tests no checksum).
+    std::vector<std::string> lookupNames;
+    for (const CatalogueRecord& record : catalogue.records)
+        lookupNames.push_back(record.lookupName);
+    EXPECT_EQ(lookupNames, (std::vector<std::string>{"ISS (ZARYA)", "NOAA 16", "IRIDIUM 50", "NOAA 6",
+                                                     "BROKEN SUM", "OSCAR 7 (AO-7)"}));
 }
 
 TEST(ElementFile, ChecksumSwitchListsTheBadSet) {
@@ -113,7 +116,7 @@ TEST(ElementFile, BracketOnlyNameIsListedByCatalogueNumber) {
     Catalogue catalogue = read({"[-]", issLine1, issLine2});
     ASSERT_EQ(catalogue.entries.size(), 1u);
     EXPECT_EQ(catalogue.entries[0].parallelText(), "25544-25544");
-    EXPECT_TRUE(std::holds_alternative<ElementSet>(extractElementSet(catalogue.keptLines, "25544")));
+    EXPECT_TRUE(std::holds_alternative<ElementSet>(extractElementSet(catalogue, "25544")));
 }
 
 TEST(ElementFile, BareTwoLineSetsGiveAShiftedCatalogue) {
@@ -122,8 +125,8 @@ TEST(ElementFile, BareTwoLineSetsGiveAShiftedCatalogue) {
     ASSERT_EQ(catalogue.entries.size(), 2u);
     EXPECT_EQ(catalogue.entries[0].name,
               "2 14781  97.6694  63.0532 0008022 197.3881 162.7059 14.82974769822584");
-    EXPECT_EQ(catalogue.entries[0].catalogNumber, "20442");
-    EXPECT_EQ(catalogue.entries[1].catalogNumber, "22826");
+    EXPECT_EQ(catalogue.entries[0].catalogNumber, 20442u);
+    EXPECT_EQ(catalogue.entries[1].catalogNumber, 22826u);
 }
 
 TEST(ElementFile, ChecksumCountsPlusOnlyOnLineTwo) {
@@ -237,9 +240,9 @@ TEST(ElementFile, RenamingFollowsTheSatelliteByNumber) {
     EXPECT_EQ(parallelTexts(first), std::vector<std::string>{"ISS+25544"});
     EXPECT_EQ(renames.table[0].first, "25544");
     // The explorer finds the set by its new name.
-    auto set = extractElementSet(first.keptLines, "ISS");
+    auto set = extractElementSet(first, "ISS");
     ASSERT_TRUE(std::holds_alternative<ElementSet>(set));
-    EXPECT_EQ(std::get<ElementSet>(set).catalogNumber, "25544");
+    EXPECT_EQ(std::get<ElementSet>(set).catalogNumber, 25544u);
 
     // A later file that calls it differently still shows the chosen name.
     Catalogue second = read({"ZARYA MODULE", issLine1, issLine2}, true, &renames);
@@ -254,13 +257,13 @@ TEST(ElementFile, RenamingFollowsTheSatelliteByNumber) {
 
 TEST(ElementSetExtraction, CutsEveryFieldFromItsColumns) {
     Catalogue catalogue = readFixture("named_sets.txt");
-    auto result = extractElementSet(catalogue.keptLines, "ISS (ZARYA)");
+    auto result = extractElementSet(catalogue, "ISS (ZARYA)");
     ASSERT_TRUE(std::holds_alternative<ElementSet>(result));
     const ElementSet& s = std::get<ElementSet>(result);
     EXPECT_EQ(s.name, "ISS (ZARYA)");
-    EXPECT_EQ(s.catalogNumber, "25544");
+    EXPECT_EQ(s.catalogNumber, 25544u);
     EXPECT_EQ(s.epochText, "18020.89808844 ");
-    EXPECT_EQ(s.epochYear2, 18);
+    EXPECT_EQ(s.epochYear2(), 18);
     const std::pair<long double, double> values[] = {
         {s.epochDayOfYear, 20.89808844},     {s.inclinationDeg, 51.6424},     {s.raanDeg, 32.9776},
         {s.eccentricity, 0.0003646},         {s.argPerigeeDeg, 28.7227},      {s.meanAnomalyDeg, 39.5332},
@@ -271,19 +274,17 @@ TEST(ElementSetExtraction, CutsEveryFieldFromItsColumns) {
     EXPECT_FALSE(s.hasAttitude);
 
     // A minus in column 34 makes the decay negative; the name line carried "[-]".
-    auto noaa = extractElementSet(catalogue.keptLines, "NOAA 16");
+    auto noaa = extractElementSet(catalogue, "NOAA 16");
     ASSERT_TRUE(std::holds_alternative<ElementSet>(noaa));
     EXPECT_NEAR(static_cast<double>(std::get<ElementSet>(noaa).decayRevPerDay2), -0.00000002, 1e-15);
-    EXPECT_EQ(catalogue.keptLines[3], "NOAA 16");
 }
 
 TEST(ElementSetExtraction, MoonIsBuiltIn) {
-    std::vector<std::string> noLines;
-    auto result = extractElementSet(noLines, "MOON");
+    auto result = extractElementSet(Catalogue{}, "MOON");
     ASSERT_TRUE(std::holds_alternative<ElementSet>(result));
     const ElementSet& moon = std::get<ElementSet>(result);
     EXPECT_EQ(moon.name, "MOON");
-    EXPECT_EQ(moon.epochYear2, 2);
+    EXPECT_EQ(moon.epochYear2(), 2);
     EXPECT_EQ(moon.epochDayOfYear, 292.8325802195L);
     EXPECT_EQ(moon.inclinationDeg, 25.1909L);
     EXPECT_EQ(moon.raanDeg, 11.1617L);
@@ -293,13 +294,13 @@ TEST(ElementSetExtraction, MoonIsBuiltIn) {
     EXPECT_EQ(moon.meanMotionRevPerDay, 0.036600996L);
     EXPECT_EQ(moon.decayRevPerDay2, 0);
     EXPECT_EQ(moon.orbitNumberAtEpoch, 0);
-    EXPECT_TRUE(moon.catalogNumber.empty());
+    EXPECT_EQ(moon.catalogNumber, 0u);
 
     // Picked from a file, the slot keeps the number of the file's set.
-    std::vector<std::string> lines = {"MOON", withColumn(issLine1, 3, "99999"), issLine2};
-    auto fromFile = extractElementSet(lines, "MOON");
+    const Catalogue catalogue = read({"MOON", withColumn(issLine1, 3, "99999"), issLine2});
+    auto fromFile = extractElementSet(catalogue, "MOON");
     ASSERT_TRUE(std::holds_alternative<ElementSet>(fromFile));
-    EXPECT_EQ(std::get<ElementSet>(fromFile).catalogNumber, "99999");
+    EXPECT_EQ(std::get<ElementSet>(fromFile).catalogNumber, 99999u);
     EXPECT_EQ(std::get<ElementSet>(fromFile).meanMotionRevPerDay, 0.036600996L);
 }
 
@@ -312,7 +313,7 @@ TEST(ElementSetExtraction, MissingSatellite) {
         {},
     };
     for (std::vector<std::string> lines : files) {
-        auto result = extractElementSet(lines, "NOAA 16");
+        auto result = extractElementSet(read(lines), "NOAA 16");
         ASSERT_TRUE(std::holds_alternative<ExtractFailure>(result));
         EXPECT_EQ(std::get<ExtractFailure>(result).error, ExtractError::SatelliteMissing);
         EXPECT_EQ(std::get<ExtractFailure>(result).message,
@@ -320,7 +321,7 @@ TEST(ElementSetExtraction, MissingSatellite) {
     }
     // A broken first copy does not hide a good one further down.
     std::vector<std::string> lines = {"ISS", "junk", "ISS", issLine1, issLine2};
-    EXPECT_TRUE(std::holds_alternative<ElementSet>(extractElementSet(lines, "ISS")));
+    EXPECT_TRUE(std::holds_alternative<ElementSet>(extractElementSet(read(lines), "ISS")));
 }
 
 TEST(ElementSetExtraction, RefusesSetsThatCannotBePropagated) {
@@ -350,7 +351,7 @@ TEST(ElementSetExtraction, RefusesSetsThatCannotBePropagated) {
         std::vector<std::string> lines = {"SAT", issLine1, issLine2};
         lines[static_cast<std::size_t>(c.line)] =
             withColumn(lines[static_cast<std::size_t>(c.line)], c.column, c.text);
-        auto result = extractElementSet(lines, "SAT");
+        auto result = extractElementSet(read(lines), "SAT");
         if (!c.refused) {
             EXPECT_TRUE(std::holds_alternative<ElementSet>(result)) << c.what;
             continue;
@@ -365,7 +366,8 @@ TEST(ElementSetExtraction, RefusesSetsThatCannotBePropagated) {
     for (const auto& [decay, refused] : {std::pair{" .00160000", false}, std::pair{"-.00170000", true}}) {
         std::vector<std::string> lines = {"SAT", withColumn(issLine1, 34, decay),
                                           withColumn(issLine2, 53, "00.03660099")};
-        EXPECT_EQ(std::holds_alternative<ExtractFailure>(extractElementSet(lines, "SAT")), refused) << decay;
+        EXPECT_EQ(std::holds_alternative<ExtractFailure>(extractElementSet(read(lines), "SAT")), refused)
+            << decay;
     }
 }
 

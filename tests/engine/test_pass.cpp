@@ -162,7 +162,7 @@ TEST(PassSearch, NeverVisibleGivesNoPass) {
 TEST(PassSearch, GeostationarySatelliteFillsTheWholeHorizon) {
     ElementSet geo;
     geo.name = "GEO";
-    geo.epochYear2 = 18;
+    geo.setTleEpochYear(18);
     geo.epochDayOfYear = 21;
     geo.meanMotionRevPerDay = 1.00273791L;
     Propagator p;

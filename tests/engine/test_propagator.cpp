@@ -82,7 +82,7 @@ TEST(Propagator, ElementsOfTheComingYearPropagateFromTheirEpoch) {
     // A set of 1 January 2019 used from 31 December 2018: read as 1919 it would be a
     // century old and the satellite would be nowhere near the elements' position.
     ElementSet e = iss2018();
-    e.epochYear2 = 19;
+    e.setTleEpochYear(19);
     e.epochDayOfYear = 1.5L;
     Propagator p;
     p.setup(e, paris(), civilTime(2018, 12, 31, 23, 0), minute);

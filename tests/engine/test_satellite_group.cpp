@@ -17,7 +17,7 @@ Catalogue catalogueOf(int n) {
     Catalogue catalogue;
     for (int i = 1; i <= n; ++i) {
         const std::string two = (i < 10 ? "0" : "") + std::to_string(i);
-        catalogue.entries.push_back({"SAT " + two, "100" + two, true});
+        catalogue.entries.push_back({"SAT " + two, static_cast<CatalogNumber>(10000 + i), true});
     }
     return catalogue;
 }
@@ -259,4 +259,23 @@ TEST(Reconciliation, AStoredSelectionOfNumbersKeepsWhatTheFileLacks) {
     EXPECT_EQ(names(group), (std::vector<std::string>{"SAT 03", "SAT 01"}));
     EXPECT_EQ(group.missing, (std::vector<SelectedSatellite>{{"", "25544"}}));
     EXPECT_EQ(storedSelection(group)[2], "25544");
+}
+
+TEST(Reconciliation, NumbersOfAnySizeAndOlderFormsFindTheirSatellites) {
+    // Stored as older files wrote them (blank-padded, Alpha-5) and as written now.
+    SatelliteGroup group(1);
+    group.catalogue.entries = {{"OSCAR 7", 7530, true}, {"NEW ONE", 123456, true}, {"LAST A5", 339999, true}};
+    group.selectedCatalog[1] = " 7530";
+    group.selectedCatalog[2] = "123456";
+    group.selectedCatalog[3] = "Z9999";
+    group.selectedCatalog[4] = "1234567890";
+    reconcileSelection(group, 3);
+    EXPECT_EQ(names(group), (std::vector<std::string>{"OSCAR 7", "NEW ONE", "LAST A5"}));
+    // Written back: five digits below 100000, plain digits above; the unknown one kept.
+    EXPECT_EQ(numbers(group), (std::vector<std::string>{"07530", "123456", "339999"}));
+    EXPECT_EQ(storedSelection(group)[3], "1234567890");
+
+    // A click stores the same texts.
+    selectFromCatalogue(group, {0, 1}, std::nullopt);
+    EXPECT_EQ(numbers(group), (std::vector<std::string>{"07530", "123456"}));
 }

@@ -104,7 +104,7 @@ TEST(Sgp4Passes, AosAndLosMatchPythonSgp4ForLowAndDeepSpaceOrbits) {
                 reference >> catalogue >> station;
                 std::getline(reference, expected);
                 ASSERT_TRUE(reference) << "python3-sgp4 did not answer for " << set.name;
-                ASSERT_EQ(catalogue, set.catalogNumber);
+                ASSERT_EQ(catalogue, catalogNumberText(set.catalogNumber));
                 const PassInfo pass = searchPass(set, stations[n], start, start, 5, OrbitModel::Sgp4);
                 EXPECT_EQ(outcome(pass, start), expected.substr(1)) << set.name << " at station " << n;
                 passes += pass.hasPass();

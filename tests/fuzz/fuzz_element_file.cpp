@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <variant>
 
@@ -41,10 +40,10 @@ void run(const orv::ElementSet& set, const orv::CalendarTime& startUtc, bool req
     }
 }
 
-// The civil date daysAfter days after the set's epoch (taken in 2000..2099).
+// The civil date daysAfter days after the set's epoch (in its own year).
 orv::CalendarTime afterEpoch(const orv::ElementSet& set, long double daysAfter) {
     orv::CalendarTime t;
-    t.year = 2000 + set.epochYear2;
+    t.year = set.epochYear;
     t.month = 0;
     t.day = set.epochDayOfYear;
     orv::Jour_julien(t);
@@ -66,9 +65,8 @@ void propagate(const orv::ElementSet& set) {
     run(set, fixed, false);
 }
 
-// Extraction cuts every line it passes at "[", so a "[" inside an element line can hide
-// the sets after it; without one, every listed entry is found again.
-void walk(const std::vector<std::string>& lines, bool checkChecksums, bool anyBracket) {
+// Every listed entry is found again by its name.
+void walk(const std::vector<std::string>& lines, bool checkChecksums) {
     auto read = orv::Lire_Fichier_2lignes(lines, orv::ReadOptions{checkChecksums}, nullptr);
     // Only lines holding text count toward the limit.
     std::size_t textLines = 0;
@@ -84,15 +82,14 @@ void walk(const std::vector<std::string>& lines, bool checkChecksums, bool anyBr
     int propagated = 0;
     for (std::size_t i = 0; i < catalogue.entries.size(); ++i) {
         const orv::CatalogueEntry& entry = catalogue.entries[i];
-        require(entry.catalogNumber.size() == 5 && !entry.name.empty());
+        require(entry.catalogNumber <= orv::maxAlpha5CatalogNumber && !entry.name.empty());
         if (i > 0) require(!(entry.name < catalogue.entries[i - 1].name));
-        auto extracted = orv::extractElementSet(catalogue.keptLines, entry.name);
+        auto extracted = orv::extractElementSet(catalogue, entry.name);
         // As the explorer does, at most 15 sets are propagated.
         if (const auto* set = std::get_if<orv::ElementSet>(&extracted)) {
             if (propagated++ < 15) propagate(*set);
         } else {
-            require(std::get<orv::ExtractFailure>(extracted).error == orv::ExtractError::NotPropagatable ||
-                    anyBracket);
+            require(std::get<orv::ExtractFailure>(extracted).error == orv::ExtractError::NotPropagatable);
         }
     }
 }
@@ -102,8 +99,7 @@ void walk(const std::vector<std::string>& lines, bool checkChecksums, bool anyBr
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> lines =
         orv::splitLines(std::string(reinterpret_cast<const char*>(data), size));
-    const bool anyBracket = std::memchr(data, '[', size) != nullptr;
-    walk(lines, true, anyBracket);
-    walk(lines, false, anyBracket);
+    walk(lines, true);
+    walk(lines, false);
     return 0;
 }

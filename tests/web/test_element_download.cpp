@@ -119,6 +119,37 @@ TEST_F(DownloadFixture, PlainAndGzipFilesReplaceTheTarget) {
     }
 }
 
+TEST_F(DownloadFixture, EveryElementFormatIsAccepted) {
+    // The same set as OMM in CSV, JSON, XML and KVN (an XML answer is no HTML page).
+    const std::map<std::string, std::string> files = {
+        {"/gp.csv",
+         "OBJECT_NAME,NORAD_CAT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,"
+         "ARG_OF_PERICENTER,MEAN_ANOMALY\r\nNEW ONE,123456,2026-12-13T01:02:03.456789,15.2,.001,97.5,"
+         "10,20,30\r\n"},
+        {"/gp.json",
+         "[{\"OBJECT_NAME\":\"NEW ONE\",\"NORAD_CAT_ID\":123456,\"EPOCH\":\"2026-12-13T01:02:03\","
+         "\"MEAN_MOTION\":15.2,\"ECCENTRICITY\":0.001,\"INCLINATION\":97.5,\"RA_OF_ASC_NODE\":10,"
+         "\"ARG_OF_PERICENTER\":20,\"MEAN_ANOMALY\":30}]"},
+        {"/gp.xml",
+         "<?xml version=\"1.0\"?><ndm><omm><OBJECT_NAME>NEW ONE</OBJECT_NAME><NORAD_CAT_ID>123456"
+         "</NORAD_CAT_ID><EPOCH>2026-12-13T01:02:03</EPOCH><MEAN_MOTION>15.2</MEAN_MOTION><ECCENTRICITY>"
+         ".001</ECCENTRICITY><INCLINATION>97.5</INCLINATION><RA_OF_ASC_NODE>10</RA_OF_ASC_NODE>"
+         "<ARG_OF_PERICENTER>20</ARG_OF_PERICENTER><MEAN_ANOMALY>30</MEAN_ANOMALY></omm></ndm>"},
+        {"/gp.kvn",
+         "CCSDS_OMM_VERS = 2.0\nOBJECT_NAME = NEW ONE\nNORAD_CAT_ID = 123456\nEPOCH = 2026-12-13T01:02:03\n"
+         "MEAN_MOTION = 15.2\nECCENTRICITY = .001\nINCLINATION = 97.5\nRA_OF_ASC_NODE = 10\n"
+         "ARG_OF_PERICENTER = 20\nMEAN_ANOMALY = 30\n"},
+    };
+    HttpTestServer server([&](const HttpRequest& request) { return ok(files.at(request.path)); });
+    for (const auto& [path, bytes] : files) {
+        writeBytes(target, oldElements);
+        const auto outcome = download(server.url(path));
+        EXPECT_EQ(outcome.result, DownloadResult::Completed) << path << ": " << outcome.detail;
+        EXPECT_EQ(outcome.elementSets, 1u) << path;
+        EXPECT_EQ(readBytes(target), bytes) << path;
+    }
+}
+
 TEST_F(DownloadFixture, EveryRefusedAnswerKeepsThePreviousFile) {
     const std::string packed = gzip(newElements);
     const std::map<std::string, HttpReply> replies = {

@@ -136,14 +136,14 @@ void TForm1::createExplorerWindows() {
 void TForm1::MemoSatelliteClick() {
     if (explorerSlot_ == 0) return;
     const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
-    extraInfoWindow_->MemoSatelliteClick(elements.name, elements.catalogNumber,
+    extraInfoWindow_->MemoSatelliteClick(elements.name, catalogNumberText(elements.catalogNumber),
                                          radioInfo_[static_cast<std::size_t>(explorerSlot_)]);
 }
 
 void TForm1::BitBtnInfoPlusClick() {
     if (explorerSlot_ == 0) return;
     const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
-    infoWindow_->setSatellite(elements.name, elements.catalogNumber);
+    infoWindow_->setSatellite(elements.name, catalogNumberText(elements.catalogNumber));
     infoWindow_->show();
     infoWindow_->raise();
 }
@@ -273,7 +273,8 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     EditRow[slot]->setFocus();
 
     fillSatelliteSummary(elements, radio);
-    extraInfoWindow_->MemoSatelliteClick(elements.name, elements.catalogNumber, radio, true);
+    extraInfoWindow_->MemoSatelliteClick(elements.name, catalogNumberText(elements.catalogNumber), radio,
+                                         true);
     listing_ = buildListing(pass, utcOffsetHours_, data::listingModesOf(radio));
     fillListing();
     if (pass.hasPass()) {
@@ -289,8 +290,9 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     mapRow_ = listing_.rows.empty() ? std::nullopt : std::optional<std::size_t>(0);
 
     currentSatelliteName_ = latin1Text(elements.name);
-    currentSatelliteCatalog_ = latin1Text(elements.catalogNumber);
-    if (infoWindow_->isVisible()) infoWindow_->setSatellite(elements.name, elements.catalogNumber);
+    currentSatelliteCatalog_ = latin1Text(catalogNumberText(elements.catalogNumber));
+    if (infoWindow_->isVisible())
+        infoWindow_->setSatellite(elements.name, catalogNumberText(elements.catalogNumber));
     fillModeBox(radio);
     showExplorerView();
     retranslateExplorer();
@@ -630,7 +632,7 @@ void TForm1::ComboBoxModeClick(int index) {
 void TForm1::ButtonSaveInfoSatClick() {
     if (explorerSlot_ == 0) return;
     const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
-    extraInfoWindow_->SaveInfoSat(elements.name, elements.catalogNumber,
+    extraInfoWindow_->SaveInfoSat(elements.name, catalogNumberText(elements.catalogNumber),
                                   radioInfo_[static_cast<std::size_t>(explorerSlot_)]);
 }
 

@@ -62,6 +62,9 @@ constexpr int blinkTimerMs = 600;
     QT_TRANSLATE_NOOP(
         "Messages",
         "The 3-line file is limited to 1000 satellites\r\n Please split this or choose a shorter file"),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "The OMM file is limited to 1000 satellites\r\n Please split this or choose a shorter file"),
     QT_TRANSLATE_NOOP("Messages",
                       "The satellite data file is not a regular file (a folder or a device cannot be read)"),
     QT_TRANSLATE_NOOP("Messages",

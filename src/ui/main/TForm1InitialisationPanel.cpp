@@ -563,7 +563,7 @@ void TForm1::ListBoxSatellitesMouseUp(int groupIndex, Qt::MouseButton button, in
     const SatelliteGroup& group = groups_.group(groupIndex);
     if (static_cast<std::size_t>(row) >= group.catalogue.entries.size()) return;
     const CatalogueEntry& entry = group.catalogue.entries[static_cast<std::size_t>(row)];
-    renameProposal_ = RenameProposal{entry.name, entry.catalogNumber};
+    renameProposal_ = RenameProposal{entry.name, catalogNumberText(entry.catalogNumber)};
     MenuRenameClick();
 }
 

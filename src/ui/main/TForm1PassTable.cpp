@@ -149,7 +149,7 @@ void TForm1::Explorer() {
         passes_[static_cast<std::size_t>(slot)] = PassInfo{};
         radioInfo_[static_cast<std::size_t>(slot)] = data::SatRadioInfo{};
         if (name.empty()) continue;
-        auto filled = data::fillSlot(search_, slot, group.catalogue.keptLines, radioFile_.lines, name);
+        auto filled = data::fillSlot(search_, slot, group.catalogue, radioFile_.lines, name);
         if (const auto* failure = std::get_if<ExtractFailure>(&filled)) {
             missing = true;
             buildingExplorer_ = false;
@@ -159,7 +159,7 @@ void TForm1::Explorer() {
         auto& [pass, radio] = std::get<data::FilledSlot>(filled);
         radioInfo_[static_cast<std::size_t>(slot)] = radio;
         group.selectedCatalog[static_cast<std::size_t>(slot)] =
-            search_.elements[static_cast<std::size_t>(slot)].catalogNumber;
+            catalogNumberText(search_.elements[static_cast<std::size_t>(slot)].catalogNumber);
         setRow(slot, pass.row);
         showModelError(slot, pass.modelError);
         markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);

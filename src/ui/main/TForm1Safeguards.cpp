@@ -153,7 +153,8 @@ void TForm1::reportMissingSatellites() {
         // A selection stored by number: the headers of Orvantis.dat and Orvantis.nfo may name it.
         for (const data::SatInfoFile* file : {&radioFile_, &notesFile_})
             for (const data::SectionIndexEntry& entry : file->index)
-                if (name.empty() && entry.number == satellite.catalogNumber) name = entry.name;
+                if (name.empty() && sameCatalogNumber(entry.number, satellite.catalogNumber))
+                    name = entry.name;
         const QString number = latin1Text(satellite.catalogNumber);
         lines << (name.empty() ? tr("catalogue number %1").arg(number)
                                : QStringLiteral("%1 (%2)").arg(latin1Text(name), number));
