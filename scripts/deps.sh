@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   socat python3 python3-pyftpdlib poppler-utils xvfb xauth locales ccache
-  clang-format libhamlib-utils python3-sgp4 python3-ephem dbus desktop-file-utils appstream
+  clang-format libhamlib-utils python3-sgp4 python3-skyfield python3-ephem dbus desktop-file-utils appstream
 )
 
 sudo=""

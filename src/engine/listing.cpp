@@ -77,8 +77,8 @@ std::string listingLine(const PassPoint& point, DateTime shownTime, bool eclipse
 
 bool pointEclipsed(const PassPoint& point, DateTime localTime, long double utcOffsetHours) {
     const long double rad = constants::degToRad;
-    return !visi_sun(point.altitudeKmTimes10 / 10, point.lonWest180 * rad, point.latDeg * rad, localTime,
-                     utcOffsetHours)
+    return !visi_sun(point.altitudeKmTimes10 / 10, point.lonWest180 * rad, point.geocentricLatDeg * rad,
+                     localTime, utcOffsetHours)
                 .sunlit;
 }
 

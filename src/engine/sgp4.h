@@ -57,8 +57,19 @@ struct Sgp4Result {
     // The mean anomaly and mean motion of the moment, for the orbit phase and count.
     double meanAnomalyRad = 0;
     double meanMotionRadPerMin = 0;
+    // The mean orbit of the moment, after drag and the lunar-solar terms: semi-major axis
+    // (Earth radii) and eccentricity.
+    double axisEarthRadii = 0;
+    double eccentricity = 0;
 
     bool ok() const { return error == Sgp4Error::None; }
+};
+
+// How far the mean orbit can move within a span of time: the relative fall of its
+// semi-major axis and the rise of its eccentricity (infinite when no bound holds).
+struct Sgp4Drift {
+    double axisRelative = 0;
+    double eccentricity = 0;
 };
 
 class Sgp4 {
@@ -72,6 +83,12 @@ public:
 
     // The state minutesSinceEpoch after the epoch (negative: before it).
     Sgp4Result propagate(double minutesSinceEpoch) const;
+
+    // The drift within any span of spanMinutes that lies in |t| <= latestMinutes, while the
+    // mean motion stays between half and twice the epoch's.
+    Sgp4Drift driftWithin(double spanMinutes, double latestMinutes) const;
+    // Brouwer's mean motion at the epoch, rad/min.
+    double epochMeanMotion() const { return meanMotion_; }
 
 private:
     Sgp4MeanElements elements_;

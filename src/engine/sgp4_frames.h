@@ -21,16 +21,27 @@ struct EarthFixedState {
 
 EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad);
 
+// The WGS-84 ellipsoid, on which maps, GPS receivers and every SGP4 tracker place a station.
+inline constexpr double wgs84EquatorialRadiusKm = 6378.137;
+inline constexpr double wgs84Flattening = 1.0 / 298.257223563;
+
 // A station in the Earth-fixed frame: its place and its local up, north and east directions.
 struct StationFrame {
     Vec3 positionKm;
     Vec3 up, north, east;
 
     // latitude and east longitude in radians, or their sines and cosines; radiusKm from
-    // the Earth's centre.
+    // the Earth's centre along the latitude's direction.
     static StationFrame at(double latitudeRad, double eastLongitudeRad, double radiusKm);
     static StationFrame at(double sinLat, double cosLat, double sinLon, double cosLon, double radiusKm);
+    // A geodetic point: latitude and east longitude in radians, heightKm above the ellipsoid;
+    // up is the ellipsoid's normal.
+    static StationFrame onWgs84(double latitudeRad, double eastLongitudeRad, double heightKm);
 };
+
+// The geodetic latitude (radians, -pi/2 to pi/2) of the ellipsoid's point below an
+// Earth-fixed point, as maps give the latitude of a sub-satellite point.
+double geodeticLatitudeRad(const Vec3& pointKm);
 
 // An Earth-fixed point as the station sees it.
 struct LookAngles {
@@ -42,5 +53,7 @@ struct LookAngles {
 };
 
 LookAngles lookAngles(const StationFrame& station, const Vec3& pointKm);
+// Its elevation alone, the same value lookAngles gives.
+double elevationDeg(const StationFrame& station, const Vec3& pointKm);
 
 } // namespace orv

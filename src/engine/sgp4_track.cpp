@@ -18,13 +18,15 @@ constexpr long double minutesPerDay = 1440;
 
 } // namespace
 
+StationFrame sgp4StationFrame(const Station& station) {
+    return StationFrame::onWgs84(static_cast<double>(station.latitudeDeg) * degree,
+                                 -static_cast<double>(station.longitudeWestDeg) * degree,
+                                 static_cast<double>(station.altitudeM) / 1000);
+}
+
 Sgp4Track::Sgp4Track(const ElementSet& elements, const Station& station, const CalendarTime& startUtc)
     : model_(Sgp4MeanElements::fromElementSet(elements)), elements_(elements), error_(model_.initError()) {
-    // The station where the built-in model places it (its radius follows the flattening).
-    const ObserverGeometry o = ObserverGeometry::fromStation(station);
-    station_ = StationFrame::at(static_cast<double>(o.sinLat), static_cast<double>(o.cosLat),
-                                static_cast<double>(o.sinLonEast), static_cast<double>(o.cosLon),
-                                static_cast<double>(o.radiusKm));
+    station_ = sgp4StationFrame(station);
     CalendarTime t = civilTime(startUtc.year, startUtc.month, startUtc.day, startUtc.hour, startUtc.minute,
                                startUtc.second);
     Jour_julien(t);
@@ -46,17 +48,23 @@ Sgp4Track::Sgp4Track(const ElementSet& elements, const Station& station, const C
     }
 }
 
+bool Sgp4Track::stateAt(long double offsetDays, Sgp4Result& result, EarthFixedState& fixed) const {
+    result = model_.propagate(startMinutes_ + static_cast<double>(offsetDays * minutesPerDay));
+    if (!result.ok()) return false;
+    fixed = temeToEarthFixed(result.state, gmst1982Rad(startJulianDate_ + static_cast<double>(offsetDays)));
+    return true;
+}
+
 const SatPosition* Sgp4Track::positionAt(long double offsetDays) {
     if (error_ != Sgp4Error::None) return nullptr;
     const long double snapped = snappedOffsetDays(offsetDays);
-    const double minutes = startMinutes_ + static_cast<double>(snapped * minutesPerDay);
-    const Sgp4Result result = model_.propagate(minutes);
-    if (!result.ok()) {
+    Sgp4Result result;
+    EarthFixedState fixed;
+    if (!stateAt(snapped, result, fixed)) {
         error_ = result.error;
         return nullptr;
     }
-    const double gmst = gmst1982Rad(startJulianDate_ + static_cast<double>(snapped));
-    const EarthFixedState fixed = temeToEarthFixed(result.state, gmst);
+    const double minutes = startMinutes_ + static_cast<double>(snapped * minutesPerDay);
     const Vec3& r = fixed.positionKm;
     const Vec3& v = fixed.velocityKmPerS;
 
@@ -76,23 +84,29 @@ const SatPosition* Sgp4Track::positionAt(long double offsetDays) {
     p.rangeRateKmS = seen.distanceKm > 0 ? (d.x * v.x + d.y * v.y + d.z * v.z) / seen.distanceKm : 0;
     const double radius = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
     p.radiusKm = radius;
-    // West longitude in (0, 360], as the built-in model gives it; geocentric latitude.
+    // West longitude in (0, 360], as the built-in model gives it; the map's latitude is the
+    // geodetic one, the eclipse test takes the direction from the Earth's centre.
     const double east = std::atan2(r.y, r.x) / degree;
     p.lonWest360 = east < 0 ? -east : 360 - east;
-    p.subLatDeg = radius > 0 ? std::asin(r.z / radius) / degree : 0;
-    squint(result.state.positionKm, result.state.velocityKmPerS, gmst);
+    p.subLatDeg = geodeticLatitudeRad(r) / degree;
+    p.geocentricLatDeg = radius > 0 ? std::asin(r.z / radius) / degree : 0;
+    squint(result.state.positionKm, result.state.velocityKmPerS, snapped);
     orbitPhase(result, minutes);
 
-    long double whole = std::floor(startFraction_ + snapped);
-    long double fraction = startFraction_ + snapped - whole;
+    instantAt(snapped, p.dayNumber, p.dayFraction);
+    return &p;
+}
+
+void Sgp4Track::instantAt(long double offsetDays, long double& dayNumber, long double& dayFraction) const {
+    long double whole = std::floor(startFraction_ + offsetDays);
+    long double fraction = startFraction_ + offsetDays - whole;
     // As the built-in model does: a fraction a second short of the day is the next day.
     if (fraction > 0.99999L) {
         fraction = 0;
         whole += 1;
     }
-    p.dayNumber = startDayNumber_ + whole;
-    p.dayFraction = fraction;
-    return &p;
+    dayNumber = startDayNumber_ + whole;
+    dayFraction = fraction;
 }
 
 void Sgp4Track::orbitPhase(const Sgp4Result& result, double minutesSinceEpoch) {
@@ -107,10 +121,11 @@ void Sgp4Track::orbitPhase(const Sgp4Result& result, double minutesSinceEpoch) {
     position_.phase256 = Int(phase * 256);
 }
 
-void Sgp4Track::squint(const Vec3& r, const Vec3& v, long double earthAngleRad) {
+void Sgp4Track::squint(const Vec3& r, const Vec3& v, long double offsetDays) {
     SatPosition& p = position_;
     p.squintDeg = 0;
     if (!elements_.hasAttitude || !(p.rangeKm > 0)) return;
+    const long double earthAngleRad = gmst1982Rad(startJulianDate_ + static_cast<double>(offsetDays));
     // The osculating orbit's frame: perigee direction (the eccentricity vector), the
     // direction 90 degrees ahead of it, and the orbit normal.
     const double wx = r.y * v.z - r.z * v.y, wy = r.z * v.x - r.x * v.z, wz = r.x * v.y - r.y * v.x;
