@@ -48,12 +48,12 @@ void positionAndLookAngles(benchmark::State& state, const ElementSet& elements) 
     const StationFrame station = StationFrame::onWgs84(48.854 * degree, 2.208 * degree, 0.0);
     const double epochJulianDate = model.elements().epochDays1950 + julianDate1950;
     const double startMinutes = (startJulianDate - epochJulianDate) * 1440;
+    const SiderealClock sidereal = SiderealClock::startingAt(startJulianDate);
     int k = 0;
     for (auto _ : state) {
         const double minutes = startMinutes + k;
-        const Sgp4Result result = model.propagate(minutes);
-        const EarthFixedState fixed =
-            temeToEarthFixed(result.state, gmst1982Rad(epochJulianDate + minutes / 1440));
+        const Sgp4Result result = model.propagate(minutes, sidereal.angleRad(k / 1440.0));
+        const EarthFixedState fixed = earthFixedOfTurned(result.state);
         benchmark::DoNotOptimize(lookAngles(station, fixed.positionKm));
         if (++k == minutesIn48Hours) k = 0;
     }

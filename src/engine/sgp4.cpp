@@ -212,7 +212,7 @@ Sgp4::Sgp4(const Sgp4MeanElements& elements) : elements_(elements) {
     initError_ = propagate(0.0).error;
 }
 
-Sgp4Result Sgp4::propagate(double t) const {
+Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
     Sgp4Result result;
     const Sgp4MeanElements& el = elements_;
 
@@ -348,7 +348,7 @@ Sgp4Result Sgp4::propagate(double t) const {
     const double rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + 1.5 * con41) / xke;
 
     // Orientation: u toward the satellite, v along the track, both in the TEME frame.
-    const double snod = std::sin(xnode), cnod = std::cos(xnode);
+    const double snod = std::sin(xnode - frameAngleRad), cnod = std::cos(xnode - frameAngleRad);
     const double xmx = -snod * cosi;
     const double xmy = cnod * cosi;
     const double ux = xmx * sinsu + cnod * cossu;

@@ -81,8 +81,10 @@ public:
     bool isDeepSpace() const { return deepSpace_.has_value(); }
     const Sgp4MeanElements& elements() const { return elements_; }
 
-    // The state minutesSinceEpoch after the epoch (negative: before it).
-    Sgp4Result propagate(double minutesSinceEpoch) const;
+    // The state minutesSinceEpoch after the epoch (negative: before it). With frameAngleRad,
+    // in the TEME frame turned by that angle about the pole (the Earth-fixed frame for the
+    // sidereal angle, the velocity still the inertial one): one rotation with the node's.
+    Sgp4Result propagate(double minutesSinceEpoch, double frameAngleRad = 0.0) const;
 
     // The drift within any span of spanMinutes that lies in |t| <= latestMinutes, while the
     // mean motion stays between half and twice the epoch's.

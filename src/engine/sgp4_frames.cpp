@@ -16,26 +16,38 @@ constexpr double earthRotationRadPerS = 7.29211514670698e-5; // with the 1982 ex
 
 } // namespace
 
+// Seconds of sidereal time turned into radians (1/240 turns seconds of time into degrees).
+constexpr double secondToRad = pi / 180.0 / 240.0;
+constexpr double linearSeconds = 876600.0 * 3600 + 8640184.812866;
+
 double gmst1982Rad(double julianDateUt1) {
     const double tut1 = (julianDateUt1 - julianDate2000) / daysPerCentury;
-    // Seconds of sidereal time; 1/240 turns seconds of time into degrees.
-    const double seconds = -6.2e-6 * tut1 * tut1 * tut1 + 0.093104 * tut1 * tut1 +
-                           (876600.0 * 3600 + 8640184.812866) * tut1 + 67310.54841;
+    const double seconds =
+        -6.2e-6 * tut1 * tut1 * tut1 + 0.093104 * tut1 * tut1 + linearSeconds * tut1 + 67310.54841;
     double gmst = std::fmod(seconds * (pi / 180.0) / 240.0, twoPi);
     if (gmst < 0.0) gmst += twoPi;
     return gmst;
+}
+
+SiderealClock SiderealClock::startingAt(double julianDateUt1) {
+    const double tut1 = (julianDateUt1 - julianDate2000) / daysPerCentury;
+    const double secondsPerCentury = -3 * 6.2e-6 * tut1 * tut1 + 2 * 0.093104 * tut1 + linearSeconds;
+    return {gmst1982Rad(julianDateUt1), secondsPerCentury / daysPerCentury * secondToRad};
 }
 
 EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad) {
     const double c = std::cos(gmstRad), s = std::sin(gmstRad);
     const Vec3& r = teme.positionKm;
     const Vec3& v = teme.velocityKmPerS;
-    EarthFixedState fixed;
-    fixed.positionKm = {c * r.x + s * r.y, -s * r.x + c * r.y, r.z};
+    return earthFixedOfTurned(
+        {{c * r.x + s * r.y, -s * r.x + c * r.y, r.z}, {c * v.x + s * v.y, -s * v.x + c * v.y, v.z}});
+}
+
+EarthFixedState earthFixedOfTurned(const TemeState& turned) {
+    const Vec3& r = turned.positionKm;
+    const Vec3& v = turned.velocityKmPerS;
     // The frame turns under the satellite: subtract omega x r.
-    fixed.velocityKmPerS = {c * v.x + s * v.y + earthRotationRadPerS * fixed.positionKm.y,
-                            -s * v.x + c * v.y - earthRotationRadPerS * fixed.positionKm.x, v.z};
-    return fixed;
+    return {r, {v.x + earthRotationRadPerS * r.y, v.y - earthRotationRadPerS * r.x, v.z}};
 }
 
 StationFrame StationFrame::at(double latitudeRad, double eastLongitudeRad, double radiusKm) {

@@ -13,6 +13,17 @@ inline constexpr double julianDate1950 = 2433281.5;
 // Greenwich mean sidereal time (IAU 1982) at a UT1 Julian date, in radians, 0 to 2 pi.
 double gmst1982Rad(double julianDateUt1);
 
+// The same sidereal time through a run of days after a start: the expression's value at the
+// start and its rate there. The terms of second and third order that a straight line leaves
+// out stay below 1e-11 rad over a month.
+struct SiderealClock {
+    double atStartRad = 0;
+    double radPerDay = 0;
+
+    static SiderealClock startingAt(double julianDateUt1);
+    double angleRad(double daysAfterStart) const { return atStartRad + radPerDay * daysAfterStart; }
+};
+
 // Position and velocity in the Earth-fixed frame (x toward longitude 0, z to the north pole).
 struct EarthFixedState {
     Vec3 positionKm;
@@ -20,6 +31,8 @@ struct EarthFixedState {
 };
 
 EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad);
+// The same from a state already turned by the sidereal angle (Sgp4::propagate's frameAngleRad).
+EarthFixedState earthFixedOfTurned(const TemeState& turned);
 
 // The WGS-84 ellipsoid, on which maps, GPS receivers and every SGP4 tracker place a station.
 inline constexpr double wgs84EquatorialRadiusKm = 6378.137;

@@ -34,7 +34,7 @@ Sgp4Track::Sgp4Track(const ElementSet& elements, const Station& station, const C
     startFraction_ = t.dayFraction;
     // Day numbers count from noon; Julian dates of 0 h end in .5.
     const long double startDays1950 = (startDayNumber_ - 0.5L - julianDate1950) + startFraction_;
-    startJulianDate_ = static_cast<double>(startDayNumber_ - 0.5L + startFraction_);
+    sidereal_ = SiderealClock::startingAt(static_cast<double>(startDayNumber_ - 0.5L + startFraction_));
     startMinutes_ = static_cast<double>((startDays1950 - model_.elements().epochDays1950) * minutesPerDay);
     revolutionsAtEpoch_ = elements.orbitNumberAtEpoch + elements.meanAnomalyDeg / 360;
 
@@ -49,9 +49,10 @@ Sgp4Track::Sgp4Track(const ElementSet& elements, const Station& station, const C
 }
 
 bool Sgp4Track::stateAt(long double offsetDays, Sgp4Result& result, EarthFixedState& fixed) const {
-    result = model_.propagate(startMinutes_ + static_cast<double>(offsetDays * minutesPerDay));
+    result = model_.propagate(startMinutes_ + static_cast<double>(offsetDays * minutesPerDay),
+                              sidereal_.angleRad(static_cast<double>(offsetDays)));
     if (!result.ok()) return false;
-    fixed = temeToEarthFixed(result.state, gmst1982Rad(startJulianDate_ + static_cast<double>(offsetDays)));
+    fixed = earthFixedOfTurned(result.state);
     return true;
 }
 
@@ -90,7 +91,7 @@ const SatPosition* Sgp4Track::positionAt(long double offsetDays) {
     p.lonWest360 = east < 0 ? -east : 360 - east;
     p.subLatDeg = geodeticLatitudeRad(r) / degree;
     p.geocentricLatDeg = radius > 0 ? std::asin(r.z / radius) / degree : 0;
-    squint(result.state.positionKm, result.state.velocityKmPerS, snapped);
+    squint(result.state.positionKm, result.state.velocityKmPerS);
     orbitPhase(result, minutes);
 
     instantAt(snapped, p.dayNumber, p.dayFraction);
@@ -121,11 +122,10 @@ void Sgp4Track::orbitPhase(const Sgp4Result& result, double minutesSinceEpoch) {
     position_.phase256 = Int(phase * 256);
 }
 
-void Sgp4Track::squint(const Vec3& r, const Vec3& v, long double offsetDays) {
+void Sgp4Track::squint(const Vec3& r, const Vec3& v) {
     SatPosition& p = position_;
     p.squintDeg = 0;
     if (!elements_.hasAttitude || !(p.rangeKm > 0)) return;
-    const long double earthAngleRad = gmst1982Rad(startJulianDate_ + static_cast<double>(offsetDays));
     // The osculating orbit's frame: perigee direction (the eccentricity vector), the
     // direction 90 degrees ahead of it, and the orbit normal.
     const double wx = r.y * v.z - r.z * v.y, wy = r.z * v.x - r.x * v.z, wz = r.x * v.y - r.y * v.x;
@@ -150,9 +150,8 @@ void Sgp4Track::squint(const Vec3& r, const Vec3& v, long double offsetDays) {
     const double ax = attitudeX_ * px + attitudeY_ * qx + attitudeZ_ * nx;
     const double ay = attitudeX_ * py + attitudeY_ * qy + attitudeZ_ * ny;
     const double az = attitudeX_ * pz + attitudeY_ * qz + attitudeZ_ * nz;
-    const long double c = std::cos(earthAngleRad), s = std::sin(earthAngleRad);
-    const long double fx = ax * c + ay * s, fy = -ax * s + ay * c, fz = az;
-    const long double cosine = -(p.rangeX * fx + p.rangeY * fy + p.rangeZ * fz) / p.rangeKm;
+    // The frame turns with the Earth already: the axis is Earth-fixed.
+    const long double cosine = -(p.rangeX * ax + p.rangeY * ay + p.rangeZ * az) / p.rangeKm;
     p.squintDeg = std::acos(std::clamp(cosine, -1.0L, 1.0L)) * 180 / constants::pi;
 }
 

@@ -36,7 +36,8 @@ public:
 
 private:
     void orbitPhase(const Sgp4Result& result, double minutesSinceEpoch);
-    void squint(const Vec3& positionKm, const Vec3& velocityKmPerS, long double offsetDays);
+    // From the state turned with the Earth (inertial velocity).
+    void squint(const Vec3& positionKm, const Vec3& velocityKmPerS);
 
     Sgp4 model_;
     ElementSet elements_;
@@ -44,7 +45,7 @@ private:
     SatPosition position_;
     Sgp4Error error_ = Sgp4Error::None;
     long double startDayNumber_ = 0, startFraction_ = 0;
-    double startJulianDate_ = 0; // UT1 taken as UTC
+    SiderealClock sidereal_; // UT1 taken as UTC
     double startMinutes_ = 0;
     long double revolutionsAtEpoch_ = 0; // the set's orbit number plus the mean anomaly in turns
     double attitudeX_ = 0, attitudeY_ = 0, attitudeZ_ = 0; // antenna axis in the orbit-plane frame

@@ -213,6 +213,18 @@ TEST(Sgp4Frames, SiderealTimeIsTheOneOfTheReference) {
     }
 }
 
+TEST(Sgp4Frames, SiderealClockFollowsTheExpressionThroughAMonth) {
+    for (const double start : {2451545.0, 2458140.25, 2466154.75}) {
+        const SiderealClock clock = SiderealClock::startingAt(start);
+        for (double days = 0; days <= 31; days += 0.37) {
+            const double turned =
+                std::remainder(clock.angleRad(days) - gmst1982Rad(start + days), 2 * 3.14159265358979323846);
+            // The expression itself rounds its Julian date, to 4.7e-10 day: 3e-9 rad.
+            EXPECT_NEAR(turned, 0.0, 5e-9) << start << " + " << days;
+        }
+    }
+}
+
 TEST(Sgp4Frames, GeostationaryOrbitStandsStillOverTheEarth) {
     // XM-3: inclination 0.002 degrees, drifting 0.013 degrees a day over the equator.
     const VerificationCase c = caseOf("28626");

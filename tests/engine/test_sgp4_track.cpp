@@ -2,6 +2,7 @@
 // angles in its horizon frame and the geodetic sub-satellite point, against Debian's
 // python3-skyfield at every minute of two days, and the listed minutes of the first pass.
 
+#include "engine/orbit_track.h"
 #include "engine/pass.h"
 #include "engine/sgp4_track.h"
 
@@ -118,6 +119,28 @@ TEST(Sgp4Track, SubSatellitePointIsGeodetic) {
         }
         EXPECT_EQ(compared, hours * 6 + 1);
     }
+}
+
+TEST(Sgp4Track, SquintAgreesWithTheBuiltInModels) {
+    // The antenna axis of the satellite data file, seen from the station: both models give
+    // nearly the same angle for fresh elements of an orbit whose perigee is well defined.
+    ElementSet elements = iss2018();
+    elements.eccentricity = 0.2L;
+    elements.meanMotionRevPerDay = 10;
+    elements.hasAttitude = true;
+    elements.attitudeLatDeg = 10;
+    elements.attitudeLonDeg = 200;
+    const CalendarTime start = civilTime(2018, 1, 21, 12, 0);
+    const auto builtIn = makeOrbitTrack(OrbitModel::BuiltIn, elements, paris(), start, minute);
+    const auto sgp4 = makeOrbitTrack(OrbitModel::Sgp4, elements, paris(), start, minute);
+    double largest = 0;
+    for (int m = 0; m < 300; m += 7) {
+        const double a = static_cast<double>(builtIn->positionAt(m * minute)->squintDeg);
+        const double b = static_cast<double>(sgp4->positionAt(m * minute)->squintDeg);
+        EXPECT_NEAR(a, b, 2.0) << "minute " << m;
+        largest = std::max(largest, b);
+    }
+    EXPECT_GT(largest, 30); // not 0 throughout
 }
 
 TEST(Sgp4Track, StationSitsOnTheEllipsoid) {
