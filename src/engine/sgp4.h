@@ -45,7 +45,8 @@ struct Vec3 {
     double x = 0, y = 0, z = 0;
 };
 
-// Position and velocity in the True Equator, Mean Equinox frame of the element set's epoch.
+// Position and velocity in the True Equator, Mean Equinox frame of the element set's epoch
+// (or in that frame turned about the pole, when the propagation is asked for it).
 struct TemeState {
     Vec3 positionKm;
     Vec3 velocityKmPerS;

@@ -35,14 +35,6 @@ SiderealClock SiderealClock::startingAt(double julianDateUt1) {
     return {gmst1982Rad(julianDateUt1), secondsPerCentury / daysPerCentury * secondToRad};
 }
 
-EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad) {
-    const double c = std::cos(gmstRad), s = std::sin(gmstRad);
-    const Vec3& r = teme.positionKm;
-    const Vec3& v = teme.velocityKmPerS;
-    return earthFixedOfTurned(
-        {{c * r.x + s * r.y, -s * r.x + c * r.y, r.z}, {c * v.x + s * v.y, -s * v.x + c * v.y, v.z}});
-}
-
 EarthFixedState earthFixedOfTurned(const TemeState& turned) {
     const Vec3& r = turned.positionKm;
     const Vec3& v = turned.velocityKmPerS;

@@ -30,8 +30,8 @@ struct EarthFixedState {
     Vec3 velocityKmPerS; // relative to the rotating Earth
 };
 
-EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad);
-// The same from a state already turned by the sidereal angle (Sgp4::propagate's frameAngleRad).
+// From the TEME state turned by the sidereal angle (Sgp4::propagate's frameAngleRad): the
+// velocity becomes the one relative to the turning Earth.
 EarthFixedState earthFixedOfTurned(const TemeState& turned);
 
 // The WGS-84 ellipsoid, on which maps, GPS receivers and every SGP4 tracker place a station.

@@ -33,12 +33,17 @@ namespace orv {
 // margin of 3 % covers them all.
 //
 // Over the span of one verdict (at most an hour) the mean orbit drifts: the model bounds
-// the fall of the axis and the rise of the eccentricity from its drag, resonance and
+// the fall of the axis and the change of the eccentricity from its drag, resonance and
 // lunar-solar coefficients (Sgp4::driftWithin), and the speed bound takes the worst of them.
 // Those bounds hold while the deep-space mean motion stays within a factor 2 of the
-// epoch's; orbits that leave [0.6, 1.6] of it, whose long-period eccentricity may pass 0.95,
-// or whose lowest perigee may touch the Earth (where the model may fail within the span),
-// are not screened: every minute of theirs is computed.
+// epoch's; orbits that leave [0.6, 1.6] of it, or whose long-period eccentricity may pass
+// 0.95, are not screened: every minute of theirs is computed.
+//
+// The model's failures. A screened span never holds a minute at which the model would fail,
+// since each failure needs what the span excludes: an eccentricity below 0 (-0.001 for the
+// mean one) or from 1 up (e - drift >= 0 and el < 0.95 are required), a mean motion at 0, or
+// a radius below the Earth's (the lowest perigee a (1 - el) must clear 1.01 Earth radii; the
+// short-period terms lower the radius by at most 1.5 j2 / pl + j2 / (4 pl), below 0.2 %).
 //
 // Rounding: g is computed in double precision from values below 1e6 km, with an error far
 // below a millimetre; a margin of 1 m on g keeps every verdict on the side the full
@@ -52,6 +57,7 @@ constexpr double siderealRateRadPerS = 7.3e-5;
 constexpr double velocityMargin = 1.03;
 constexpr double gMarginKm = 1e-3;
 constexpr double largestEccentricity = 0.95;
+constexpr double lowestPerigeeEarthRadii = 1.01;
 const double kmPerSecond = earthRadiusKm * xke / 60.0;
 
 } // namespace
@@ -72,10 +78,11 @@ double Sgp4VisibilityScreen::speedBoundKmPerS(const Sgp4Result& result) const {
     if (!(ratio > 0.6 && ratio < 1.6)) return 0;
     const double aMin = result.axisEarthRadii * (1.0 - fall);
     const double aMax = result.axisEarthRadii / (1.0 - fall);
-    const double e = std::fabs(result.eccentricity) + drift_.eccentricity;
+    if (!(result.eccentricity - drift_.eccentricity >= 0.0)) return 0;
+    const double e = result.eccentricity + drift_.eccentricity;
     if (!(e < largestEccentricity)) return 0;
     const double el = e + 0.5 * std::fabs(j3oj2) / (aMin * (1.0 - e * e));
-    if (!(el < largestEccentricity) || !(aMin * (1.0 - el) > 1.0)) return 0;
+    if (!(el < largestEccentricity) || !(aMin * (1.0 - el) > lowestPerigeeEarthRadii)) return 0;
     const double pl = aMin * (1.0 - el * el);
     const double speed =
         std::sqrt((1.0 + el) / (aMin * (1.0 - el))) + 2.5 * j2 / (aMin * std::sqrt(aMin) * pl);

@@ -234,7 +234,13 @@ TEST(Sgp4Frames, GeostationaryOrbitStandsStillOverTheEarth) {
     for (double t = 0; t <= 1440; t += 60) {
         const Sgp4Result result = model.propagate(t);
         ASSERT_TRUE(result.ok());
-        const EarthFixedState fixed = temeToEarthFixed(result.state, gmst1982Rad(epochJulianDate + t / 1440));
+        const double gmst = gmst1982Rad(epochJulianDate + t / 1440);
+        const EarthFixedState fixed = earthFixedOfTurned(model.propagate(t, gmst).state);
+        // The frame turned with the node is the TEME frame turned by the sidereal angle.
+        const Vec3& inertial = result.state.positionKm;
+        EXPECT_NEAR(fixed.positionKm.x, std::cos(gmst) * inertial.x + std::sin(gmst) * inertial.y, 1e-8);
+        EXPECT_NEAR(fixed.positionKm.y, -std::sin(gmst) * inertial.x + std::cos(gmst) * inertial.y, 1e-8);
+        EXPECT_EQ(fixed.positionKm.z, inertial.z);
         if (t == 0) {
             first = fixed.positionKm;
             firstInertial = result.state.positionKm;
@@ -254,10 +260,10 @@ TEST(Sgp4Frames, GeostationaryOrbitStandsStillOverTheEarth) {
 TEST(Sgp4Frames, LookAnglesAgreeWithSphericalTrigonometry) {
     const Sgp4 model = modelOf(caseOf("28626"));
     const double t = 300;
-    const Sgp4Result result = model.propagate(t);
+    const Sgp4Result result =
+        model.propagate(t, gmst1982Rad(model.elements().epochDays1950 + julianDate1950 + t / 1440));
     ASSERT_TRUE(result.ok());
-    const EarthFixedState fixed = temeToEarthFixed(
-        result.state, gmst1982Rad(model.elements().epochDays1950 + julianDate1950 + t / 1440));
+    const EarthFixedState fixed = earthFixedOfTurned(result.state);
     const Vec3& r = fixed.positionKm;
     const double satelliteRadiusKm = std::hypot(r.x, r.y, r.z);
     const double satelliteLat = std::asin(r.z / satelliteRadiusKm), satelliteLon = std::atan2(r.y, r.x);
