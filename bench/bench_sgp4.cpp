@@ -1,6 +1,7 @@
 // Speed of SGP4: one position with its look angles from a station, as a pass search
 // steps it (one minute at a time through 48 hours), for a low orbit and a deep-space
-// one. bench/sgp4_vs_satellitejs.sh runs it beside satellite.js on the same workload.
+// one; and the whole job of reading a catalogue and finding every satellite's next pass.
+// bench/sgp4_vs_satellitejs.sh runs it beside satellite.js on the same workloads.
 
 #include "engine/element_file.h"
 #include "engine/orbit_track.h"
@@ -44,15 +45,15 @@ constexpr int minutesIn48Hours = 2880;
 void positionAndLookAngles(benchmark::State& state, const ElementSet& elements) {
     const Sgp4 model(Sgp4MeanElements::fromElementSet(elements));
     constexpr double degree = 3.14159265358979323846 / 180;
-    const StationFrame station = StationFrame::at(48.854 * degree, 2.208 * degree, 6366.0);
+    const StationFrame station = StationFrame::onWgs84(48.854 * degree, 2.208 * degree, 0.0);
     const double epochJulianDate = model.elements().epochDays1950 + julianDate1950;
     const double startMinutes = (startJulianDate - epochJulianDate) * 1440;
+    const SiderealClock sidereal = SiderealClock::startingAt(startJulianDate);
     int k = 0;
     for (auto _ : state) {
         const double minutes = startMinutes + k;
-        const Sgp4Result result = model.propagate(minutes);
-        const EarthFixedState fixed =
-            temeToEarthFixed(result.state, gmst1982Rad(epochJulianDate + minutes / 1440));
+        const Sgp4Result result = model.propagate(minutes, sidereal.angleRad(k / 1440.0));
+        const EarthFixedState fixed = earthFixedOfTurned(result.state);
         benchmark::DoNotOptimize(lookAngles(station, fixed.positionKm));
         if (++k == minutesIn48Hours) k = 0;
     }
@@ -99,6 +100,29 @@ void BM_Sgp4PassSearch(benchmark::State& state) {
         benchmark::DoNotOptimize(searchPass(iss, paris(), start, start, 5, OrbitModel::Sgp4));
 }
 BENCHMARK(BM_Sgp4PassSearch);
+
+// Reading the 979 sets of the catalogue, then the next pass of every satellite over Paris
+// (satellite.js's satjs-sweep.mjs does the same job: 11:00 UTC, 0 degrees).
+void BM_Sgp4ReadAndSearchEverySatellite(benchmark::State& state) {
+    std::ifstream file(sourceDir + "/bench/data/catalogue-1000.txt", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const DateTime start = DateTime::fromCivil(2018, 1, 21, 11, 0);
+    std::size_t count = 0, passes = 0;
+    for (auto _ : state) {
+        Catalogue catalogue = std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(bytes), {}, nullptr));
+        count = passes = 0;
+        for (const CatalogueEntry& entry : catalogue.entries) {
+            auto extracted = extractElementSet(catalogue.keptLines, entry.name);
+            if (auto* set = std::get_if<ElementSet>(&extracted)) {
+                const PassInfo pass = searchPass(*set, paris(), start, start, 5, OrbitModel::Sgp4);
+                passes += pass.hasPass();
+                ++count;
+            }
+        }
+    }
+    state.SetLabel(std::to_string(count) + " satellites, " + std::to_string(passes) + " passes");
+}
+BENCHMARK(BM_Sgp4ReadAndSearchEverySatellite)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "numeric.h"
 #include "propagator.h"
+#include "sgp4_pass_search.h"
 #include "visibility_screen.h"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ PassPoint passPointOf(const SatPosition& position) {
     point.rangeKm = roundToInt(position.rangeKm);
     point.altitudeKmTimes10 = (position.radiusKm - constants::earthRadiusKm) * 10;
     point.latDeg = position.subLatDeg;
+    point.geocentricLatDeg = position.geocentricLatDeg;
     point.lonWest180 = position.lonWest180();
     point.phase256 = static_cast<int>(position.phase256);
     point.dopplerInt = dopplerSample(position.rangeRateKmS);
@@ -224,45 +226,14 @@ PassInfo screenedSearch(const ElementSet& elements, const Station& station, cons
     return pass;
 }
 
-// Any model's search through the common interface, every minute in full (its points too).
-PassInfo steppedSearch(OrbitModel model, const ElementSet& elements, const Station& station,
-                       const CalendarTime& runStart) {
-    const std::vector<long double>& offsets = searchOffsets();
-    const std::unique_ptr<OrbitTrack> track =
-        makeOrbitTrack(model, elements, station, runStart, searchStepMinutes / 1440);
-    PassInfo pass;
-    std::vector<PassPoint> points;
-    long double losDayNumber = 0, losDayFraction = 0;
-    for (std::size_t k = 0; k < offsets.size(); ++k) {
-        const SatPosition* position = track->positionAt(offsets[k]);
-        if (!position) {
-            // A pass cut short by the model's failure is no pass to show.
-            pass = PassInfo{};
-            pass.modelError = track->error();
-            return pass;
-        }
-        const bool visible = !(position->elevationDeg < station.minElevationDeg);
-        if (!visible || k < static_cast<std::size_t>(primingSteps)) {
-            if (!points.empty()) break;
-        } else if (points.size() < maxPassPoints) {
-            if (points.empty()) pass.aosUtc = minuteOf(position->dayNumber, position->dayFraction);
-            losDayNumber = position->dayNumber;
-            losDayFraction = position->dayFraction;
-            points.push_back(passPointOf(*position));
-        }
-    }
-    if (!points.empty()) pass.losUtc = minuteOf(losDayNumber, losDayFraction);
-    pass.setPoints(std::move(points));
-    return pass;
-}
-
 } // namespace
 
 PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime startUtc, DateTime nowUtc,
                     int warningMinutes, OrbitModel model) {
     const CalendarTime runStart = startUtc.plusDays(-twoMinutesDays).civilFields(false);
-    PassInfo pass = model == OrbitModel::BuiltIn ? screenedSearch(elements, station, runStart)
-                                                 : steppedSearch(model, elements, station, runStart);
+    PassInfo pass = model == OrbitModel::BuiltIn
+                        ? screenedSearch(elements, station, runStart)
+                        : sgp4PassSearch(elements, station, runStart, searchOffsets());
     pass.row = passTableRow(elements.name, pass, nowUtc, warningMinutes);
     return pass;
 }

@@ -34,8 +34,9 @@ struct PassPoint {
     int azimuthDeg = 0;
     long long rangeKm = 0;
     long double altitudeKmTimes10 = 0;
-    long double latDeg = 0;
-    long double lonWest180 = 0; // west positive, -180 < lon <= 180
+    long double latDeg = 0;           // the map's latitude of the sub-satellite point
+    long double geocentricLatDeg = 0; // the eclipse test's
+    long double lonWest180 = 0;       // west positive, -180 < lon <= 180
     int phase256 = 0;
     long long dopplerInt = 0; // Hz for a 1000 MHz carrier
     int squintDeg = 0;
@@ -52,6 +53,10 @@ struct PassInfo {
     PassTableRow row; // the slot's row of the pass table as the search left it
     // Why the orbit model could not place the satellite within the search (then no pass).
     Sgp4Error modelError = Sgp4Error::None;
+    // With SGP4, the instants the satellite crosses the minimum elevation to the millisecond:
+    // rising before aosUtc, setting after losUtc; none when the pass was already up at the
+    // search's start or still up at its end.
+    std::optional<DateTime> riseUtc, setUtc;
 
     bool hasPass() const { return pointCount_ > 0; }
     // The number of points, without computing them.

@@ -336,6 +336,7 @@ void Propagator::remainingLookAngles() {
 
     p.lonWest360 = 360 - Arctangente_generalise(s.ecefY, s.ecefX) / degToRad;
     p.subLatDeg = s.radiusKm > 0 ? arcsinDeg(s.eciZ / s.radiusKm) : 0;
+    p.geocentricLatDeg = p.subLatDeg;
     p.radiusKm = s.radiusKm;
     p.phase256 = s.phase256;
     p.orbitNumber = s.orbitNumber;

@@ -28,10 +28,11 @@ struct SatPosition {
     long double rangeRateKmS = 0; // positive when receding
     long double upKm = 0, northKm = 0, eastKm = 0;
     long double elevationDeg = 0;
-    long double azimuthDeg = 0; // 0 <= az < 360, from north through east
-    long double lonWest360 = 0; // sub-satellite longitude, west positive, 0 < lon <= 360
-    long double subLatDeg = 0;  // geocentric
-    long double radiusKm = 0;   // from the Earth's centre
+    long double azimuthDeg = 0;       // 0 <= az < 360, from north through east
+    long double lonWest360 = 0;       // sub-satellite longitude, west positive, 0 < lon <= 360
+    long double subLatDeg = 0;        // the map's: geocentric in the built-in model, geodetic with SGP4
+    long double geocentricLatDeg = 0; // of the satellite's direction from the Earth's centre
+    long double radiusKm = 0;         // from the Earth's centre
     long double phase256 = 0;
     long double orbitNumber = 0;
     long double squintDeg = 0; // 0 without attitude

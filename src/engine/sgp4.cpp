@@ -5,6 +5,7 @@
 #include "sgp4_frames.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orv {
 
@@ -210,7 +211,7 @@ Sgp4::Sgp4(const Sgp4MeanElements& elements) : elements_(elements) {
     initError_ = propagate(0.0).error;
 }
 
-Sgp4Result Sgp4::propagate(double t) const {
+Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
     Sgp4Result result;
     const Sgp4MeanElements& el = elements_;
 
@@ -291,6 +292,8 @@ Sgp4Result Sgp4::propagate(double t) const {
         cosip = cosInclination_;
     }
     const double ep = m.eccentricity;
+    result.axisEarthRadii = am;
+    result.eccentricity = ep;
     const double axnl = ep * std::cos(m.argPerigeeRad);
     double temp = 1.0 / (am * (1.0 - ep * ep));
     const double aynl = ep * std::sin(m.argPerigeeRad) + temp * aycof;
@@ -344,7 +347,7 @@ Sgp4Result Sgp4::propagate(double t) const {
     const double rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + 1.5 * con41) / xke;
 
     // Orientation: u toward the satellite, v along the track, both in the TEME frame.
-    const double snod = std::sin(xnode), cnod = std::cos(xnode);
+    const double snod = std::sin(xnode - frameAngleRad), cnod = std::cos(xnode - frameAngleRad);
     const double xmx = -snod * cosi;
     const double xmy = cnod * cosi;
     const double ux = xmx * sinsu + cnod * cossu;
@@ -361,6 +364,32 @@ Sgp4Result Sgp4::propagate(double t) const {
                                    (mvt * uz + rvdot * vz) * kmPerSec};
     if (mrt < 1.0) result.error = Sgp4Error::Decayed;
     return result;
+}
+
+Sgp4Drift Sgp4::driftWithin(double span, double latest) const {
+    // The axis is the epoch's (near the Earth) or follows the mean motion as n^(-2/3) (deep
+    // space), times tempa^2; tempa is 1 - cc1 t - d2 t^2 - d3 t^3 - d4 t^4, whose change over
+    // the span is at most span times its largest slope, and which stays above tempaMin.
+    const double T = std::fabs(latest);
+    const double c1 = std::fabs(cc1_), c2 = std::fabs(d2_), c3 = std::fabs(d3_), c4 = std::fabs(d4_);
+    const double slope = c1 + 2.0 * c2 * T + 3.0 * c3 * T * T + 4.0 * c4 * T * T * T;
+    const double tempaMin = 1.0 - (c1 * T + c2 * T * T + c3 * T * T * T + c4 * T * T * T * T);
+    constexpr double none = std::numeric_limits<double>::infinity();
+    if (!(tempaMin > 0.5)) return {none, none};
+    Sgp4Drift drift;
+    drift.axisRelative = 2.0 * slope * span / tempaMin;
+    // The eccentricity loses bstar cc4 per minute, and (full drag) bstar cc5 times the
+    // change of sin M, at most 2.
+    const double bstar = std::fabs(elements_.bstarPerEarthRadii);
+    drift.eccentricity =
+        bstar * std::fabs(cc4_) * span + (simplifiedDrag_ ? 0.0 : 2.0 * bstar * std::fabs(cc5_));
+    if (deepSpace_) {
+        // A mean motion above half the epoch's rises by at most rate x span, which lowers
+        // the axis by at most 2/3 of the relative rise.
+        drift.axisRelative += 4.0 / 3.0 * deepSpace_->meanMotionRateBound() * span / meanMotion_;
+        drift.eccentricity += deepSpace_->eccentricityRateBound() * span;
+    }
+    return drift;
 }
 
 } // namespace orv

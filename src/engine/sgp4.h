@@ -45,7 +45,8 @@ struct Vec3 {
     double x = 0, y = 0, z = 0;
 };
 
-// Position and velocity in the True Equator, Mean Equinox frame of the element set's epoch.
+// Position and velocity in the True Equator, Mean Equinox frame of the element set's epoch
+// (or in that frame turned about the pole, when the propagation is asked for it).
 struct TemeState {
     Vec3 positionKm;
     Vec3 velocityKmPerS;
@@ -57,8 +58,19 @@ struct Sgp4Result {
     // The mean anomaly and mean motion of the moment, for the orbit phase and count.
     double meanAnomalyRad = 0;
     double meanMotionRadPerMin = 0;
+    // The mean orbit of the moment, after drag and the lunar-solar terms: semi-major axis
+    // (Earth radii) and eccentricity.
+    double axisEarthRadii = 0;
+    double eccentricity = 0;
 
     bool ok() const { return error == Sgp4Error::None; }
+};
+
+// How far the mean orbit can move within a span of time: the relative fall of its
+// semi-major axis and the rise of its eccentricity (infinite when no bound holds).
+struct Sgp4Drift {
+    double axisRelative = 0;
+    double eccentricity = 0;
 };
 
 class Sgp4 {
@@ -70,8 +82,16 @@ public:
     bool isDeepSpace() const { return deepSpace_.has_value(); }
     const Sgp4MeanElements& elements() const { return elements_; }
 
-    // The state minutesSinceEpoch after the epoch (negative: before it).
-    Sgp4Result propagate(double minutesSinceEpoch) const;
+    // The state minutesSinceEpoch after the epoch (negative: before it). With frameAngleRad,
+    // in the TEME frame turned by that angle about the pole (the Earth-fixed frame for the
+    // sidereal angle, the velocity still the inertial one): one rotation with the node's.
+    Sgp4Result propagate(double minutesSinceEpoch, double frameAngleRad = 0.0) const;
+
+    // The drift within any span of spanMinutes that lies in |t| <= latestMinutes, while the
+    // mean motion stays between half and twice the epoch's.
+    Sgp4Drift driftWithin(double spanMinutes, double latestMinutes) const;
+    // Brouwer's mean motion at the epoch, rad/min.
+    double epochMeanMotion() const { return meanMotion_; }
 
 private:
     Sgp4MeanElements elements_;

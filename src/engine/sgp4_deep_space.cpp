@@ -371,6 +371,36 @@ void Sgp4DeepSpace::addSecularEffects(double t, Sgp4MeanState& m) const {
     m.meanMotionRadPerMin = no + (nm - no);
 }
 
+double Sgp4DeepSpace::eccentricityRateBound() const {
+    // The periodic part e2 f2 + e3 f3 of each body: f2 and f3 change at most half as fast as
+    // the body's true anomaly zf, whose rate is at most n (1 + 2 e).
+    const auto periodicRate = [](const Sgp4BodyPeriodics& b) {
+        return 0.5 * (std::fabs(b.e2) + std::fabs(b.e3)) * b.meanMotionRadPerMin *
+               (1.0 + 2.0 * b.eccentricity);
+    };
+    return std::fabs(dedt_) + periodicRate(sun_) + periodicRate(moon_);
+}
+
+double Sgp4DeepSpace::meanMotionRateBound() const {
+    // The integrator's mean motion is xni + xndt ft + xnddt ft^2 / 2 with ft below one
+    // step: its rate is at most |xndt| + |xnddt| step, each a sum of the coefficients times
+    // sines, xnddt also times xldot = xni + xfact, which stays below 2 n + |xfact| while
+    // the mean motion is below twice its value at the epoch.
+    double sum = 0, weighted = 0;
+    if (resonance_ == Resonance::OneDay) {
+        sum = std::fabs(del1_) + std::fabs(del2_) + std::fabs(del3_);
+        weighted = std::fabs(del1_) + 2.0 * std::fabs(del2_) + 3.0 * std::fabs(del3_);
+    } else if (resonance_ == Resonance::HalfDay) {
+        sum = std::fabs(d2201_) + std::fabs(d2211_) + std::fabs(d3210_) + std::fabs(d3222_) +
+              std::fabs(d5220_) + std::fabs(d5232_);
+        weighted = sum;
+        const double twice = std::fabs(d4410_) + std::fabs(d4422_) + std::fabs(d5421_) + std::fabs(d5433_);
+        sum += twice;
+        weighted += 2.0 * twice;
+    }
+    return sum + weighted * (2.0 * epoch_.meanMotionRadPerMin + std::fabs(xfact_)) * stepMinutes;
+}
+
 void Sgp4DeepSpace::addPeriodics(double t, Sgp4MeanState& m) const {
     const BodyRates s = bodyContribution(sun_, t), l = bodyContribution(moon_, t);
     const double pe = s.e + l.e;

@@ -49,6 +49,11 @@ public:
     // Lyddane's form below 0.2 rad of inclination). The mean motion is left alone.
     void addPeriodics(double minutesSinceEpoch, Sgp4MeanState& elements) const;
 
+    // Bounds, per minute and at any moment, of how fast the eccentricity moves through the
+    // lunar-solar terms, and of how fast the resonances move the mean motion (rad/min^2).
+    double eccentricityRateBound() const;
+    double meanMotionRateBound() const;
+
 private:
     enum class Resonance { None, OneDay, HalfDay };
 

@@ -16,26 +16,30 @@ constexpr double earthRotationRadPerS = 7.29211514670698e-5; // with the 1982 ex
 
 } // namespace
 
+// Seconds of sidereal time turned into radians (1/240 turns seconds of time into degrees).
+constexpr double secondToRad = pi / 180.0 / 240.0;
+constexpr double linearSeconds = 876600.0 * 3600 + 8640184.812866;
+
 double gmst1982Rad(double julianDateUt1) {
     const double tut1 = (julianDateUt1 - julianDate2000) / daysPerCentury;
-    // Seconds of sidereal time; 1/240 turns seconds of time into degrees.
-    const double seconds = -6.2e-6 * tut1 * tut1 * tut1 + 0.093104 * tut1 * tut1 +
-                           (876600.0 * 3600 + 8640184.812866) * tut1 + 67310.54841;
+    const double seconds =
+        -6.2e-6 * tut1 * tut1 * tut1 + 0.093104 * tut1 * tut1 + linearSeconds * tut1 + 67310.54841;
     double gmst = std::fmod(seconds * (pi / 180.0) / 240.0, twoPi);
     if (gmst < 0.0) gmst += twoPi;
     return gmst;
 }
 
-EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad) {
-    const double c = std::cos(gmstRad), s = std::sin(gmstRad);
-    const Vec3& r = teme.positionKm;
-    const Vec3& v = teme.velocityKmPerS;
-    EarthFixedState fixed;
-    fixed.positionKm = {c * r.x + s * r.y, -s * r.x + c * r.y, r.z};
+SiderealClock SiderealClock::startingAt(double julianDateUt1) {
+    const double tut1 = (julianDateUt1 - julianDate2000) / daysPerCentury;
+    const double secondsPerCentury = -3 * 6.2e-6 * tut1 * tut1 + 2 * 0.093104 * tut1 + linearSeconds;
+    return {gmst1982Rad(julianDateUt1), secondsPerCentury / daysPerCentury * secondToRad};
+}
+
+EarthFixedState earthFixedOfTurned(const TemeState& turned) {
+    const Vec3& r = turned.positionKm;
+    const Vec3& v = turned.velocityKmPerS;
     // The frame turns under the satellite: subtract omega x r.
-    fixed.velocityKmPerS = {c * v.x + s * v.y + earthRotationRadPerS * fixed.positionKm.y,
-                            -s * v.x + c * v.y - earthRotationRadPerS * fixed.positionKm.x, v.z};
-    return fixed;
+    return {r, {v.x + earthRotationRadPerS * r.y, v.y - earthRotationRadPerS * r.x, v.z}};
 }
 
 StationFrame StationFrame::at(double latitudeRad, double eastLongitudeRad, double radiusKm) {
@@ -52,18 +56,75 @@ StationFrame StationFrame::at(double sinLat, double cosLat, double sinLon, doubl
     return frame;
 }
 
+StationFrame StationFrame::onWgs84(double latitudeRad, double eastLongitudeRad, double heightKm) {
+    constexpr double e2 = wgs84Flattening * (2.0 - wgs84Flattening);
+    const double sinLat = std::sin(latitudeRad), cosLat = std::cos(latitudeRad);
+    StationFrame frame = at(sinLat, cosLat, std::sin(eastLongitudeRad), std::cos(eastLongitudeRad), 0.0);
+    // The radius of curvature in the prime vertical.
+    const double n = wgs84EquatorialRadiusKm / std::sqrt(1.0 - e2 * sinLat * sinLat);
+    const double across = (n + heightKm) * cosLat;
+    frame.positionKm = {across * std::cos(eastLongitudeRad), across * std::sin(eastLongitudeRad),
+                        (n * (1.0 - e2) + heightKm) * sinLat};
+    return frame;
+}
+
+double geodeticLatitudeRad(const Vec3& r) {
+    constexpr double a = wgs84EquatorialRadiusKm;
+    constexpr double b = a * (1.0 - wgs84Flattening);
+    constexpr double e2 = wgs84Flattening * (2.0 - wgs84Flattening);
+    constexpr double ep2 = e2 / (1.0 - e2);
+    const double p = std::hypot(r.x, r.y);
+    if (p == 0.0) return r.z < 0.0 ? -pi / 2 : pi / 2;
+    // Bowring's formula on the reduced latitude: from the first guess one round leaves
+    // 1e-8 rad, a second one the rounding of doubles, from the surface out to the Moon.
+    double latitude = std::atan2(r.z, p * (1.0 - e2));
+    for (int round = 0; round < 2; ++round) {
+        const double reduced = std::atan2((1.0 - wgs84Flattening) * std::sin(latitude), std::cos(latitude));
+        const double s = std::sin(reduced), c = std::cos(reduced);
+        latitude = std::atan2(r.z + ep2 * b * s * s * s, p - e2 * a * c * c * c);
+    }
+    return latitude;
+}
+
+namespace {
+
+constexpr double degree = pi / 180.0;
+
+// The point minus the station, and its components along up, north and east.
+struct Topocentric {
+    Vec3 d;
+    double up, north, east;
+};
+
+Topocentric topocentricOf(const StationFrame& s, const Vec3& p) {
+    Topocentric t;
+    t.d = {p.x - s.positionKm.x, p.y - s.positionKm.y, p.z - s.positionKm.z};
+    t.up = t.d.x * s.up.x + t.d.y * s.up.y + t.d.z * s.up.z;
+    t.north = t.d.x * s.north.x + t.d.y * s.north.y + t.d.z * s.north.z;
+    t.east = t.d.x * s.east.x + t.d.y * s.east.y;
+    return t;
+}
+
+double elevationOf(const Topocentric& t) {
+    return std::atan2(t.up, std::sqrt(t.north * t.north + t.east * t.east)) / degree;
+}
+
+} // namespace
+
+double elevationDeg(const StationFrame& station, const Vec3& pointKm) {
+    return elevationOf(topocentricOf(station, pointKm));
+}
+
 LookAngles lookAngles(const StationFrame& s, const Vec3& p) {
-    constexpr double degree = pi / 180.0;
+    const Topocentric t = topocentricOf(s, p);
     LookAngles seen;
-    const Vec3 d{p.x - s.positionKm.x, p.y - s.positionKm.y, p.z - s.positionKm.z};
-    seen.rangeKm = d;
-    seen.distanceKm = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    seen.upKm = d.x * s.up.x + d.y * s.up.y + d.z * s.up.z;
-    seen.northKm = d.x * s.north.x + d.y * s.north.y + d.z * s.north.z;
-    seen.eastKm = d.x * s.east.x + d.y * s.east.y;
-    seen.elevationDeg =
-        std::atan2(seen.upKm, std::sqrt(seen.northKm * seen.northKm + seen.eastKm * seen.eastKm)) / degree;
-    double azimuth = std::atan2(seen.eastKm, seen.northKm) / degree;
+    seen.rangeKm = t.d;
+    seen.distanceKm = std::sqrt(t.d.x * t.d.x + t.d.y * t.d.y + t.d.z * t.d.z);
+    seen.upKm = t.up;
+    seen.northKm = t.north;
+    seen.eastKm = t.east;
+    seen.elevationDeg = elevationOf(t);
+    double azimuth = std::atan2(t.east, t.north) / degree;
     if (azimuth < 0.0) azimuth += 360.0;
     seen.azimuthDeg = azimuth < 360.0 ? azimuth : 0.0;
     return seen;

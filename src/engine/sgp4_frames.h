@@ -13,13 +13,30 @@ inline constexpr double julianDate1950 = 2433281.5;
 // Greenwich mean sidereal time (IAU 1982) at a UT1 Julian date, in radians, 0 to 2 pi.
 double gmst1982Rad(double julianDateUt1);
 
+// The same sidereal time through a run of days after a start: the expression's value at the
+// start and its rate there. The terms of second and third order that a straight line leaves
+// out stay below 1e-11 rad over a month.
+struct SiderealClock {
+    double atStartRad = 0;
+    double radPerDay = 0;
+
+    static SiderealClock startingAt(double julianDateUt1);
+    double angleRad(double daysAfterStart) const { return atStartRad + radPerDay * daysAfterStart; }
+};
+
 // Position and velocity in the Earth-fixed frame (x toward longitude 0, z to the north pole).
 struct EarthFixedState {
     Vec3 positionKm;
     Vec3 velocityKmPerS; // relative to the rotating Earth
 };
 
-EarthFixedState temeToEarthFixed(const TemeState& teme, double gmstRad);
+// From the TEME state turned by the sidereal angle (Sgp4::propagate's frameAngleRad): the
+// velocity becomes the one relative to the turning Earth.
+EarthFixedState earthFixedOfTurned(const TemeState& turned);
+
+// The WGS-84 ellipsoid, on which maps, GPS receivers and every SGP4 tracker place a station.
+inline constexpr double wgs84EquatorialRadiusKm = 6378.137;
+inline constexpr double wgs84Flattening = 1.0 / 298.257223563;
 
 // A station in the Earth-fixed frame: its place and its local up, north and east directions.
 struct StationFrame {
@@ -27,10 +44,17 @@ struct StationFrame {
     Vec3 up, north, east;
 
     // latitude and east longitude in radians, or their sines and cosines; radiusKm from
-    // the Earth's centre.
+    // the Earth's centre along the latitude's direction.
     static StationFrame at(double latitudeRad, double eastLongitudeRad, double radiusKm);
     static StationFrame at(double sinLat, double cosLat, double sinLon, double cosLon, double radiusKm);
+    // A geodetic point: latitude and east longitude in radians, heightKm above the ellipsoid;
+    // up is the ellipsoid's normal.
+    static StationFrame onWgs84(double latitudeRad, double eastLongitudeRad, double heightKm);
 };
+
+// The geodetic latitude (radians, -pi/2 to pi/2) of the ellipsoid's point below an
+// Earth-fixed point, as maps give the latitude of a sub-satellite point.
+double geodeticLatitudeRad(const Vec3& pointKm);
 
 // An Earth-fixed point as the station sees it.
 struct LookAngles {
@@ -42,5 +66,7 @@ struct LookAngles {
 };
 
 LookAngles lookAngles(const StationFrame& station, const Vec3& pointKm);
+// Its elevation alone, the same value lookAngles gives.
+double elevationDeg(const StationFrame& station, const Vec3& pointKm);
 
 } // namespace orv

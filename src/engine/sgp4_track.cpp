@@ -18,13 +18,15 @@ constexpr long double minutesPerDay = 1440;
 
 } // namespace
 
+StationFrame sgp4StationFrame(const Station& station) {
+    return StationFrame::onWgs84(static_cast<double>(station.latitudeDeg) * degree,
+                                 -static_cast<double>(station.longitudeWestDeg) * degree,
+                                 static_cast<double>(station.altitudeM) / 1000);
+}
+
 Sgp4Track::Sgp4Track(const ElementSet& elements, const Station& station, const CalendarTime& startUtc)
     : model_(Sgp4MeanElements::fromElementSet(elements)), elements_(elements), error_(model_.initError()) {
-    // The station where the built-in model places it (its radius follows the flattening).
-    const ObserverGeometry o = ObserverGeometry::fromStation(station);
-    station_ = StationFrame::at(static_cast<double>(o.sinLat), static_cast<double>(o.cosLat),
-                                static_cast<double>(o.sinLonEast), static_cast<double>(o.cosLon),
-                                static_cast<double>(o.radiusKm));
+    station_ = sgp4StationFrame(station);
     CalendarTime t = civilTime(startUtc.year, startUtc.month, startUtc.day, startUtc.hour, startUtc.minute,
                                startUtc.second);
     Jour_julien(t);
@@ -32,7 +34,7 @@ Sgp4Track::Sgp4Track(const ElementSet& elements, const Station& station, const C
     startFraction_ = t.dayFraction;
     // Day numbers count from noon; Julian dates of 0 h end in .5.
     const long double startDays1950 = (startDayNumber_ - 0.5L - julianDate1950) + startFraction_;
-    startJulianDate_ = static_cast<double>(startDayNumber_ - 0.5L + startFraction_);
+    sidereal_ = SiderealClock::startingAt(static_cast<double>(startDayNumber_ - 0.5L + startFraction_));
     startMinutes_ = static_cast<double>((startDays1950 - model_.elements().epochDays1950) * minutesPerDay);
     revolutionsAtEpoch_ = elements.orbitNumberAtEpoch + elements.meanAnomalyDeg / 360;
 
@@ -46,17 +48,24 @@ Sgp4Track::Sgp4Track(const ElementSet& elements, const Station& station, const C
     }
 }
 
+bool Sgp4Track::stateAt(long double offsetDays, Sgp4Result& result, EarthFixedState& fixed) const {
+    result = model_.propagate(startMinutes_ + static_cast<double>(offsetDays * minutesPerDay),
+                              sidereal_.angleRad(static_cast<double>(offsetDays)));
+    if (!result.ok()) return false;
+    fixed = earthFixedOfTurned(result.state);
+    return true;
+}
+
 const SatPosition* Sgp4Track::positionAt(long double offsetDays) {
     if (error_ != Sgp4Error::None) return nullptr;
     const long double snapped = snappedOffsetDays(offsetDays);
-    const double minutes = startMinutes_ + static_cast<double>(snapped * minutesPerDay);
-    const Sgp4Result result = model_.propagate(minutes);
-    if (!result.ok()) {
+    Sgp4Result result;
+    EarthFixedState fixed;
+    if (!stateAt(snapped, result, fixed)) {
         error_ = result.error;
         return nullptr;
     }
-    const double gmst = gmst1982Rad(startJulianDate_ + static_cast<double>(snapped));
-    const EarthFixedState fixed = temeToEarthFixed(result.state, gmst);
+    const double minutes = startMinutes_ + static_cast<double>(snapped * minutesPerDay);
     const Vec3& r = fixed.positionKm;
     const Vec3& v = fixed.velocityKmPerS;
 
@@ -76,23 +85,29 @@ const SatPosition* Sgp4Track::positionAt(long double offsetDays) {
     p.rangeRateKmS = seen.distanceKm > 0 ? (d.x * v.x + d.y * v.y + d.z * v.z) / seen.distanceKm : 0;
     const double radius = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
     p.radiusKm = radius;
-    // West longitude in (0, 360], as the built-in model gives it; geocentric latitude.
+    // West longitude in (0, 360], as the built-in model gives it; the map's latitude is the
+    // geodetic one, the eclipse test takes the direction from the Earth's centre.
     const double east = std::atan2(r.y, r.x) / degree;
     p.lonWest360 = east < 0 ? -east : 360 - east;
-    p.subLatDeg = radius > 0 ? std::asin(r.z / radius) / degree : 0;
-    squint(result.state.positionKm, result.state.velocityKmPerS, gmst);
+    p.subLatDeg = geodeticLatitudeRad(r) / degree;
+    p.geocentricLatDeg = radius > 0 ? std::asin(r.z / radius) / degree : 0;
+    squint(result.state.positionKm, result.state.velocityKmPerS);
     orbitPhase(result, minutes);
 
-    long double whole = std::floor(startFraction_ + snapped);
-    long double fraction = startFraction_ + snapped - whole;
+    instantAt(snapped, p.dayNumber, p.dayFraction);
+    return &p;
+}
+
+void Sgp4Track::instantAt(long double offsetDays, long double& dayNumber, long double& dayFraction) const {
+    long double whole = std::floor(startFraction_ + offsetDays);
+    long double fraction = startFraction_ + offsetDays - whole;
     // As the built-in model does: a fraction a second short of the day is the next day.
     if (fraction > 0.99999L) {
         fraction = 0;
         whole += 1;
     }
-    p.dayNumber = startDayNumber_ + whole;
-    p.dayFraction = fraction;
-    return &p;
+    dayNumber = startDayNumber_ + whole;
+    dayFraction = fraction;
 }
 
 void Sgp4Track::orbitPhase(const Sgp4Result& result, double minutesSinceEpoch) {
@@ -107,7 +122,7 @@ void Sgp4Track::orbitPhase(const Sgp4Result& result, double minutesSinceEpoch) {
     position_.phase256 = Int(phase * 256);
 }
 
-void Sgp4Track::squint(const Vec3& r, const Vec3& v, long double earthAngleRad) {
+void Sgp4Track::squint(const Vec3& r, const Vec3& v) {
     SatPosition& p = position_;
     p.squintDeg = 0;
     if (!elements_.hasAttitude || !(p.rangeKm > 0)) return;
@@ -135,9 +150,8 @@ void Sgp4Track::squint(const Vec3& r, const Vec3& v, long double earthAngleRad) 
     const double ax = attitudeX_ * px + attitudeY_ * qx + attitudeZ_ * nx;
     const double ay = attitudeX_ * py + attitudeY_ * qy + attitudeZ_ * ny;
     const double az = attitudeX_ * pz + attitudeY_ * qz + attitudeZ_ * nz;
-    const long double c = std::cos(earthAngleRad), s = std::sin(earthAngleRad);
-    const long double fx = ax * c + ay * s, fy = -ax * s + ay * c, fz = az;
-    const long double cosine = -(p.rangeX * fx + p.rangeY * fy + p.rangeZ * fz) / p.rangeKm;
+    // The frame turns with the Earth already: the axis is Earth-fixed.
+    const long double cosine = -(p.rangeX * ax + p.rangeY * ay + p.rangeZ * az) / p.rangeKm;
     p.squintDeg = std::acos(std::clamp(cosine, -1.0L, 1.0L)) * 180 / constants::pi;
 }
 

@@ -17,18 +17,21 @@ from sgp4.propagation import gstime
 # Latitude (north), longitude (east), minimum elevation.
 STATIONS = [(48.854, 2.208, 0.0), (-33.87, 151.21, 5.0), (78.23, 15.6, 0.0)]
 EARTH_RADIUS_KM = 6378.137
-FLATTENING = 0.0033528109296271807
+FLATTENING = 1 / 298.257223563
 MINUTES = 2880
 PRIMING = 2
 
 
 def observer(lat_deg, lon_east_deg):
+    """A geodetic point on the WGS-84 ellipsoid, its normal as up."""
     lat, lon = math.radians(lat_deg), math.radians(lon_east_deg)
-    radius = EARTH_RADIUS_KM * (FLATTENING / 2 * math.cos(2 * lat) + 1 - FLATTENING / 2)
+    e2 = FLATTENING * (2 - FLATTENING)
+    n = EARTH_RADIUS_KM / math.sqrt(1 - e2 * math.sin(lat) ** 2)
+    place = (n * math.cos(lat) * math.cos(lon), n * math.cos(lat) * math.sin(lon), n * (1 - e2) * math.sin(lat))
     up = (math.cos(lat) * math.cos(lon), math.cos(lat) * math.sin(lon), math.sin(lat))
     north = (-math.sin(lat) * math.cos(lon), -math.sin(lat) * math.sin(lon), math.cos(lat))
     east = (-math.sin(lon), math.cos(lon), 0.0)
-    return tuple(radius * u for u in up), up, north, east
+    return place, up, north, east
 
 
 def elevation(position, place):

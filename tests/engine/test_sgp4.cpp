@@ -213,6 +213,18 @@ TEST(Sgp4Frames, SiderealTimeIsTheOneOfTheReference) {
     }
 }
 
+TEST(Sgp4Frames, SiderealClockFollowsTheExpressionThroughAMonth) {
+    for (const double start : {2451545.0, 2458140.25, 2466154.75}) {
+        const SiderealClock clock = SiderealClock::startingAt(start);
+        for (double days = 0; days <= 31; days += 0.37) {
+            const double turned =
+                std::remainder(clock.angleRad(days) - gmst1982Rad(start + days), 2 * 3.14159265358979323846);
+            // The expression itself rounds its Julian date, to 4.7e-10 day: 3e-9 rad.
+            EXPECT_NEAR(turned, 0.0, 5e-9) << start << " + " << days;
+        }
+    }
+}
+
 TEST(Sgp4Frames, GeostationaryOrbitStandsStillOverTheEarth) {
     // XM-3: inclination 0.002 degrees, drifting 0.013 degrees a day over the equator.
     const VerificationCase c = caseOf("28626");
@@ -222,7 +234,13 @@ TEST(Sgp4Frames, GeostationaryOrbitStandsStillOverTheEarth) {
     for (double t = 0; t <= 1440; t += 60) {
         const Sgp4Result result = model.propagate(t);
         ASSERT_TRUE(result.ok());
-        const EarthFixedState fixed = temeToEarthFixed(result.state, gmst1982Rad(epochJulianDate + t / 1440));
+        const double gmst = gmst1982Rad(epochJulianDate + t / 1440);
+        const EarthFixedState fixed = earthFixedOfTurned(model.propagate(t, gmst).state);
+        // The frame turned with the node is the TEME frame turned by the sidereal angle.
+        const Vec3& inertial = result.state.positionKm;
+        EXPECT_NEAR(fixed.positionKm.x, std::cos(gmst) * inertial.x + std::sin(gmst) * inertial.y, 1e-8);
+        EXPECT_NEAR(fixed.positionKm.y, -std::sin(gmst) * inertial.x + std::cos(gmst) * inertial.y, 1e-8);
+        EXPECT_EQ(fixed.positionKm.z, inertial.z);
         if (t == 0) {
             first = fixed.positionKm;
             firstInertial = result.state.positionKm;
@@ -242,10 +260,10 @@ TEST(Sgp4Frames, GeostationaryOrbitStandsStillOverTheEarth) {
 TEST(Sgp4Frames, LookAnglesAgreeWithSphericalTrigonometry) {
     const Sgp4 model = modelOf(caseOf("28626"));
     const double t = 300;
-    const Sgp4Result result = model.propagate(t);
+    const Sgp4Result result =
+        model.propagate(t, gmst1982Rad(model.elements().epochDays1950 + julianDate1950 + t / 1440));
     ASSERT_TRUE(result.ok());
-    const EarthFixedState fixed = temeToEarthFixed(
-        result.state, gmst1982Rad(model.elements().epochDays1950 + julianDate1950 + t / 1440));
+    const EarthFixedState fixed = earthFixedOfTurned(result.state);
     const Vec3& r = fixed.positionKm;
     const double satelliteRadiusKm = std::hypot(r.x, r.y, r.z);
     const double satelliteLat = std::asin(r.z / satelliteRadiusKm), satelliteLon = std::atan2(r.y, r.x);
