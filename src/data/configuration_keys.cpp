@@ -1,6 +1,7 @@
 #include "configuration_keys.h"
 
 #include "decimal_text.h"
+#include "engine/station.h"
 #include "engine/trimmed.h"
 #include "text_file.h"
 
@@ -702,7 +703,7 @@ std::vector<KeyRow> allKeys() {
     rows.push_back(key(
         "DX_EME",
         [](KeyReader& r, const std::string& v) {
-            if (v.size() == 6) r.config.dxEme = v;
+            if (locatorToCoordinates(v)) r.config.dxEme = v;
         },
         [](const C& c) { return when(!c.dxEme.empty(), c.dxEme); }));
     rows.push_back(key(

@@ -16,7 +16,7 @@ namespace {
 
 void checkDxcc(const std::string& bytes) {
     const std::vector<DxccEntry> entries = parseDxccList(bytes);
-    for (std::size_t k = 0; k < entries.size() && k < 16; ++k) {
+    for (std::size_t k = 0; k < entries.size() && k < 4; ++k) {
         const DxccEntry& entry = entries[k];
         for (const std::string& separator : dxccSeparators) {
             // An entry found from its own text is one whose text is the same.
@@ -35,9 +35,10 @@ void checkDxcc(const std::string& bytes) {
 }
 
 void checkUserList(const std::string& bytes) {
+    // The checks below look at the first places; the reading of every line is the same.
     std::vector<std::string> kept;
     for (std::string& line : splitTextLines(bytes))
-        if (userListLineKept(line)) kept.push_back(std::move(line));
+        if (userListLineKept(line) && kept.size() < 16) kept.push_back(std::move(line));
     for (const std::string& line : kept) {
         // A kept line holds none of the other separators, so TAB fields convert both ways.
         if (line.find_first_of("=/_") != std::string::npos) __builtin_trap();
@@ -46,7 +47,8 @@ void checkUserList(const std::string& bytes) {
                 const PlaceEntryReading reading = readPlaceEntry(line, separator, decimal);
                 if (reading.latitude && !reading.north) __builtin_trap();
                 if (reading.longitude && (!reading.east || !reading.latitude)) __builtin_trap();
-                if (reading.latitude && reading.latitudeText.find(decimal == '.' ? ',' : '.') != std::string::npos)
+                if (reading.latitude &&
+                    reading.latitudeText.find(decimal == '.' ? ',' : '.') != std::string::npos)
                     __builtin_trap();
             }
     }

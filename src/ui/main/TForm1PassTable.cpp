@@ -9,6 +9,7 @@
 #include "data/pass_table_slot.h"
 #include "engine/countdown.h"
 #include "engine/pass_table_tick.h"
+#include "ui/common/ClockText.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include <QDir>
@@ -188,6 +189,7 @@ void TForm1::Explorer() {
     }
 
     MenuRename->setEnabled(false);
+    webLink_->closeRenameWindow();
     showPassTableView();
     SpeedButton24h->setEnabled(true);
     showDateTime();
@@ -223,10 +225,7 @@ void TForm1::showDateTime() {
     if (MenuDisplay24h->isChecked()) {
         EditTime->setText(QStringLiteral(" ") + shown.time().toString(QStringLiteral("HH:mm:ss")));
     } else {
-        // The locale's long time format without its time-zone name.
-        QString format = locale.timeFormat(QLocale::LongFormat);
-        format.remove(QLatin1Char('t'));
-        EditTime->setText(locale.toString(shown.time(), format.trimmed()));
+        EditTime->setText(longTimeWithoutZone(locale, shown.time()));
     }
     EditTime->setToolTip(EditTime->text());
 }

@@ -7,6 +7,7 @@
 #include "../window_fixture.h"
 #include "ui/common/WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QScreen>
@@ -102,6 +103,31 @@ QByteArray placeOf(const QWidget& window) {
         .toLatin1();
 }
 
+// The lines of Orvantis.ini that hold window places and sizes.
+QList<QByteArray> placeLines(const QByteArray& ini) {
+    QList<QByteArray> lines;
+    for (const QByteArray& line : ini.split('\n'))
+        if (line.startsWith("DISPLAY") || line.startsWith("RESIZE")) lines << line;
+    return lines;
+}
+
+// A start on the pass table that opens every window that keeps its place, moves nothing
+// and quits. Returns Orvantis.ini's bytes then.
+QByteArray runWithEveryWindowOpen(WindowHarness& h) {
+    auto& w = h.start();
+    if (!QTest::qWaitFor([&w] { return w.passTableShown(); })) qFatal("the start stays away from the table");
+    QTest::mouseClick(h.find<QAbstractButton>("SpeedButton24h"), Qt::LeftButton);
+    h.clickRow(1);
+    if (!QTest::qWaitFor([&w] { return w.explorerShown(); })) qFatal("the explorer does not open");
+    for (const char* button : {"SpeedButtonMap", "SpeedButtonDX"})
+        QTest::mouseClick(h.find<QAbstractButton>(button), Qt::LeftButton);
+    for (const char* item : {"MenuHFBeam", "MenuLune", "MenuSoleil"})
+        action(w, item)->trigger();
+    QCoreApplication::processEvents();
+    quitWithoutQuestion(w);
+    return bytesOf(QDir(h.home.path()).filePath("Orvantis.ini"));
+}
+
 } // namespace
 
 class TestKeepingUserData : public QObject {
@@ -114,6 +140,7 @@ private slots:
     void fitToScreens_data();
     void fitToScreens();
     void windowPlacesFromTheFileComeOntoTheScreen();
+    void aStartAndAQuitWithNothingMovedKeepEveryPlace();
     void mergedNoteSectionsAreToldOnceAndKept();
     void aSampleFileThatCouldNotBeCopiedIsToldInTheWindow();
 };
@@ -323,6 +350,20 @@ void TestKeepingUserData::windowPlacesFromTheFileComeOntoTheScreen() {
     QTRY_VERIFY(w.initialisationShown());
     QVERIFY2(insideTheScreen(w), placeOf(w));
     QVERIFY(h.messages.isEmpty());
+}
+
+// Every window keeps the place it had: a start and a quit that move nothing write back the
+// places they read, whatever frame the windows get.
+void TestKeepingUserData::aStartAndAQuitWithNothingMovedKeepEveryPlace() {
+    WindowHarness h;
+    QDir home(h.home.path());
+    const QString elementFile = home.filePath("keps.txt");
+    writeBytes(elementFile, sampleElements());
+    settledRun(h, elementFile, {"ISS (ZARYA)"});
+    const QByteArray first = runWithEveryWindowOpen(h);
+    const QByteArray second = runWithEveryWindowOpen(h);
+    QCOMPARE(placeLines(second), placeLines(first));
+    QCOMPARE(runWithEveryWindowOpen(h), second);
 }
 
 void TestKeepingUserData::mergedNoteSectionsAreToldOnceAndKept() {
