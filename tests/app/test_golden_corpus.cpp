@@ -1,15 +1,20 @@
 // The golden corpus: every satellite of the 979-set catalogue and a set of geostationary,
 // Molniya and other high eccentric orbits, predicted by the headless command with its
 // listing from stations spread over both hemispheres and the poles, at several starts;
-// plus every field of raw positions at a few offsets. Each group's output is reduced to
-// a 64-bit digest, so the first changed byte fails the group that holds it.
+// plus every field of raw positions at a few offsets. Each printed group's output is
+// reduced to a 64-bit digest, so the first changed byte fails the group that holds it.
+// Raw positions are kept whole and compared within a tolerance (position_table.h): their
+// last bits depend on the processor.
 //
 // After an intended change of the output, regenerate the expectations with
-//   rm -f /tmp/digests.txt && ORVANTIS_GOLDEN_WRITE=/tmp/digests.txt build/tests/app/app_test_golden_corpus
-//   sort /tmp/digests.txt > tests/fixtures/golden/digests.txt
+//   rm -rf /tmp/golden && mkdir /tmp/golden &&
+//   ORVANTIS_GOLDEN_WRITE=/tmp/golden/digests.txt build/tests/app/app_test_golden_corpus
+//   sort /tmp/golden/digests.txt > tests/fixtures/golden/digests.txt
+//   cp /tmp/golden/positions/* tests/fixtures/golden/positions/
 // A failing group leaves its whole output in golden-<group>.txt in the working folder,
 // ready to compare with the same file written by the previous version.
 
+#include "position_table.h"
 #include "predict_command.h"
 
 #include "engine/element_file.h"
@@ -19,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +44,7 @@ const std::string sourceDir = ORVANTIS_SOURCE_DIR;
 const std::string catalogueFile = sourceDir + "/bench/data/catalogue-1000.txt";
 const std::string highOrbitFile = sourceDir + "/tests/fixtures/elements/high_orbits.txt";
 const std::string digestFile = sourceDir + "/tests/fixtures/golden/digests.txt";
+const std::string positionsFolder = sourceDir + "/tests/fixtures/golden/positions";
 
 struct GoldenStation {
     const char* name;
@@ -153,28 +160,23 @@ std::string predictAll(const NamedSets& sets, const GoldenStation& station, cons
     return output;
 }
 
-// Every field of the propagator's positions, exact to the bit, at offsets that cross
-// revolutions and days, for every catalogue set.
-std::string rawPositions(const Station& station) {
-    std::string output;
+// Every field of the propagator's positions at offsets that cross revolutions and days, for
+// every twentieth catalogue set (orbits of every kind; the printed groups cover them all).
+std::vector<test::PositionRow> rawPositions(const Station& station) {
+    std::vector<test::PositionRow> rows;
     Catalogue catalogue = std::get<Catalogue>(readElementFile(catalogueSets().path, {}, nullptr));
-    const long double offsetsMinutes[] = {0, 1, 2, 3, 97, 1000, 1441, 2879};
-    char line[512];
-    for (const std::string& name : catalogueSets().names) {
-        const ElementSet set = std::get<ElementSet>(extractElementSet(catalogue.keptLines, name));
+    const int offsetsMinutes[] = {0, 1, 2, 3, 97, 1000, 1441, 2879};
+    const std::vector<std::string>& names = catalogueSets().names;
+    for (std::size_t k = 0; k < names.size(); k += 20) {
+        const ElementSet set = std::get<ElementSet>(extractElementSet(catalogue.keptLines, names[k]));
         Propagator propagator;
         propagator.setup(set, station, civilTime(2018, 1, 21, 11, 58, 0), 1.0L / 1440);
-        for (long double minutes : offsetsMinutes) {
-            const SatPosition& p = propagator.Calcul_position(minutes / 1440);
-            std::snprintf(line, sizeof line,
-                          "%La %La %La %La %La %La %La %La %La %La %La %La %La %La %La %La\n", p.rangeKm,
-                          p.rangeRateKmS, p.upKm, p.northKm, p.eastKm, p.elevationDeg, p.azimuthDeg,
-                          p.lonWest360, p.subLatDeg, p.radiusKm, p.phase256, p.orbitNumber, p.squintDeg,
-                          p.dayNumber, p.dayFraction, p.rangeX);
-            output += name + " " + line;
-        }
+        for (int minutes : offsetsMinutes)
+            rows.push_back(
+                {names[k], minutes,
+                 test::fieldsOf(propagator.Calcul_position(static_cast<long double>(minutes) / 1440))});
     }
-    return output;
+    return rows;
 }
 
 Station stationOf(const GoldenStation& golden) {
@@ -222,6 +224,22 @@ void checkGroup(const std::string& group, const std::string& output) {
     }
 }
 
+// Compares a station's raw positions with the stored table, or stores them when regenerating.
+void checkPositions(const std::string& stationName, const std::vector<test::PositionRow>& rows) {
+    if (const char* writePath = std::getenv("ORVANTIS_GOLDEN_WRITE")) {
+        const std::filesystem::path folder = std::filesystem::path(writePath).parent_path() / "positions";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (stationName + ".txt"), std::ios::binary) << test::formatPositionTable(rows);
+        return;
+    }
+    const auto expected = test::parsePositionTable(readFile(positionsFolder + "/" + stationName + ".txt"));
+    ASSERT_TRUE(expected && !expected->empty()) << "no positions stored for " << stationName;
+    const std::vector<std::string> differences = test::comparePositionTables(*expected, rows);
+    for (std::size_t k = 0; k < std::min<std::size_t>(differences.size(), 10); ++k)
+        ADD_FAILURE() << "positions/" << stationName << ": " << differences[k];
+    EXPECT_TRUE(differences.empty()) << differences.size() << " differences";
+}
+
 std::string instantTag(const std::string& start) {
     std::string tag = start;
     tag[10] = 'T';
@@ -248,7 +266,30 @@ TEST_P(GoldenCorpus, OutputIsUnchanged) {
                    predictAll(highOrbitSets(), station, start, utc));
         utc = !utc;
     }
-    checkGroup(std::string("positions/") + station.name, rawPositions(stationOf(station)));
+    checkPositions(station.name, rawPositions(stationOf(station)));
+}
+
+// The tolerance passes what a processor of another maker may change and fails what a
+// change of the model changes.
+TEST(RawPositionTolerance, PassesTheLastBitsAndFailsAChangeOfTheModel) {
+    const Station paris = stationOf(stations[0]);
+    const std::vector<test::PositionRow> reference = rawPositions(paris);
+
+    std::vector<test::PositionRow> nudged = reference;
+    for (test::PositionRow& row : nudged)
+        for (long double& value : row.values)
+            value = std::nextafter(value, (row.offsetMinutes % 2) ? HUGE_VALL : -HUGE_VALL);
+    EXPECT_TRUE(test::comparePositionTables(reference, nudged).empty());
+
+    // The station a metre higher: where a change of the Earth's radius in its last printed
+    // digit (6378.137 km) places it.
+    Station higher = paris;
+    higher.altitudeM += 1;
+    const std::vector<std::string> moved = test::comparePositionTables(reference, rawPositions(higher));
+    EXPECT_GT(moved.size(), reference.size()) << "most rows differ in several fields";
+
+    std::vector<test::PositionRow> missing(reference.begin() + 1, reference.end());
+    EXPECT_EQ(test::comparePositionTables(reference, missing).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, GoldenCorpus, testing::ValuesIn(stations),

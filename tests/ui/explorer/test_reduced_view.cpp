@@ -1,11 +1,17 @@
 // The explorer view's two sizes: "&Reduced" hides the listing and narrows the window,
 // "&Normal" brings both back; each view keeps its own size across the switches, and the
 // mode and the normal size across a restart.
+//
+// A size read back at start is fitted to the screen, and the view's narrowest width follows
+// the fonts: the tests run on an offscreen screen far larger than any view, so that every
+// size they choose is one the screen holds on any machine.
 
 #include "../window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 using orv::test::WindowHarness;
@@ -86,10 +92,9 @@ void TestReducedView::theModeAndTheNormalSizeSurviveARestart() {
     {
         auto& w = h.explore(satellites);
         h.clickRow(lo19);
-        // Taller only: the offscreen screen is narrower than the view, and the size read
-        // back at start is fitted to the screen.
-        w.resize(w.size() + QSize(0, 20));
+        w.resize(w.size() + QSize(30, 20));
         normal = w.size();
+        QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
         action(w, "MenuFenetreReduite")->trigger();
         w.quitWithoutQuestion();
     }
@@ -112,5 +117,11 @@ void TestReducedView::theModeAndTheNormalSizeSurviveARestart() {
     QCOMPARE(storedExplorerSize(h), normal);
 }
 
-QTEST_MAIN(TestReducedView)
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" ORVANTIS_SOURCE_DIR "/tests/fixtures/ui/large_screen.json");
+    QApplication application(argc, argv);
+    TestReducedView test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_reduced_view.moc"
