@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -72,6 +73,21 @@ QList<QRect> availableScreenAreas() {
     for (const QScreen* screen : QGuiApplication::screens())
         areas.append(screen->availableGeometry());
     return areas;
+}
+
+QPoint insidePlace(const QWidget& window) {
+    return window.geometry().topLeft();
+}
+
+QRect placeInside(QWidget& window, const QPoint& place, const QSize& size) {
+    const QRect inside = window.geometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint before = inside.topLeft() - frame.topLeft();
+    const QSize around = frame.size() - inside.size();
+    const QRect fitted = fitToScreens(place - before, size + around, availableScreenAreas());
+    const QRect placed(fitted.topLeft() + before, fitted.size() - around);
+    window.setGeometry(placed);
+    return placed;
 }
 
 } // namespace orv::ui

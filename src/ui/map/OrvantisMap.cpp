@@ -91,9 +91,7 @@ TFormMap::TFormMap(MapHost host, const Clock& clock, const MapSettings& settings
     retranslateUi();
 
     // A place from the file (another monitor, a hand edit) is brought onto a screen.
-    move(
-        fitToScreens(QPoint(settings_.windowRect[0], settings_.windowRect[1]), size(), availableScreenAreas())
-            .topLeft());
+    placeInside(*this, QPoint(settings_.windowRect[0], settings_.windowRect[1]), size());
     canvas_->setGridPicture(gridPicture(settings_.centre180));
     if (!loadUserMaps()) {
         showEarthPicture();
@@ -327,7 +325,7 @@ bool TFormMap::refreshRunning() const {
 
 MapSettings TFormMap::settingsNow() const {
     MapSettings now = settings_;
-    if (isVisible()) now.windowRect = {x(), y(), width(), height()};
+    if (isVisible()) now.windowRect = {insidePlace(*this).x(), insidePlace(*this).y(), width(), height()};
     return now;
 }
 
@@ -373,7 +371,7 @@ void TFormMap::hideEvent(QHideEvent* event) {
 }
 
 void TFormMap::closeEvent(QCloseEvent* event) {
-    settings_.windowRect = {x(), y(), width(), height()};
+    settings_.windowRect = {insidePlace(*this).x(), insidePlace(*this).y(), width(), height()};
     QMainWindow::closeEvent(event);
 }
 

@@ -111,9 +111,41 @@ QList<QByteArray> placeLines(const QByteArray& ini) {
     return lines;
 }
 
+// Two numbers of a key's line in Orvantis.ini, from the first-th on.
+QPoint placeKept(const QByteArray& ini, const QByteArray& key, int first = 0) {
+    for (const QByteArray& line : ini.split('\n')) {
+        if (!line.startsWith(key + "=")) continue;
+        const QList<QByteArray> numbers = line.mid(key.size() + 1).trimmed().split(',');
+        if (numbers.size() >= first + 2)
+            return QPoint(numbers[first].trimmed().toInt(), numbers[first + 1].trimmed().toInt());
+    }
+    return QPoint(-1, -1);
+}
+
+// Each window opened shows its inside (not its frame) at the place the file keeps; the
+// main window's explorer view keeps its place after the pass table's and the settings'.
+void checkInsidePlaces(const orv::ui::TForm1& w, const QByteArray& ini) {
+    const struct {
+        const QWidget* window;
+        QByteArray key;
+        int first;
+    } windows[] = {{&w, "DISPLAY", 4},
+                   {w.findChild<QWidget*>("FormMap"), "DISPLAY_MAP", 0},
+                   {w.findChild<QWidget*>("FormDX"), "DISPLAY_DX", 0},
+                   {w.findChild<QWidget*>("FormHFBeam"), "DISPLAY_HF", 0},
+                   {w.findChild<QWidget*>("TFormLune"), "DISPLAY_MOON", 0},
+                   {w.findChild<QWidget*>("TFormSoleil"), "DISPLAY_SUN", 0}};
+    for (const auto& [window, key, first] : windows) {
+        QVERIFY2(window && window->isVisible(), key.constData());
+        QCOMPARE(window->geometry().topLeft(), placeKept(ini, key, first));
+    }
+}
+
 // A start on the pass table that opens every window that keeps its place, moves nothing
-// and quits. Returns Orvantis.ini's bytes then.
-QByteArray runWithEveryWindowOpen(WindowHarness& h) {
+// and quits. Returns Orvantis.ini's bytes then; with check, each window must open at the
+// place the file kept.
+QByteArray runWithEveryWindowOpen(WindowHarness& h, bool check) {
+    const QByteArray before = bytesOf(QDir(h.home.path()).filePath("Orvantis.ini"));
     auto& w = h.start();
     if (!QTest::qWaitFor([&w] { return w.passTableShown(); })) qFatal("the start stays away from the table");
     QTest::mouseClick(h.find<QAbstractButton>("SpeedButton24h"), Qt::LeftButton);
@@ -124,6 +156,7 @@ QByteArray runWithEveryWindowOpen(WindowHarness& h) {
     for (const char* item : {"MenuHFBeam", "MenuLune", "MenuSoleil"})
         action(w, item)->trigger();
     QCoreApplication::processEvents();
+    if (check) checkInsidePlaces(w, before);
     quitWithoutQuestion(w);
     return bytesOf(QDir(h.home.path()).filePath("Orvantis.ini"));
 }
@@ -360,10 +393,10 @@ void TestKeepingUserData::aStartAndAQuitWithNothingMovedKeepEveryPlace() {
     const QString elementFile = home.filePath("keps.txt");
     writeBytes(elementFile, sampleElements());
     settledRun(h, elementFile, {"ISS (ZARYA)"});
-    const QByteArray first = runWithEveryWindowOpen(h);
-    const QByteArray second = runWithEveryWindowOpen(h);
+    const QByteArray first = runWithEveryWindowOpen(h, false);
+    const QByteArray second = runWithEveryWindowOpen(h, true);
     QCOMPARE(placeLines(second), placeLines(first));
-    QCOMPARE(runWithEveryWindowOpen(h), second);
+    QCOMPARE(runWithEveryWindowOpen(h, true), second);
 }
 
 void TestKeepingUserData::mergedNoteSectionsAreToldOnceAndKept() {
