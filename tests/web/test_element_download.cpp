@@ -319,7 +319,8 @@ TEST(LoginPage, APageOfUnclosedTagsIsReadInOnePass) {
     const auto unclosed = fillFirstForm("<form action=/a><input name=first>" + opened, "me", "pw");
     ASSERT_TRUE(unclosed);
     EXPECT_EQ(unclosed->fields, (FormFields{{"first", ""}}));
-    const auto nested = fillFirstForm("<form action=/a>" + opened + "><input id=identity name=u></form>", "me", "pw");
+    const auto nested =
+        fillFirstForm("<form action=/a>" + opened + "><input id=identity name=u></form>", "me", "pw");
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested->fields, (FormFields{{"u", "me"}}));
     EXPECT_EQ(pageText(opened), "");
