@@ -218,13 +218,21 @@ int main(int argc, char** argv) {
     positionItem.registerOnSessionBus();
     context.positionItem = &positionItem;
 
+    // A signal or the end of the desktop session quits as the menu does, without the question
+    // and without waiting for any box: from then on messages go to the standard error. One
+    // that comes while a box of the start is open ends the start, and nothing is written.
+    orv::ui::TForm1* startedWindow = nullptr;
+    orv::ui::ExternalQuit externalQuit([&startedWindow] {
+        orv::ui::setMessageHandler(orv::ui::messageToStandardError);
+        if (startedWindow) startedWindow->quitWithoutQuestion();
+    });
     // The main window first; the other windows follow it.
     orv::ui::TForm1 mainWindow(context);
+    if (externalQuit.requested()) return 0;
     orv::ui::TFormDialog dialog;
     mainWindow.setDialog(&dialog);
     mainWindow.markStartupComplete();
-    // A signal or the end of the desktop session quits as the menu does, without the question.
-    orv::ui::ExternalQuit externalQuit([&mainWindow] { mainWindow.quitWithoutQuestion(); });
+    startedWindow = &mainWindow;
     QApplication::setQuitOnLastWindowClosed(true);
     return QApplication::exec();
 #else

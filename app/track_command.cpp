@@ -75,6 +75,9 @@ std::string radioEventText(radio::RadioEvent event, const std::string& place) {
         return "the connection to the radio (rigctld) at " + place + " was lost; tuning stops for this pass";
     case radio::RadioEvent::NoAnswer:
         return "the radio (rigctld) at " + place + " does not answer; tuning stops for this pass";
+    case radio::RadioEvent::EndlessAnswer:
+        return "the radio (rigctld) at " + place +
+               " sends an answer without end (no \"RPRT\" line); tuning stops for this pass";
     case radio::RadioEvent::DialTaken:
         return "the radio's dial was turned: tuning holds for this pass";
     }
@@ -189,6 +192,8 @@ public:
             const std::string place = *options.rigctldHost + ":" + std::to_string(options.rigctldPort);
             tuner_->onEvent = [this, place](radio::RadioEvent event) {
                 err_ << "orvantis: " << radioEventText(event, place) << "\n";
+                // As the line says: no more tries until the next pass.
+                if (event != radio::RadioEvent::DialTaken) radioStopped_ = true;
             };
             if (options.verbose)
                 tuner_->onCommand = [this](const std::string& line) { line_("rigctld " + line); };
@@ -246,7 +251,7 @@ public:
             if (!rotator_.state.trackingOn) startTracking(slot, fix.azimuthDeg);
         }
         rotator_.followSatellite(fix.azimuthDeg, fix.elevationDeg);
-        if (tuner_) tuneRadio(slot);
+        if (tuner_ && !radioStopped_) tuneRadio(slot);
     }
 
     void finish() {
@@ -358,6 +363,7 @@ private:
     void endPass() {
         rotator_.stopSatelliteTracking();
         if (tuner_) tuner_->stop();
+        radioStopped_ = false;
         inView_ = false;
         current_ = 0;
     }
@@ -380,7 +386,8 @@ private:
     TrackEvents events_;
     rot::RotatorFramework rotator_;
     std::optional<radio::RigctldTuner> tuner_;
-    int current_ = 0; // the slot followed, 1-based; 0 none
+    bool radioStopped_ = false; // the radio failed in this pass: it is left alone until the next
+    int current_ = 0;           // the slot followed, 1-based; 0 none
     bool inView_ = false;
     std::optional<DateTime> retryAfterUtc_;
 };

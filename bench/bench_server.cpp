@@ -1,6 +1,7 @@
 // The position server under load: ten clients on 127.0.0.1 for an hour of simulated
 // seconds, the clock stepped one second at a time. Every client must receive every line
-// in order; the run fails otherwise.
+// in order; the run fails otherwise. And a flood of "SHOW" requests from one client: how
+// long the event loop, and so the one-second cycle, is held up.
 
 #include "engine/clock.h"
 #include "server/position_lines.h"
@@ -10,6 +11,9 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +32,7 @@ public:
     bool explorerShown() const override { return true; }
     bool satelliteInView() const override { return true; }
     QStringList slotNames() const override { return QStringList(15, QString()); }
+    int shownSlot() const override { return 0; }
     void showSatellite(int) override {}
 };
 
@@ -110,6 +115,92 @@ void BM_TenClientsOneHour(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(linesDelivered), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TenClientsOneHour)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window's work for a "SHOW": rebuilding the explorer with the listing of a
+// geostationary satellite in view (2878 lines) takes about 20 ms.
+constexpr int showCostMs = 20;
+
+class CostlyShow : public PositionServerHost {
+public:
+    bool explorerShown() const override { return true; }
+    bool satelliteInView() const override { return true; }
+    QStringList slotNames() const override {
+        return {QStringLiteral("AO-7"), QStringLiteral("FO-29"), QStringLiteral("ISS")};
+    }
+    int shownSlot() const override { return shown; }
+    void showSatellite(int slot) override {
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < showCostMs) {
+        }
+        shown = slot;
+        ++shows;
+    }
+    int shown = 0;
+    int shows = 0;
+};
+
+// One client sends 10^4 "SHOW" lines (alternating two satellites, then a third) in
+// one write; a 10 ms timer stands for the cycle's timer. The longest gap between its ticks,
+// less its period, is the most any cycle tick was held up. With flood=0 nothing is sent:
+// the same loop's own gaps, for comparison.
+void BM_ShowFloodDelaysTheCycle(benchmark::State& state) {
+    const bool flood = state.range(0) != 0;
+    CostlyShow host;
+    PositionServer server(host);
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    ServerSettings settings{{QStringLiteral("127.0.0.1")}, QString::number(probe.serverPort())};
+    probe.close();
+    if (server.start(settings) != StartOutcome::Started) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    constexpr int lines = 10000;
+    constexpr int periodMs = 10;
+    qint64 worstMs = 0;
+    int shows = 0;
+    for (auto _ : state) {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, server.port());
+        if (!processUntil([&] { return server.state().clientCount() == 1; })) {
+            state.SkipWithError("the client did not connect");
+            return;
+        }
+        host.shown = 0;
+        host.shows = 0;
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        qint64 longestGap = 0;
+        QTimer cycle;
+        QObject::connect(&cycle, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        cycle.start(periodMs);
+        QByteArray requests;
+        for (int k = 0; k < lines; ++k)
+            requests += k == lines - 1 ? "SHOW \"ISS\"\r\n"
+                        : k % 2        ? "SHOW \"AO-7\"\r\n"
+                                       : "SHOW \"FO-29\"\r\n";
+        if (flood) client.write(requests);
+        QElapsedTimer run;
+        run.start();
+        // The last request (ISS, slot 3) is shown, then a second more of cycle ticks.
+        processUntil([&] { return !flood || host.shown == 3; });
+        processUntil([&] { return run.elapsed() > 1000; });
+        worstMs = std::max(worstMs, longestGap - periodMs);
+        shows = host.shows;
+        client.abort();
+        processUntil([&] { return server.state().clientCount() == 0; });
+    }
+    state.counters["longest_cycle_delay_ms"] = benchmark::Counter(static_cast<double>(worstMs));
+    state.counters["shows_run"] = benchmark::Counter(static_cast<double>(shows));
+}
+BENCHMARK(BM_ShowFloodDelaysTheCycle)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
 

@@ -172,6 +172,10 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
         <translation>Hamlib (rotctld) unter %1 antwortet nicht. Nachführung gestoppt; der nächste Start verbindet neu.</translation>
     </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 sends an answer without end (no &quot;RPRT&quot; line). Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) unter %1 sendet eine Antwort ohne Ende (keine Zeile „RPRT“). Nachführung gestoppt; der nächste Start verbindet neu.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -301,6 +305,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>the site showed its login form again</source>
         <translation>die Seite zeigte ihr Anmeldeformular erneut</translation>
+    </message>
+    <message>
+        <source>the gzip file would unpack to far more than any element file (a gzip bomb): it is refused</source>
+        <translation>die gzip-Datei würde zu weit mehr als jede Elementdatei entpackt (eine gzip-Bombe): sie wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>the file has more than 3000 lines, more than an element file may hold: it is refused</source>
+        <translation>die Datei hat mehr als 3000 Zeilen, mehr als eine Elementdatei enthalten darf: sie wird abgelehnt</translation>
+    </message>
+    <message>
+        <source>the file to write is not a regular file (a folder, a device or a FIFO is never replaced)</source>
+        <translation>die zu schreibende Datei ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder ein FIFO wird nie ersetzt)</translation>
     </message>
 </context>
 <context>
@@ -610,6 +626,10 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>Tune the radio for Doppler while the satellite is in view</source>
         <translation>Doppler am Funkgerät nachführen, solange der Satellit sichtbar ist</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 sends an answer without end (no &quot;RPRT&quot; line). Tuning is stopped.</source>
+        <translation>Das Funkgerät (rigctld) unter %1 sendet eine Antwort ohne Ende (keine Zeile „RPRT“). Abstimmung gestoppt.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1090,10 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
     <message>
         <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
         <translation>SGP4 kann diese Elemente zu diesem Datum nicht verwenden (die Bahn zerfällt oder die Elemente sind ungültig); aktualisieren Sie sie oder wählen Sie das eingebaute Modell</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>Kein Schlüsselbund erreichbar: Die in Orvantis.ini gefundenen Passwörter bleiben dort im Klartext, bis ein Schlüsselbund sie aufnehmen kann.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
         <translation>Hamlib (rotctld) en %1 no responde. Seguimiento detenido; el próximo inicio reconecta.</translation>
     </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 sends an answer without end (no &quot;RPRT&quot; line). Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) en %1 envía una respuesta sin fin (ninguna línea &quot;RPRT&quot;). Seguimiento detenido; el próximo inicio reconecta.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -301,6 +305,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>the site showed its login form again</source>
         <translation>el sitio mostró de nuevo su formulario de identificación</translation>
+    </message>
+    <message>
+        <source>the gzip file would unpack to far more than any element file (a gzip bomb): it is refused</source>
+        <translation>el archivo gzip se descomprimiría en mucho más que cualquier archivo de elementos (una bomba gzip): se rechaza</translation>
+    </message>
+    <message>
+        <source>the file has more than 3000 lines, more than an element file may hold: it is refused</source>
+        <translation>el archivo tiene más de 3000 líneas, más de lo que puede contener un archivo de elementos: se rechaza</translation>
+    </message>
+    <message>
+        <source>the file to write is not a regular file (a folder, a device or a FIFO is never replaced)</source>
+        <translation>el archivo que escribir no es un archivo normal (nunca se reemplaza una carpeta, un dispositivo o una FIFO)</translation>
     </message>
 </context>
 <context>
@@ -610,6 +626,10 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>Tune the radio for Doppler while the satellite is in view</source>
         <translation>Corregir el Doppler de la radio mientras el satélite es visible</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 sends an answer without end (no &quot;RPRT&quot; line). Tuning is stopped.</source>
+        <translation>La radio (rigctld) en %1 envía una respuesta sin fin (ninguna línea &quot;RPRT&quot;). Sintonía detenida.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1090,10 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     <message>
         <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
         <translation>SGP4 no puede usar estos elementos en esta fecha (la órbita decae o los elementos no son válidos); actualícelos o elija el modelo integrado</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>No se pudo acceder a ningún llavero: las contraseñas halladas en Orvantis.ini se quedan allí, en claro, hasta que un llavero pueda guardarlas.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
         <translation>Hamlib (rotctld) à %1 ne répond pas. Poursuite arrêtée ; le prochain lancement se reconnecte.</translation>
     </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 sends an answer without end (no &quot;RPRT&quot; line). Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) à %1 envoie une réponse sans fin (aucune ligne « RPRT »). Poursuite arrêtée ; le prochain lancement se reconnecte.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -301,6 +305,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>the site showed its login form again</source>
         <translation>le site a de nouveau affiché son formulaire de login</translation>
+    </message>
+    <message>
+        <source>the gzip file would unpack to far more than any element file (a gzip bomb): it is refused</source>
+        <translation>le fichier gzip se décompresserait en bien plus que tout fichier d&apos;éléments (une bombe gzip) : il est refusé</translation>
+    </message>
+    <message>
+        <source>the file has more than 3000 lines, more than an element file may hold: it is refused</source>
+        <translation>le fichier a plus de 3000 lignes, plus qu&apos;un fichier d&apos;éléments ne peut en contenir : il est refusé</translation>
+    </message>
+    <message>
+        <source>the file to write is not a regular file (a folder, a device or a FIFO is never replaced)</source>
+        <translation>le fichier à écrire n&apos;est pas un fichier ordinaire (un dossier, un périphérique ou une FIFO n&apos;est jamais remplacé)</translation>
     </message>
 </context>
 <context>
@@ -610,6 +626,10 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>Tune the radio for Doppler while the satellite is in view</source>
         <translation>Corriger le Doppler de la radio pendant que le satellite est visible</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 sends an answer without end (no &quot;RPRT&quot; line). Tuning is stopped.</source>
+        <translation>La radio (rigctld) à %1 envoie une réponse sans fin (aucune ligne « RPRT »). Accord arrêté.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1090,10 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
     <message>
         <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
         <translation>SGP4 ne peut pas utiliser ces éléments à cette date (orbite en décroissance ou éléments invalides) ; mettez-les à jour ou choisissez le modèle intégré</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>Aucun trousseau n&apos;est accessible : les mots de passe trouvés dans Orvantis.ini y restent, en clair, jusqu&apos;à ce qu&apos;un trousseau puisse les garder.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <source>Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.</source>
         <translation>Hamlib (rotctld) su %1 non risponde. Inseguimento fermato; il prossimo avvio si riconnette.</translation>
     </message>
+    <message>
+        <source>Hamlib (rotctld) at %1 sends an answer without end (no &quot;RPRT&quot; line). Tracking is stopped; the next start connects again.</source>
+        <translation>Hamlib (rotctld) su %1 invia una risposta senza fine (nessuna riga &quot;RPRT&quot;). Inseguimento fermato; il prossimo avvio si riconnette.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -301,6 +305,18 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>the site showed its login form again</source>
         <translation>il sito ha mostrato di nuovo il modulo di login</translation>
+    </message>
+    <message>
+        <source>the gzip file would unpack to far more than any element file (a gzip bomb): it is refused</source>
+        <translation>il file gzip si decomprimerebbe in molto più di qualsiasi file di elementi (una bomba gzip): viene rifiutato</translation>
+    </message>
+    <message>
+        <source>the file has more than 3000 lines, more than an element file may hold: it is refused</source>
+        <translation>il file ha più di 3000 righe, più di quante ne possa contenere un file di elementi: viene rifiutato</translation>
+    </message>
+    <message>
+        <source>the file to write is not a regular file (a folder, a device or a FIFO is never replaced)</source>
+        <translation>il file da scrivere non è un file normale (una cartella, un dispositivo o una FIFO non vengono mai sostituiti)</translation>
     </message>
 </context>
 <context>
@@ -610,6 +626,10 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>Tune the radio for Doppler while the satellite is in view</source>
         <translation>Correggi il Doppler della radio mentre il satellite è visibile</translation>
+    </message>
+    <message>
+        <source>The radio (rigctld) at %1 sends an answer without end (no &quot;RPRT&quot; line). Tuning is stopped.</source>
+        <translation>La radio (rigctld) su %1 invia una risposta senza fine (nessuna riga &quot;RPRT&quot;). Sintonia fermata.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1090,10 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
     <message>
         <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
         <translation>SGP4 non può usare questi elementi a questa data (orbita in decadimento o elementi non validi); aggiornarli o scegliere il modello integrato</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>Nessun portachiavi raggiungibile: le password trovate in Orvantis.ini vi restano, in chiaro, finché un portachiavi non potrà custodirle.</translation>
     </message>
 </context>
 <context>

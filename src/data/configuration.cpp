@@ -122,9 +122,10 @@ ReadReport applyConfigurationLines(Configuration& config, const std::vector<std:
     return report;
 }
 
-std::vector<std::string> configurationLines(const Configuration& config, int daylightStateNow) {
+std::vector<std::string> configurationLines(const Configuration& config, int daylightStateNow,
+                                            const std::map<std::string, std::string>& clearPasswords) {
     std::vector<std::string> lines;
-    const keys::KeyWriter writer{config, daylightStateNow};
+    const keys::KeyWriter writer{config, daylightStateNow, clearPasswords};
     for (const auto& row : keys::configurationKeys()) {
         if (row.isBanner()) {
             lines.push_back(row.key);
@@ -169,14 +170,16 @@ ReadReport LoadConfiguration(Configuration& config, const std::filesystem::path&
 SaveResult save_configuration(const Configuration& config, const std::filesystem::path& programDirectory,
                               SecretStore& secrets, int daylightStateNow) {
     SaveResult result;
-    result.secretsStored = storeSecrets(config, secrets);
+    const SecretsOutcome secretsOutcome = storeSecrets(config, secrets);
+    result.secretsStored = secretsOutcome.stored;
+    result.passwordsKeptInClear = !secretsOutcome.keptInClear.empty();
     if (config.existingFileUnreadable) {
         result.message = messages::iniKeptUnreadable;
         return result;
     }
     result.written = replaceFileAtomically(
         programDirectory / configurationFileName, programDirectory / configurationTempName,
-        configurationLines(config, daylightStateNow), ReplaceOptions{true});
+        configurationLines(config, daylightStateNow, secretsOutcome.keptInClear), ReplaceOptions{true});
     if (!result.written) result.message = messages::cantCreateIni;
     return result;
 }

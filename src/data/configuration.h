@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -249,6 +250,9 @@ struct Configuration {
     std::string hostPass; // kept in the secret store, never in the file
     // Not a key: whether the passwords were read from the secret store this session.
     bool secretsLoaded = false;
+    // Not a key: the passwords an older release left in the clear in the file, by their
+    // store key. Until a store holds one, the file keeps it as it was.
+    std::map<std::string, std::string> passwordsInClear;
     // Not a key: Orvantis.ini existed but could not be read; it is never written over in this run.
     bool existingFileUnreadable = false;
     int browserPeriod = 30;
@@ -305,21 +309,32 @@ ReadReport LoadConfiguration(Configuration& config, const std::filesystem::path&
 
 // The lines of the file in key order, banner first; timeZone is the daylight-saving
 // state at the moment of writing. Passwords are written as empty keys.
-std::vector<std::string> configurationLines(const Configuration& config, int daylightStateNow);
+// clearPasswords: the passwords (by store key) that stay in the clear because no store holds them.
+std::vector<std::string> configurationLines(const Configuration& config, int daylightStateNow,
+                                            const std::map<std::string, std::string>& clearPasswords = {});
 
 class SecretStore;
 
-// Moves the passwords into the store; false when the store could not be reached for a
-// non-empty password (which then lives for this session only). Passwords that could not
-// be read at start are never removed from the store.
-bool storeSecrets(const Configuration& config, SecretStore& store);
+struct SecretsOutcome {
+    // False when the store could not be reached for a non-empty password (which then
+    // lives for this session only, or in the clear where an older file had it).
+    bool stored = true;
+    // The passwords found in the clear that no store took, unchanged in this session: the
+    // file keeps them, so that no login loses its password.
+    std::map<std::string, std::string> keptInClear;
+};
+
+// Moves the passwords into the store. Passwords that could not be read at start are never
+// removed from the store.
+SecretsOutcome storeSecrets(const Configuration& config, SecretStore& store);
 // Fills the passwords the file left empty from the store; records whether it answered.
 void loadSecrets(Configuration& config, SecretStore& store);
 
 struct SaveResult {
     bool written = false;
     bool secretsStored = true;
-    std::string message; // English text to show when not written
+    bool passwordsKeptInClear = false; // some stay in the file until a keyring holds them
+    std::string message;               // English text to show when not written
 };
 
 // save_configuration: the passwords go to the store, the lines to Orvantis.~in, which

@@ -49,6 +49,11 @@ std::string KeyReader::decimal(const std::string& value) const {
     return normaliseDecimal(value, environment.decimalSeparator);
 }
 
+std::string KeyWriter::passwordInFile(const std::string& storeKey) const {
+    const auto kept = clearPasswords.find(storeKey);
+    return kept == clearPasswords.end() ? std::string{} : kept->second;
+}
+
 std::string KeyReader::testedPath(const std::string& value) {
     if (value.empty() || canOpen(value)) return value;
     report.messages.emplace_back(messages::cantOpenSatelliteFile);
@@ -417,10 +422,16 @@ void addSerialKeys(std::vector<KeyRow>& rows, const SerialKeys& keys) {
 }
 
 // A group's password lives in the secret store: the key stays, empty, so that older
-// releases read "none"; a password an older release kept in the clear is read once and
-// moves to the store at the next save.
-std::string noPassword(const GroupSettings&) {
-    return {};
+// releases read "none"; a password an older release kept in the clear is read and moves
+// to the store at the next save that finds one.
+void readLoginPassword(KeyReader& r, std::size_t n, const std::string& v) {
+    if (v.empty()) return;
+    r.config.groups[n - 1].loginPassword = v;
+    r.config.passwordsInClear[loginPasswordKey(n)] = v;
+}
+
+Values writeLoginPassword(const KeyWriter& w, std::size_t n) {
+    return {w.passwordInFile(loginPasswordKey(n))};
 }
 
 std::vector<KeyRow> allKeys() {
@@ -524,12 +535,10 @@ std::vector<KeyRow> allKeys() {
         "LOGIN_USERNAME",
         [](KeyReader& r, std::size_t n, const std::string& v) { r.config.groups[n - 1].loginUserName = v; },
         [](const GroupSettings& g) { return g.loginUserName; }));
-    rows.push_back(groupKey(
-        "LOGIN_PASSWORD",
-        [](KeyReader& r, std::size_t n, const std::string& v) {
-            if (!v.empty()) r.config.groups[n - 1].loginPassword = v;
-        },
-        noPassword));
+    KeyRow loginPassword =
+        groupKey("LOGIN_PASSWORD", readLoginPassword, [](const GroupSettings&) { return ""; });
+    loginPassword.write = writeLoginPassword;
+    rows.push_back(std::move(loginPassword));
     rows.push_back(key(
         "ALARM_TLE",
         [](KeyReader& r, const std::string& v) {
@@ -684,13 +693,20 @@ std::vector<KeyRow> allKeys() {
             },
             [member = member](const C& c) { return when(!(c.*member).empty(), c.*member); }));
     // The host's password lives in the secret store; one kept in the clear by an older
-    // release is read once and moves to the store at the next save.
-    rows.push_back(key(
+    // release is read and moves to the store at the next save that finds one.
+    KeyRow hostPass = key(
         "HOSTPASS",
         [](KeyReader& r, const std::string& v) {
-            if (!v.empty()) r.config.hostPass = v;
+            if (v.empty()) return;
+            r.config.hostPass = v;
+            r.config.passwordsInClear[hostPassKey] = v;
         },
-        [](const C&) { return Values{}; }));
+        [](const C&) { return Values{}; });
+    hostPass.write = [](const KeyWriter& w, std::size_t) {
+        const std::string kept = w.passwordInFile(hostPassKey);
+        return kept.empty() ? Values{} : Values{kept};
+    };
+    rows.push_back(std::move(hostPass));
     rows.push_back(intKey("BROWSER_PERIOD", 1, &C::browserPeriod));
     rows.push_back(flagKey("NOCHECK", "1", nullptr, &C::noCheck));
     rows.push_back(key(

@@ -73,6 +73,11 @@ struct KeyReader {
 struct KeyWriter {
     const Configuration& config;
     int daylightStateNow; // the daylight-saving state at the moment of writing
+    // The passwords written in the clear, by store key: those of an older file no store took.
+    const std::map<std::string, std::string>& clearPasswords;
+
+    // The password of that store key as the file keeps it: empty unless it stays in the clear.
+    std::string passwordInFile(const std::string& storeKey) const;
 };
 
 // One key. A numbered key stands for KEY1..KEYn, its number given to read and write; a

@@ -101,6 +101,11 @@ std::string RotatorSummary(const Configuration& c, RotatorInterface rotator) {
 StartDecision decideStart(const Configuration& c, const StartFacts& facts) {
     StartDecision decision;
     decision.rememberedDaylightState = c.timeZone;
+    // The server serves whichever way the start goes: other programs wait for its lines.
+    const bool addressTicked =
+        std::any_of(c.ipChecked.begin(), c.ipChecked.end(),
+                    [&facts](const std::string& a) { return contains(facts.localAddresses, a); });
+    decision.startServer = addressTicked && !c.tcpPort.empty();
     const GroupSettings& group = c.groups[static_cast<std::size_t>(std::clamp(c.activeGroup, 1, 10) - 1)];
     const bool complete =
         !c.qraLocator.empty() && !c.latitudeText.empty() && !c.longitudeText.empty() &&
@@ -125,10 +130,6 @@ StartDecision decideStart(const Configuration& c, const StartFacts& facts) {
         decision.message = messages::localTimeChanged;
         return decision;
     }
-    const bool addressTicked =
-        std::any_of(c.ipChecked.begin(), c.ipChecked.end(),
-                    [&facts](const std::string& a) { return contains(facts.localAddresses, a); });
-    decision.startServer = addressTicked && !c.tcpPort.empty();
     decision.action = StartAction::LivePasses;
     return decision;
 }

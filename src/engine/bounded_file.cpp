@@ -14,7 +14,8 @@ namespace {
 int openRegular(const std::string& path, FileReadError& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = FileReadError::Missing;
+        // Only a file that is not there is missing: one the user may not read still holds data.
+        error = errno == ENOENT || errno == ENOTDIR ? FileReadError::Missing : FileReadError::Unreadable;
         return -1;
     }
     struct stat status {};

@@ -14,7 +14,8 @@ namespace orv {
 inline constexpr std::size_t maxReadFileBytes = 8 * 1024 * 1024;
 
 enum class FileReadError {
-    Missing,        // no such file, or it cannot be opened
+    Missing,        // no such file
+    Unreadable,     // there, but it may not be opened (permission, too many links)
     NotRegularFile, // a directory, a device, a FIFO, a socket
     TooLarge,       // more than the cap
     ReadFailed      // an input/output error while reading

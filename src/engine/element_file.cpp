@@ -190,6 +190,7 @@ std::variant<Catalogue, ElementFileError> readElementFile(const std::string& pat
         case FileReadError::TooLarge:
             return ElementFileError::TooLarge;
         case FileReadError::Missing:
+        case FileReadError::Unreadable:
         case FileReadError::ReadFailed:
             break;
         }

@@ -27,7 +27,8 @@ RigctldTuner::RigctldTuner(int connectTimeoutMs, int answerTimeoutMs)
         if (!onEvent) return;
         onEvent(failure == NetworkFailure::Unreachable ? RadioEvent::Unreachable
                 : failure == NetworkFailure::Lost      ? RadioEvent::Lost
-                                                       : RadioEvent::NoAnswer);
+                : failure == NetworkFailure::NoAnswer  ? RadioEvent::NoAnswer
+                                                       : RadioEvent::EndlessAnswer);
     };
 }
 

@@ -15,10 +15,11 @@
 namespace orv::radio {
 
 enum class RadioEvent {
-    Unreachable, // rigctld refused the connection, or it did not come up in time
-    Lost,        // the connection broke
-    NoAnswer,    // an answer did not come in time
-    DialTaken,   // the operator turned the dial without "follow": tuning holds
+    Unreachable,   // rigctld refused the connection, or it did not come up in time
+    Lost,          // the connection broke
+    NoAnswer,      // an answer did not come in time
+    EndlessAnswer, // the daemon went on sending lines without the "RPRT" that ends an answer
+    DialTaken,     // the operator turned the dial without "follow": tuning holds
 };
 
 class RigctldTuner {

@@ -23,6 +23,9 @@ bool parseReport(const std::string& line, int& code) {
 
 // Longest answer line taken; a peer that sends an endless line is cut off.
 constexpr qsizetype maxLineBytes = 4096;
+// Most lines kept for one answer: the commands sent here are answered in a few lines, so a
+// peer that goes on without "RPRT" is not a daemon, and it must not fill the memory.
+constexpr std::size_t maxAnswerLines = 256;
 
 } // namespace
 
@@ -120,6 +123,10 @@ private:
                 line.pop_back();
             int code = 0;
             if (!parseReport(line, code)) {
+                if (lines_.size() == maxAnswerLines) {
+                    failed(NetworkFailure::EndlessAnswer);
+                    return;
+                }
                 lines_.push_back(std::move(line));
                 continue;
             }

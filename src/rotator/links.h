@@ -67,9 +67,10 @@ public:
 
 // Why a network link ended on its own.
 enum class NetworkFailure {
-    Unreachable, // refused, host not found, or no connection within the time-out
-    Lost,        // the peer closed the connection or it broke
-    NoAnswer,    // a command's answer did not come within the time-out
+    Unreachable,   // refused, host not found, or no connection within the time-out
+    Lost,          // the peer closed the connection or it broke
+    NoAnswer,      // a command's answer did not come within the time-out
+    EndlessAnswer, // more lines than any answer has, without the "RPRT" line that ends one
 };
 
 // A rotator daemon over TCP (Hamlib's rotctld): command lines out, one "RPRT n" answer

@@ -20,7 +20,8 @@ std::string englishText(const Message& message) {
         return text::parallelAccessMissing;
     case MessageId::NetworkUnreachable:
     case MessageId::NetworkLost:
-    case MessageId::NetworkNoAnswer: {
+    case MessageId::NetworkNoAnswer:
+    case MessageId::NetworkEndlessAnswer: {
         std::string english = fixedText(message.id);
         english.replace(english.find("%1"), 2, message.detail);
         return english;
@@ -47,6 +48,8 @@ const char* fixedText(MessageId id) {
         return text::networkLost;
     case MessageId::NetworkNoAnswer:
         return text::networkNoAnswer;
+    case MessageId::NetworkEndlessAnswer:
+        return text::networkEndlessAnswer;
     }
     return "";
 }

@@ -38,6 +38,9 @@ inline constexpr const char* networkLost =
     "The connection to Hamlib (rotctld) at %1 was lost. Tracking is stopped; the next start connects again.";
 inline constexpr const char* networkNoAnswer =
     "Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start connects again.";
+inline constexpr const char* networkEndlessAnswer =
+    "Hamlib (rotctld) at %1 sends an answer without end (no \"RPRT\" line). Tracking is stopped; the next "
+    "start connects again.";
 inline constexpr const char* arsvcomNote =
     "If using ARSVCOM, please choose GS232 and the virtual COM port created by ARSVCOM";
 } // namespace text
@@ -51,6 +54,7 @@ enum class MessageId {
     NetworkUnreachable,    // detail: the daemon's "host:port"
     NetworkLost,           // detail: the daemon's "host:port"
     NetworkNoAnswer,       // detail: the daemon's "host:port"
+    NetworkEndlessAnswer,  // detail: the daemon's "host:port"
 };
 
 enum class Severity { Warning, Error };

@@ -333,7 +333,8 @@ void RotatorFramework::networkFailed(NetworkFailure failure) {
     const RotatorConfig& config = settings[RotatorInterface::Hamlib];
     const MessageId id = failure == NetworkFailure::Unreachable ? MessageId::NetworkUnreachable
                          : failure == NetworkFailure::Lost      ? MessageId::NetworkLost
-                                                                : MessageId::NetworkNoAnswer;
+                         : failure == NetworkFailure::NoAnswer  ? MessageId::NetworkNoAnswer
+                                                                : MessageId::NetworkEndlessAnswer;
     events_.beep();
     events_.message({id, config.host + ":" + std::to_string(config.tcpPort)});
 }

@@ -22,7 +22,12 @@ int ServerState::clientCount() const {
                                           [](const ClientSlot& slot) { return slot.socket != nullptr; }));
 }
 
-PositionServer::PositionServer(PositionServerHost& host, QObject* parent) : QObject(parent), host_(host) {}
+PositionServer::PositionServer(PositionServerHost& host, QObject* parent) : QObject(parent), host_(host) {
+    showTimer_.setSingleShot(true);
+    connect(&showTimer_, &QTimer::timeout, this, &PositionServer::showPending);
+    idleTimer_.setInterval(idleSweepSeconds * 1000);
+    connect(&idleTimer_, &QTimer::timeout, this, &PositionServer::sweepIdleClients);
+}
 
 QString PositionServer::statusText(ServerStatus status) {
     switch (status) {
@@ -53,6 +58,10 @@ QString PositionServer::exposureNotice(const QStringList& addresses) {
 
 QByteArray PositionServer::greeting() {
     return QByteArray("Connected to ORVANTIS V") + data::programVersion;
+}
+
+QByteArray PositionServer::wireName(const QString& name) {
+    return name.toLatin1().replace('"', '\'');
 }
 
 StartOutcome PositionServer::start(const ServerSettings& settings) {
@@ -89,6 +98,7 @@ StartOutcome PositionServer::start(const ServerSettings& settings) {
     bound_ = settings.boundAddresses;
     port_ = *port;
     state_.running = true;
+    idleTimer_.start();
     setStatus(ServerStatus::RunningNotConnected);
     return StartOutcome::Started;
 }
@@ -102,6 +112,9 @@ void PositionServer::stop() {
     bound_.clear();
     port_ = 0;
     closeAll();
+    idleTimer_.stop();
+    showTimer_.stop();
+    pendingShow_.reset();
     state_.running = false;
     setStatus(ServerStatus::Stopped);
 }
@@ -122,7 +135,7 @@ void PositionServer::acceptConnections(QTcpServer* listener) {
             socket->deleteLater();
             continue;
         }
-        *free = ClientSlot{socket, {}, false};
+        *free = ClientSlot{socket, {}, false, 0};
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { release(socket); });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequests(socket); });
         if (!host_.satelliteInView()) state_.satelliteLineSent = true;
@@ -143,6 +156,7 @@ ClientSlot* PositionServer::slotOf(QTcpSocket* socket) {
 void PositionServer::readRequests(QTcpSocket* socket) {
     ClientSlot* slot = slotOf(socket);
     if (!slot) return;
+    slot->idleSeconds = 0;
     slot->input.append(socket->readAll());
     for (;;) {
         slot = slotOf(socket); // a request may have dropped the client
@@ -170,18 +184,47 @@ void PositionServer::handleRequest(const QByteArray& line, QTcpSocket* socket) {
     if (line == "LIST") {
         QByteArray answer("LIST");
         for (const QString& name : names)
-            if (!name.isEmpty()) answer += " \"" + name.toLatin1() + '"';
+            if (!name.isEmpty()) answer += " \"" + wireName(name) + '"';
         send(socket, wireLine(answer));
         return;
     }
     if (!line.startsWith("SHOW \"") || !host_.explorerShown()) return;
-    const QString name = QString::fromLatin1(line.mid(6).chopped(line.size() > 6 ? 1 : 0));
+    const QByteArray name = line.mid(6).chopped(line.size() > 6 ? 1 : 0);
     if (name.isEmpty()) return;
-    const auto match = std::find(names.begin(), names.end(), name);
-    if (match != names.end()) host_.showSatellite(static_cast<int>(match - names.begin()) + 1);
+    const auto match = std::find_if(names.begin(), names.end(),
+                                    [&](const QString& slotName) { return wireName(slotName) == name; });
+    if (match != names.end()) requestShow(static_cast<int>(match - names.begin()) + 1);
+}
+
+// The window's work runs from the event loop, never inside the reading of a request.
+void PositionServer::requestShow(int slot) {
+    if (slot == host_.shownSlot()) {
+        pendingShow_.reset(); // the last request asks for what is shown
+        return;
+    }
+    pendingShow_ = slot;
+    if (!showTimer_.isActive()) showTimer_.start(0);
+}
+
+void PositionServer::showPending() {
+    if (!pendingShow_) return;
+    const int slot = *pendingShow_;
+    pendingShow_.reset();
+    if (!host_.explorerShown() || slot == host_.shownSlot()) return;
+    host_.showSatellite(slot);
+    showTimer_.start(showIntervalMs);
+}
+
+void PositionServer::sweepIdleClients() {
+    for (ClientSlot& slot : state_.clients) {
+        if (!slot.socket) continue;
+        slot.idleSeconds += idleSweepSeconds;
+        if (slot.idleSeconds >= idleLimitSeconds) release(slot.socket);
+    }
 }
 
 void PositionServer::send(QTcpSocket* socket, const QByteArray& bytes) {
+    if (ClientSlot* slot = slotOf(socket)) slot->idleSeconds = 0;
     socket->write(bytes);
     socket->flush();
     if (slotOf(socket) && socket->bytesToWrite() > sendLimit_) release(socket);

@@ -1,7 +1,8 @@
 #pragma once
 // The TCP position server: up to ten clients on the user-interface thread, event driven.
 // It greets, answers "LIST", hands "SHOW" to the window, and publishes the position line
-// once a second to every client and to the D-Bus item.
+// once a second to every client and to the D-Bus item. The server asks for no login, so a
+// client's requests are cheap to read and never run the window's work at the rate they come.
 
 #include "position_item.h"
 #include "server_settings.h"
@@ -11,8 +12,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QTcpServer;
@@ -28,6 +31,8 @@ public:
     // The satellite names of slots 1..15 of the active group (index 0 is slot 1); an
     // empty text for a free slot.
     virtual QStringList slotNames() const = 0;
+    // The slot the explorer shows (1..15), 0 when none.
+    virtual int shownSlot() const = 0;
     // The action of a click on the satellite's line of the pass table.
     virtual void showSatellite(int slot) = 0;
 
@@ -45,6 +50,7 @@ struct ClientSlot {
     QTcpSocket* socket = nullptr; // null: free
     QByteArray input;             // received bytes not yet ending a line
     bool discarding = false;      // skipping the rest of an overlong line
+    int idleSeconds = 0;          // since the client last sent or was sent a byte
 };
 
 struct ServerState {
@@ -66,6 +72,13 @@ public:
     // Bytes a client may leave unread beyond what the system buffers; past that it is
     // dropped, so one stalled client never makes the program's memory grow.
     static constexpr qint64 defaultSendLimit = 64 * 1024;
+    // A "SHOW" rebuilds the explorer (tens of milliseconds for a long listing): requests
+    // are merged, the last one wins, and the window runs at most one per interval.
+    static constexpr int showIntervalMs = 250;
+    // A client that has sent nothing and been sent nothing for this long is dropped, so a
+    // crashed peer does not hold a slot for ever. The time is counted in sweeps.
+    static constexpr int idleSweepSeconds = 10;
+    static constexpr int idleLimitSeconds = 600;
 
     explicit PositionServer(PositionServerHost& host, QObject* parent = nullptr);
 
@@ -97,6 +110,13 @@ public:
     // The notice for addresses other than loopback: the server asks for no login.
     static QString exposureNotice(const QStringList& addresses);
     static QByteArray greeting();
+    // A name as "LIST" sends it and "SHOW" takes it: between double quotes, so a double
+    // quote inside the name goes as an apostrophe.
+    static QByteArray wireName(const QString& name);
+
+    // Counts idleSweepSeconds more for every client and drops those idle past the limit.
+    // The server's own timer calls it; tests call it to step the time.
+    void sweepIdleClients();
 
 signals:
     void statusChanged(orv::server::ServerStatus status);
@@ -105,6 +125,8 @@ private:
     void acceptConnections(QTcpServer* listener);
     void readRequests(QTcpSocket* socket);
     void handleRequest(const QByteArray& line, QTcpSocket* socket);
+    void requestShow(int slot);
+    void showPending();
     void send(QTcpSocket* socket, const QByteArray& bytes);
     void sendToAll(const QByteArray& bytes);
     void release(QTcpSocket* socket);
@@ -121,6 +143,9 @@ private:
     QStringList bound_;
     quint16 port_ = 0;
     qint64 sendLimit_ = defaultSendLimit;
+    std::optional<int> pendingShow_; // the slot of the last "SHOW" not yet run
+    QTimer showTimer_;               // single shot: while it runs, a "SHOW" waits
+    QTimer idleTimer_;
 };
 
 } // namespace orv::server

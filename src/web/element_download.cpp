@@ -28,13 +28,27 @@ void recoverInterruptedRun(const fs::path& target) {
     if (!fs::exists(target, error) && fs::is_regular_file(backup, error)) fs::rename(backup, target, error);
 }
 
+// The copy goes to a temporary file first: a copy cut short (a full disk) never stands
+// as the backup, which a later run would put back.
+bool keepCopy(const fs::path& target, const fs::path& backup) {
+    std::error_code error;
+    const fs::path temporary = withSuffix(backup, ".~bk");
+    fs::remove(temporary, error);
+    if (fs::copy_file(target, temporary, error)) {
+        fs::rename(temporary, backup, error);
+        if (!error) return true;
+    }
+    fs::remove(temporary, error);
+    return false;
+}
+
 // The checked bytes replace the target; the previous file is kept as ".bak" until the
 // new one is in place, and put back if the replacement fails.
 bool installElementFile(const fs::path& target, const std::string& bytes, std::string& detail) {
     std::error_code error;
     const fs::path backup = withSuffix(target, ".bak");
     const bool hadTarget = fs::is_regular_file(target, error);
-    if (hadTarget && !fs::copy_file(target, backup, fs::copy_options::overwrite_existing, error)) {
+    if (hadTarget && !keepCopy(target, backup)) {
         detail = "the previous file could not be kept as " + backup.filename().string();
         return false;
     }
@@ -63,12 +77,12 @@ bool looksLikeHtml(const std::string& bytes) {
     return bytes.substr(start, 3).find('<') != std::string::npos;
 }
 
-std::size_t validElementSets(const std::string& bytes, bool checkChecksums) {
+std::variant<std::size_t, ElementFileError> validElementSets(const std::string& bytes, bool checkChecksums) {
     ReadOptions options;
     options.checkChecksums = checkChecksums;
     const auto read = Lire_Fichier_2lignes(splitLines(bytes), options, nullptr);
     if (const auto* catalogue = std::get_if<Catalogue>(&read)) return catalogue->entries.size();
-    return 0;
+    return std::get<ElementFileError>(read);
 }
 
 std::string fileNameFromAddress(const std::string& url) {
@@ -103,6 +117,14 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
     outcome.target = request.target.empty() ? fs::path(fileNameFromAddress(request.url)) : request.target;
     if (request.url.empty() || request.url == "http://" || outcome.target.empty())
         return failed(DownloadResult::UrlError, QT_TRANSLATE_NOOP("TFormWEB", "no download address"),
+                      outcome);
+    // Only a regular file is ever replaced: a device or a FIFO in its place would be lost.
+    std::error_code error;
+    if (fs::exists(outcome.target, error) && !fs::is_regular_file(outcome.target, error))
+        return failed(DownloadResult::WriteFailed,
+                      QT_TRANSLATE_NOOP("TFormWEB",
+                                        "the file to write is not a regular file (a folder, a device or a "
+                                        "FIFO is never replaced)"),
                       outcome);
     recoverInterruptedRun(outcome.target);
 
@@ -149,13 +171,25 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         if (hasGzipSignature(elements)) {
             stage(DownloadStage::Extracting);
             auto unpacked = unpackFirstGzipMember(elements, session.limits().maxBytes);
-            if (!unpacked)
+            if (const auto* failure = std::get_if<GzipFailure>(&unpacked))
                 return failed(DownloadResult::ExtractFailed,
-                              QT_TRANSLATE_NOOP("TFormWEB", "the gzip file is damaged or incomplete"),
+                              *failure == GzipFailure::TooLarge
+                                  ? QT_TRANSLATE_NOOP(
+                                        "TFormWEB", "the gzip file would unpack to far more than any element "
+                                                    "file (a gzip bomb): it is refused")
+                                  : QT_TRANSLATE_NOOP("TFormWEB", "the gzip file is damaged or incomplete"),
                               outcome);
-            elements = std::move(*unpacked);
+            elements = std::move(std::get<std::string>(unpacked));
         }
-        outcome.elementSets = validElementSets(elements, request.checkChecksums);
+        const auto sets = validElementSets(elements, request.checkChecksums);
+        if (const auto* error = std::get_if<ElementFileError>(&sets);
+            error && *error == ElementFileError::TooManyLines)
+            return failed(DownloadResult::NoElements,
+                          QT_TRANSLATE_NOOP(
+                              "TFormWEB", "the file has more than 3000 lines, more than an element file may "
+                                          "hold: it is refused"),
+                          outcome);
+        outcome.elementSets = std::holds_alternative<std::size_t>(sets) ? std::get<std::size_t>(sets) : 0;
         if (outcome.elementSets == 0)
             return failed(DownloadResult::NoElements,
                           QT_TRANSLATE_NOOP("TFormWEB", "the file holds no valid element set"), outcome);

@@ -4,6 +4,7 @@
 // valid element set), and the replacement of the target, with a ".bak" copy of the
 // previous file that is put back whenever anything fails.
 
+#include "engine/element_file.h"
 #include "http_session.h"
 
 #include <QtGlobal>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <variant>
 
 namespace orv::web {
 
@@ -89,8 +91,9 @@ const char* statusText(DownloadResult result);
 // An answer whose first three bytes (after leading blanks) hold "<": an HTML page.
 bool looksLikeHtml(const std::string& bytes);
 
-// The number of element sets of the bytes that pass the element reader's checks.
-std::size_t validElementSets(const std::string& bytes, bool checkChecksums);
+// The number of element sets of the bytes that pass the element reader's checks, or why
+// the reader refused the whole file.
+std::variant<std::size_t, ElementFileError> validElementSets(const std::string& bytes, bool checkChecksums);
 
 // The target's name when none is given: the text after the address's last "/";
 // empty when that is no usable file name.

@@ -9,10 +9,10 @@ bool hasGzipSignature(const std::string& bytes) {
            static_cast<unsigned char>(bytes[1]) == 139;
 }
 
-std::optional<std::string> unpackFirstGzipMember(const std::string& bytes, std::size_t maxBytes) {
+std::variant<std::string, GzipFailure> unpackFirstGzipMember(const std::string& bytes, std::size_t maxBytes) {
     z_stream stream{};
     // 16 + 15: a gzip header and trailer around the largest window.
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return GzipFailure::Damaged;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream.avail_in = static_cast<uInt>(bytes.size());
 
@@ -25,15 +25,15 @@ std::optional<std::string> unpackFirstGzipMember(const std::string& bytes, std::
         result = inflate(&stream, Z_NO_FLUSH);
         const std::size_t produced = sizeof buffer - stream.avail_out;
         if (unpacked.size() + produced > maxBytes) {
-            result = Z_MEM_ERROR;
-            break;
+            inflateEnd(&stream);
+            return GzipFailure::TooLarge;
         }
         unpacked.append(buffer, produced);
     }
     inflateEnd(&stream);
     // Z_STREAM_END closes the first member, its length and checksum verified; a file cut
     // short ends in Z_BUF_ERROR instead.
-    if (result != Z_STREAM_END) return std::nullopt;
+    if (result != Z_STREAM_END) return GzipFailure::Damaged;
     return unpacked;
 }
 

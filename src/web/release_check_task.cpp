@@ -19,7 +19,9 @@ TransferLimits releaseListLimits() {
 
 ReleaseCheckTask::ReleaseCheckTask(QObject* parent) : QObject(parent), session_(releaseListLimits()) {}
 
+// A server that never answers must not hold up the quit: the transfer is cancelled.
 ReleaseCheckTask::~ReleaseCheckTask() {
+    cancel_ = true;
     if (worker_.joinable()) worker_.join();
 }
 
@@ -28,7 +30,7 @@ bool ReleaseCheckTask::start(const QString& versionListUrl) {
     if (worker_.joinable()) worker_.join();
     running_ = true;
     worker_ = std::thread([this, url = versionListUrl.toStdString()] {
-        const QString published = QString::fromStdString(fetchPublishedVersion(session_, url));
+        const QString published = QString::fromStdString(fetchPublishedVersion(session_, url, &cancel_));
         QMetaObject::invokeMethod(
             this,
             [this, published] {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <thread>
 
 namespace orv::web {
@@ -14,7 +15,7 @@ class ReleaseCheckTask : public QObject {
     Q_OBJECT
 public:
     explicit ReleaseCheckTask(QObject* parent = nullptr);
-    ~ReleaseCheckTask() override; // waits for a running check
+    ~ReleaseCheckTask() override; // cancels a running check and waits for its end
 
     // False when a check is already running.
     bool start(const QString& versionListUrl);
@@ -26,6 +27,7 @@ signals:
 
 private:
     HttpSession session_;
+    std::atomic<bool> cancel_{false};
     std::thread worker_;
     bool running_ = false;
 };

@@ -1,5 +1,6 @@
 #include "program_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -88,28 +89,38 @@ void pause() {
 } // namespace
 
 RunningProgram::RunningProgram(const std::vector<std::string>& args,
-                               const std::vector<std::pair<std::string, std::string>>& environment) {
+                               const std::vector<std::pair<std::string, std::string>>& environment,
+                               RunAs runAs) {
     std::vector<std::string> strings;
-    for (char** variable = environ; *variable; ++variable)
-        strings.emplace_back(*variable);
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        const std::string name = text.substr(0, text.find('='));
+        if (std::none_of(environment.begin(), environment.end(),
+                         [&](const auto& v) { return v.first == name; }))
+            strings.push_back(text);
+    }
     for (const auto& [name, value] : environment)
         strings.push_back(name + "=" + value);
     std::vector<char*> envp;
     for (std::string& s : strings)
         envp.push_back(s.data());
     envp.push_back(nullptr);
-    std::string program = ORVANTIS_PROGRAM;
-    std::vector<std::string> copies = args;
-    std::vector<char*> argv{program.data()};
-    for (std::string& arg : copies)
-        argv.push_back(arg.data());
+    // setpriv changes the user and runs the program in its own place: the process stays the same.
+    std::vector<std::string> words;
+    if (runAs == RunAs::Unprivileged && ::geteuid() == 0)
+        words = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    words.push_back(ORVANTIS_PROGRAM);
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
 
     pid_ = ::fork();
     if (pid_ == 0) {
         const int devNull = ::open("/dev/null", O_RDONLY);
         ::dup2(devNull, STDIN_FILENO);
-        ::execve(program.c_str(), argv.data(), envp.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
 }

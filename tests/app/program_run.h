@@ -25,13 +25,18 @@ struct ProgramRun {
 ProgramRun runProgram(const std::vector<std::string>& args, Output output = Output::Captured,
                       unsigned timeoutSeconds = 30);
 
+// Who the program runs as: the test's user, or, when the test runs as root, the user
+// "nobody" (root reads any file, so a test of permissions must not run as root).
+enum class RunAs { TestUser, Unprivileged };
+
 // The program left running while the test acts on it; killed if it still runs at the end.
 class RunningProgram {
 public:
-    // Starts ORVANTIS_PROGRAM with args and the extra environment variables; its output
-    // goes to the test's output.
+    // Starts ORVANTIS_PROGRAM with args and the environment variables (they replace the
+    // test's own of the same name); its output goes to the test's output.
     RunningProgram(const std::vector<std::string>& args,
-                   const std::vector<std::pair<std::string, std::string>>& environment);
+                   const std::vector<std::pair<std::string, std::string>>& environment,
+                   RunAs runAs = RunAs::TestUser);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;

@@ -12,6 +12,8 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace orv {
 namespace {
 
@@ -76,6 +78,18 @@ TEST_F(DownloadCommand, ADownloadPrintsOneLineAndExitsWithItsResult) {
     EXPECT_NE(result.out.find(target + " unchanged"), std::string::npos) << result.out;
     EXPECT_EQ(test::readBytes(target), oldElements);
     EXPECT_EQ(server.count("/page.html"), 4);
+}
+
+// Run as root with "--output /dev/null", a download must never replace the device: only a
+// regular file or a missing one is written. A FIFO stands for every special file here.
+TEST_F(DownloadCommand, AnOutputThatIsNotARegularFileIsRefusedWithOne) {
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const CommandRun result = run({"--download", server.url("/elements.txt"), "--output", fifo});
+    EXPECT_EQ(result.code, exitDownloadFailed) << result.out;
+    EXPECT_NE(result.out.find("not a regular file"), std::string::npos) << result.out;
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(DownloadCommand, BadArgumentsExitWithTwoAndTouchNothing) {

@@ -1,6 +1,7 @@
 // The windowed program ended from outside, as a desktop session or a kill ends it: the
-// quit sequence runs without its question, the settings reach Orvantis.ini and the exit
-// status is 0; a second signal during that sequence ends the program at once.
+// quit sequence runs without its question and without waiting for any box, the settings
+// reach Orvantis.ini (never over a file that could not be read) and the exit status is 0;
+// a second signal ends the program at once.
 
 #include "program_run.h"
 
@@ -41,12 +42,17 @@ protected:
     }
     fs::path ini() const { return home_ / "Orvantis.ini"; }
 
-    // The program on the temporary home, once its handlers are in place.
-    std::unique_ptr<orv::test::RunningProgram> start(std::vector<std::string> qtOptions = {}) const {
+    // The program on the temporary home, once its handlers are in place. No keyring is
+    // reachable: there is no session bus. Qt's own options come first.
+    std::unique_ptr<orv::test::RunningProgram> start(orv::test::RunAs runAs = orv::test::RunAs::TestUser,
+                                                     std::vector<std::string> qtOptions = {}) const {
         std::vector<std::string> args{"--home", home_.string()};
         args.insert(args.begin(), qtOptions.begin(), qtOptions.end());
         auto program = std::make_unique<orv::test::RunningProgram>(
-            args, std::vector<std::pair<std::string, std::string>>{{"QT_QPA_PLATFORM", "offscreen"}});
+            args,
+            std::vector<std::pair<std::string, std::string>>{
+                {"QT_QPA_PLATFORM", "offscreen"}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}},
+            runAs);
         EXPECT_TRUE(program->waitUntilCaught(SIGTERM, startMs)) << "the program never caught SIGTERM";
         return program;
     }
@@ -73,8 +79,8 @@ TEST_F(ExternalQuit, EachQuitSignalWritesTheSettingsAndEndsWithStatusZero) {
 // Qt's standard options are Qt's: the window opens with them, and ends as usual.
 TEST_F(ExternalQuit, QtsOwnOptionsAreTakenBeforeTheProgramsOwn) {
     writeIni("JN18CU");
-    const auto program = start(
-        {"-style", "Fusion", "-reverse", "-platform", "offscreen", "-qwindowgeometry", "300x200+10+10"});
+    const auto program = start(orv::test::RunAs::TestUser, {"-style", "Fusion", "-reverse", "-platform", "offscreen",
+                                                             "-qwindowgeometry", "300x200+10+10"});
     program->signal(SIGTERM);
     EXPECT_EQ(program->waitForEnd(startMs), 0);
     EXPECT_NE(readIni().find("QRA_LOCATOR=JN18CU\r\n"), std::string::npos);
@@ -92,16 +98,48 @@ TEST_F(ExternalQuit, AnOptionNeitherQtNorTheProgramKnowsIsRefused) {
     }
 }
 
+// The first signal starts the quit sequence; one more ends the program at once, whatever
+// that sequence is doing. Both arrive while the program is stopped, so the second comes
+// before the first one's quit can run.
 TEST_F(ExternalQuit, ASecondSignalEndsTheQuitSequenceAtOnce) {
     writeIni("JN18CU");
     const auto program = start();
-    // Orvantis.ini can no longer be replaced: the quit sequence stops at its error message.
-    fs::remove(ini());
-    fs::create_directory(ini());
+    writeIni("AA00AA");
+    program->signal(SIGSTOP);
+    program->signal(SIGHUP);
     program->signal(SIGTERM);
-    EXPECT_EQ(program->waitForEnd(1000), std::nullopt) << "the first signal must run the quit sequence";
-    program->signal(SIGTERM);
+    program->signal(SIGCONT);
     EXPECT_EQ(program->waitForEnd(promptMs), 128 + SIGTERM);
+    EXPECT_NE(readIni().find("QRA_LOCATOR=AA00AA\r\n"), std::string::npos)
+        << "the quit sequence must not run";
+}
+
+// A file the user may not read still holds the user's settings: the start says so, and the
+// quit leaves it as it was. Root reads any file, so the program runs as "nobody" then.
+TEST_F(ExternalQuit, AnIniTheUserMayNotReadIsKeptAtTheQuit) {
+    writeIni("JN18CU");
+    const std::string before = readIni();
+    fs::permissions(ini(), fs::perms::none);
+    fs::permissions(home_, fs::perms::all); // the user may write the folder, and so replace the file
+    const auto program = start(orv::test::RunAs::Unprivileged);
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->waitForEnd(startMs), 0);
+    EXPECT_EQ(fs::status(ini()).permissions(), fs::perms::none);
+    fs::permissions(ini(), fs::perms::owner_read);
+    EXPECT_EQ(readIni(), before);
+}
+
+// Without a keyring, a password an older file kept in the clear stays in it, and the
+// warning about it never holds up a quit asked from outside.
+TEST_F(ExternalQuit, WithoutAKeyringTheOldFilesPasswordStaysAndNothingWaitsForAClick) {
+    std::ofstream(ini(), std::ios::binary) << "[ORVANTIS V3.8.4 DX]\r\nQRA_LOCATOR=JN18CU\r\nALTITUDE=35\r\n"
+                                              "TIME_ZONE=1\r\nHOSTUSER=op\r\nHOSTPASS=ftp-pw\r\n";
+    const auto program = start();
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->waitForEnd(startMs), 0) << "the quit waited for a box";
+    const std::string written = readIni();
+    EXPECT_NE(written.find("\r\nHOSTPASS=ftp-pw\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("QRA_LOCATOR=JN18CU\r\n"), std::string::npos) << written;
 }
 
 } // namespace

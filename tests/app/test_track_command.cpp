@@ -18,7 +18,10 @@
 #include <charconv>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -174,6 +177,27 @@ TEST_F(Track, APassIsAnnouncedFollowedFromAosToLosAndTheNextOneAnnounced) {
     step(*s);
     EXPECT_EQ(count(out.str(), " NEXT LUSAT (LO-19)"), 2) << out.str();
     EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
+// A radio daemon that is not there is told once in the pass, as its line says, not at
+// every second of it.
+TEST_F(Track, ARadioThatCannotBeReachedIsToldOncePerPass) {
+    const std::filesystem::path radioData = std::filesystem::temp_directory_path() /
+                                            ("orvantis-track-radio-" + std::to_string(::getpid()) + ".dat");
+    {
+        std::ofstream file(radioData, std::ios::binary);
+        file << "[LUSAT (LO-19)][20442]\r\nF_MODE_V=437,125/145,9/\r\nLAST_MODE=V\r\n";
+    }
+    clock.set(at(13, 9, 50));
+    auto s = session({"--radio-data", radioData.string(), "--rigctld",
+                      "127.0.0.1:" + std::to_string(test::freeLoopbackPort())});
+    for (int second = 0; second < 90; ++second)
+        step(*s);
+    ASSERT_EQ(count(out.str(), " AOS LUSAT"), 1) << out.str();
+    // Each refused connection is reported at once; wait a moment for a second one.
+    waitUntil([&] { return count(err.str(), "tuning stops") > 1; }, 1000);
+    EXPECT_EQ(count(err.str(), "cannot be reached; tuning stops for this pass"), 1) << err.str();
+    std::filesystem::remove(radioData);
 }
 
 TEST_F(Track, TheEndStopsTheTurningRotator) {

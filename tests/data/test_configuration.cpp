@@ -540,6 +540,52 @@ TEST(Configuration, WithoutAKeyringPasswordsStayOutOfTheFile) {
     EXPECT_EQ(orv::test::readBytes(dir / configurationFileName).find("session-only"), std::string::npos);
 }
 
+// Without a keyring, a password an older file kept in the clear stays there: the next
+// login must not go out with an empty password. Changed in the session, it is the user's
+// new one, which never goes into the file; a keyring that answers takes them all.
+TEST(Configuration, WithoutAKeyringAPasswordFromAnOldFileStaysInItUntilAKeyringHoldsIt) {
+    TempDir dir;
+    orv::test::writeBytes(dir / configurationFileName,
+                          orv::test::crlf({"[ORVANTIS V3.8.4 DX]", "VERSION=3.8.4", "LOGIN_PASSWORD3=s3cret",
+                                           "HOSTPASS=ftp-pw", "HOSTUSER=op"}));
+    MemorySecretStore store;
+    store.reachable = false;
+    const auto start = [&] {
+        Configuration config = defaultConfiguration(dir.path());
+        LoadConfiguration(config, dir.path(), true, everyPathOpens());
+        loadSecrets(config, store);
+        return config;
+    };
+    for (int run = 0; run < 2; ++run) {
+        const Configuration config = start();
+        EXPECT_EQ(config.groups[2].loginPassword, "s3cret") << run;
+        EXPECT_EQ(config.hostPass, "ftp-pw") << run;
+        const auto saved = save_configuration(config, dir.path(), store, 1);
+        ASSERT_TRUE(saved.written);
+        EXPECT_FALSE(saved.secretsStored);
+        EXPECT_TRUE(saved.passwordsKeptInClear);
+    }
+    const std::string kept = orv::test::readBytes(dir / configurationFileName);
+    EXPECT_NE(kept.find("\r\nLOGIN_PASSWORD3=s3cret\r\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\r\nHOSTPASS=ftp-pw\r\n"), std::string::npos) << kept;
+
+    Configuration changed = start();
+    changed.hostPass = "typed-now";
+    const auto saved = save_configuration(changed, dir.path(), store, 1);
+    EXPECT_TRUE(saved.passwordsKeptInClear); // the group's password is still the file's
+    const std::string bytes = orv::test::readBytes(dir / configurationFileName);
+    EXPECT_EQ(bytes.find("HOSTPASS="), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("typed-now"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\r\nLOGIN_PASSWORD3=s3cret\r\n"), std::string::npos) << bytes;
+
+    store.reachable = true;
+    const auto stored = save_configuration(start(), dir.path(), store, 1);
+    EXPECT_TRUE(stored.secretsStored);
+    EXPECT_FALSE(stored.passwordsKeptInClear);
+    EXPECT_EQ(store.secrets.at("LOGIN_PASSWORD3"), "s3cret");
+    EXPECT_EQ(orv::test::readBytes(dir / configurationFileName).find("s3cret"), std::string::npos);
+}
+
 TEST(Configuration, AKeyringThatWakesUpDuringTheSessionKeepsItsPasswords) {
     TempDir dir;
     MemorySecretStore store;

@@ -45,9 +45,12 @@ TEST(StartDecision, IncompleteStationOpensTheInitialisationPanel) {
     };
     for (const auto& c : cases) {
         Configuration config = completeStation();
+        config.ipChecked = {"127.0.0.1"};
         StartFacts f = facts();
         c.change(config, f);
-        EXPECT_EQ(decideStart(config, f).action, StartAction::Initialisation) << c.what;
+        const StartDecision decision = decideStart(config, f);
+        EXPECT_EQ(decision.action, StartAction::Initialisation) << c.what;
+        EXPECT_TRUE(decision.startServer) << c.what; // the server serves all the same
     }
 }
 

@@ -102,5 +102,20 @@ TEST_F(Rigctld, NotTuningSendsNothingAndAVanishedDaemonIsReported) {
     EXPECT_EQ(events.back(), RadioEvent::Unreachable);
 }
 
+// A peer that streams lines without "RPRT" fails the link with its own event, long before
+// the answer's time-out, instead of filling the memory.
+TEST(RigctldStreaming, APeerThatNeverEndsItsAnswerStopsTuning) {
+    orv::test::StreamingDaemon streaming;
+    ASSERT_TRUE(streaming.start());
+    RigctldTuner tuner{2000, 30000};
+    std::vector<RadioEvent> events;
+    tuner.onEvent = [&](RadioEvent event) { events.push_back(event); };
+    tuner.setEndpoint("127.0.0.1", streaming.port());
+    tuner.setSettings({10, false});
+    tuner.second({true, 1000, 145.9L, 435.2L});
+    ASSERT_TRUE(waitUntil([&] { return !events.empty(); }, 10000));
+    EXPECT_EQ(events, std::vector<RadioEvent>{RadioEvent::EndlessAnswer});
+}
+
 } // namespace
 } // namespace orv::radio

@@ -95,4 +95,35 @@ private:
     int port_ = 0;
 };
 
+// A peer on 127.0.0.1 that answers every connection with lines that never end in "RPRT",
+// as fast as the connection takes them, until the other side hangs up.
+class StreamingDaemon {
+public:
+    StreamingDaemon() {
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { feed(socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                feed(socket);
+            }
+        });
+    }
+    bool start() { return server_.listen(QHostAddress::LocalHost, 0); }
+    int port() const { return server_.serverPort(); }
+    long long bytesSent() const { return sent_; }
+
+private:
+    void feed(QTcpSocket* socket) {
+        static const QByteArray chunk = QByteArray("get_pos:\n").repeated(8192);
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 4 * chunk.size()) {
+            socket->write(chunk);
+            sent_ += chunk.size();
+        }
+    }
+
+    QTcpServer server_;
+    long long sent_ = 0;
+};
+
 } // namespace orv::test

@@ -215,6 +215,28 @@ TEST(HamlibConnection, APeerThatDoesNotAnswerEndsTheConnection) {
     EXPECT_FALSE(connection.isOpen());
 }
 
+// A peer that streams lines without "RPRT" must not fill the memory: the link fails with
+// its own message long before the answer's time-out, and tracking stops.
+TEST(HamlibConnection, APeerThatNeverEndsItsAnswerFailsTheLinkAtOnce) {
+    orv::test::StreamingDaemon streaming;
+    ASSERT_TRUE(streaming.start());
+    SystemLinks links;
+    NoWait waiter;
+    Events events;
+    RotatorFramework rotator{links, waiter, events};
+    rotator.settings[R::Hamlib].tcpPort = streaming.port();
+    ASSERT_TRUE(rotator.selectInterface(R::Hamlib, true).selected);
+    rotator.startSatelliteTracking({{}, 0.0L, std::nullopt});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    rotator.followSatellite(40.0L, 20.0L);
+    ASSERT_TRUE(waitUntil([&] { return !events.texts.empty(); }, 4000));
+    EXPECT_LT(elapsed.elapsed(), 4000);
+    EXPECT_NE(events.texts[0].find("answer without end"), std::string::npos) << events.texts[0];
+    EXPECT_FALSE(rotator.state.trackingOn);
+    EXPECT_LT(streaming.bytesSent(), 64 * 1024 * 1024);
+}
+
 TEST(HamlibConnection, AnswersComeBackInOrderWithTheirLines) {
     if (!HamlibDaemon::installed("rotctld")) GTEST_SKIP() << "rotctld (libhamlib-utils) is not installed";
     HamlibDaemon daemon{"rotctld"};

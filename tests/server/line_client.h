@@ -73,11 +73,16 @@ public:
     bool explorerShown() const override { return explorer; }
     bool satelliteInView() const override { return inView; }
     QStringList slotNames() const override { return names; }
-    void showSatellite(int slot) override { shown.push_back(slot); }
+    int shownSlot() const override { return explorer ? current : 0; }
+    void showSatellite(int slot) override {
+        shown.push_back(slot);
+        current = slot;
+    }
 
     bool explorer = true;
     bool inView = false;
     QStringList names = QStringList(15, QString());
+    int current = 0; // the slot the explorer shows
     std::vector<int> shown;
 };
 

@@ -4,6 +4,7 @@
 #include "line_client.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,77 @@ TEST_F(PositionServerTest, ShowSwitchesOnlyToAKnownNameWhileTheExplorerIsShown) 
     EXPECT_EQ(host.shown, std::vector<int>{12});
     LineClient::settle();
     EXPECT_EQ(client->lines, std::vector<QByteArray>{greetingLine}); // no answer to SHOW
+}
+
+// Each "SHOW" rebuilds the explorer in the window: a flood of them must cost the window a
+// few rebuilds a second, the last request winning, and the one already shown none.
+TEST_F(PositionServerTest, AFloodOfShowRequestsIsMergedAndTheLastOneWins) {
+    host.names[0] = "AO-7";
+    host.names[1] = "FO-29";
+    host.names[2] = "ISS";
+    auto client = connectClient();
+    QByteArray flood;
+    for (int k = 0; k < 10000; ++k)
+        flood += k % 2 ? "SHOW \"AO-7\"\r\n" : "SHOW \"FO-29\"\r\n";
+    QElapsedTimer elapsed;
+    elapsed.start();
+    client->sendText(flood + "SHOW \"ISS\"\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.shown.empty() && host.shown.back() == 3; }, waitMs));
+    LineClient::settle();
+    const auto allowed = 2 + elapsed.elapsed() / PositionServer::showIntervalMs;
+    EXPECT_LE(static_cast<qint64>(host.shown.size()), allowed);
+    EXPECT_EQ(host.shown.back(), 3);
+
+    host.shown.clear();
+    client->sendText("SHOW \"ISS\"\r\n");
+    client->sendText("SHOW \"AO-7\"\r\nSHOW \"ISS\"\r\n");
+    LineClient::settle();
+    QTest::qWait(PositionServer::showIntervalMs + 50);
+    EXPECT_TRUE(host.shown.empty()) << host.shown.front();
+}
+
+// A name travels between double quotes, so a double quote inside it goes as an apostrophe,
+// and "SHOW" takes the name as "LIST" sent it.
+TEST_F(PositionServerTest, ANameNeverCarriesADoubleQuoteOnTheWire) {
+    host.names[0] = "Q\"UOTE SAT";
+    auto client = connectClient();
+    ASSERT_TRUE(client->waitForLines(1));
+    client->sendText("LIST\r\nSHOW \"Q\"UOTE SAT\"\r\n");
+    ASSERT_TRUE(client->waitForLines(2));
+    EXPECT_EQ(client->lines[1], "LIST \"Q'UOTE SAT\"");
+    LineClient::settle();
+    EXPECT_TRUE(host.shown.empty());
+    client->sendText("SHOW \"Q'UOTE SAT\"\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.shown.empty(); }, waitMs));
+    EXPECT_EQ(host.shown, std::vector<int>{1});
+}
+
+// A crashed logger must not hold a slot for ever; a client that talks, or is sent lines, stays.
+TEST_F(PositionServerTest, AClientIdleBothWaysForTenMinutesIsDropped) {
+    host.explorer = false; // no greeting: nothing goes to anyone unasked
+    auto silent = connectClient();
+    auto client = connectClient();
+    const int sweeps = PositionServer::idleLimitSeconds / PositionServer::idleSweepSeconds;
+    const auto sweep = [&](int count) {
+        for (int k = 0; k < count; ++k)
+            server.sweepIdleClients();
+    };
+    sweep(sweeps - 1);
+    EXPECT_EQ(server.state().clientCount(), 2);
+    client->sendText("LIST\r\n");
+    ASSERT_TRUE(client->waitForLines(1));
+    sweep(1);
+    EXPECT_TRUE(silent->waitClosed());
+    EXPECT_EQ(server.state().clientCount(), 1);
+
+    sweep(sweeps - 2);
+    server.publishLine(QStringLiteral("MOON AZ:1.0 EL:2.0 RR:0.1 RS:0.2 AH:Y"), Body::Moon, true);
+    ASSERT_TRUE(client->waitForLines(2));
+    sweep(sweeps - 1);
+    EXPECT_EQ(server.state().clientCount(), 1);
+    sweep(1);
+    EXPECT_TRUE(client->waitClosed());
+    EXPECT_EQ(server.status(), ServerStatus::RunningNotConnected);
 }
 
 TEST_F(PositionServerTest, AClientConnectedBelowTheHorizonWaitsForTheRise) {

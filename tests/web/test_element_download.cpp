@@ -10,6 +10,9 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace orv::web {
 namespace {
@@ -39,6 +42,30 @@ std::string gzip(const std::string& bytes) {
     deflateEnd(&stream);
     return packed;
 }
+
+namespace test {
+// Regular files of this process may grow to only so many bytes while it lives; a write
+// beyond fails as on a full disk (the signal that would end the process is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(bytes), previous_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+} // namespace test
 
 HttpReply ok(std::string body) {
     HttpReply reply;
@@ -125,6 +152,69 @@ TEST_F(DownloadFixture, EveryRefusedAnswerKeepsThePreviousFile) {
         EXPECT_FALSE(outcome.detail.empty()) << path;
         expectPreviousFileKept();
     }
+}
+
+// A refusal says what was refused and why: a valid file too long for an element file, and
+// a gzip file that would unpack beyond any element file, are not "damaged" nor "empty".
+TEST_F(DownloadFixture, ARefusalSaysWhatWasRefusedAndWhy) {
+    std::string longFile;
+    while (splitLines(longFile).size() <= maxElementFileLines)
+        longFile += newElements;
+    const std::string bomb = gzip(std::string(3 * 1024 * 1024, '\0'));
+    TransferLimits limits = session.limits();
+    limits.maxBytes = 2 * 1024 * 1024;
+    session.setLimits(limits);
+    HttpTestServer server(
+        [&](const HttpRequest& request) { return ok(request.path == "/bomb.gz" ? bomb : longFile); });
+    const std::map<std::string, std::pair<DownloadResult, std::string>> expected = {
+        {"/long.txt", {DownloadResult::NoElements, "more than 3000 lines"}},
+        {"/bomb.gz", {DownloadResult::ExtractFailed, "gzip bomb"}},
+    };
+    for (const auto& [path, refusal] : expected) {
+        const auto outcome = download(server.url(path));
+        EXPECT_EQ(outcome.result, refusal.first) << path;
+        EXPECT_NE(outcome.detail.find(refusal.second), std::string::npos) << path << ": " << outcome.detail;
+        expectPreviousFileKept();
+    }
+}
+
+// Only a regular file is replaced: a FIFO, a folder or a link to a FIFO in the target's
+// place is refused before anything is asked or written.
+TEST_F(DownloadFixture, ATargetThatIsNotARegularFileIsRefusedBeforeAnyRequest) {
+    HttpTestServer server([](const HttpRequest&) { return ok(newElements); });
+    const std::filesystem::path fifo = dir / "fifo", folder = dir / "folder", link = dir / "link";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_symlink(fifo, link);
+    for (const auto& place : {fifo, folder, link}) {
+        DownloadRequest request;
+        request.url = server.url("/amateur.txt");
+        request.target = place;
+        const auto outcome = downloadElementFile(session, request);
+        EXPECT_EQ(outcome.result, DownloadResult::WriteFailed) << place;
+        EXPECT_NE(outcome.detail.find("not a regular file"), std::string::npos) << outcome.detail;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// Files may grow only so far for a while, as on a disk that fills up: the copy of the
+// previous file fails part-way, and no half copy may stand as the ".bak" that a later run
+// puts back in the file's place.
+TEST_F(DownloadFixture, ACopyCutShortNeverStandsAsTheBackup) {
+    HttpTestServer server([](const HttpRequest&) { return ok(newElements); });
+    DownloadOutcome outcome;
+    {
+        const test::FileSizeLimit limit(oldElements.size() / 2);
+        outcome = download(server.url("/amateur.txt"));
+    }
+    EXPECT_EQ(outcome.result, DownloadResult::WriteFailed) << outcome.detail;
+    expectPreviousFileKept();
+    EXPECT_FALSE(std::filesystem::exists(dir / "amateur.txt.bak.~bk"));
+    // The next download, with room again, completes.
+    EXPECT_EQ(download(server.url("/amateur.txt")).result, DownloadResult::Completed);
 }
 
 TEST_F(DownloadFixture, AnHtmlPageIsTriedFourTimesThenRefused) {
@@ -328,9 +418,15 @@ TEST(LoginPage, APageOfUnclosedTagsIsReadInOnePass) {
 
 TEST(Gzip, OnlyTheFirstMemberIsUnpacked) {
     const auto unpacked = unpackFirstGzipMember(gzip("first") + gzip("second"), 1000);
-    ASSERT_TRUE(unpacked);
-    EXPECT_EQ(*unpacked, "first");
-    EXPECT_FALSE(unpackFirstGzipMember(gzip(std::string(5000, 'a')), 1000)); // larger than allowed
+    ASSERT_TRUE(std::holds_alternative<std::string>(unpacked));
+    EXPECT_EQ(std::get<std::string>(unpacked), "first");
+    const auto large = unpackFirstGzipMember(gzip(std::string(5000, 'a')), 1000);
+    ASSERT_TRUE(std::holds_alternative<GzipFailure>(large));
+    EXPECT_EQ(std::get<GzipFailure>(large), GzipFailure::TooLarge);
+    const std::string packed = gzip("first");
+    const auto cut = unpackFirstGzipMember(packed.substr(0, packed.size() - 3), 1000);
+    ASSERT_TRUE(std::holds_alternative<GzipFailure>(cut));
+    EXPECT_EQ(std::get<GzipFailure>(cut), GzipFailure::Damaged);
     EXPECT_FALSE(hasGzipSignature("\x1f"));
 }
 

@@ -41,6 +41,9 @@ namespace {
     QT_TRANSLATE_NOOP("Rotator",
                       "Hamlib (rotctld) at %1 does not answer. Tracking is stopped; the next start "
                       "connects again."),
+    QT_TRANSLATE_NOOP("Rotator",
+                      "Hamlib (rotctld) at %1 sends an answer without end (no \"RPRT\" line). Tracking is "
+                      "stopped; the next start connects again."),
     QT_TRANSLATE_NOOP("Rotator", "If using ARSVCOM, please choose GS232 and the virtual COM port created by "
                                  "ARSVCOM"),
 };
@@ -70,6 +73,7 @@ QString rotatorMessageText(const rotator::Message& message) {
     case rotator::MessageId::NetworkUnreachable:
     case rotator::MessageId::NetworkLost:
     case rotator::MessageId::NetworkNoAnswer:
+    case rotator::MessageId::NetworkEndlessAnswer:
         return rotatorText(rotator::fixedText(message.id)).arg(utf8Text(message.detail));
     }
     return utf8Text(rotator::englishText(message));

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace orv::ui {
 
 namespace {
@@ -57,6 +59,10 @@ SaveFileHandler& saveFileHandler() {
 
 void showMessage(QWidget* parent, MessageKind kind, const QString& text) {
     messageHandler()(parent, kind, text);
+}
+
+void messageToStandardError(QWidget*, MessageKind, const QString& text) {
+    std::fprintf(stderr, "orvantis: %s\n", text.toLocal8Bit().constData());
 }
 
 void beep() {

@@ -29,6 +29,10 @@ QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& d
 // A save dialog offering defaultName, asking before it overwrites; empty when cancelled.
 QString chooseSaveFile(QWidget* parent, const QString& defaultName, const QString& filter);
 
+// A handler that writes each message on the standard error and returns at once: a quit
+// asked from outside never waits for a box nobody may be there to close.
+void messageToStandardError(QWidget* parent, MessageKind kind, const QString& text);
+
 // Replace the handlers; an empty handler restores the default. Returns the previous one.
 MessageHandler setMessageHandler(MessageHandler handler);
 BeepHandler setBeepHandler(BeepHandler handler);

@@ -77,6 +77,7 @@ void ExternalQuit::signalArrived() {
 }
 
 void ExternalQuit::run() {
+    requested_ = true;
     if (quit_) quit_();
     QCoreApplication::exit(0);
 }

@@ -25,12 +25,16 @@ public:
     explicit ExternalQuit(std::function<void()> quit, QObject* parent = nullptr);
     ~ExternalQuit() override;
 
+    // Whether a quit was asked from outside (it may have come during the start).
+    bool requested() const { return requested_; }
+
 private:
     void signalArrived();
     void run();
 
     std::function<void()> quit_;
     QSocketNotifier* notifier_ = nullptr;
+    bool requested_ = false;
 };
 
 } // namespace orv::ui

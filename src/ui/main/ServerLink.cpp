@@ -24,6 +24,7 @@ void TForm1::createServer() {
             names.append(latin1Text(group.selectedName[static_cast<std::size_t>(slot)]));
         return names;
     };
+    host.shownSlot = [this] { return explorerShown() ? explorerSlot_ : 0; };
     host.showSatellite = [this](int slot) { EditClick(slot); };
     serverPanel_ = new ServerPanel(std::move(host), server::localAddressList(), this);
     serverPanel_->setItem(context_.positionItem);

@@ -15,6 +15,7 @@
 #include "ui/radio/MainWindowRadioHost.h"
 #include "ui/schedule/Orvantis24H.h"
 #include "ui/server/ServerPanel.h"
+#include "ui/web/WebLink.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -70,6 +71,8 @@ void TForm1::LoadConfiguration() {
     reportUnopenedElementFiles(report.unopenedElementFiles);
     rememberedDaylightState_ = config_.timeZone;
     applyConfiguration();
+    // Once the option is read (the check runs on a worker thread; its answer comes later).
+    webLink_->checkReleaseAtStart();
     decideStart();
 }
 
@@ -216,10 +219,11 @@ void TForm1::decideStart() {
     facts.daylightStateNow = daylightStateNow();
     const data::StartDecision decision = data::decideStart(collectConfiguration(), facts);
     rememberedDaylightState_ = decision.rememberedDaylightState;
+    // Other programs follow the position whichever way the start goes.
+    serverPanel_->startFromConfiguration();
 
     switch (decision.action) {
     case data::StartAction::LivePasses:
-        serverPanel_->startFromConfiguration();
         for (QWidget* panel :
              {PanelLocator, PanelExplorer, PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
             panel->hide();
@@ -252,8 +256,12 @@ void TForm1::save_configuration() {
     rememberedDaylightState_ = daylight;
     const data::SaveResult result =
         data::save_configuration(record, context_.programDirectory.toStdString(), secrets, daylight);
-    if (!result.written) showMessage(this, MessageKind::Error, translated(data::messages::cantCreateIni));
-    if (!result.secretsStored)
+    if (!result.written) showMessage(this, MessageKind::Error, translated(result.message));
+    if (result.passwordsKeptInClear)
+        showMessage(this, MessageKind::Warning,
+                    tr("No keyring could be reached: the passwords found in Orvantis.ini stay there, in the "
+                       "clear, until a keyring can hold them."));
+    else if (!result.secretsStored)
         showMessage(this, MessageKind::Warning,
                     tr("No keyring could be reached: the passwords are kept for this session only."));
 }

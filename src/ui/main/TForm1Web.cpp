@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace orv::ui {
 
@@ -56,8 +55,6 @@ void TForm1::createWebLink() {
     webLink_ = new WebLink(std::move(host), this);
     BitBtnWEB->setEnabled(true);
     MenuAPropos->setEnabled(true);
-    // The release check runs once, on the first idle moment after the start.
-    QTimer::singleShot(0, webLink_, [this] { webLink_->checkReleaseAtStart(); });
 }
 
 void TForm1::MenuAProposClick() {

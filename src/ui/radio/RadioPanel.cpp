@@ -121,6 +121,11 @@ void RadioPanel::radioEvent(radio::RadioEvent event) {
     case radio::RadioEvent::NoAnswer:
         message_ = tr("The radio (rigctld) at %1 does not answer. Tuning is stopped.").arg(place);
         break;
+    case radio::RadioEvent::EndlessAnswer:
+        message_ =
+            tr("The radio (rigctld) at %1 sends an answer without end (no \"RPRT\" line). Tuning is stopped.")
+                .arg(place);
+        break;
     case radio::RadioEvent::DialTaken:
         message_ =
             tr("The radio's dial was turned: tuning holds. Press Tune again to tune, or tick Follow to keep "

@@ -135,7 +135,8 @@ void ServerPanel::showPanel() {
 }
 
 // A newly ticked or unticked address, or a new port, starts the server again on what is
-// ticked; nothing ticked any more stops it.
+// ticked, as does OK on ticked addresses while it is not running; nothing ticked any more
+// stops it.
 void ServerPanel::BitBtnServerOKClick() {
     hide();
     const std::vector<bool> now = checks();
@@ -146,7 +147,7 @@ void ServerPanel::BitBtnServerOKClick() {
     confirmedChecks_ = now;
     const bool portChanged = edtPort->text() != confirmedPort_;
     if (portChanged) confirmedPort_ = edtPort->text();
-    if ((ticked > 0 && changes > 0) || portChanged) Start();
+    if ((ticked > 0 && (changes > 0 || !server_.state().running)) || portChanged) Start();
     if (server_.state().running && ticked == 0) Stop();
 }
 

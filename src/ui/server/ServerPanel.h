@@ -30,6 +30,7 @@ struct ServerPanelHost {
     std::function<bool()> explorerShown;
     std::function<bool()> satelliteInView;
     std::function<QStringList()> slotNames; // slots 1..15 of the active group, empty when free
+    std::function<int()> shownSlot;         // the explorer's slot, 0 when none
     std::function<void(int slot)> showSatellite;
 };
 
@@ -76,6 +77,7 @@ private:
     bool explorerShown() const override { return host_.explorerShown(); }
     bool satelliteInView() const override { return host_.satelliteInView(); }
     QStringList slotNames() const override { return host_.slotNames(); }
+    int shownSlot() const override { return host_.shownSlot(); }
     void showSatellite(int slot) override { host_.showSatellite(slot); }
 
     QStringList checkedAddresses() const;

@@ -50,6 +50,7 @@ public:
     bool explorerShown() const override { return false; }
     bool satelliteInView() const override { return false; }
     QStringList slotNames() const override { return {}; }
+    int shownSlot() const override { return 0; }
     void showSatellite(int) override {}
 };
 

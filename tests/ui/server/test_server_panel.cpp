@@ -102,6 +102,7 @@ private slots:
     void settingsSurviveARestartAndQuittingStopsTheServer();
     void clientsFollowTheExplorersPass();
     void clientsListAndShowTheSatellites();
+    void theServerStartsWhicheverWayTheProgramStarts();
 };
 
 void TestServerPanel::thePanelStartsAndStopsTheServer() {
@@ -320,6 +321,46 @@ void TestServerPanel::clientsListAndShowTheSatellites() {
     h.tick();
     QVERIFY(client->waitForLines(seen + 1));
     QVERIFY(client->lines.back().startsWith(twelfth + " AZ:"));
+}
+
+// A ticked address serves from the start, whether the start shows the pass table or the
+// settings panel (station not set, daylight saving changed); OK without a change starts a
+// server that is not running.
+void TestServerPanel::theServerStartsWhicheverWayTheProgramStarts() {
+    WindowHarness h;
+    QTcpServer occupant;
+    QVERIFY(occupant.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = occupant.serverPort();
+    h.writeDataFile("Orvantis.ini", {"[ORVANTIS V3.8.5 DX]", "IP_CHECKED=127.0.0.1",
+                                     QStringLiteral("TCPIP_PORT=%1").arg(port)});
+    {
+        auto& w = h.start();
+        QVERIFY(w.initialisationShown());
+        QCOMPARE(h.messages.size(), 1); // the port is taken
+        QVERIFY(!w.serverPanel()->server().state().running);
+        occupant.close();
+        QTest::mouseClick(h.find<QPushButton>("BitBtnServer"), Qt::LeftButton);
+        QTest::mouseClick(h.find<QPushButton>("BitBtnServerOK"), Qt::LeftButton);
+        QVERIFY(w.serverPanel()->server().state().running);
+        QCOMPARE(h.messages.size(), 1);
+
+        h.enterStation();
+        h.clickEntry(1, "ISS (ZARYA)");
+        QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
+        QVERIFY(w.passTableShown());
+        action(w, "MenuNoConfirm")->setChecked(true);
+        action(w, "MenuQuitter")->trigger();
+        QVERIFY(w.quitting());
+    }
+    h.messages.clear();
+    h.daylightState = h.daylightState == 1 ? 2 : 1;
+    auto& again = h.start();
+    QVERIFY(again.initialisationShown());
+    QCOMPARE(h.messages.size(), 1); // local time has changed
+    QVERIFY(again.serverPanel()->server().state().running);
+    auto client = connectClient(again, port);
+    client->sendText("LIST\r\n");
+    QVERIFY(client->waitForLines(1));
 }
 
 QTEST_MAIN(TestServerPanel)

@@ -12,10 +12,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTimer>
 
 using namespace orv;
@@ -40,6 +42,20 @@ void quit(WindowHarness& h) {
 const char* newer = "A more recent release is available ! Please see menu ? About Orvantis";
 const char* latest = "You are using the latest release!";
 const char* failure = "Internet failure !";
+
+// A keyring answers asynchronously: each question runs the events in a local loop, as
+// the program's keyring store does, while the window is still being built.
+class AnsweringLater final : public data::MemorySecretStore {
+public:
+    std::optional<std::string> read(const std::string& key) override {
+        QCoreApplication::processEvents();
+        return MemorySecretStore::read(key);
+    }
+    bool isReachable() override {
+        QCoreApplication::processEvents();
+        return reachable;
+    }
+};
 
 } // namespace
 
@@ -133,6 +149,28 @@ private slots:
         const QStringList ini = h.readDataFile("Orvantis.ini");
         QVERIFY(ini.contains("VERSTART=1"));
         QVERIFY(ini.contains("VERSION_URL=" + url));
+    }
+
+    // The option is read inside the window's construction, around the keyring's questions:
+    // the check must see it set, and a quit while the server says nothing is quick.
+    void startCheckWithAKeyringAndASilentServer() {
+        QTcpServer silent; // accepts connections (the system does), never reads nor answers
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        WindowHarness h;
+        h.writeDataFile("Orvantis.ini",
+                        {"[ORVANTIS V3.8.5 DX]", "VERSTART=1",
+                         QStringLiteral("VERSION_URL=http://127.0.0.1:%1/v.txt").arg(silent.serverPort())});
+        AnsweringLater keyring;
+        ui::ProgramContext context = h.programContext();
+        context.secrets = &keyring;
+        auto& w = h.start(context);
+        QVERIFY(w.webLink()->aboutBox()->checking());
+        QElapsedTimer quitting;
+        quitting.start();
+        h.window.reset();
+        // Far below the transfer's own time limits (tens of seconds).
+        QVERIFY2(quitting.elapsed() < 5000, qPrintable(QString::number(quitting.elapsed())));
+        QVERIFY(h.messages.isEmpty());
     }
 
     void noStartCheckWithoutTheOption() {
