@@ -79,8 +79,9 @@ TEST_F(ExternalQuit, EachQuitSignalWritesTheSettingsAndEndsWithStatusZero) {
 // Qt's standard options are Qt's: the window opens with them, and ends as usual.
 TEST_F(ExternalQuit, QtsOwnOptionsAreTakenBeforeTheProgramsOwn) {
     writeIni("JN18CU");
-    const auto program = start(orv::test::RunAs::TestUser, {"-style", "Fusion", "-reverse", "-platform", "offscreen",
-                                                             "-qwindowgeometry", "300x200+10+10"});
+    const auto program =
+        start(orv::test::RunAs::TestUser, {"-style", "Fusion", "-reverse", "-platform", "offscreen",
+                                           "-qwindowgeometry", "300x200+10+10"});
     program->signal(SIGTERM);
     EXPECT_EQ(program->waitForEnd(startMs), 0);
     EXPECT_NE(readIni().find("QRA_LOCATOR=JN18CU\r\n"), std::string::npos);
