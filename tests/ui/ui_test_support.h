@@ -5,6 +5,7 @@
 #include "ui/dialogs/UserMessages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QString>
 #include <QStringList>
@@ -36,11 +37,13 @@ struct Recorder {
 // The texts a place list's pop-up shows for a row, column by column; empty when the pop-up
 // is not a table.
 inline QStringList popupColumns(const QComboBox& combo, int row) {
+    QCoreApplication::processEvents(); // the pop-up measures its columns once filled
     const auto* view = qobject_cast<const QTableView*>(combo.view());
     QStringList shown;
     if (!view) return shown;
     for (int column = 0; column < view->model()->columnCount(); ++column)
-        if (!view->isColumnHidden(column)) shown << view->model()->index(row, column).data().toString();
+        if (!view->isColumnHidden(column) && view->columnWidth(column) > 0)
+            shown << view->model()->index(row, column).data().toString();
     return shown;
 }
 

@@ -19,6 +19,8 @@ PlaceListPopup::PlaceListPopup(QComboBox* combo)
     view_->setWordWrap(false);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view_->horizontalHeader()->setMinimumSectionSize(0);
     combo->setView(view_);
     combo->setMaxVisibleItems(visibleRows);
     // Styles that open the list over the combo box (Fusion, Breeze) show every item up to
@@ -49,7 +51,6 @@ void PlaceListPopup::splitRows(int first, int last) {
             model_->setItem(row, column, item);
         }
     }
-    view_->setColumnHidden(0, true);
     splitting_ = false;
     // A list filled item by item is measured once, when the filling is over.
     if (!fitPending_) {
@@ -62,6 +63,9 @@ void PlaceListPopup::splitRows(int first, int last) {
 void PlaceListPopup::fitWidth() {
     fitPending_ = false;
     view_->resizeColumnsToContents();
+    // The whole text stays in the first column, out of sight. (A hidden column would give
+    // the rows no height where the combo box measures its pop-up.)
+    view_->setColumnWidth(0, 0);
     view_->setMinimumWidth(view_->horizontalHeader()->length() +
                            view_->verticalScrollBar()->sizeHint().width() + 2 * view_->frameWidth());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The pop-up of a place list's combo box as a table: the fields of each entry, which a TAB
 // separates, in columns, about 15 rows high whatever the style. The combo box keeps each
-// entry's whole text in its first column (hidden in the pop-up), so selections, searches
-// and sorting see the entries as before.
+// entry's whole text in its first column (out of sight in the pop-up), so selections,
+// searches and sorting see the entries as before.
 
 #include <QObject>
 
