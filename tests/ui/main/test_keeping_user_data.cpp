@@ -174,6 +174,7 @@ private slots:
     void fitToScreens();
     void windowPlacesFromTheFileComeOntoTheScreen();
     void aStartAndAQuitWithNothingMovedKeepEveryPlace();
+    void thePassTableViewComesBackWhereTheUserLeftIt();
     void mergedNoteSectionsAreToldOnceAndKept();
     void aSampleFileThatCouldNotBeCopiedIsToldInTheWindow();
 };
@@ -397,6 +398,28 @@ void TestKeepingUserData::aStartAndAQuitWithNothingMovedKeepEveryPlace() {
     const QByteArray second = runWithEveryWindowOpen(h, true);
     QCOMPARE(placeLines(second), placeLines(first));
     QCOMPARE(runWithEveryWindowOpen(h, true), second);
+}
+
+// Moved by the user, the pass-table view is where it was left once the explorer it opened
+// has closed, not at the place of the last start.
+void TestKeepingUserData::thePassTableViewComesBackWhereTheUserLeftIt() {
+    WindowHarness h;
+    QDir home(h.home.path());
+    const QString elementFile = home.filePath("keps.txt");
+    writeBytes(elementFile, sampleElements());
+    settledRun(h, elementFile, {"ISS (ZARYA)"});
+    auto& w = h.start();
+    QTRY_VERIFY(w.passTableShown());
+    const QRect screen = w.screen()->availableGeometry();
+    const QPoint moved = screen.topLeft() + QPoint(13, 17);
+    w.setGeometry(QRect(moved, w.size()));
+    h.clickRow(1);
+    QTRY_VERIFY(w.explorerShown());
+    QTest::mouseClick(h.find<QAbstractButton>("BitBtnClosePanelExplorer"), Qt::LeftButton);
+    QVERIFY(!w.explorerShown());
+    QCOMPARE(w.geometry().topLeft(), moved);
+    quitWithoutQuestion(w);
+    QCOMPARE(placeKept(bytesOf(home.filePath("Orvantis.ini")), "DISPLAY"), moved);
 }
 
 void TestKeepingUserData::mergedNoteSectionsAreToldOnceAndKept() {
