@@ -10,7 +10,7 @@
 namespace orv::ui {
 
 PlaceListPopup::PlaceListPopup(QComboBox* combo)
-    : QObject(combo), combo_(combo), model_(qobject_cast<QStandardItemModel*>(combo->model())),
+    : QObject(combo), model_(qobject_cast<QStandardItemModel*>(combo->model())),
       view_(new QTableView) {
     Q_ASSERT(model_);
     view_->horizontalHeader()->hide();

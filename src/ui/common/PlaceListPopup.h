@@ -25,7 +25,6 @@ private:
     void splitRows(int first, int last);
     void fitWidth();
 
-    QComboBox* combo_;
     QStandardItemModel* model_;
     QTableView* view_;
     bool splitting_ = false;
