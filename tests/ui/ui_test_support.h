@@ -51,7 +51,8 @@ inline QStringList popupColumns(const QComboBox& combo, int row) {
 inline double popupRowsShown(QComboBox& combo) {
     combo.showPopup();
     const QAbstractItemView* view = combo.view();
-    const double rows = static_cast<double>(view->viewport()->height()) / view->sizeHintForRow(0);
+    const double rows = static_cast<double>(view->viewport()->height()) /
+                        view->visualRect(view->model()->index(0, 0)).height();
     combo.hidePopup();
     return rows;
 }

@@ -10,8 +10,7 @@
 namespace orv::ui {
 
 PlaceListPopup::PlaceListPopup(QComboBox* combo)
-    : QObject(combo), model_(qobject_cast<QStandardItemModel*>(combo->model())),
-      view_(new QTableView) {
+    : QObject(combo), model_(qobject_cast<QStandardItemModel*>(combo->model())), view_(new QTableView) {
     Q_ASSERT(model_);
     view_->horizontalHeader()->hide();
     view_->verticalHeader()->hide();
@@ -19,7 +18,6 @@ PlaceListPopup::PlaceListPopup(QComboBox* combo)
     view_->setWordWrap(false);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view_->horizontalHeader()->setMinimumSectionSize(0);
     combo->setView(view_);
     combo->setMaxVisibleItems(visibleRows);

@@ -80,13 +80,16 @@ QPoint insidePlace(const QWidget& window) {
 }
 
 QRect placeInside(QWidget& window, const QPoint& place, const QSize& size) {
-    const QRect inside = window.geometry();
-    const QRect frame = window.frameGeometry();
-    const QPoint before = inside.topLeft() - frame.topLeft();
-    const QSize around = frame.size() - inside.size();
-    const QRect fitted = fitToScreens(place - before, size + around, availableScreenAreas());
-    const QRect placed(fitted.topLeft() + before, fitted.size() - around);
+    const QRect placed = fitToScreens(place, size, availableScreenAreas());
     window.setGeometry(placed);
+    return placed;
+}
+
+QRect placeInside(QWidget& window, const QPoint& place) {
+    const bool sized = window.testAttribute(Qt::WA_Resized);
+    const QRect placed = placeInside(window, place, window.size());
+    // Only the place was asked for: a window not sized yet still takes its layout's size.
+    if (!sized) window.setAttribute(Qt::WA_Resized, false);
     return placed;
 }
 

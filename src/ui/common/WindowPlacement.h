@@ -27,8 +27,10 @@ QList<QRect> availableScreenAreas();
 // first show (when the frame is not known) moves the window by the frame at every start.
 QPoint insidePlace(const QWidget& window);
 
-// Puts the window's inside at place with the given size, its frame (once known) fitted
-// onto a screen as fitToScreens does. Returns the inside's rectangle.
+// Puts the window's inside at place with the given size, fitted onto a screen as
+// fitToScreens does. Returns the inside's rectangle.
 QRect placeInside(QWidget& window, const QPoint& place, const QSize& size);
+// The same with the window's own size, which its layout may still set when it is shown.
+QRect placeInside(QWidget& window, const QPoint& place);
 
 } // namespace orv::ui

@@ -372,7 +372,7 @@ void TForm1::showExplorerView() {
     if (!wasShown) {
         const QSize stored(config_.display[6], config_.display[7]);
         if (stored.width() > 0 && stored.height() > 0)
-            placeInside(*this, QPoint(config_.display[4], config_.display[5]), size());
+            placeInside(*this, QPoint(config_.display[4], config_.display[5]));
         if (reduced) {
             normalSize_ = stored.width() > 0 && stored.height() > 0 ? stored : QSize();
             showReducedView();

@@ -122,7 +122,7 @@ TFormHFBeam::TFormHFBeam(HfBeamHost& host, QWidget* parent)
     fillBuiltInLists();
     retranslateUi();
     const auto& where = host_.configuration().displayHf;
-    placeInside(*this, QPoint(where[0], where[1]), size());
+    placeInside(*this, QPoint(where[0], where[1]));
 }
 
 TFormHFBeam::~TFormHFBeam() = default;

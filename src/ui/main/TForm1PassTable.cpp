@@ -128,7 +128,7 @@ void TForm1::Explorer() {
     PanelLocator->hide();
     SatelliteGroup& group = groups_.active();
     if (explorerSlot_ == 0) {
-        placeInside(*this, QPoint(config_.display[0], config_.display[1]), size());
+        placeInside(*this, QPoint(config_.display[0], config_.display[1]));
         for (int slot = 1; slot <= orv::slotCount; ++slot) {
             EditRow[slot]->show();
             setRow(slot, QString(), RowColour::White);

@@ -91,7 +91,7 @@ TFormMap::TFormMap(MapHost host, const Clock& clock, const MapSettings& settings
     retranslateUi();
 
     // A place from the file (another monitor, a hand edit) is brought onto a screen.
-    placeInside(*this, QPoint(settings_.windowRect[0], settings_.windowRect[1]), size());
+    placeInside(*this, QPoint(settings_.windowRect[0], settings_.windowRect[1]));
     canvas_->setGridPicture(gridPicture(settings_.centre180));
     if (!loadUserMaps()) {
         showEarthPicture();

@@ -237,7 +237,7 @@ void TFormLune::showEvent(QShowEvent* event) {
     OrvantisDialog::showEvent(event);
     if (event->spontaneous()) return;
     const auto& place = host_.configuration().displayMoon;
-    placeInside(*this, QPoint(place[0], place[1]), size());
+    placeInside(*this, QPoint(place[0], place[1]));
     readSettings();
     retranslateUi();
     buildListing();

@@ -65,7 +65,7 @@ void TFormSoleil::showEvent(QShowEvent* event) {
     OrvantisDialog::showEvent(event);
     if (event->spontaneous()) return;
     const auto& place = host_.configuration().displaySun;
-    placeInside(*this, QPoint(place[0], place[1]), size());
+    placeInside(*this, QPoint(place[0], place[1]));
     minElevationDeg_ = host_.station().minElevationDeg;
     SpeedButtonTrackSoleil->setEnabled(host_.trackEnabled());
     TimerSoleilTimer();

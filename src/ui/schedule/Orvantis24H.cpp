@@ -155,7 +155,7 @@ void TForm24H::loadSettings(const data::Configuration& config) {
     printWindow_->setPrintFont(fontOf(printFont_));
     const QPoint wanted(static_cast<int>(std::lround(position_.x() * scale_)),
                         static_cast<int>(std::lround(position_.y() * scale_)));
-    placeInside(*this, wanted, size());
+    placeInside(*this, wanted);
 }
 
 // The place is kept at the reference scale, so that it does not move at each start.
