@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -73,24 +72,6 @@ QList<QRect> availableScreenAreas() {
     for (const QScreen* screen : QGuiApplication::screens())
         areas.append(screen->availableGeometry());
     return areas;
-}
-
-QPoint insidePlace(const QWidget& window) {
-    return window.geometry().topLeft();
-}
-
-QRect placeInside(QWidget& window, const QPoint& place, const QSize& size) {
-    const QRect placed = fitToScreens(place, size, availableScreenAreas());
-    window.setGeometry(placed);
-    return placed;
-}
-
-QRect placeInside(QWidget& window, const QPoint& place) {
-    const bool sized = window.testAttribute(Qt::WA_Resized);
-    const QRect placed = placeInside(window, place, window.size());
-    // Only the place was asked for: a window not sized yet still takes its layout's size.
-    if (!sized) window.setAttribute(Qt::WA_Resized, false);
-    return placed;
 }
 
 } // namespace orv::ui

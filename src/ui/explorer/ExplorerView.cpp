@@ -3,7 +3,6 @@
 // date and the UTC switch.
 
 #include "ui/common/TextBridge.h"
-#include "ui/common/WindowPlacement.h"
 #include "ui/dialogs/TFormConv.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/dx/MainWindowDxHost.h"
@@ -371,8 +370,7 @@ void TForm1::showExplorerView() {
         button->setEnabled(true);
     if (!wasShown) {
         const QSize stored(config_.display[6], config_.display[7]);
-        if (stored.width() > 0 && stored.height() > 0)
-            placeInside(*this, QPoint(config_.display[4], config_.display[5]));
+        if (stored.width() > 0 && stored.height() > 0) move(config_.display[4], config_.display[5]);
         if (reduced) {
             normalSize_ = stored.width() > 0 && stored.height() > 0 ? stored : QSize();
             showReducedView();
@@ -386,9 +384,8 @@ void TForm1::showExplorerView() {
 
 // The explorer view's size in the file is the normal view's, whichever view is shown.
 void TForm1::rememberExplorerView() {
-    const QPoint place = insidePlace(*this);
-    config_.display[4] = place.x();
-    config_.display[5] = place.y();
+    config_.display[4] = x();
+    config_.display[5] = y();
     const QSize normal = MenuFenetreNormale->isChecked() ? size() : normalSize_;
     if (!normal.isValid()) return;
     config_.display[6] = normal.width();

@@ -5,7 +5,6 @@
 #include "TFormHelpMyList.h"
 
 #include "ui/common/PlaceListPopup.h"
-#include "ui/common/WindowPlacement.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include "data/configuration.h"
@@ -122,7 +121,7 @@ TFormHFBeam::TFormHFBeam(HfBeamHost& host, QWidget* parent)
     fillBuiltInLists();
     retranslateUi();
     const auto& where = host_.configuration().displayHf;
-    placeInside(*this, QPoint(where[0], where[1]));
+    move(where[0], where[1]);
 }
 
 TFormHFBeam::~TFormHFBeam() = default;
@@ -336,7 +335,7 @@ void TFormHFBeam::FormShow() {
 
 // The antenna keeps its last position: closing sends no stop.
 void TFormHFBeam::FormClose() {
-    host_.configuration().displayHf = {insidePlace(*this).x(), insidePlace(*this).y()};
+    host_.configuration().displayHf = {x(), y()};
     host_.hfWindowClosed();
     if (SpeedButtonTrackHF->isChecked()) {
         SpeedButtonTrackHF->setChecked(false);

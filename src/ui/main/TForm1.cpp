@@ -5,7 +5,6 @@
 // RotatorLink); windows hook into the one-second cycle through OneSecondCycle's signals.
 
 #include "ui/main/TForm1.h"
-#include "ui/common/WindowPlacement.h"
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/OneSecondCycle.h"
 
@@ -510,22 +509,20 @@ void TForm1::showInitialisationView() {
     for (QWidget* panel : {PanelExplorer, PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
         panel->hide();
     PanelLocator->show();
-    placeInside(*this, QPoint(config_.display[2], config_.display[3]),
-                QSize(config_.displayInit[1], config_.displayInit[0]));
+    move(config_.display[2], config_.display[3]);
+    resize(config_.displayInit[1], config_.displayInit[0]);
 }
 
 void TForm1::rememberInitialisationView() {
-    const QPoint place = insidePlace(*this);
-    config_.display[2] = place.x();
-    config_.display[3] = place.y();
+    config_.display[2] = x();
+    config_.display[3] = y();
     config_.displayInit[0] = height();
     config_.displayInit[1] = width();
 }
 
 void TForm1::rememberPassTableView() {
-    const QPoint place = insidePlace(*this);
-    config_.display[0] = place.x();
-    config_.display[1] = place.y();
+    config_.display[0] = x();
+    config_.display[1] = y();
     config_.resize[0] = height() - shownBaseHeight_;
     config_.resize[1] = width() - baseWidth_;
 }

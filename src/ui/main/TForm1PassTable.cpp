@@ -2,7 +2,6 @@
 // group's satellites, the clock above it, and its part of the one-second cycle (the
 // countdown, the alarms, the passes that ended).
 
-#include "ui/common/WindowPlacement.h"
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/MoonSunLink.h"
 #include "ui/main/TForm1.h"
@@ -128,7 +127,7 @@ void TForm1::Explorer() {
     PanelLocator->hide();
     SatelliteGroup& group = groups_.active();
     if (explorerSlot_ == 0) {
-        placeInside(*this, QPoint(config_.display[0], config_.display[1]));
+        move(config_.display[0], config_.display[1]);
         for (int slot = 1; slot <= orv::slotCount; ++slot) {
             EditRow[slot]->show();
             setRow(slot, QString(), RowColour::White);

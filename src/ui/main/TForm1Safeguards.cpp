@@ -65,12 +65,16 @@ void TForm1::fitPlacementReadFromFile(const data::Configuration& defaults) {
 void TForm1::placePassTableView(int baseHeight) {
     auto& display = config_.display;
     auto& growth = config_.resize; // height, width
-    const QRect fitted = placeInside(*this, QPoint(display[0], display[1]),
-                                     QSize(baseWidth_ + growth[1], baseHeight + growth[0]));
-    growth[0] = fittedGrowth(growth[0], fitted.height(), baseHeight);
-    growth[1] = fittedGrowth(growth[1], fitted.width(), baseWidth_);
+    // The frame around the window is known once the window has been shown.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect fitted =
+        fitToScreens(QPoint(display[0], display[1]),
+                     QSize(baseWidth_ + growth[1], baseHeight + growth[0]) + frame, availableScreenAreas());
+    growth[0] = fittedGrowth(growth[0], fitted.height() - frame.height(), baseHeight);
+    growth[1] = fittedGrowth(growth[1], fitted.width() - frame.width(), baseWidth_);
     display[0] = fitted.x();
     display[1] = fitted.y();
+    move(fitted.topLeft());
     resize(baseWidth_ + growth[1], baseHeight + growth[0]);
 }
 

@@ -91,7 +91,9 @@ TFormMap::TFormMap(MapHost host, const Clock& clock, const MapSettings& settings
     retranslateUi();
 
     // A place from the file (another monitor, a hand edit) is brought onto a screen.
-    placeInside(*this, QPoint(settings_.windowRect[0], settings_.windowRect[1]));
+    move(
+        fitToScreens(QPoint(settings_.windowRect[0], settings_.windowRect[1]), size(), availableScreenAreas())
+            .topLeft());
     canvas_->setGridPicture(gridPicture(settings_.centre180));
     if (!loadUserMaps()) {
         showEarthPicture();
@@ -325,7 +327,7 @@ bool TFormMap::refreshRunning() const {
 
 MapSettings TFormMap::settingsNow() const {
     MapSettings now = settings_;
-    if (isVisible()) now.windowRect = {insidePlace(*this).x(), insidePlace(*this).y(), width(), height()};
+    if (isVisible()) now.windowRect = {x(), y(), width(), height()};
     return now;
 }
 
@@ -371,7 +373,7 @@ void TFormMap::hideEvent(QHideEvent* event) {
 }
 
 void TFormMap::closeEvent(QCloseEvent* event) {
-    settings_.windowRect = {insidePlace(*this).x(), insidePlace(*this).y(), width(), height()};
+    settings_.windowRect = {x(), y(), width(), height()};
     QMainWindow::closeEvent(event);
 }
 

@@ -237,7 +237,7 @@ void TFormLune::showEvent(QShowEvent* event) {
     OrvantisDialog::showEvent(event);
     if (event->spontaneous()) return;
     const auto& place = host_.configuration().displayMoon;
-    placeInside(*this, QPoint(place[0], place[1]));
+    move(fitToScreens(QPoint(place[0], place[1]), size(), availableScreenAreas()).topLeft());
     readSettings();
     retranslateUi();
     buildListing();
@@ -250,7 +250,7 @@ void TFormLune::showEvent(QShowEvent* event) {
 void TFormLune::hideEvent(QHideEvent* event) {
     OrvantisDialog::hideEvent(event);
     if (event->spontaneous()) return;
-    host_.configuration().displayMoon = {insidePlace(*this).x(), insidePlace(*this).y()};
+    host_.configuration().displayMoon = {pos().x(), pos().y()};
     TimerSeconde->stop();
     TimerCoverageStart->stop();
     TimerCoverage->stop();

@@ -65,7 +65,7 @@ void TFormSoleil::showEvent(QShowEvent* event) {
     OrvantisDialog::showEvent(event);
     if (event->spontaneous()) return;
     const auto& place = host_.configuration().displaySun;
-    placeInside(*this, QPoint(place[0], place[1]));
+    move(fitToScreens(QPoint(place[0], place[1]), size(), availableScreenAreas()).topLeft());
     minElevationDeg_ = host_.station().minElevationDeg;
     SpeedButtonTrackSoleil->setEnabled(host_.trackEnabled());
     TimerSoleilTimer();
@@ -74,7 +74,7 @@ void TFormSoleil::showEvent(QShowEvent* event) {
 void TFormSoleil::hideEvent(QHideEvent* event) {
     OrvantisDialog::hideEvent(event);
     if (event->spontaneous()) return;
-    host_.configuration().displaySun = {insidePlace(*this).x(), insidePlace(*this).y()};
+    host_.configuration().displaySun = {pos().x(), pos().y()};
     TimerSoleil->stop();
     if (trackingOn_) switchTrackingOff();
     host_.sunWindowClosed();

@@ -155,15 +155,15 @@ void TForm24H::loadSettings(const data::Configuration& config) {
     printWindow_->setPrintFont(fontOf(printFont_));
     const QPoint wanted(static_cast<int>(std::lround(position_.x() * scale_)),
                         static_cast<int>(std::lround(position_.y() * scale_)));
-    placeInside(*this, wanted);
+    move(fitToScreens(wanted, size(), availableScreenAreas()).topLeft());
 }
 
 // The place is kept at the reference scale, so that it does not move at each start.
 void TForm24H::storeSettings(data::Configuration& config) const {
     QPoint place = position_;
     if (isVisible())
-        place = QPoint(static_cast<int>(std::lround(insidePlace(*this).x() / scale_)),
-                       static_cast<int>(std::lround(insidePlace(*this).y() / scale_)));
+        place = QPoint(static_cast<int>(std::lround(pos().x() / scale_)),
+                       static_cast<int>(std::lround(pos().y() / scale_)));
     config.display24h = {place.x(), place.y()};
     config.printFont24 = printFont_;
 }
@@ -286,8 +286,8 @@ void TForm24H::showEvent(QShowEvent* event) {
 
 // Closing the chart keeps its place.
 void TForm24H::hideEvent(QHideEvent* event) {
-    position_ = QPoint(static_cast<int>(std::lround(insidePlace(*this).x() / scale_)),
-                       static_cast<int>(std::lround(insidePlace(*this).y() / scale_)));
+    position_ = QPoint(static_cast<int>(std::lround(pos().x() / scale_)),
+                       static_cast<int>(std::lround(pos().y() / scale_)));
     QDialog::hideEvent(event);
 }
 

@@ -103,62 +103,14 @@ QByteArray placeOf(const QWidget& window) {
         .toLatin1();
 }
 
-// The lines of Orvantis.ini that hold window places and sizes.
-QList<QByteArray> placeLines(const QByteArray& ini) {
-    QList<QByteArray> lines;
-    for (const QByteArray& line : ini.split('\n'))
-        if (line.startsWith("DISPLAY") || line.startsWith("RESIZE")) lines << line;
-    return lines;
-}
-
-// Two numbers of a key's line in Orvantis.ini, from the first-th on.
-QPoint placeKept(const QByteArray& ini, const QByteArray& key, int first = 0) {
+// Two numbers of a key's line in Orvantis.ini.
+QPoint placeKept(const QByteArray& ini, const QByteArray& key) {
     for (const QByteArray& line : ini.split('\n')) {
         if (!line.startsWith(key + "=")) continue;
         const QList<QByteArray> numbers = line.mid(key.size() + 1).trimmed().split(',');
-        if (numbers.size() >= first + 2)
-            return QPoint(numbers[first].trimmed().toInt(), numbers[first + 1].trimmed().toInt());
+        if (numbers.size() >= 2) return QPoint(numbers[0].trimmed().toInt(), numbers[1].trimmed().toInt());
     }
     return QPoint(-1, -1);
-}
-
-// Each window opened shows its inside (not its frame) at the place the file keeps; the
-// main window's explorer view keeps its place after the pass table's and the settings'.
-void checkInsidePlaces(const orv::ui::TForm1& w, const QByteArray& ini) {
-    const struct {
-        const QWidget* window;
-        QByteArray key;
-        int first;
-    } windows[] = {{&w, "DISPLAY", 4},
-                   {w.findChild<QWidget*>("FormMap"), "DISPLAY_MAP", 0},
-                   {w.findChild<QWidget*>("FormDX"), "DISPLAY_DX", 0},
-                   {w.findChild<QWidget*>("FormHFBeam"), "DISPLAY_HF", 0},
-                   {w.findChild<QWidget*>("TFormLune"), "DISPLAY_MOON", 0},
-                   {w.findChild<QWidget*>("TFormSoleil"), "DISPLAY_SUN", 0}};
-    for (const auto& [window, key, first] : windows) {
-        QVERIFY2(window && window->isVisible(), key.constData());
-        QCOMPARE(window->geometry().topLeft(), placeKept(ini, key, first));
-    }
-}
-
-// A start on the pass table that opens every window that keeps its place, moves nothing
-// and quits. Returns Orvantis.ini's bytes then; with check, each window must open at the
-// place the file kept.
-QByteArray runWithEveryWindowOpen(WindowHarness& h, bool check) {
-    const QByteArray before = bytesOf(QDir(h.home.path()).filePath("Orvantis.ini"));
-    auto& w = h.start();
-    if (!QTest::qWaitFor([&w] { return w.passTableShown(); })) qFatal("the start stays away from the table");
-    QTest::mouseClick(h.find<QAbstractButton>("SpeedButton24h"), Qt::LeftButton);
-    h.clickRow(1);
-    if (!QTest::qWaitFor([&w] { return w.explorerShown(); })) qFatal("the explorer does not open");
-    for (const char* button : {"SpeedButtonMap", "SpeedButtonDX"})
-        QTest::mouseClick(h.find<QAbstractButton>(button), Qt::LeftButton);
-    for (const char* item : {"MenuHFBeam", "MenuLune", "MenuSoleil"})
-        action(w, item)->trigger();
-    QCoreApplication::processEvents();
-    if (check) checkInsidePlaces(w, before);
-    quitWithoutQuestion(w);
-    return bytesOf(QDir(h.home.path()).filePath("Orvantis.ini"));
 }
 
 } // namespace
@@ -173,7 +125,6 @@ private slots:
     void fitToScreens_data();
     void fitToScreens();
     void windowPlacesFromTheFileComeOntoTheScreen();
-    void aStartAndAQuitWithNothingMovedKeepEveryPlace();
     void thePassTableViewComesBackWhereTheUserLeftIt();
     void mergedNoteSectionsAreToldOnceAndKept();
     void aSampleFileThatCouldNotBeCopiedIsToldInTheWindow();
@@ -386,20 +337,6 @@ void TestKeepingUserData::windowPlacesFromTheFileComeOntoTheScreen() {
     QVERIFY(h.messages.isEmpty());
 }
 
-// Every window keeps the place it had: a start and a quit that move nothing write back the
-// places they read, whatever frame the windows get.
-void TestKeepingUserData::aStartAndAQuitWithNothingMovedKeepEveryPlace() {
-    WindowHarness h;
-    QDir home(h.home.path());
-    const QString elementFile = home.filePath("keps.txt");
-    writeBytes(elementFile, sampleElements());
-    settledRun(h, elementFile, {"ISS (ZARYA)"});
-    const QByteArray first = runWithEveryWindowOpen(h, false);
-    const QByteArray second = runWithEveryWindowOpen(h, true);
-    QCOMPARE(placeLines(second), placeLines(first));
-    QCOMPARE(runWithEveryWindowOpen(h, true), second);
-}
-
 // Moved by the user, the pass-table view is where it was left once the explorer it opened
 // has closed, not at the place of the last start.
 void TestKeepingUserData::thePassTableViewComesBackWhereTheUserLeftIt() {
@@ -412,12 +349,12 @@ void TestKeepingUserData::thePassTableViewComesBackWhereTheUserLeftIt() {
     QTRY_VERIFY(w.passTableShown());
     const QRect screen = w.screen()->availableGeometry();
     const QPoint moved = screen.topLeft() + QPoint(13, 17);
-    w.setGeometry(QRect(moved, w.size()));
+    w.move(moved);
     h.clickRow(1);
     QTRY_VERIFY(w.explorerShown());
     QTest::mouseClick(h.find<QAbstractButton>("BitBtnClosePanelExplorer"), Qt::LeftButton);
     QVERIFY(!w.explorerShown());
-    QCOMPARE(w.geometry().topLeft(), moved);
+    QCOMPARE(w.pos(), moved);
     quitWithoutQuestion(w);
     QCOMPARE(placeKept(bytesOf(home.filePath("Orvantis.ini")), "DISPLAY"), moved);
 }
