@@ -220,19 +220,28 @@ int main(int argc, char** argv) {
 
     // A signal or the end of the desktop session quits as the menu does, without the question
     // and without waiting for any box: from then on messages go to the standard error. One
-    // that comes while a box of the start is open ends the start, and nothing is written.
+    // that comes during the start closes the box the start shows, and the quit runs once
+    // the window is built.
     orv::ui::TForm1* startedWindow = nullptr;
     orv::ui::ExternalQuit externalQuit([&startedWindow] {
         orv::ui::setMessageHandler(orv::ui::messageToStandardError);
-        if (startedWindow) startedWindow->quitWithoutQuestion();
+        if (!startedWindow) {
+            orv::ui::closeOpenBoxes();
+            return false;
+        }
+        startedWindow->quitWithoutQuestion();
+        return true;
     });
     // The main window first; the other windows follow it.
     orv::ui::TForm1 mainWindow(context);
-    if (externalQuit.requested()) return 0;
     orv::ui::TFormDialog dialog;
     mainWindow.setDialog(&dialog);
     mainWindow.markStartupComplete();
     startedWindow = &mainWindow;
+    if (externalQuit.requested()) {
+        mainWindow.quitWithoutQuestion();
+        return 0;
+    }
     QApplication::setQuitOnLastWindowClosed(true);
     return QApplication::exec();
 #else

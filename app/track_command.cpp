@@ -430,7 +430,10 @@ int runTrack(const std::vector<std::string>& args, std::ostream& out, std::ostre
     setClock();
     TrackSession session(options, clock, out, err);
     if (const int loaded = session.load(); loaded != exitOk) return loaded;
-    ui::ExternalQuit quit([&] { session.finish(); });
+    ui::ExternalQuit quit([&] {
+        session.finish();
+        return true;
+    });
     QTimer cycle;
     QObject::connect(&cycle, &QTimer::timeout, [&] {
         setClock();

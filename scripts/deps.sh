@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libcurl4-openssl-dev zlib1g-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  socat python3 python3-pyftpdlib poppler-utils xvfb xauth locales ccache
+  socat python3 python3-pyftpdlib poppler-utils xvfb xauth locales ccache fonts-dejavu-core
   clang-format libhamlib-utils python3-sgp4 python3-ephem dbus desktop-file-utils appstream
 )
 

@@ -64,12 +64,13 @@ TEST_F(ExternalQuit, EachQuitSignalWritesTheSettingsAndEndsWithStatusZero) {
     for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(::strsignal(signalNumber));
         writeIni("JN18CU");
+        // The signal may come while the window is still being built: the quit runs once it is.
         const auto program = start();
-        // The file on disk loses the station: only the quit sequence can bring it back.
-        writeIni("AA00AA");
         program->signal(signalNumber);
         EXPECT_EQ(program->waitForEnd(startMs), 0);
         const std::string written = readIni();
+        // Keys the file did not have: the quit sequence wrote it.
+        EXPECT_NE(written.find("\r\nTCPIP_PORT=10987\r\n"), std::string::npos) << written;
         EXPECT_NE(written.find("QRA_LOCATOR=JN18CU\r\n"), std::string::npos) << written;
         EXPECT_NE(written.find("ALARM=ON\r\n"), std::string::npos) << written;
         EXPECT_FALSE(fs::exists(home_ / "Orvantis.lck"));
@@ -110,7 +111,9 @@ TEST_F(ExternalQuit, ASecondSignalEndsTheQuitSequenceAtOnce) {
     program->signal(SIGHUP);
     program->signal(SIGTERM);
     program->signal(SIGCONT);
-    EXPECT_EQ(program->waitForEnd(promptMs), 128 + SIGTERM);
+    // Which of the two the handler takes first is the system's choice.
+    const std::optional<int> status = program->waitForEnd(promptMs);
+    EXPECT_TRUE(status == 128 + SIGTERM || status == 128 + SIGHUP) << status.value_or(-1);
     EXPECT_NE(readIni().find("QRA_LOCATOR=AA00AA\r\n"), std::string::npos)
         << "the quit sequence must not run";
 }

@@ -1,8 +1,8 @@
 // Linked into every test program: before anything else runs, the program gets a home of its
 // own (HOME and the XDG folders in a fresh temporary folder, removed at exit), the UTC time
-// zone and the C locale. Nothing a test writes reaches the user's folders, and nothing the
-// machine's user, zone or language holds changes a result. A test that needs another zone
-// or locale sets it itself. Programs the tests start inherit the same surroundings.
+// zone, the C locale and the DejaVu fonts alone. Nothing a test writes reaches the user's folders, and
+// nothing the machine's user, zone or language holds changes a result. A test that needs another zone or
+// locale sets it itself. Programs the tests start inherit the same surroundings.
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +39,7 @@ public:
         ::tzset();
         ::setenv("LC_ALL", "C.UTF-8", 1);
         ::unsetenv("LANGUAGE");
+        ::setenv("FONTCONFIG_FILE", ORVANTIS_TEST_FONTS, 1);
     }
     ~IsolatedHome() {
         std::error_code ignored;

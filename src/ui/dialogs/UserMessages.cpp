@@ -1,6 +1,7 @@
 #include "ui/dialogs/UserMessages.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -63,6 +64,12 @@ void showMessage(QWidget* parent, MessageKind kind, const QString& text) {
 
 void messageToStandardError(QWidget*, MessageKind, const QString& text) {
     std::fprintf(stderr, "orvantis: %s\n", text.toLocal8Bit().constData());
+}
+
+void closeOpenBoxes() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QDialog*>(widget); box && box->isVisible() && box->isModal())
+            box->reject();
 }
 
 void beep() {

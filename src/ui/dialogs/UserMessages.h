@@ -32,6 +32,8 @@ QString chooseSaveFile(QWidget* parent, const QString& defaultName, const QStrin
 // A handler that writes each message on the standard error and returns at once: a quit
 // asked from outside never waits for a box nobody may be there to close.
 void messageToStandardError(QWidget* parent, MessageKind kind, const QString& text);
+// Closes every modal box that waits for an answer, as its Cancel or close box would.
+void closeOpenBoxes();
 
 // Replace the handlers; an empty handler restores the default. Returns the previous one.
 MessageHandler setMessageHandler(MessageHandler handler);

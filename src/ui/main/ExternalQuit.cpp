@@ -34,7 +34,7 @@ extern "C" void onQuitSignal(int number) {
 
 } // namespace
 
-ExternalQuit::ExternalQuit(std::function<void()> quit, QObject* parent)
+ExternalQuit::ExternalQuit(std::function<bool()> quit, QObject* parent)
     : QObject(parent), quit_(std::move(quit)) {
     quitStarted = 0;
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -78,8 +78,7 @@ void ExternalQuit::signalArrived() {
 
 void ExternalQuit::run() {
     requested_ = true;
-    if (quit_) quit_();
-    QCoreApplication::exit(0);
+    if (!quit_ || quit_()) QCoreApplication::exit(0);
 }
 
 } // namespace orv::ui

@@ -20,9 +20,10 @@ public:
     // The exit status after a second signal: 128 plus the signal's number, as a shell reports it.
     static constexpr int secondSignalBase = 128;
 
-    // Installs the signal handlers; quit runs in the event loop, after which the
-    // application leaves its event loop with status 0. One instance at a time.
-    explicit ExternalQuit(std::function<void()> quit, QObject* parent = nullptr);
+    // Installs the signal handlers; quit runs in the event loop. When it returns true the
+    // application then leaves its event loop with status 0; false leaves that to the
+    // caller (a quit asked during the start). One instance at a time.
+    explicit ExternalQuit(std::function<bool()> quit, QObject* parent = nullptr);
     ~ExternalQuit() override;
 
     // Whether a quit was asked from outside (it may have come during the start).
@@ -32,7 +33,7 @@ private:
     void signalArrived();
     void run();
 
-    std::function<void()> quit_;
+    std::function<bool()> quit_;
     QSocketNotifier* notifier_ = nullptr;
     bool requested_ = false;
 };

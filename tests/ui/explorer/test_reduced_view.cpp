@@ -1,15 +1,11 @@
 // The explorer view's two sizes: "&Reduced" hides the listing and narrows the window,
 // "&Normal" brings both back; each view keeps its own size across the switches, and the
 // mode and the normal size across a restart.
-//
-// A size read back at start is fitted to the screen, and the view's narrowest width follows
-// the fonts: the tests run on an offscreen screen far larger than any view, so that every
-// size they choose is one the screen holds on any machine.
 
+#include "../large_screen.h"
 #include "../window_fixture.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QtTest>
@@ -117,11 +113,5 @@ void TestReducedView::theModeAndTheNormalSizeSurviveARestart() {
     QCOMPARE(storedExplorerSize(h), normal);
 }
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            "offscreen:configfile=" ORVANTIS_SOURCE_DIR "/tests/fixtures/ui/large_screen.json");
-    QApplication application(argc, argv);
-    TestReducedView test;
-    return QTest::qExec(&test, argc, argv);
-}
+ORVANTIS_LARGE_SCREEN_TEST_MAIN(TestReducedView)
 #include "test_reduced_view.moc"

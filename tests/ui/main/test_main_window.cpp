@@ -1,6 +1,7 @@
 // The main window driven through its controls: first start, the station fields,
 // EXPLORE, the pass table, the groups, quitting and starting again.
 
+#include "../large_screen.h"
 #include "../ui_test_support.h"
 #include "../window_fixture.h"
 #include "ui/schedule/Orvantis24H.h"
@@ -716,11 +717,10 @@ void TestMainWindow::languageMenu() {
     QVERIFY(w.helpFile().endsWith("orvantis_es.html"));
     // Every text is relabelled in the language chosen last.
     QCOMPARE(h.find<QPushButton>("BitBtn_OK_Location")->text(), QStringLiteral("EXPLORAR"));
-    // Quitting from the initialisation panel keeps its size and place too (a size the screen
-    // can show: a larger one is fitted to the screen at the next start).
-    const QRect screen = w.screen()->availableGeometry();
-    w.resize(std::min(w.width() + 40, screen.width()), std::min(w.height() + 20, screen.height()));
+    // Quitting from the initialisation panel keeps its size and place too.
+    w.resize(w.width() + 40, w.height() + 20);
     const QSize size = w.size();
+    QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
     action(w, "MenuNoConfirm")->setChecked(true);
     action(w, "MenuQuitter")->trigger();
     const QStringList lines = fileLines(QDir(h.home.path()).filePath("Orvantis.ini"));
@@ -758,5 +758,5 @@ void TestMainWindow::languageChangeRelabelsEveryText() {
              QStringLiteral("Satellite visibility  G1 - Amateur"));
 }
 
-QTEST_MAIN(TestMainWindow)
+ORVANTIS_LARGE_SCREEN_TEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"
