@@ -77,14 +77,10 @@ std::string upperCased(std::string text) {
 }
 
 void placeAtLocator(Station& station, const std::string& option, const std::string& locator) {
-    bool valid = locator.size() == 6;
-    for (std::size_t k = 0; valid && k < 6; ++k) {
-        const char c = locator[k];
-        valid = k < 2 ? (c >= 'A' && c <= 'R') : k < 4 ? (c >= '0' && c <= '9') : (c >= 'A' && c <= 'X');
-    }
-    const auto coordinates = valid ? locatorToCoordinates(locator) : std::nullopt;
+    const auto coordinates = locatorToCoordinates(locator);
     if (!coordinates)
-        throw UsageError{option + ": \"" + locator + "\" is not a 6-character locator such as JN18CU"};
+        throw UsageError{option + ": \"" + locator +
+                         "\" is not a 4-, 6- or 8-character locator such as FN31, JN18CU or JN18CU47"};
     long double longitude = 0, latitude = 0;
     parseDecimal(coordinates->longitudeText, '.', longitude);
     parseDecimal(coordinates->latitudeText, '.', latitude);

@@ -47,8 +47,8 @@ OrbitModel orbitModelArgument(const std::string& text);
 // Locators are accepted in either case, as the window's upper-case fields take them.
 std::string upperCased(std::string text);
 
-// Places the station at the centre of a 6-character locator such as JN18CU (upper case),
-// as the initialisation panel shows it.
+// Places the station at the centre of the cell of a 4-, 6- or 8-character locator such as
+// FN31 or JN18CU (upper case), as the initialisation panel shows it.
 void placeAtLocator(Station& station, const std::string& option, const std::string& locator);
 
 // The station's options shared by the commands (--altitude, --utc-offset,

@@ -85,6 +85,36 @@ std::optional<std::string> keyringPassword(int& argc, char** argv, const std::ve
 } // namespace
 #endif
 
+namespace {
+
+// The window's own options (--home DIR). Before QApplication has taken Qt's own options,
+// an option with one dash and a word after it are left for Qt; after, nothing else is
+// accepted. The exit code when an option is refused, with its message on stderr.
+std::optional<int> readWindowOptions(const std::vector<std::string>& args, bool leaveQtOptions,
+                                     std::optional<std::string>& home) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        const auto singleDash = [](const std::string& word) {
+            return word.size() >= 2 && word[0] == '-' && word[1] != '-';
+        };
+        if (option == "--home") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                std::cerr << "orvantis: --home needs a directory\n";
+                return orv::exitBadArguments;
+            }
+            home = args[++i];
+        } else if (leaveQtOptions && singleDash(option)) {
+            if (i + 1 < args.size() && !args[i + 1].starts_with('-')) ++i;
+        } else {
+            std::cerr << "orvantis: unknown option \"" << option << "\" (see --help)\n";
+            return orv::exitBadArguments;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto has = [&](const char* option) {
@@ -126,22 +156,13 @@ int main(int argc, char** argv) {
             orv::Clock::instance());
 #endif
 
+    // Options with one dash are Qt's own (-style, -platform, -reverse...): QApplication
+    // takes those it knows, and what it leaves is refused below.
     std::optional<std::string> home;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--home") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                std::cerr << "orvantis: --home needs a directory\n";
-                return orv::exitBadArguments;
-            }
-            home = args[++i];
-        } else {
-            std::cerr << "orvantis: unknown option \"" << args[i] << "\" (see --help)\n";
-            return orv::exitBadArguments;
-        }
-    }
+    if (const auto refused = readWindowOptions(args, true, home)) return *refused;
 
 #ifdef ORVANTIS_WITH_WINDOWS
-    if (!displayAvailable()) {
+    if (!displayAvailable() && !has("-platform")) {
         std::cerr << "orvantis: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window "
                      "cannot open.\nUse \"orvantis --predict\" for the pass table without a window "
                      "(see --help).\n";
@@ -149,6 +170,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    if (const auto refused = readWindowOptions({argv + 1, argv + argc}, false, home)) return *refused;
     // Qt takes LC_NUMERIC from the system; the C library's number conversions stay in "C",
     // as the files and commands need. The windows use QLocale for what the user sees.
     std::setlocale(LC_NUMERIC, "C");

@@ -35,7 +35,8 @@ long double frequencyArgument(const std::string& option, const std::string& text
 std::string locatorArgument(const std::string& option, const std::string& text) {
     const std::string locator = upperCased(text);
     if (!moonSiteFromLocator(locator))
-        throw UsageError{option + ": \"" + text + "\" is not a 6-character locator such as JN18CU"};
+        throw UsageError{option + ": \"" + text +
+                         "\" is not a 4-, 6- or 8-character locator such as FN31, JN18CU or JN18CU47"};
     return locator;
 }
 
@@ -129,8 +130,8 @@ std::string moonCommandHelp() {
     return "Headless Moon listing for EME (for schedulers and cron jobs; the output format is stable):\n"
            "  orvantis --moon --station LOCATOR [--utc-offset HOURS] [--at \"YYYY-MM-DD HH:MM\"]\n"
            "                  [--dx LOCATOR] [--utc] [--own-ghz GHZ] [--dx-ghz GHZ]\n"
-           "  --station LOCATOR     the station's 6-character locator (the Moon is computed for the\n"
-           "                        centre of its sub-square)\n"
+           "  --station LOCATOR     the station's 4-, 6- or 8-character locator (the Moon is computed\n"
+           "                        for the centre of its square)\n"
            "  --altitude M          station altitude in metres, 0 to 8000 (default 0)\n"
            "  --utc-offset HOURS    local time minus UTC, -12 to 12 (default 0)\n"
            "  --min-elevation DEG   the Moon counts as up from this elevation, -5 to 20 (default 0)\n"

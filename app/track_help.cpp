@@ -8,7 +8,7 @@ std::string trackCommandHelp() {
            "  orvantis --track --elements FILE --station LOCATOR --satellite NAME [--satellite NAME ...]\n"
            "                   --rotctld HOST:PORT [--rigctld HOST:PORT --radio-data FILE] [options]\n"
            "  --elements FILE       three-line element file\n"
-           "  --station LOCATOR     the station's 6-character locator (either case)\n"
+           "  --station LOCATOR     the station's 4-, 6- or 8-character locator (either case)\n"
            "  --altitude M          station altitude in metres, 0 to 8000 (default 0)\n"
            "  --utc-offset HOURS    local time minus UTC, -12 to 12 (default 0)\n"
            "  --min-elevation DEG   minimum elevation of a pass, -5 to 20 (default 0)\n"

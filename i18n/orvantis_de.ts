@@ -76,12 +76,12 @@
         <translation>  Dieser DX ist bei diesem Überflug nicht hörbar!</translation>
     </message>
     <message>
-        <source> DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
-        <translation> DATUM &amp;&amp; ORTSZEIT   EL   AZ   ENTF.  SQU</translation>
+        <source> DATE &amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATUM &amp; ORTSZEIT   EL   AZ   ENTF.  SQU</translation>
     </message>
     <message>
-        <source> DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
-        <translation> DATUM &amp;&amp;  UTC-ZEIT  EL   AZ   ENTF.  SQU</translation>
+        <source> DATE &amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATUM &amp;  UTC-ZEIT  EL   AZ   ENTF.  SQU</translation>
     </message>
     <message>
         <source>The satellite data file is not a regular file (a folder or a device cannot be read)</source>
@@ -1164,6 +1164,10 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
 <context>
     <name>orv::ui::TFormAPropos</name>
     <message>
+        <source>No release list is set, so no check can be made. Type the http or https address of a release list above to check for new releases.</source>
+        <translation>Es ist keine Versionsliste eingestellt, daher kann nicht geprüft werden. Geben Sie oben die http- oder https-Adresse einer Versionsliste ein, um nach neuen Versionen zu suchen.</translation>
+    </message>
+    <message>
         <source>About Orvantis</source>
         <translation>Über Orvantis</translation>
     </message>
@@ -1999,6 +2003,26 @@ Bei einem Fehler prüfen Sie bitte Ihre Daten.</translation>
 </context>
 <context>
     <name>orv::ui::TFormMap</name>
+    <message>
+        <source>next visibility</source>
+        <translation>nächste Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SONNE</translation>
+    </message>
+    <message>
+        <source>current position</source>
+        <translation>aktuelle Position</translation>
+    </message>
+    <message>
+        <source> Violet: Current coverage; Satellite not visible</source>
+        <translation> Violett: aktuelle Abdeckung; Satellit nicht sichtbar</translation>
+    </message>
+    <message>
+        <source> Red: Current coverage</source>
+        <translation> Rot: aktuelle Abdeckung</translation>
+    </message>
     <message>
         <source>Sho&amp;w</source>
         <translation>&amp;Anzeigen</translation>

@@ -76,12 +76,12 @@
         <translation>  ¡Este DX no se puede oír en este pase!</translation>
     </message>
     <message>
-        <source> DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
-        <translation> FECHA &amp;&amp; H. LOCAL   EL   AZ   DIST.  SQU</translation>
+        <source> DATE &amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
+        <translation> FECHA &amp; H. LOCAL   EL   AZ   DIST.  SQU</translation>
     </message>
     <message>
-        <source> DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
-        <translation> FECHA &amp;&amp; HORA UTC   EL   AZ   DIST.  SQU</translation>
+        <source> DATE &amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
+        <translation> FECHA &amp; HORA UTC   EL   AZ   DIST.  SQU</translation>
     </message>
     <message>
         <source>The satellite data file is not a regular file (a folder or a device cannot be read)</source>
@@ -1164,6 +1164,10 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
 <context>
     <name>orv::ui::TFormAPropos</name>
     <message>
+        <source>No release list is set, so no check can be made. Type the http or https address of a release list above to check for new releases.</source>
+        <translation>No hay ninguna lista de versiones definida, así que no se puede comprobar. Escriba arriba la dirección http o https de una lista de versiones para buscar nuevas versiones.</translation>
+    </message>
+    <message>
         <source>About Orvantis</source>
         <translation>Acerca de Orvantis</translation>
     </message>
@@ -1999,6 +2003,26 @@ En caso de fallo, por favor verifique sus datos.</translation>
 </context>
 <context>
     <name>orv::ui::TFormMap</name>
+    <message>
+        <source>next visibility</source>
+        <translation>próxima visibilidad</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SOL</translation>
+    </message>
+    <message>
+        <source>current position</source>
+        <translation>posición actual</translation>
+    </message>
+    <message>
+        <source> Violet: Current coverage; Satellite not visible</source>
+        <translation> Violeta: cobertura actual; satélite no visible</translation>
+    </message>
+    <message>
+        <source> Red: Current coverage</source>
+        <translation> Rojo: cobertura actual</translation>
+    </message>
     <message>
         <source>Sho&amp;w</source>
         <translation>&amp;Mostrar</translation>

@@ -76,12 +76,12 @@
         <translation>  Ce DX ne peut pas être entendu pendant ce passage !</translation>
     </message>
     <message>
-        <source> DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
-        <translation> DATE &amp;&amp; HEURE LOC.  EL   AZ   DIST.  SQU</translation>
+        <source> DATE &amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATE &amp; HEURE LOC.  EL   AZ   DIST.  SQU</translation>
     </message>
     <message>
-        <source> DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
-        <translation> DATE &amp;&amp; HEURE  UTC  EL   AZ   DIST.  SQU</translation>
+        <source> DATE &amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATE &amp; HEURE  UTC  EL   AZ   DIST.  SQU</translation>
     </message>
     <message>
         <source>The satellite data file is not a regular file (a folder or a device cannot be read)</source>
@@ -1164,6 +1164,10 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
 <context>
     <name>orv::ui::TFormAPropos</name>
     <message>
+        <source>No release list is set, so no check can be made. Type the http or https address of a release list above to check for new releases.</source>
+        <translation>Aucune liste des versions n&apos;est définie : aucune vérification n&apos;est possible. Tapez ci-dessus l&apos;adresse http ou https d&apos;une liste des versions pour rechercher les nouvelles versions.</translation>
+    </message>
+    <message>
         <source>About Orvantis</source>
         <translation>A propos de Orvantis</translation>
     </message>
@@ -1999,6 +2003,26 @@ En cas d&apos;échec, vérifiez vos données SVP.</translation>
 </context>
 <context>
     <name>orv::ui::TFormMap</name>
+    <message>
+        <source>next visibility</source>
+        <translation>prochaine visibilité</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SOLEIL</translation>
+    </message>
+    <message>
+        <source>current position</source>
+        <translation>position actuelle</translation>
+    </message>
+    <message>
+        <source> Violet: Current coverage; Satellite not visible</source>
+        <translation> Violet : couverture actuelle ; satellite non visible</translation>
+    </message>
+    <message>
+        <source> Red: Current coverage</source>
+        <translation> Rouge : couverture actuelle</translation>
+    </message>
     <message>
         <source>Sho&amp;w</source>
         <translation>&amp;Afficher</translation>

@@ -76,12 +76,12 @@
         <translation>  Questo DX non è ascoltabile durante questo passaggio!</translation>
     </message>
     <message>
-        <source> DATE &amp;&amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
-        <translation> DATA &amp;&amp; ORA LOCALE  EL   AZ   DIST.  SQU</translation>
+        <source> DATE &amp; LOCAL TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATA &amp; ORA LOCALE  EL   AZ   DIST.  SQU</translation>
     </message>
     <message>
-        <source> DATE &amp;&amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
-        <translation> DATA &amp;&amp;   ORA UTC   EL   AZ   DIST.  SQU</translation>
+        <source> DATE &amp;  UTC  TIME  EL   AZ   RANGE  SQU</source>
+        <translation> DATA &amp;   ORA UTC   EL   AZ   DIST.  SQU</translation>
     </message>
     <message>
         <source>The satellite data file is not a regular file (a folder or a device cannot be read)</source>
@@ -1164,6 +1164,10 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
 <context>
     <name>orv::ui::TFormAPropos</name>
     <message>
+        <source>No release list is set, so no check can be made. Type the http or https address of a release list above to check for new releases.</source>
+        <translation>Nessun elenco delle versioni è impostato, quindi non è possibile alcun controllo. Digitare sopra l&apos;indirizzo http o https di un elenco delle versioni per cercare nuove versioni.</translation>
+    </message>
+    <message>
         <source>About Orvantis</source>
         <translation>Circa Orvantis</translation>
     </message>
@@ -1999,6 +2003,26 @@ In caso di errore, verificare i vostri dati.</translation>
 </context>
 <context>
     <name>orv::ui::TFormMap</name>
+    <message>
+        <source>next visibility</source>
+        <translation>prossima visibilità</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SOLE</translation>
+    </message>
+    <message>
+        <source>current position</source>
+        <translation>posizione attuale</translation>
+    </message>
+    <message>
+        <source> Violet: Current coverage; Satellite not visible</source>
+        <translation> Viola: copertura attuale; satellite non visibile</translation>
+    </message>
+    <message>
+        <source> Red: Current coverage</source>
+        <translation> Rosso: copertura attuale</translation>
+    </message>
     <message>
         <source>Sho&amp;w</source>
         <translation>&amp;Mostra</translation>

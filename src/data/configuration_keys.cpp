@@ -1,6 +1,7 @@
 #include "configuration_keys.h"
 
 #include "decimal_text.h"
+#include "engine/station.h"
 #include "engine/trimmed.h"
 #include "text_file.h"
 
@@ -624,16 +625,17 @@ std::vector<KeyRow> allKeys() {
 
     rows.push_back(banner("[MAP]"));
     rows.push_back(intKey("CENTRE", std::nullopt, &C::mapCentre));
-    // Three keys for one mode: each written ON or OFF, read only when ON.
+    // Three keys for one mode: each written ON or OFF, read only when ON. (The lambdas
+    // copy the bindings by name: clang before 16 cannot capture a structured binding.)
     for (const auto& [name, mode] :
          {std::pair{"TRACE", TraceMode::Trace}, std::pair{"TRACE+", TraceMode::TracePlus},
           std::pair{"TRACE-", TraceMode::TraceMinus}})
         rows.push_back(key(
             name,
-            [mode](KeyReader& r, const std::string& v) {
+            [mode = mode](KeyReader& r, const std::string& v) {
                 if (v == "ON") r.config.trace = mode;
             },
-            [mode](const C& c) { return onOff(c.trace == mode); }));
+            [mode = mode](const C& c) { return onOff(c.trace == mode); }));
     rows.push_back(flagKey("GRID", "ON", "OFF", &C::grid));
     rows.push_back(flagKey("SUN", "ON", "OFF", &C::sun));
     rows.push_back(flagKey("SUNPLUS", "ON", "OFF", &C::sunPlus));
@@ -686,10 +688,10 @@ std::vector<KeyRow> allKeys() {
                                        std::pair{"HOSTUSER", &C::hostUser}})
         rows.push_back(key(
             name,
-            [member](KeyReader& r, const std::string& v) {
+            [member = member](KeyReader& r, const std::string& v) {
                 if (!v.empty()) r.config.*member = v;
             },
-            [member](const C& c) { return when(!(c.*member).empty(), c.*member); }));
+            [member = member](const C& c) { return when(!(c.*member).empty(), c.*member); }));
     // The host's password lives in the secret store; one kept in the clear by an older
     // release is read and moves to the store at the next save that finds one.
     KeyRow hostPass = key(
@@ -717,7 +719,7 @@ std::vector<KeyRow> allKeys() {
     rows.push_back(key(
         "DX_EME",
         [](KeyReader& r, const std::string& v) {
-            if (v.size() == 6) r.config.dxEme = v;
+            if (locatorToCoordinates(v)) r.config.dxEme = v;
         },
         [](const C& c) { return when(!c.dxEme.empty(), c.dxEme); }));
     rows.push_back(key(

@@ -10,7 +10,7 @@
 namespace orv {
 
 struct DxLocation {
-    std::string dxLocatorText;        // 6 upper-case characters, or empty
+    std::string dxLocatorText;        // 4, 6 or 8 upper-case characters, or empty
     std::string dxLatText;            // "N" or "S" and the latitude in degrees as typed
     std::string dxLonText;            // "W" or "E" and the longitude in degrees as typed
     std::string dxAltitudeText = "0"; // metres, 0..8000
@@ -35,7 +35,7 @@ std::optional<HemisphereText> splitHemisphere(const std::string& text, char posi
 // is missing or is not a number. Either decimal separator is accepted.
 std::optional<Station> dxObserver(const DxLocation& dx);
 
-// Places the DX at the centre of a locator's sub-square, the coordinates written with 7
+// Places the DX at the centre of a locator's cell, the coordinates written with 7
 // significant digits; false (and nothing changed) for a locator that is not valid.
 bool placeDxAtLocator(DxLocation& dx, const std::string& locator, char decimalSeparator);
 

@@ -20,7 +20,7 @@ struct MoonSite {
 // A site at latitudeDeg, longitudeEastDeg and altitudeM, its radius on the reference ellipsoid.
 MoonSite moonSiteAt(long double latitudeDeg, long double longitudeEastDeg, long double altitudeM);
 
-// The centre of a 6-character locator's sub-square (either case), at altitudeM above the
+// The centre of a 4-, 6- or 8-character locator's cell (either case), at altitudeM above the
 // reference ellipsoid; nullopt unless the locator is valid.
 std::optional<MoonSite> moonSiteFromLocator(const std::string& locator, long double altitudeM = 0);
 

@@ -15,7 +15,7 @@ namespace orv {
 struct EmeSettings {
     long double ownFrequencyGHz = 1.0L; // the station's own echo ("Ft=")
     long double dxFrequencyGHz = 1.0L;  // the DX station's signal ("Fx=")
-    std::string dxLocator;              // 6 characters, or empty: no DX station
+    std::string dxLocator;              // 4, 6 or 8 characters, or empty: no DX station
     int dopplerBias = 0;                // 0 (none) or 50..1200
 
     static constexpr long double maxFrequencyGHz = 12.0L;

@@ -10,9 +10,11 @@ namespace orv {
 
 namespace {
 
-constexpr std::size_t locatorLength = 6;
+// Field, square, sub-square and extended square: a locator has 4, 6 or 8 characters.
+constexpr std::size_t locatorLength = 8;
 
-// Characters allowed at a 0-based locator position: field, square, sub-square pairs.
+// Characters allowed at a 0-based locator position: field, square, sub-square and
+// extended-square pairs.
 bool locatorCharAllowed(char c, std::size_t position) {
     switch (position) {
     case 0:
@@ -20,6 +22,8 @@ bool locatorCharAllowed(char c, std::size_t position) {
         return c >= 'A' && c <= 'R';
     case 2:
     case 3:
+    case 6:
+    case 7:
         return c >= '0' && c <= '9';
     case 4:
     case 5:
@@ -72,17 +76,29 @@ FieldEdit repairNumber(const std::string& text, int caret, char decimalSeparator
 } // namespace
 
 std::optional<LocatorCoordinates> locatorToCoordinates(const std::string& locator, char decimalSeparator) {
-    if (locator.size() != locatorLength) return std::nullopt;
-    int digits[locatorLength];
-    for (std::size_t i = 0; i < locatorLength; ++i) {
+    const std::size_t length = locator.size();
+    if (length != 4 && length != 6 && length != 8) return std::nullopt;
+    int digits[locatorLength] = {};
+    for (std::size_t i = 0; i < length; ++i) {
         const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(locator[i])));
         if (!locatorCharAllowed(c, i)) return std::nullopt;
-        digits[i] = (i == 2 || i == 3) ? c - '0' : c - 'A';
+        digits[i] = (i == 4 || i == 5 || i < 2) ? c - 'A' : c - '0';
     }
     LocatorCoordinates result;
-    result.eastLongitudeDeg =
-        20.0L * digits[0] + 2.0L * digits[2] + digits[4] / 12.0L + 1.0L / 24.0L - 180.0L;
-    result.latitudeDeg = 10.0L * digits[1] + digits[3] + digits[5] / 24.0L + 1.0L / 48.0L - 90.0L;
+    // The centre of the smallest cell the locator names.
+    if (length == 4) {
+        result.eastLongitudeDeg = 20.0L * digits[0] + 2.0L * digits[2] + 1.0L - 180.0L;
+        result.latitudeDeg = 10.0L * digits[1] + digits[3] + 0.5L - 90.0L;
+    } else if (length == 6) {
+        result.eastLongitudeDeg =
+            20.0L * digits[0] + 2.0L * digits[2] + digits[4] / 12.0L + 1.0L / 24.0L - 180.0L;
+        result.latitudeDeg = 10.0L * digits[1] + digits[3] + digits[5] / 24.0L + 1.0L / 48.0L - 90.0L;
+    } else {
+        result.eastLongitudeDeg = 20.0L * digits[0] + 2.0L * digits[2] + digits[4] / 12.0L +
+                                  digits[6] / 120.0L + 1.0L / 240.0L - 180.0L;
+        result.latitudeDeg =
+            10.0L * digits[1] + digits[3] + digits[5] / 24.0L + digits[7] / 240.0L + 1.0L / 480.0L - 90.0L;
+    }
     result.east = result.eastLongitudeDeg >= 0;
     result.north = result.latitudeDeg >= 0;
     result.longitudeText = fixed3(std::fabs(result.eastLongitudeDeg), decimalSeparator);
@@ -139,7 +155,7 @@ FieldEdit locatorTyped(const std::string& text, int caret) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     edit.changed = edit.text != text || edit.caret != caret;
 
-    // The character just typed sits before the caret; past the sixth place nothing is allowed.
+    // The character just typed sits before the caret; past the eighth place nothing is allowed.
     if (edit.caret > 0) {
         const std::size_t typed = static_cast<std::size_t>(edit.caret) - 1;
         if (!locatorCharAllowed(edit.text[typed], typed)) {

@@ -13,11 +13,11 @@ struct Station {
     long double longitudeWestDeg = 0; // WEST positive, east negative
     long double altitudeM = 0;        // 0..8000
     long double utcOffsetHours = 0;   // local time minus UTC, -12..+12
-    std::string locator;              // 6 upper-case characters or empty
+    std::string locator;              // 4, 6 or 8 upper-case characters, or empty
     long double minElevationDeg = 0;  // -5..20
 };
 
-// Coordinates of a locator's sub-square centre, as the station fields show them.
+// Coordinates of the centre of a locator's cell, as the station fields show them.
 struct LocatorCoordinates {
     long double eastLongitudeDeg = 0; // east positive
     long double latitudeDeg = 0;      // north positive
@@ -27,8 +27,9 @@ struct LocatorCoordinates {
     std::string latitudeText;
 };
 
-// A 6-character locator (either case) to the centre of its sub-square; nullopt unless
-// it has exactly 6 characters, each allowed at its place.
+// A locator (either case) to the centre of the cell it names: a square (4 characters,
+// "FN31"), a sub-square (6, "JN18CU") or an extended square (8, "JN18CU47"); nullopt
+// unless it has one of those lengths, each character allowed at its place.
 std::optional<LocatorCoordinates> locatorToCoordinates(const std::string& locator,
                                                        char decimalSeparator = '.');
 
@@ -55,8 +56,8 @@ FieldEdit VeriDec(const std::string& text, char decimalSeparator);
 // when changed is set, beeps when beep is set, and runs them only for user edits.
 
 // Locator field: the character just typed (before the caret) must suit its place
-// ("A".."R", "0".."9", "A".."X" in pairs), else it is removed and the caret steps back;
-// a seventh character typed at the end is removed; typed inside a full field it
+// ("A".."R", "0".."9", "A".."X", "0".."9" in pairs), else it is removed and the caret
+// steps back; a ninth character typed at the end is removed; typed inside a full field it
 // replaces the character after the caret. The window then calls locatorToCoordinates:
 // nullopt empties the coordinate fields (an empty locator also sets them to 0).
 FieldEdit locatorTyped(const std::string& text, int caret);

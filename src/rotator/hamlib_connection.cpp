@@ -5,29 +5,9 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <charconv>
 #include <deque>
 
 namespace orv::rotator {
-
-namespace {
-
-// "RPRT n" ends every answer of the network protocol.
-bool parseReport(const std::string& line, int& code) {
-    static constexpr std::string_view head = "RPRT ";
-    if (line.compare(0, head.size(), head) != 0) return false;
-    const char* first = line.data() + head.size();
-    const char* last = line.data() + line.size();
-    return std::from_chars(first, last, code).ec == std::errc{};
-}
-
-// Longest answer line taken; a peer that sends an endless line is cut off.
-constexpr qsizetype maxLineBytes = 4096;
-// Most lines kept for one answer: the commands sent here are answered in a few lines, so a
-// peer that goes on without "RPRT" is not a daemon, and it must not fill the memory.
-constexpr std::size_t maxAnswerLines = 256;
-
-} // namespace
 
 // One socket's life: connecting, answering, draining after close. It deletes itself when
 // its socket ends; the connection forgets it before that.
@@ -117,20 +97,8 @@ private:
     }
 
     void readAnswers() {
-        while (socket_.canReadLine()) {
-            std::string line = socket_.readLine(maxLineBytes).toStdString();
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-                line.pop_back();
-            int code = 0;
-            if (!parseReport(line, code)) {
-                if (lines_.size() == maxAnswerLines) {
-                    failed(NetworkFailure::EndlessAnswer);
-                    return;
-                }
-                lines_.push_back(std::move(line));
-                continue;
-            }
-            HamlibConnection::Answer answer{std::exchange(lines_, {}), code};
+        const QByteArray bytes = socket_.readAll();
+        for (const HamlibAnswer& answer : reader_.read(std::string_view(bytes.constData(), bytes.size()))) {
             HamlibConnection::AnswerHandler handler;
             if (!waiting_.empty()) {
                 handler = std::move(waiting_.front());
@@ -150,7 +118,16 @@ private:
             if (handler && owner_) handler(answer);
             if (!alive || draining_) return;
         }
-        if (socket_.bytesAvailable() > maxLineBytes) failed(NetworkFailure::Lost);
+        switch (reader_.fault()) {
+        case HamlibAnswerReader::Fault::None:
+            break;
+        case HamlibAnswerReader::Fault::EndlessLine:
+            failed(NetworkFailure::Lost);
+            break;
+        case HamlibAnswerReader::Fault::EndlessAnswer:
+            failed(NetworkFailure::EndlessAnswer);
+            break;
+        }
     }
 
     void ended() {
@@ -185,7 +162,7 @@ private:
     QTimer timer_{this};
     QByteArray pending_;
     std::deque<HamlibConnection::AnswerHandler> waiting_;
-    std::vector<std::string> lines_;
+    HamlibAnswerReader reader_;
     bool connected_ = false;
     bool draining_ = false;
     bool finished_ = false;

@@ -5,6 +5,7 @@
 // loop. Every wait is bounded: a connection that does not come up, or an answer that
 // does not come, ends the connection as a failure.
 
+#include "hamlib_answers.h"
 #include "links.h"
 
 #include <QPointer>
@@ -19,10 +20,7 @@ class HamlibSession;
 
 class HamlibConnection {
 public:
-    struct Answer {
-        std::vector<std::string> lines; // the lines before "RPRT n"
-        int code = 0;                   // n; 0 is success, negative a Hamlib error
-    };
+    using Answer = HamlibAnswer;
     using AnswerHandler = std::function<void(const Answer&)>;
 
     explicit HamlibConnection(int connectTimeoutMs = 5000, int answerTimeoutMs = 5000);

@@ -135,7 +135,7 @@ void PositionServer::acceptConnections(QTcpServer* listener) {
             socket->deleteLater();
             continue;
         }
-        *free = ClientSlot{socket, {}, false, 0};
+        *free = ClientSlot{socket, {}, 0};
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { release(socket); });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequests(socket); });
         if (!host_.satelliteInView()) state_.satelliteLineSent = true;
@@ -151,46 +151,28 @@ ClientSlot* PositionServer::slotOf(QTcpSocket* socket) {
     return nullptr;
 }
 
-// A line ends at LF, a CR before it is dropped. A line longer than maxLineBytes is
-// skipped whole, so its tail is never taken for a request.
 void PositionServer::readRequests(QTcpSocket* socket) {
     ClientSlot* slot = slotOf(socket);
     if (!slot) return;
     slot->idleSeconds = 0;
-    slot->input.append(socket->readAll());
-    for (;;) {
-        slot = slotOf(socket); // a request may have dropped the client
-        if (!slot) return;
-        const qsizetype end = slot->input.indexOf('\n');
-        if (end < 0) {
-            if (slot->input.size() > maxLineBytes) {
-                slot->input.clear();
-                slot->discarding = true;
-            }
-            return;
-        }
-        QByteArray line = slot->input.left(end);
-        slot->input.remove(0, end + 1);
-        const bool overlong = slot->discarding || line.size() > maxLineBytes;
-        slot->discarding = false;
-        if (overlong) continue;
-        if (line.endsWith('\r')) line.chop(1);
-        handleRequest(line, socket);
+    const QByteArray bytes = socket->readAll();
+    for (const std::string& line : slot->requests.read(std::string_view(bytes.constData(), bytes.size()))) {
+        if (!slotOf(socket)) return; // a request may have dropped the client
+        handleRequest(parseRequest(line), socket);
     }
 }
 
-void PositionServer::handleRequest(const QByteArray& line, QTcpSocket* socket) {
+void PositionServer::handleRequest(const Request& request, QTcpSocket* socket) {
     const QStringList names = host_.slotNames();
-    if (line == "LIST") {
+    if (request.kind == Request::Kind::List) {
         QByteArray answer("LIST");
         for (const QString& name : names)
             if (!name.isEmpty()) answer += " \"" + wireName(name) + '"';
         send(socket, wireLine(answer));
         return;
     }
-    if (!line.startsWith("SHOW \"") || !host_.explorerShown()) return;
-    const QByteArray name = line.mid(6).chopped(line.size() > 6 ? 1 : 0);
-    if (name.isEmpty()) return;
+    if (request.kind != Request::Kind::Show || !host_.explorerShown()) return;
+    const QByteArray name = QByteArray::fromStdString(request.name);
     const auto match = std::find_if(names.begin(), names.end(),
                                     [&](const QString& slotName) { return wireName(slotName) == name; });
     if (match != names.end()) requestShow(static_cast<int>(match - names.begin()) + 1);

@@ -5,6 +5,7 @@
 // client's requests are cheap to read and never run the window's work at the rate they come.
 
 #include "position_item.h"
+#include "request_lines.h"
 #include "server_settings.h"
 
 #include <QByteArray>
@@ -48,8 +49,7 @@ enum class StartOutcome { Started, NoAddress, Failed };
 
 struct ClientSlot {
     QTcpSocket* socket = nullptr; // null: free
-    QByteArray input;             // received bytes not yet ending a line
-    bool discarding = false;      // skipping the rest of an overlong line
+    RequestLines requests;        // the client's bytes cut into request lines
     int idleSeconds = 0;          // since the client last sent or was sent a byte
 };
 
@@ -68,7 +68,7 @@ class PositionServer : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr qsizetype maxLineBytes = 4096;
+    static constexpr qsizetype maxLineBytes = RequestLines::maxLineBytes;
     // Bytes a client may leave unread beyond what the system buffers; past that it is
     // dropped, so one stalled client never makes the program's memory grow.
     static constexpr qint64 defaultSendLimit = 64 * 1024;
@@ -124,7 +124,7 @@ signals:
 private:
     void acceptConnections(QTcpServer* listener);
     void readRequests(QTcpSocket* socket);
-    void handleRequest(const QByteArray& line, QTcpSocket* socket);
+    void handleRequest(const Request& request, QTcpSocket* socket);
     void requestShow(int slot);
     void showPending();
     void send(QTcpSocket* socket, const QByteArray& bytes);

@@ -129,8 +129,13 @@ std::optional<LoginForm> fillFirstForm(const std::string& html, const std::strin
     LoginForm form;
     form.action = attribute(formTag, "action");
     form.usePost = lower(attribute(formTag, "method")) == "post";
-    for (std::size_t i = lowered.find('<', formTag.end); i < formEnd; i = lowered.find('<', i + 1)) {
+    // Each tag is read once, from its "<" to its ">": a "<" inside a tag is part of it, and
+    // a tag never closed ends the form. (Reading again from every "<" took time in the
+    // square of the page's size.)
+    for (std::size_t i = lowered.find('<', formTag.end); i < formEnd;) {
         const Tag tag = readTag(html, i);
+        if (tag.end == std::string::npos) break;
+        i = lowered.find('<', tag.end);
         if (tag.name != "input" && tag.name != "textarea") continue;
         const std::string id = attribute(tag, "id");
         const std::string name = attribute(tag, "name");

@@ -43,11 +43,13 @@ protected:
     fs::path ini() const { return home_ / "Orvantis.ini"; }
 
     // The program on the temporary home, once its handlers are in place. No keyring is
-    // reachable: there is no session bus.
-    std::unique_ptr<orv::test::RunningProgram>
-    start(orv::test::RunAs runAs = orv::test::RunAs::TestUser) const {
+    // reachable: there is no session bus. Qt's own options come first.
+    std::unique_ptr<orv::test::RunningProgram> start(orv::test::RunAs runAs = orv::test::RunAs::TestUser,
+                                                     std::vector<std::string> qtOptions = {}) const {
+        std::vector<std::string> args{"--home", home_.string()};
+        args.insert(args.begin(), qtOptions.begin(), qtOptions.end());
         auto program = std::make_unique<orv::test::RunningProgram>(
-            std::vector<std::string>{"--home", home_.string()},
+            args,
             std::vector<std::pair<std::string, std::string>>{
                 {"QT_QPA_PLATFORM", "offscreen"}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}},
             runAs);
@@ -72,6 +74,29 @@ TEST_F(ExternalQuit, EachQuitSignalWritesTheSettingsAndEndsWithStatusZero) {
         EXPECT_NE(written.find("QRA_LOCATOR=JN18CU\r\n"), std::string::npos) << written;
         EXPECT_NE(written.find("ALARM=ON\r\n"), std::string::npos) << written;
         EXPECT_FALSE(fs::exists(home_ / "Orvantis.lck"));
+    }
+}
+
+// Qt's standard options are Qt's: the window opens with them, and ends as usual.
+TEST_F(ExternalQuit, QtsOwnOptionsAreTakenBeforeTheProgramsOwn) {
+    writeIni("JN18CU");
+    const auto program =
+        start(orv::test::RunAs::TestUser, {"-style", "Fusion", "-reverse", "-platform", "offscreen",
+                                           "-qwindowgeometry", "300x200+10+10"});
+    program->signal(SIGTERM);
+    EXPECT_EQ(program->waitForEnd(startMs), 0);
+    EXPECT_NE(readIni().find("QRA_LOCATOR=JN18CU\r\n"), std::string::npos);
+}
+
+TEST_F(ExternalQuit, AnOptionNeitherQtNorTheProgramKnowsIsRefused) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-platform", "offscreen", "-no-such-option"},
+          std::vector<std::string>{"--no-such-option"}, std::vector<std::string>{"stray"}}) {
+        std::vector<std::string> all{"--home", home_.string()};
+        all.insert(all.end(), args.begin(), args.end());
+        const orv::test::ProgramRun run = orv::test::runProgram(all);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_NE(run.err.find("unknown option \"" + args.back() + "\""), std::string::npos) << run.err;
     }
 }
 

@@ -114,6 +114,20 @@ TEST(PredictCommand, DxListingFollowsEachListing) {
     EXPECT_EQ(farOut.back(), "  This DX can't be heard during this pass!");
 }
 
+// A square's locator (four characters, common on the air) places the station and the DX
+// at the centre of the square: FN31 is the square around 73 W 41.5 N.
+TEST(PredictCommand, ASquaresLocatorPlacesAtItsCentre) {
+    const std::vector<std::string> base = {"--elements", sampleFile,         "--satellite", "ISS (ZARYA)",
+                                           "--at",       "2018-01-21 12:00", "--listing"};
+    const CommandResult byLocator = predictWith(base, {"--station", "FN31", "--dx", "fn31"});
+    ASSERT_EQ(byLocator.code, exitOk) << byLocator.err;
+    const CommandResult byCoordinates = predictWith(
+        base, {"--latitude", "41.5", "--longitude", "-73", "--dx-latitude", "41.5", "--dx-longitude", "-73"});
+    ASSERT_EQ(byCoordinates.code, exitOk) << byCoordinates.err;
+    EXPECT_EQ(byLocator.out, byCoordinates.out);
+    EXPECT_NE(byLocator.out.find(" DATE & LOCAL TIME"), std::string::npos);
+}
+
 TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
     struct Case {
         std::vector<std::string> args;
@@ -123,10 +137,9 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
          "One or more satellites are missing in your Two-Line-Elements file"},
         {{"--elements", "/nonexistent/file.txt", "--station", "JN18CU", "--satellite", "ISS (ZARYA)"},
          "Can't open the satellite data file"},
-        {{"--elements", sampleFile, "--station", "JN18", "--satellite", "ISS (ZARYA)"},
-         "6-character locator"},
+        {{"--elements", sampleFile, "--station", "JN1", "--satellite", "ISS (ZARYA)"}, "8-character locator"},
         {{"--elements", sampleFile, "--station", "ZZ18CU", "--satellite", "ISS (ZARYA)"},
-         "6-character locator"},
+         "8-character locator"},
         {{"--elements", sampleFile, "--latitude", "91", "--longitude", "2", "--satellite", "ISS (ZARYA)"},
          "out of range"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--altitude", "abc", "--satellite", "ISS (ZARYA)"},
@@ -148,7 +161,7 @@ TEST(PredictCommand, BadArgumentsExitWithCodeTwo) {
          "needs --listing"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--listing", "--dx",
           "JN18C"},
-         "--dx: \"JN18C\" is not a 6-character locator"},
+         "--dx: \"JN18C\" is not a 4-, 6- or 8-character locator"},
         {{"--elements", sampleFile, "--station", "JN18CU", "--satellite", "ISS (ZARYA)", "--listing", "--dx",
           "JN18CU", "--dx-latitude", "10"},
          "not both"},

@@ -236,7 +236,7 @@ TEST(TrackArguments, BadArgumentsAreRefusedWithTheUsageCode) {
         {trackArgs(4533, {"--park-at", "10"}), "is not AZ,EL"},
         {trackArgs(4533, {"--step", "9"}), "out of range"},
         {trackArgs(4533, {"--at", "2018-01-21 13:09:75"}), "YYYY-MM-DD HH:MM[:SS]"},
-        {trackArgs(4533, {"--station", "JN18"}), "6-character locator"},
+        {trackArgs(4533, {"--station", "JN18C"}), "8-character locator"},
         {trackArgs(4533, {"--model", "sgp8"}), "neither builtin nor sgp4"},
         {trackArgs(4533, {"--bogus"}), "unknown option"},
         {trackArgs(4533, {"--satellite", "NO SUCH SAT"}), "missing"},

@@ -455,12 +455,18 @@ const ReadCase readCases[] = {
     {"ground-track modes exclude each other; OFF changes nothing",
      {"TRACE+=ON", "TRACE=OFF", "TRACE-=OFF"},
      [](const Configuration& c) { EXPECT_EQ(c.trace, TraceMode::TracePlus); }},
-    {"DX EME locator must have six characters",
-     {"DX_EME=JO65", "ACTIVE_GROUP=11"},
+    {"DX EME locator must be a locator",
+     {"DX_EME=JO6", "ACTIVE_GROUP=11"},
      [](const Configuration& c) {
          EXPECT_EQ(c.dxEme, "");
          EXPECT_EQ(c.activeGroup, 1);
      }},
+    {"DX EME locator of a square",
+     {"DX_EME=JO65"},
+     [](const Configuration& c) { EXPECT_EQ(c.dxEme, "JO65"); }},
+    {"DX EME locator of an extended square",
+     {"DX_EME=JO65HP12"},
+     [](const Configuration& c) { EXPECT_EQ(c.dxEme, "JO65HP12"); }},
 };
 
 TEST(ConfigurationReadRules, EachKeyFallsBackAsItsRuleSays) {

@@ -40,8 +40,27 @@ TEST(Locator, EveryCentreReadsBackToItsLocator) {
     }
 }
 
+// A square and an extended square name their own centre: FN31 is the square around
+// 73 W 41.5 N, whose middle sub-square is FN31MM; JN18CU47 lies inside JN18CU.
+TEST(Locator, SquareAndExtendedSquareGiveTheirCentre) {
+    const auto square = locatorToCoordinates("fn31");
+    ASSERT_TRUE(square.has_value());
+    EXPECT_EQ(square->longitudeText, "73.000");
+    EXPECT_EQ(square->latitudeText, "41.500");
+    EXPECT_FALSE(square->east);
+    EXPECT_TRUE(square->north);
+    EXPECT_EQ(calcul_locator(square->longitudeText, true, square->latitudeText, false), "FN31MM");
+    const auto extended = locatorToCoordinates("JN18CU47");
+    ASSERT_TRUE(extended.has_value());
+    EXPECT_NEAR(static_cast<double>(extended->eastLongitudeDeg), 2.0 + 2.0 / 12 + 4.0 / 120 + 1.0 / 240,
+                1e-12);
+    EXPECT_NEAR(static_cast<double>(extended->latitudeDeg), 48.0 + 20.0 / 24 + 7.0 / 240 + 1.0 / 480, 1e-12);
+    EXPECT_EQ(calcul_locator(extended->longitudeText, false, extended->latitudeText, false), "JN18CU");
+}
+
 TEST(Locator, ShortOrInvalidTextGivesNoCoordinates) {
-    for (const char* text : {"", "JN18C", "JN18CUX", "JS18CU", "JNA8CU", "JN18CY"})
+    for (const char* text : {"", "JN1", "JN18C", "JN18CUX", "JN18CU4", "JN18CUA4", "JN18CU4X", "JN18CU479",
+                             "JS18CU", "JNA8CU", "JN18CY", "JN1A"})
         EXPECT_FALSE(locatorToCoordinates(text).has_value()) << text;
     EXPECT_TRUE(locatorToCoordinates("jn18cu").has_value());
 }
@@ -101,11 +120,13 @@ TEST(LocatorField, KeepsOnlyCharactersAllowedAtTheirPlace) {
         {"jn", 2, "JN", 2}, // upper-case field
         {"JS", 2, "J", 1},  // field letters stop at R
         {"J5", 2, "J", 1},
-        {"JNA", 3, "JN", 2},         // square digits
-        {"JN18CY", 6, "JN18C", 5},   // sub-square letters stop at X
-        {"JN18CUA", 7, "JN18CU", 6}, // seventh character at the end
-        {"JKN18CU", 2, "JK18CU", 2}, // inside a full field: overwrite
-        {"JN148CU", 4, "JN14CU", 4},
+        {"JNA", 3, "JN", 2},             // square digits
+        {"JN18CY", 6, "JN18C", 5},       // sub-square letters stop at X
+        {"JN18CUA", 7, "JN18CU", 6},     // extended-square digits
+        {"JN18CU4", 7, "JN18CU4", 7},    //
+        {"JN18CU47A", 9, "JN18CU47", 8}, // ninth character at the end
+        {"JKN18CU47", 2, "JK18CU47", 2}, // inside a full field: overwrite
+        {"JN148CU47", 4, "JN14CU47", 4},
         {"J5N18CU", 2, "JN18CU", 1}, // a refused character overwrites nothing
         {"J18CU", 1, "J18CU", 1},    // after a deletion the text is left as it is
         {"", 0, "", 0},

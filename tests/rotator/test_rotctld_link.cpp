@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,29 @@ TEST(HamlibConnection, APeerThatDoesNotAnswerEndsTheConnection) {
     ASSERT_TRUE(waitUntil([&] { return !failures.empty(); }));
     EXPECT_EQ(failures, std::vector<NetworkFailure>{NetworkFailure::NoAnswer});
     EXPECT_FALSE(connection.isOpen());
+}
+
+// A line longer than any daemon's is not cut in two: its tail ("RPRT 0" after 4095 other
+// bytes) is never taken for a report, and the link fails.
+TEST(HamlibConnection, AnOverlongLineFailsTheLinkInsteadOfEndingAnAnswer) {
+    QTcpServer peer;
+    ASSERT_TRUE(peer.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&peer, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = peer.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write(QByteArray(4095, 'A') + "RPRT 0\n");
+        });
+    });
+    HamlibConnection connection(2000, 2000);
+    std::vector<NetworkFailure> failures;
+    connection.onFailure = [&](NetworkFailure failure) { failures.push_back(failure); };
+    int answers = 0;
+    connection.open("127.0.0.1", peer.serverPort());
+    connection.send("p", [&](const HamlibConnection::Answer&) { ++answers; });
+    ASSERT_TRUE(waitUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures, std::vector<NetworkFailure>{NetworkFailure::Lost});
+    EXPECT_EQ(answers, 0);
 }
 
 // A peer that streams lines without "RPRT" must not fill the memory: the link fails with

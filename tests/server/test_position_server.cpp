@@ -76,8 +76,10 @@ TEST_F(PositionServerTest, ShowSwitchesOnlyToAKnownNameWhileTheExplorerIsShown) 
     host.names[0] = "AO-7";
     host.names[11] = "ISS";
     auto client = connectClient();
+    // A name is closed by its quote: "SHOW \"ISSX" does not name ISS.
     const std::vector<QByteArray> ignored{"SHOW \"NOAA 19\"\r\n", "SHOW \"\"\n",    "SHOW \"\n",
-                                          "SHOW ISS\n",           "show \"ISS\"\n", "SHOW \"ISS\"trailing\n"};
+                                          "SHOW ISS\n",           "show \"ISS\"\n", "SHOW \"ISS\"trailing\n",
+                                          "SHOW \"ISSX\n"};
     for (const QByteArray& request : ignored)
         client->sendText(request);
     host.explorer = false;

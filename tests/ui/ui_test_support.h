@@ -4,8 +4,12 @@
 
 #include "ui/dialogs/UserMessages.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 #include <QTranslator>
 
 namespace orv::test {
@@ -29,6 +33,29 @@ struct Recorder {
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 };
+
+// The texts a place list's pop-up shows for a row, column by column; empty when the pop-up
+// is not a table.
+inline QStringList popupColumns(const QComboBox& combo, int row) {
+    QCoreApplication::processEvents(); // the pop-up measures its columns once filled
+    const auto* view = qobject_cast<const QTableView*>(combo.view());
+    QStringList shown;
+    if (!view) return shown;
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        if (!view->isColumnHidden(column) && view->columnWidth(column) > 0)
+            shown << view->model()->index(row, column).data().toString();
+    return shown;
+}
+
+// How many rows the open pop-up shows at once.
+inline double popupRowsShown(QComboBox& combo) {
+    combo.showPopup();
+    const QAbstractItemView* view = combo.view();
+    const double rows = static_cast<double>(view->viewport()->height()) /
+                        view->visualRect(view->model()->index(0, 0)).height();
+    combo.hidePopup();
+    return rows;
+}
 
 // A language whose every text is the English one behind a "#".
 class MarkingTranslator : public QTranslator {

@@ -430,6 +430,23 @@ TEST(LoginPage, TheFirstFormIsFilledByIdAndCarriesItsOtherFields) {
     EXPECT_EQ(text.find("Incorrect"), std::string::npos) << text;
 }
 
+// A hostile login page: after its form, megabytes of tags never closed, or opened inside one
+// another. Each is read once, so the page is read at once (reading from every "<" to the
+// page's end took hours).
+TEST(LoginPage, APageOfUnclosedTagsIsReadInOnePass) {
+    std::string opened;
+    for (int k = 0; k < (1 << 20); ++k)
+        opened += "<a ";
+    const auto unclosed = fillFirstForm("<form action=/a><input name=first>" + opened, "me", "pw");
+    ASSERT_TRUE(unclosed);
+    EXPECT_EQ(unclosed->fields, (FormFields{{"first", ""}}));
+    const auto nested =
+        fillFirstForm("<form action=/a>" + opened + "><input id=identity name=u></form>", "me", "pw");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->fields, (FormFields{{"u", "me"}}));
+    EXPECT_EQ(pageText(opened), "");
+}
+
 TEST(Gzip, OnlyTheFirstMemberIsUnpacked) {
     const auto unpacked = unpackFirstGzipMember(gzip("first") + gzip("second"), 1000);
     ASSERT_TRUE(std::holds_alternative<std::string>(unpacked));

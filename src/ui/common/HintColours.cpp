@@ -1,5 +1,7 @@
 #include "ui/common/HintColours.h"
 
+#include "ui/common/TextBridge.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QToolTip>
@@ -27,7 +29,8 @@ QColor hintColour(HintSource source) {
 }
 
 void DoShowHint(const QPoint& globalPosition, const QString& text, HintSource source, QWidget* widget) {
-    QToolTip::showText(globalPosition, text, widget);
+    // The hints begin with a satellite's name, which is a file's text.
+    QToolTip::showText(globalPosition, asWritten(text), widget);
     // Only the label of this hint is coloured; the global hint palette stays as it is.
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->inherits("QTipLabel") || !top->isVisible()) continue;

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QTextDocument>
 
 #include <string>
 
@@ -22,6 +23,13 @@ inline QString utf8Text(const std::string& text) {
 }
 inline std::string utf8Bytes(const QString& text) {
     return text.toUtf8().toStdString();
+}
+
+// A text shown exactly as written where the widget would take a text that begins with a
+// tag as markup (hints, labels, message boxes): satellite names and other texts of files.
+inline QString asWritten(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 // The user's decimal separator, as the engine's number rules take it.

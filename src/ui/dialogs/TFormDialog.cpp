@@ -17,6 +17,7 @@ TFormDialog::TFormDialog(QWidget* parent)
     setModal(true);
 
     LabelDialog = new QLabel(this);
+    LabelDialog->setTextFormat(Qt::PlainText);
     LabelDialog->setObjectName(QStringLiteral("LabelDialog"));
     LabelDialog->setAlignment(Qt::AlignCenter);
     LabelDialog->setWordWrap(true);

@@ -12,18 +12,13 @@ namespace orv::ui {
 namespace {
 
 void defaultMessage(QWidget* parent, MessageKind kind, const QString& text) {
-    const QString title = QStringLiteral("ORVANTIS");
-    switch (kind) {
-    case MessageKind::Information:
-        QMessageBox::information(parent, title, text);
-        break;
-    case MessageKind::Warning:
-        QMessageBox::warning(parent, title, text);
-        break;
-    case MessageKind::Error:
-        QMessageBox::critical(parent, title, text);
-        break;
-    }
+    const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information
+                                   : kind == MessageKind::Warning   ? QMessageBox::Warning
+                                                                    : QMessageBox::Critical;
+    QMessageBox box(icon, QStringLiteral("ORVANTIS"), text, QMessageBox::Ok, parent);
+    // Messages name files and satellites: shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 MessageHandler& messageHandler() {

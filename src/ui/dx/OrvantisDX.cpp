@@ -3,6 +3,7 @@
 #include "DxHost.h"
 
 #include "ui/common/NamedControls.h"
+#include "ui/common/PlaceListPopup.h"
 #include "ui/common/TextBridge.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/dialogs/UserMessages.h"
@@ -42,8 +43,8 @@ namespace {
     QT_TRANSLATE_NOOP("Messages", "Enter altitude, please"),
     QT_TRANSLATE_NOOP("Messages", "  Enter or OK to show DX visibility period"),
     QT_TRANSLATE_NOOP("Messages", "  This DX can't be heard during this pass!"),
-    QT_TRANSLATE_NOOP("Messages", " DATE && LOCAL TIME  EL   AZ   RANGE  SQU"),
-    QT_TRANSLATE_NOOP("Messages", " DATE &&  UTC  TIME  EL   AZ   RANGE  SQU"),
+    QT_TRANSLATE_NOOP("Messages", " DATE & LOCAL TIME  EL   AZ   RANGE  SQU"),
+    QT_TRANSLATE_NOOP("Messages", " DATE &  UTC  TIME  EL   AZ   RANGE  SQU"),
 };
 
 QString translatedMessage(const std::string& english) {
@@ -124,8 +125,8 @@ void TFormDX::buildControls() {
     SpeedButtonhelpFile = makeTool(GroupBoxDXInfos, "SpeedButtonhelpFile", QStringLiteral("?"));
     ComboBoxListDX = new QComboBox(GroupBoxDXInfos);
     ComboBoxListDX->setObjectName(QStringLiteral("ComboBoxListDX"));
-    ComboBoxListDX->setMaxVisibleItems(15);
     ComboBoxListDX->setFont(listingFont());
+    new PlaceListPopup(ComboBoxListDX);
     BitBtn_OK_Location = new QPushButton(QStringLiteral("OK"), GroupBoxDXInfos);
     BitBtn_OK_Location->setObjectName(QStringLiteral("BitBtn_OK_Location"));
     BitBtnCancelDX = new QPushButton(GroupBoxDXInfos);
@@ -221,7 +222,8 @@ void TFormDX::retranslateUi() {
 }
 
 void TFormDX::showHeader() {
-    LabelHeaderDX->setText(translatedMessage(covisibilityHeader(host_.utcShown(), HeaderStyle::Label)));
+    // A label shows its text as it is: one ampersand.
+    LabelHeaderDX->setText(translatedMessage(covisibilityHeader(host_.utcShown(), HeaderStyle::File)));
 }
 
 char TFormDX::decimalSeparator() const {

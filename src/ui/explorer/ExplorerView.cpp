@@ -257,6 +257,8 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     const ElementSet& elements = search_.elements[static_cast<std::size_t>(slot)];
     const QString previousName = currentSatelliteName_;
 
+    // The pass-table view comes back where the user left it when the explorer closes.
+    if (!explorerShown() && passTableShown() && isVisible()) rememberPassTableView();
     if (explorerShown()) {
         extraInfoWindow_->hide();
         rememberExplorerView();

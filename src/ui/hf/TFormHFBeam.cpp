@@ -4,6 +4,7 @@
 #include "TFormFav.h"
 #include "TFormHelpMyList.h"
 
+#include "ui/common/PlaceListPopup.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include "data/configuration.h"
@@ -144,6 +145,7 @@ void TFormHFBeam::buildControls() {
         lists_[k] = new QComboBox(this);
         lists_[k]->setObjectName(QString::fromLatin1(listNames[k]));
         lists_[k]->setMinimumContentsLength(36);
+        new PlaceListPopup(lists_[k]);
         lists_[k]->setVisible(k == 0);
     }
     ComboBoxListDX = lists_[0];

@@ -316,6 +316,7 @@ void TForm1::BitBtn_OK_LocationClick() {
         rememberInitialisationView();
         PanelLocator->hide();
         MenuRename->setEnabled(false);
+        webLink_->closeRenameWindow();
     }
     MenuGroupeN[active]->setEnabled(true);
     MenuGroupeN[active]->setChecked(true);

@@ -10,9 +10,11 @@
 #include "engine/countdown.h"
 #include "engine/pass_row_text.h"
 #include "engine/pass_table_tick.h"
+#include "ui/common/ClockText.h"
 #include "ui/common/RowColours.h"
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/web/WebLink.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -173,6 +175,7 @@ void TForm1::Explorer() {
     }
 
     MenuRename->setEnabled(false);
+    webLink_->closeRenameWindow();
     showPassTableView();
     SpeedButton24h->setEnabled(true);
     showDateTime();
@@ -240,10 +243,7 @@ void TForm1::showDateTime() {
     if (MenuDisplay24h->isChecked()) {
         EditTime->setText(QStringLiteral(" ") + shown.time().toString(QStringLiteral("HH:mm:ss")));
     } else {
-        // The locale's long time format without its time-zone name.
-        QString format = locale.timeFormat(QLocale::LongFormat);
-        format.remove(QLatin1Char('t'));
-        EditTime->setText(locale.toString(shown.time(), format.trimmed()));
+        EditTime->setText(longTimeWithoutZone(locale, shown.time()));
     }
     EditTime->setToolTip(EditTime->text());
 }

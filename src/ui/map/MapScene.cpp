@@ -17,8 +17,21 @@ namespace orv::ui {
 
 namespace {
 
+// The scene's texts belong to the map window's translations, listed here for the
+// translation tools.
+constexpr const char* mapContext = "orv::ui::TFormMap";
+[[maybe_unused]] constexpr const char* mapTexts[] = {
+    QT_TRANSLATE_NOOP("orv::ui::TFormMap", " Red: Current coverage"),
+    QT_TRANSLATE_NOOP("orv::ui::TFormMap", " Black: Next visibility pass on "),
+    QT_TRANSLATE_NOOP("orv::ui::TFormMap", " Violet: Current coverage; Satellite not visible"),
+    QT_TRANSLATE_NOOP("orv::ui::TFormMap", " Black: Full coverage"),
+    QT_TRANSLATE_NOOP("orv::ui::TFormMap", "current position"),
+    QT_TRANSLATE_NOOP("orv::ui::TFormMap", "SUN"),
+    QT_TRANSLATE_NOOP("orv::ui::TFormMap", "next visibility"),
+};
+
 QString mapText(const char* text) {
-    return QCoreApplication::translate("TFormMap", text);
+    return QCoreApplication::translate(mapContext, text);
 }
 
 std::optional<long double> dxCoordinate(const std::string& text, char positiveLetter) {

@@ -4,6 +4,7 @@
 #include "OrvantisHelpMap.h"
 
 #include "ui/common/HintColours.h"
+#include "ui/common/TextBridge.h"
 #include "ui/common/WindowPlacement.h"
 
 #include "ui/dialogs/UserMessages.h"
@@ -294,8 +295,8 @@ void TFormMap::retranslateUi() {
     };
     MenuCarte0->setText(tr("If centered on longitude 0") + named(settings_.userMap0));
     Menucarte180->setText(tr("If centered on longitude 180") + named(settings_.userMap180));
-    MenuCarte0->setToolTip(hint(settings_.userMap0));
-    Menucarte180->setToolTip(hint(settings_.userMap180));
+    MenuCarte0->setToolTip(asWritten(hint(settings_.userMap0)));
+    Menucarte180->setToolTip(asWritten(hint(settings_.userMap180)));
     MenuStayOnTop->setText(tr("Stay on top"));
     MenuCentre->setTitle(tr("&Center on"));
     MenuLong0->setText(tr("Longitude 0°"));
@@ -785,6 +786,10 @@ void TFormMap::MenuZoomClick(int percent) {
     reapplyCoverageMode();
     zoomChanging_ = false;
     showPanels();
+    // A layout only ever grows its window: a smaller map takes the window down with it.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    resize(sizeHint());
 }
 
 } // namespace orv::ui

@@ -2,6 +2,7 @@
 
 #include "engine/numeric.h"
 #include "engine/station.h"
+#include "ui/common/PlaceListPopup.h"
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
 
@@ -49,10 +50,11 @@ EmePanel::EmePanel(QWidget* parent) : QWidget(parent) {
     LabelMaxFx = label("LabelMaxFx");
     LabelDXLocator = label("LabelDXLocator");
     EditDXLocator = edit("EditDXLocator");
-    EditDXLocator->setMaxLength(6);
+    EditDXLocator->setMaxLength(8);
     LabelDXCC = label("LabelDXCC");
     ComboBoxDXCC = new QComboBox(this);
     ComboBoxDXCC->setObjectName(QStringLiteral("ComboBoxDXCC"));
+    new PlaceListPopup(ComboBoxDXCC);
     BitBtnOKEME = new QPushButton(this);
     BitBtnOKEME->setObjectName(QStringLiteral("BitBtnOKEME"));
 

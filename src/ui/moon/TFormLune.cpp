@@ -8,6 +8,7 @@
 #include "engine/numeric.h"
 #include "rotator/rotator_framework.h"
 #include "server/position_lines.h"
+#include "ui/common/ClockText.h"
 #include "ui/common/NamedControls.h"
 #include "ui/common/TextBridge.h"
 #include "ui/common/WindowPlacement.h"
@@ -324,8 +325,8 @@ void TFormLune::TimersecondeTimer() {
     int year, month, day, hour, minute, second;
     (utcShown ? utc : localNow).civil(year, month, day, hour, minute, second);
     const QTime time(hour, minute, std::min(second, 59));
-    const QString timeText = host_.clock24h() ? time.toString(QStringLiteral("HH:mm:ss"))
-                                              : QLocale().toString(time, QLocale::LongFormat);
+    const QString timeText =
+        host_.clock24h() ? time.toString(QStringLiteral("HH:mm:ss")) : longTimeWithoutZone(QLocale(), time);
     LabelDateTime->setText(
         QStringLiteral(" ") + QLocale().toString(QDate(year, month, day), QLocale::ShortFormat) +
         QLatin1Char('\n') + timeText + (utcShown ? QStringLiteral(" UTC") : QStringLiteral(" LOC")));

@@ -32,6 +32,7 @@ RadioPanel::RadioPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     SpeedButtonTune->setObjectName(QStringLiteral("SpeedButtonTune"));
     SpeedButtonTune->setCheckable(true);
     LabelRadioStatus = new QLabel(this);
+    LabelRadioStatus->setTextFormat(Qt::PlainText);
     LabelRadioStatus->setObjectName(QStringLiteral("LabelRadioStatus"));
     LabelRadioStatus->setWordWrap(true);
 

@@ -41,6 +41,9 @@ TFormAPropos::TFormAPropos(std::function<data::Configuration&()> configuration, 
     LabelReleaseUrl->setObjectName(QStringLiteral("LabelReleaseUrl"));
     EditReleaseUrl = new QLineEdit(this);
     EditReleaseUrl->setObjectName(QStringLiteral("EditReleaseUrl"));
+    LabelNoReleaseList = new QLabel(this);
+    LabelNoReleaseList->setObjectName(QStringLiteral("LabelNoReleaseList"));
+    LabelNoReleaseList->setWordWrap(true);
     BitBtnNewRelease = new QPushButton(this);
     BitBtnNewRelease->setObjectName(QStringLiteral("BitBtnNewRelease"));
     CheckBoxVersion = new QCheckBox(this);
@@ -55,6 +58,7 @@ TFormAPropos::TFormAPropos(std::function<data::Configuration&()> configuration, 
     layout->addWidget(LabelUrl3);
     layout->addWidget(LabelReleaseUrl);
     layout->addWidget(EditReleaseUrl);
+    layout->addWidget(LabelNoReleaseList);
     layout->addWidget(BitBtnNewRelease);
     layout->addWidget(CheckBoxVersion);
     auto* buttons = new QHBoxLayout;
@@ -78,6 +82,8 @@ void TFormAPropos::retranslateUi() {
     LabelTitle->setText(QStringLiteral("Orvantis V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
     LabelNote->setText(tr("News and new releases are published on the web site:"));
     LabelReleaseUrl->setText(tr("Address of the release list (empty: no check):"));
+    LabelNoReleaseList->setText(tr("No release list is set, so no check can be made. Type the http or https "
+                                   "address of a release list above to check for new releases."));
     BitBtnNewRelease->setText(tr("Check if I am up to date"));
     CheckBoxVersion->setText(tr("Look for a new release when opening the program."));
 }
@@ -105,7 +111,10 @@ void TFormAPropos::releaseUrlEdited() {
     LabelUrl3->setUrl(
         web ? QUrl(url).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString()
             : QString());
+    // The note points at the site only when there is one to point at.
+    LabelNote->setVisible(web);
     LabelUrl3->setVisible(web);
+    LabelNoReleaseList->setVisible(!web);
     BitBtnNewRelease->setEnabled(web && !check_->running());
 }
 

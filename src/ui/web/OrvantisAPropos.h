@@ -55,6 +55,7 @@ private:
     QLabel* LabelNote;
     TLabelUrl* LabelUrl3;
     QLabel* LabelReleaseUrl;
+    QLabel* LabelNoReleaseList;
     QLineEdit* EditReleaseUrl;
     QPushButton* BitBtnNewRelease;
     QCheckBox* CheckBoxVersion;

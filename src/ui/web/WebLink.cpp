@@ -110,6 +110,10 @@ void WebLink::openRenameWindow() {
     rename_->activateWindow();
 }
 
+void WebLink::closeRenameWindow() {
+    rename_->close();
+}
+
 void WebLink::checkReleaseAtStart() {
     if (host_.menuInfoVersion->isChecked()) about_->checkAtStart();
 }

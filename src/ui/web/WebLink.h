@@ -50,6 +50,8 @@ public:
     void updateElements();
     void openAboutBox();
     void openRenameWindow();
+    // The passes were computed with the names as they are: a renaming is over.
+    void closeRenameWindow();
     // The release check at start, when it is asked for.
     void checkReleaseAtStart();
 

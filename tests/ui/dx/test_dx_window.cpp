@@ -164,7 +164,7 @@ private slots:
             QString::fromLatin1(FormatCovisibilityRow(host.pass.aosUtc, host.pass.points().front(), false, 1))
                 .left(22));
         QCOMPARE(child<QLabel>(*window, "LabelHeaderDX")->text(),
-                 QStringLiteral(" DATE && LOCAL TIME  EL   AZ   RANGE  SQU"));
+                 QStringLiteral(" DATE & LOCAL TIME  EL   AZ   RANGE  SQU"));
         QCOMPARE(window->covisibility().firstMinute(), 0);
 
         // Through the configuration file's lines into a new window.
@@ -243,8 +243,15 @@ private slots:
         TFormDX window(host);
         window.loadSettings(data::Configuration{}, 1);
         window.show();
-        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonSlash"), Qt::LeftButton);
         auto* list = child<QComboBox>(window, "ComboBoxListDX");
+        // With the TAB separator the pop-up shows the fields in columns, 15 rows at a time.
+        const int maltaTab = list->findText(QStringLiteral("9H\tMalta (Eu)\t35.88N\t14.42E\tUTC+1"));
+        QVERIFY(maltaTab >= 0);
+        QCOMPARE(orv::test::popupColumns(*list, maltaTab),
+                 (QStringList{"9H", "Malta (Eu)", "35.88N", "14.42E", "UTC+1"}));
+        QVERIFY2(orv::test::popupRowsShown(*list) <= 15.5,
+                 qPrintable(QString::number(orv::test::popupRowsShown(*list))));
+        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonSlash"), Qt::LeftButton);
         QCOMPARE(list->count(), 346);
         const int malta = list->findText(QStringLiteral("9H/Malta (Eu)/35.88N/14.42E/UTC+1"));
         QVERIFY(malta >= 0);

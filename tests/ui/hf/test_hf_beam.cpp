@@ -139,6 +139,11 @@ void HfBeamTest::headingsFromEveryList() {
     QCOMPARE(window.state().manualAzimuthDeg, 264); // Finistère lies a little south of west
 
     child<QToolButton>(window, "SpeedButtonDXCC")->click();
+    // The pop-up shows the fields in columns, 15 rows at a time.
+    auto* dxcc = child<QComboBox>(window, "ComboBoxListDX");
+    QCOMPARE(orv::test::popupColumns(*dxcc, 0).mid(1, 2),
+             (QStringList{"Sov Mil Order of Malta (Eu)", "41,90N"}));
+    QVERIFY(orv::test::popupRowsShown(*dxcc) <= 15.5);
     choose(window, "ComboBoxListDX", QStringLiteral("JA\t"));
     QVERIFY(window.state().manualAzimuthDeg > 20 && window.state().manualAzimuthDeg < 40);
 

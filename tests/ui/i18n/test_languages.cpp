@@ -76,6 +76,15 @@ private slots:
                      qPrintable(map->windowTitle()));
         QTRY_COMPARE(dx->findChild<QGroupBox*>(QStringLiteral("GroupBoxDXInfos"))->title(),
                      QStringLiteral("DX-Infos"));
+        // The map's status line and the DX listing's heading speak it too; a label shows
+        // its ampersand once.
+        map->TimerSecondeTimer();
+        const QString status = map->findChild<QLabel*>(QStringLiteral("PanelRouge"))->text();
+        QVERIFY2(status.startsWith(QStringLiteral(" Rot: aktuelle Abdeckung")) ||
+                     status.startsWith(QStringLiteral(" Violett: aktuelle Abdeckung")),
+                 qPrintable(status));
+        QCOMPARE(dx->findChild<QLabel*>(QStringLiteral("LabelHeaderDX"))->text(),
+                 QStringLiteral(" DATUM & ORTSZEIT   EL   AZ   ENTF.  SQU"));
         QVERIFY(h.find<QGroupBox>("GroupBoxPrevisions")
                     ->title()
                     .startsWith(QStringLiteral("Hörbarkeit der Satelliten")));

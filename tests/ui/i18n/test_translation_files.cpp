@@ -5,9 +5,11 @@
 #include "translation_files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -197,6 +199,36 @@ private slots:
                 QCOMPARE(entry.translation, translations[i]);
             }
             QVERIFY2(found, qPrintable(source));
+        }
+    }
+
+    // A text looked up under a context the files do not hold is never translated: every
+    // context the code names holds messages in each file.
+    void everyContextTheCodeNamesIsInTheFiles() {
+        static const QRegularExpression named(
+            QStringLiteral("(?:translate|QT_TRANSLATE_NOOP3?)\\(\\s*\"([^\"]+)\""));
+        QSet<QString> contexts;
+        QDirIterator sources(QStringLiteral(ORVANTIS_SOURCE_DIR "/src"),
+                             {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        while (sources.hasNext()) {
+            QFile file(sources.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const auto& match : named.globalMatch(QString::fromUtf8(file.readAll())))
+                contexts.insert(match.captured(1));
+        }
+        QVERIFY(contexts.contains(QStringLiteral("Messages")));
+        for (const char* language : languages) {
+            QSet<QString> held;
+            for (const TranslationEntry& entry :
+                 readTranslationFile(translationFile(QStringLiteral(ORVANTIS_SOURCE_DIR "/i18n"), language)))
+                held.insert(entry.context);
+            QStringList missing;
+            for (const QString& context : contexts)
+                if (!held.contains(context)) missing << context;
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(QStringLiteral("[%1] contexts without messages: %2")
+                                    .arg(QLatin1String(language), missing.join(QStringLiteral(", ")))));
         }
     }
 

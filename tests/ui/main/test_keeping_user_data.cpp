@@ -7,6 +7,7 @@
 #include "../window_fixture.h"
 #include "ui/common/WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QScreen>
@@ -102,6 +103,16 @@ QByteArray placeOf(const QWidget& window) {
         .toLatin1();
 }
 
+// Two numbers of a key's line in Orvantis.ini.
+QPoint placeKept(const QByteArray& ini, const QByteArray& key) {
+    for (const QByteArray& line : ini.split('\n')) {
+        if (!line.startsWith(key + "=")) continue;
+        const QList<QByteArray> numbers = line.mid(key.size() + 1).trimmed().split(',');
+        if (numbers.size() >= 2) return QPoint(numbers[0].trimmed().toInt(), numbers[1].trimmed().toInt());
+    }
+    return QPoint(-1, -1);
+}
+
 } // namespace
 
 class TestKeepingUserData : public QObject {
@@ -114,6 +125,7 @@ private slots:
     void fitToScreens_data();
     void fitToScreens();
     void windowPlacesFromTheFileComeOntoTheScreen();
+    void thePassTableViewComesBackWhereTheUserLeftIt();
     void mergedNoteSectionsAreToldOnceAndKept();
     void aSampleFileThatCouldNotBeCopiedIsToldInTheWindow();
 };
@@ -323,6 +335,28 @@ void TestKeepingUserData::windowPlacesFromTheFileComeOntoTheScreen() {
     QTRY_VERIFY(w.initialisationShown());
     QVERIFY2(insideTheScreen(w), placeOf(w));
     QVERIFY(h.messages.isEmpty());
+}
+
+// Moved by the user, the pass-table view is where it was left once the explorer it opened
+// has closed, not at the place of the last start.
+void TestKeepingUserData::thePassTableViewComesBackWhereTheUserLeftIt() {
+    WindowHarness h;
+    QDir home(h.home.path());
+    const QString elementFile = home.filePath("keps.txt");
+    writeBytes(elementFile, sampleElements());
+    settledRun(h, elementFile, {"ISS (ZARYA)"});
+    auto& w = h.start();
+    QTRY_VERIFY(w.passTableShown());
+    const QRect screen = w.screen()->availableGeometry();
+    const QPoint moved = screen.topLeft() + QPoint(13, 17);
+    w.move(moved);
+    h.clickRow(1);
+    QTRY_VERIFY(w.explorerShown());
+    QTest::mouseClick(h.find<QAbstractButton>("BitBtnClosePanelExplorer"), Qt::LeftButton);
+    QVERIFY(!w.explorerShown());
+    QCOMPARE(w.pos(), moved);
+    quitWithoutQuestion(w);
+    QCOMPARE(placeKept(bytesOf(home.filePath("Orvantis.ini")), "DISPLAY"), moved);
 }
 
 void TestKeepingUserData::mergedNoteSectionsAreToldOnceAndKept() {

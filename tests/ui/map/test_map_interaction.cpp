@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -35,12 +36,14 @@ struct FakeMainWindow {
     std::unique_ptr<MapSnapshot> snapshot;
     NextOrbitTrack track;
     std::vector<GeoPoint> placed;
+    std::string name; // the satellite's name as its element file writes it; empty: the set's own
 
     MapHost host() {
         MapHost h;
         h.feed = [this] {
             snapshot = mapSnapshot(test::iss2018(), test::paris(), clock.now());
             MapFeed feed = snapshot->feed;
+            if (!name.empty()) feed.satName = name;
             feed.orbitTrack = &track;
             return feed;
         };
@@ -51,6 +54,16 @@ struct FakeMainWindow {
         return h;
     }
 };
+
+// The text a label shows: its markup rendered when it takes the text as markup.
+QString shownText(const QLabel& label) {
+    const bool markup = label.textFormat() == Qt::RichText ||
+                        (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+    if (!markup) return label.text();
+    QTextDocument document;
+    document.setHtml(label.text());
+    return document.toPlainText();
+}
 
 DateTime beforeFirstPass(long double minutes) {
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 0);
@@ -176,6 +189,33 @@ private slots:
             QApplication::sendEvent(label, &help);
             QCOMPARE(QToolTip::text(), s.hint);
         }
+        QToolTip::hideText();
+    }
+
+    // A name from an element file is text, never markup: the hint shows it as written.
+    void aSatellitesNameWithMarkupIsShownAsWritten() {
+        FakeMainWindow main;
+        main.name = "<h1 style=\"color:red\">EVIL</h1>";
+        main.clock.set(beforeFirstPass(10));
+        TFormMap w(main.host(), main.clock, MapSettings{});
+        w.show();
+        w.init();
+        w.TimerSecondeTimer();
+        const bool futureShown = shown(w, "ImageSat_Futur");
+        QLabel* label = child<QLabel>(w, futureShown ? "ImageSat_Futur" : "ImageSatEclipseFutur");
+        QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), label->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &move);
+        const QString hint = w.scene().state().hints[static_cast<std::size_t>(
+            futureShown ? MapSymbol::SatFutur : MapSymbol::SatEclipseFutur)];
+        QVERIFY(hint.startsWith(QString::fromStdString(main.name)));
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), label->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(label, &help);
+        const QLabel* tip = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible()) tip = qobject_cast<QLabel*>(top);
+        QVERIFY(tip);
+        QCOMPARE(shownText(*tip), hint);
         QToolTip::hideText();
     }
 

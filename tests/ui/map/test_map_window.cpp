@@ -263,6 +263,13 @@ private slots:
         child<QAction>(w, "MenuRefresh30")->trigger();
         QCOMPARE(w.settings().refreshSeconds, 30);
         QCOMPARE(w.findChild<QTimer*>(QStringLiteral("TimerRefresh"))->interval(), 30000);
+
+        // Back to 100 %: the window shrinks around the smaller map.
+        child<QAction>(w, "MenuZoom100")->trigger();
+        QCOMPARE(w.canvas()->size(), QSize(600, 300));
+        QTest::qWait(0);
+        QCOMPARE(w.size(), w.sizeHint());
+        QVERIFY2(w.width() < small.width() + 100, qPrintable(QString::number(w.width())));
     }
 
     // Every map setting goes through Orvantis.ini's text and comes back into a new window.

@@ -5,6 +5,7 @@
 #include "../../rotator/pty_pair.h"
 #include "../../rotator/recording_links.h"
 #include "../../server/line_client.h"
+#include "../ui_test_support.h"
 
 #include "data/configuration.h"
 #include "engine/clock.h"
@@ -64,7 +65,7 @@ public:
     DateTime nowLocal() const override { return clock.now(); }
     bool utcShown() const override { return utc; }
     void setUtcShown(bool shown) override { utc = shown; }
-    bool clock24h() const override { return true; }
+    bool clock24h() const override { return hours24; }
     orv::data::Configuration& configuration() override { return config; }
     rot::RotatorFramework& rotator() override { return rotator_; }
     bool trackEnabled() const override { return trackAvailable; }
@@ -82,6 +83,7 @@ public:
     orv::ui::SkyStation skyStation{"JN18EU", 48.854L, 2.375L, 50, 1, 0};
     orv::Clock clock;
     bool utc = false;
+    bool hours24 = true;
     bool trackAvailable = true;
     orv::data::Configuration config;
     std::vector<orv::server::MoonLineFields> published;
@@ -139,7 +141,16 @@ void MoonWindowTest::listingTextsScrollingAndTime() {
     const int rows = list->count();
     QVERIFY(rows > 100);
     QVERIFY(list->item(0)->text().startsWith(QStringLiteral("13 DEC 2026  13:00")));
-    QVERIFY(text(window, "LabelDateTime").endsWith(QStringLiteral("13:00:00 LOC")));
+    QVERIFY(text(window, "LabelDateTime").endsWith(QStringLiteral("\n13:00:00 LOC")));
+    // The locale's own clock shows the time and the program's time scale, no zone of its own.
+    host.hours24 = false;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    window.TimersecondeTimer();
+    QLocale::setDefault(QLocale::c());
+    const QString clock = text(window, "LabelDateTime").section(QLatin1Char('\n'), 1);
+    QVERIFY2(clock.startsWith(QStringLiteral("1:00:00")) && clock.endsWith(QStringLiteral("PM LOC")),
+             qPrintable(clock));
+    host.hours24 = true;
     QVERIFY(text(window, "LabelSelfDoppler")
                 .startsWith(QStringLiteral("*SELF-DOPPLER @Ft=1.000GHz.  Current value = ")));
     QVERIFY(text(window, "LabelSelfDoppler").endsWith(QStringLiteral("Hz")));
@@ -210,6 +221,9 @@ void MoonWindowTest::emeSettingsPanel() {
     for (int k = 0; k < dxcc->count(); ++k)
         if (dxcc->itemText(k).startsWith(QStringLiteral("9H\t"))) malta = k;
     QVERIFY(malta >= 0);
+    QCOMPARE(orv::test::popupColumns(*dxcc, malta),
+             (QStringList{"9H", "Malta (Eu)", "35,88N", "14,42E", "UTC+1"}));
+    QVERIFY(orv::test::popupRowsShown(*dxcc) <= 15.5);
     dxcc->setCurrentIndex(malta);
     emit dxcc->activated(malta);
     QCOMPARE(text(window, "EditDXLocator"), QStringLiteral("JM75FV"));

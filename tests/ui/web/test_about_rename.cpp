@@ -75,6 +75,9 @@ private slots:
         QVERIFY(about->findChild<QLineEdit*>("EditReleaseUrl")->text().isEmpty());
         QVERIFY(!about->findChild<QPushButton*>("BitBtnNewRelease")->isEnabled());
         QVERIFY(!about->findChild<TLabelUrl*>("LabelUrl3")->isVisible());
+        // The note that points at the web site waits for a site; the box says how to set one.
+        QVERIFY(!about->findChild<QLabel*>("LabelNote")->isVisible());
+        QVERIFY(about->findChild<QLabel*>("LabelNoReleaseList")->isVisible());
         auto* box = about->findChild<QCheckBox*>("CheckBoxVersion");
         QVERIFY(!box->isChecked());
         box->setChecked(true);
@@ -110,6 +113,8 @@ private slots:
         QTest::keyClicks(address, QString::fromStdString(server.url("/index_fichiers/versions.txt")));
         auto* link = about->findChild<TLabelUrl*>("LabelUrl3");
         QVERIFY(link->isVisible());
+        QVERIFY(about->findChild<QLabel*>("LabelNote")->isVisible());
+        QVERIFY(!about->findChild<QLabel*>("LabelNoReleaseList")->isVisible());
         QCOMPARE(link->Url(), QString::fromStdString(server.url("")));
         QTest::mouseClick(about->findChild<QPushButton*>("BitBtnNewRelease"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(h.messages.size(), 1, 15000);
@@ -221,6 +226,20 @@ private slots:
         QVERIFY(h.readDataFile("Orvantis.ini").contains("RENAME=25544,ISS"));
         h.start();
         QVERIFY(!h.list(1)->findItems("ISS", Qt::MatchExactly).isEmpty());
+    }
+
+    // The rename window is closed once the explorer has computed the passes.
+    void theExplorerClosesTheRenameWindow() {
+        WindowHarness h;
+        auto& w = h.start();
+        h.enterStation();
+        h.clickEntry(1, "ISS (ZARYA)");
+        action(w, "MenuRename")->trigger();
+        TFormRename* rename = w.webLink()->renameWindow();
+        QVERIFY(rename->isVisible());
+        QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
+        QVERIFY(w.passTableShown());
+        QVERIFY(!rename->isVisible());
     }
 
     void germanTexts() {
