@@ -88,7 +88,7 @@ double geodeticLatitudeRad(const Vec3& r) {
 
 namespace {
 
-constexpr double degree = pi / 180.0;
+constexpr double degreesPerRadian = 180.0 / pi;
 
 // The point minus the station, and its components along up, north and east.
 struct Topocentric {
@@ -106,7 +106,20 @@ Topocentric topocentricOf(const StationFrame& s, const Vec3& p) {
 }
 
 double elevationOf(const Topocentric& t) {
-    return std::atan2(t.up, std::sqrt(t.north * t.north + t.east * t.east)) / degree;
+    // The horizontal part is never negative: the arctangent of the ratio is atan2's angle
+    // without its cases of signs (straight overhead the ratio is infinite: 90 degrees).
+    const double horizontal = std::sqrt(t.north * t.north + t.east * t.east);
+    if (horizontal == 0.0 && t.up == 0.0) return 0.0; // the station itself
+    return std::atan(t.up / horizontal) * degreesPerRadian;
+}
+
+// From north through east, 0 <= az < 360: the arctangent of east over north, in the half
+// of the circle the sign of north gives (atan2's angle; its cases of signs cost more).
+double azimuthOf(const Topocentric& t) {
+    double azimuth = t.east > 0.0 ? 90.0 : t.east < 0.0 ? 270.0 : 0.0;
+    if (t.north != 0.0) azimuth = std::atan(t.east / t.north) * degreesPerRadian + (t.north < 0.0 ? 180.0 : 0.0);
+    if (azimuth < 0.0) azimuth += 360.0;
+    return azimuth < 360.0 ? azimuth : 0.0;
 }
 
 } // namespace
@@ -124,9 +137,7 @@ LookAngles lookAngles(const StationFrame& s, const Vec3& p) {
     seen.northKm = t.north;
     seen.eastKm = t.east;
     seen.elevationDeg = elevationOf(t);
-    double azimuth = std::atan2(t.east, t.north) / degree;
-    if (azimuth < 0.0) azimuth += 360.0;
-    seen.azimuthDeg = azimuth < 360.0 ? azimuth : 0.0;
+    seen.azimuthDeg = azimuthOf(t);
     return seen;
 }
 
