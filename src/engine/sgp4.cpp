@@ -48,12 +48,15 @@ SinCos sumOf(const SinCos& a, const SinCos& b) {
 
 // Those of a small angle. The drag, long-period and short-period terms are small: below
 // 0.01 rad the series to d^7 is exact in double precision (the next terms are below
-// 1e-20), and it saves a sine and cosine call.
+// 1e-20), and it saves a sine and cosine call; below 1e-8 rad the terms past the first
+// are below half an ulp.
 inline SinCos sinCosOfSmall(double d) {
     if (std::fabs(d) >= 0.01) return sinCosOf(d);
-    const double d2 = d * d;
-    return {d * (1.0 - d2 * (1.0 / 6) * (1.0 - d2 * (1.0 / 20) * (1.0 - d2 * (1.0 / 42)))),
-            1.0 - d2 * 0.5 * (1.0 - d2 * (1.0 / 12) * (1.0 - d2 * (1.0 / 30)))};
+    if (std::fabs(d) < 1.0e-8) return {d, 1.0};
+    // In two halves that do not wait on each other.
+    const double d2 = d * d, d4 = d2 * d2;
+    return {d * ((1.0 - d2 * (1.0 / 6)) + d4 * (1.0 / 120 - d2 * (1.0 / 5040))),
+            (1.0 - d2 * 0.5) + d4 * (1.0 / 24 - d2 * (1.0 / 720))};
 }
 
 // Those of an angle plus a small one.
@@ -327,14 +330,23 @@ Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
     // The mean argument of latitude u, with the long-period term; near the Earth it is the
     // secular argument plus the drag's and that term (modulo whole turns).
     const double longPeriod = temp * xlcof * axnl;
-    const SinCos u = deepSpace_ ? sinCosOf(wrapped(m.meanAnomalyRad + m.argPerigeeRad + longPeriod))
-                                : turnedBy(secularArgument, meanMotion_ * templ + longPeriod);
-
-    // Kepler's equation in equinoctial form, by Newton steps of at most 0.95 rad from
-    // E = u: the sine and cosine of each iterate turn from those of the one before. The
-    // steps stop when the next one is below 1e-12 rad, which is not taken, or after 10.
-    SinCos eo1 = u;
+    SinCos eo1;          // Kepler's first iterate E
     double offset = 0.0; // E - u
+    if (deepSpace_) {
+        eo1 = sinCosOf(wrapped(m.meanAnomalyRad + m.argPerigeeRad + longPeriod));
+    } else {
+        // A long-period term below 0.01 rad is left to the iteration, which then starts that
+        // far from u instead of waiting for the term to turn the first iterate.
+        eo1 = turnedBy(secularArgument, meanMotion_ * templ);
+        if (std::fabs(longPeriod) < 0.01)
+            offset = -longPeriod;
+        else
+            eo1 = turnedBy(eo1, longPeriod);
+    }
+
+    // Kepler's equation in equinoctial form, by Newton steps of at most 0.95 rad: the sine
+    // and cosine of each iterate turn from those of the one before. The steps stop when the
+    // next one is below 1e-12 rad, which is not taken, or after 10.
     for (int k = 0;; ++k) {
         const double residual = axnl * eo1.sin - aynl * eo1.cos - offset;
         const double slope = 1.0 - eo1.cos * axnl - eo1.sin * aynl;
