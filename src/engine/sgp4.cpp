@@ -1,6 +1,7 @@
 #include "sgp4.h"
 
 #include "element_set.h"
+#include "paired_math.h"
 #include "sgp4_constants.h"
 #include "sgp4_frames.h"
 
@@ -32,16 +33,7 @@ double wrapped(double x) {
     return std::fabs(x) < twoPi ? x : x - twoPi * std::trunc(x / twoPi);
 }
 
-// The sine and cosine of one angle.
-struct SinCos {
-    double sin = 0, cos = 1;
-};
-
-SinCos sinCosOf(double x) {
-    return {std::sin(x), std::cos(x)};
-}
-
-// Those of the sum of two angles.
+// The sine and cosine of the sum of two angles.
 SinCos sumOf(const SinCos& a, const SinCos& b) {
     return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
 }
@@ -241,11 +233,12 @@ Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
     double templ = t2cof_ * t2;
     // Near the Earth the sines and cosines of the angles come from those of the secular
     // mean anomaly, perigee and node (in the turned frame), turned by the small terms added
-    // later: three calls that do not wait on one another instead of a chain of four.
+    // later: calls that do not wait on one another instead of a chain of four.
     SinCos meanAnomaly, argPerigee, node;
     if (!deepSpace_) {
-        meanAnomaly = sinCosOf(xmdf);
-        argPerigee = sinCosOf(argpdf);
+        const auto secular = sinCosOfTwo(xmdf, argpdf);
+        meanAnomaly = secular[0];
+        argPerigee = secular[1];
         node = sinCosOf(m.raanRad - frameAngleRad);
     }
     // The mean anomaly and the perigee move by opposite amounts: their sum stays secular.
@@ -257,8 +250,9 @@ Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
         const double temp = delomg + delm;
         m.meanAnomalyRad = xmdf + temp;
         m.argPerigeeRad = argpdf - temp;
-        argPerigee = turnedBy(argPerigee, -temp);
-        const double sinM = turnedBy(meanAnomaly, temp).sin;
+        const SinCos drag = sinCosOfSmall(temp);
+        argPerigee = sumOf(argPerigee, {-drag.sin, drag.cos});
+        const double sinM = sumOf(meanAnomaly, drag).sin;
         const double t3 = t2 * t;
         const double t4 = t3 * t;
         tempa = tempa - d2_ * t2 - d3_ * t3 - d4_ * t4;
