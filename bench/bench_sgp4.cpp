@@ -112,7 +112,7 @@ void BM_Sgp4ReadAndSearchEverySatellite(benchmark::State& state) {
         Catalogue catalogue = std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(bytes), {}, nullptr));
         count = passes = 0;
         for (const CatalogueEntry& entry : catalogue.entries) {
-            auto extracted = extractElementSet(catalogue.keptLines, entry.name);
+            auto extracted = extractElementSet(catalogue, entry.name);
             if (auto* set = std::get_if<ElementSet>(&extracted)) {
                 const PassInfo pass = searchPass(*set, paris(), start, start, 5, OrbitModel::Sgp4);
                 passes += pass.hasPass();

@@ -5,7 +5,6 @@
 #include "satellite_panel.h"
 
 #include <variant>
-#include <vector>
 
 namespace orv::data {
 
@@ -20,12 +19,11 @@ int wholeDaysOld(long double ageDays) {
 namespace {
 
 std::optional<ElementAge> chosenSetsAge(const SatelliteGroup& group, DateTime nowUtc) {
-    std::vector<std::string> lines = group.catalogue.keptLines;
     std::optional<ElementAge> oldest;
     for (int slot = 1; slot <= slotCount; ++slot) {
         const std::string& name = group.selectedName[static_cast<std::size_t>(slot)];
         if (name.empty()) break;
-        const auto extracted = extractElementSet(lines, name);
+        const auto extracted = extractElementSet(group.catalogue, name);
         const auto* elements = std::get_if<ElementSet>(&extracted);
         if (!elements) continue;
         const long double days = elementAgeDays(*elements, nowUtc);
@@ -35,12 +33,9 @@ std::optional<ElementAge> chosenSetsAge(const SatelliteGroup& group, DateTime no
 }
 
 std::optional<ElementAge> newestSetAge(const SatelliteGroup& group, DateTime nowUtc) {
-    const std::vector<std::string>& lines = group.catalogue.keptLines;
     std::optional<ElementAge> newest;
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        if (!isElementLine(lines[i], '1') || !isElementLine(lines[i + 1], '2')) continue;
-        const auto read = readElementLines(lines[i - 1], lines[i], lines[i + 1]);
-        if (const auto* elements = std::get_if<ElementSet>(&read)) {
+    for (const CatalogueRecord& record : group.catalogue.records) {
+        if (const auto* elements = std::get_if<ElementSet>(&record.elements)) {
             const long double days = elementAgeDays(*elements, nowUtc);
             if (!newest || days < newest->days) newest = ElementAge{days, elements->name};
         }

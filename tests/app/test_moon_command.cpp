@@ -63,7 +63,7 @@ TEST(MoonCommand, NextPeriodInUtcWithADxStation) {
 TEST(MoonCommand, BadArgumentsExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},
-        {"--station", "JN18"},
+        {"--station", "JN1"},
         {"--station", "JN18EU", "--own-ghz", "24"},
         {"--station", "JN18EU", "--dx-ghz", "0"},
         {"--station", "JN18EU", "--at", "2026-02-30 10:00"},

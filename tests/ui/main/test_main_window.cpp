@@ -132,18 +132,18 @@ void TestMainWindow::locatorField_data() {
                                                        << "JN"
                                                        << ""
                                                        << "";
-    QTest::newRow("sub-square beyond X refused") << "JN18" << 4 << "Y"
-                                                 << "JN18"
-                                                 << ""
-                                                 << "";
+    QTest::newRow("sub-square beyond X refused, the square's centre kept") << "JN18" << 4 << "Y"
+                                                                           << "JN18"
+                                                                           << "48.500"
+                                                                           << "3.000";
     QTest::newRow("seventh character at the end") << "JN18CU" << 6 << "A"
                                                   << "JN18CU"
                                                   << "48.854"
                                                   << "2.208";
-    QTest::newRow("overwrite inside a full field") << "JN18CU" << 2 << "2"
-                                                   << "JN28CU"
-                                                   << "48.854"
-                                                   << "4.208";
+    QTest::newRow("overwrite inside a full field") << "JN18CU12" << 2 << "2"
+                                                   << "JN28CU12"
+                                                   << "48.844"
+                                                   << "4.179";
 }
 
 void TestMainWindow::locatorField() {
