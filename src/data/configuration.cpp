@@ -92,7 +92,8 @@ Configuration defaultConfiguration(const std::filesystem::path& programDirectory
         config.groups[n - 1].caption = "G" + std::to_string(n);
     config.groups[0].caption = "G1 - Amateur";
     config.groups[0].elementFilePath = (programDirectory / "amateur.txt").string();
-    config.groups[0].url = "https://celestrak.org/NORAD/elements/amateur.txt";
+    // OMM in CSV: the three-line file cannot carry catalogue numbers past 99999.
+    config.groups[0].url = "https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=csv";
     config.poursat.calibrationAz = "0.5138901";
     config.poursat.calibrationEl = "1.0277802";
     config.fodtrack.calibrationAz = "0.711";

@@ -78,4 +78,9 @@ std::optional<DateTime> parseCalculationDate(const std::string& text) {
         {text.substr(0, 2), text.substr(2, 3), text.substr(5, 4), text.substr(9, 2), text.substr(11, 2)});
 }
 
+std::string calculationDateText(DateTime minute) {
+    const SpanFields fields = spanFieldsOf(minute);
+    return fields.day + fields.month + fields.year + fields.hour + fields.minute;
+}
+
 } // namespace orv

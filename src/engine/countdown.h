@@ -34,5 +34,6 @@ CountdownStep countdownRow(const PassTableRow& row, bool minuteChanged, const Co
 
 // The fixed layout of the starting-date field, "ddMMMyyyyhhmm" (month as "JAN".."DEC").
 std::optional<DateTime> parseCalculationDate(const std::string& text);
+std::string calculationDateText(DateTime minute);
 
 } // namespace orv

@@ -11,8 +11,8 @@ namespace orv::web {
 enum class CelestrakQuery { Group, CatalogNumber, Name };
 
 inline constexpr const char* celestrakQueryBase = "https://celestrak.org/NORAD/elements/gp.php";
-// The three-line format every version of the element reader takes.
-inline constexpr const char* defaultQueryFormat = "tle";
+// OMM in CSV: every catalogue number, in the smallest of the formats that carry them all.
+inline constexpr const char* defaultQueryFormat = "csv";
 
 // The query address, the value escaped; empty when the value cannot be one (an empty
 // value, a group name with other than letters, digits and "-", a catalogue number with

@@ -140,7 +140,7 @@ TEST(Configuration, NoFileGivesTheFirstStartDefaults) {
     EXPECT_EQ(config.groups[0].elementFilePath, (dir.path() / "amateur.txt").string());
     EXPECT_EQ(config.groups[0].caption, "G1 - Amateur");
     EXPECT_EQ(config.groups[3].caption, "G4");
-    EXPECT_NE(config.groups[0].url.find("/NORAD/elements/amateur.txt"), std::string::npos);
+    EXPECT_EQ(config.groups[0].url, "https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=csv");
     EXPECT_EQ(config.groups[1].url, "http://");
     EXPECT_EQ(config.antenna, RotatorInterface::None);
     EXPECT_FALSE(config.legacyGroupLayout());

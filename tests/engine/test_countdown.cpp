@@ -92,6 +92,10 @@ TEST(Countdown, CalculationDateField) {
     for (const char* bad :
          {"", "05JAN2024090", "31FEB20240907", "05XYZ20240907", "05JAN20242507", "ab JAN2024"})
         EXPECT_FALSE(parseCalculationDate(bad).has_value()) << bad;
+    for (const DateTime minute :
+         {DateTime::fromCivil(2024, 3, 9, 14, 5), DateTime::fromCivil(2031, 12, 31, 23, 59)})
+        EXPECT_EQ(parseCalculationDate(calculationDateText(minute))->days, minute.days);
+    EXPECT_EQ(calculationDateText(DateTime::fromCivil(2024, 3, 9, 14, 5)), " 9MAR20241405");
 }
 
 // A day of the ISS over Paris, second by second on the injected clock: the counted-down row

@@ -129,7 +129,8 @@ void TForm1::createExplorerWindows() {
         config_.printFont.underline = font.underline();
         config_.printFont.strikeout = font.strikeOut();
     });
-    dateWindow_ = new TFormDate(EditDateOrigine, *context_.clock, this);
+    dateWindow_ = new TFormDate(*context_.clock, this);
+    connect(dateWindow_, &TFormDate::dateChosen, this, &TForm1::applyCalculationDate);
     convWindow_ = new TFormConv(this);
 }
 
@@ -301,8 +302,7 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     if (caller != ExplorerCaller::Cycle) cycle_->start();
 
     if (resumeTracking_ && previousName == currentSatelliteName_) {
-        EditElevation->setText(QStringLiteral("####"));
-        EditAzimut->setText(QStringLiteral("####"));
+        showLiveAngles(nullptr);
         SpeedButtonTrack->click();
     }
     resumeTracking_ = false;
@@ -584,8 +584,9 @@ void TForm1::ButtonVisiSatClick() {
     if (!quitting_ && passTableShown()) cycle_->start();
 }
 
+// A script or test may still write the hidden field in its 13-character layout.
 void TForm1::EditDateOrigineChange() {
-    if (explorerSlot_ == 0) return;
+    if (EditDateOrigine->signalsBlocked()) return;
     DateTime date;
     if (EditDateOrigine->isEnabled() && !EditDateOrigine->text().isEmpty()) {
         const auto parsed = parseCalculationDate(latin1Bytes(EditDateOrigine->text()));
@@ -594,6 +595,18 @@ void TForm1::EditDateOrigineChange() {
     } else if (EditDateOrigine->isEnabled()) {
         return;
     }
+    applyCalculationDate(date);
+}
+
+void TForm1::applyCalculationDate(DateTime date) {
+    {
+        // The hidden field keeps the choice as shown (enabled for a date, empty for now).
+        const QSignalBlocker quiet(EditDateOrigine);
+        const DateTime shown = utcShown() ? date.plusDays(-utcOffsetHours_ / 24) : date;
+        EditDateOrigine->setText(date.days == 0 ? QString() : latin1Text(calculationDateText(shown)));
+        EditDateOrigine->setEnabled(date.days != 0);
+    }
+    if (explorerSlot_ == 0) return;
     search_.calculationDate[static_cast<std::size_t>(explorerSlot_)] = date;
     if (!cycle_->running()) return;
     stopTrackingAndRotators();
@@ -715,19 +728,23 @@ void TForm1::showLivePosition() {
         // A satellite the orbit model can no longer place keeps its last position.
         const LiveFix fix = search_.currentPosition(explorerSlot_);
         if (fix.modelError == Sgp4Error::None) liveFix_ = fix;
-        EditElevation->setText(oneDecimal(liveFix_.elevationDeg));
-        EditAzimut->setText(oneDecimal(liveFix_.azimuthDeg));
+        showLiveAngles(&liveFix_);
         handOverToRotator(liveFix_);
         const bool live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < rows.size();
         showDoppler(live ? rows[static_cast<std::size_t>(liveLine_)].modeLetter : ' ', true);
     } else {
         LabelSatVisible->setStyleSheet(QStringLiteral("color:red"));
         LabelSatVisible->setText(tr("Satellite is currently not visible"));
-        EditElevation->setText(notShown);
-        EditAzimut->setText(notShown);
+        showLiveAngles(nullptr);
         showDoppler(rows.empty() ? ' ' : rows.front().modeLetter, false);
     }
     followModeBox();
+}
+
+void TForm1::showLiveAngles(const LiveFix* fix) {
+    shownLiveAzimuth_ = fix ? std::optional<long double>(fix->azimuthDeg) : std::nullopt;
+    EditElevation->setText(fix ? oneDecimal(fix->elevationDeg) : notShown);
+    EditAzimut->setText(fix ? oneDecimal(fix->azimuthDeg) : notShown);
 }
 
 void TForm1::showDoppler(char referenceLetter, bool visible) {

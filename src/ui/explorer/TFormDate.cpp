@@ -1,6 +1,7 @@
 #include "ui/explorer/TFormDate.h"
 
 #include "engine/date_steppers.h"
+#include "engine/print_span.h"
 #include "ui/dialogs/StepperFields.h"
 #include "ui/dialogs/UserMessages.h"
 
@@ -15,8 +16,8 @@
 
 namespace orv::ui {
 
-TFormDate::TFormDate(QLineEdit* dateField, const Clock& clock, QWidget* parent)
-    : OrvantisDialog(helpTopic, parent), dateField_(dateField), clock_(&clock) {
+TFormDate::TFormDate(const Clock& clock, QWidget* parent)
+    : OrvantisDialog(helpTopic, parent), clock_(&clock) {
     setObjectName(QStringLiteral("FormDate"));
 
     LabelDate = new QLabel(this);
@@ -126,17 +127,18 @@ void TFormDate::BitBtnOKDateClick() {
     }
     for (QLineEdit* field : {EditHour, EditMinute})
         if (field->text().size() == 1) field->setText(QStringLiteral("0") + field->text());
-    hide();
-    if (!dateField_) return;
-    // The field's change handler reads the enabled state, so it is set before the text.
+    DateTime chosen;
     if (RadioButtonThisDate->isChecked()) {
-        dateField_->setEnabled(true);
-        dateField_->setText(EditDay->text() + EditMonth->text() + EditYear->text() + EditHour->text() +
-                            EditMinute->text());
-    } else {
-        dateField_->setEnabled(false);
-        dateField_->clear();
+        const auto shown = spanInstant({fieldText(EditDay), fieldText(EditMonth), fieldText(EditYear),
+                                        fieldText(EditHour), fieldText(EditMinute)});
+        if (!shown) {
+            beep();
+            return;
+        }
+        chosen = utcShown_ ? shown->plusDays(utcOffsetHours_ / 24) : *shown;
     }
+    hide();
+    emit dateChosen(chosen);
 }
 
 bool TFormDate::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 // The starting-date dialog: the explorer's satellite is predicted from now, or from a
-// date and time the user chooses, written into the main window's hidden date field.
+// date and time the user chooses.
 
 #include "ui/dialogs/OrvantisDialog.h"
 
@@ -20,16 +20,18 @@ class TFormDate : public OrvantisDialog {
 public:
     static constexpr int helpTopic = 1;
 
-    // dateField is the main window's EditDateOrigine: OK disables and clears it ("Current
-    // date") or enables it and writes "ddMMMyyyyhhmm" ("This date :").
-    explicit TFormDate(QLineEdit* dateField, const Clock& clock = Clock::instance(),
-                       QWidget* parent = nullptr);
+    explicit TFormDate(const Clock& clock = Clock::instance(), QWidget* parent = nullptr);
 
     // Set before show(): the explorer slot's calculation date (local; 0 = none), whether
     // the main window shows UTC times, and the station's offset of local time from UTC.
     void setContext(DateTime calculationDate, bool utcShown, long double utcOffsetHours);
 
     void BitBtnOKDateClick();
+
+signals:
+    // OK: the chosen date in local time whatever the dialog shows, or a zero date for
+    // "Current date".
+    void dateChosen(orv::DateTime date);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,7 +44,6 @@ private:
     void stepMinute(int direction);
     void timeFieldEdited(QLineEdit* field, bool hour);
 
-    QLineEdit* dateField_;
     const Clock* clock_;
     DateTime calculationDate_;
     bool utcShown_ = false;

@@ -122,10 +122,7 @@ void TForm1::SpeedButtonTrackClick() {
     if (explorerSlot_ >= 1) pass.points = passes_[static_cast<std::size_t>(explorerSlot_)].points();
     // Up means a live azimuth in its box: a recomputed listing shows "####" there before
     // tracking resumes, so that the antenna waits at the next AOS.
-    long double shownAzimuth = 0;
-    const bool up = explorerRowInView();
-    if (up && parseDecimal(latin1Bytes(EditAzimut->text()), decimalSeparator(), shownAzimuth))
-        pass.liveAzimuthDeg = shownAzimuth;
+    if (explorerRowInView() && shownLiveAzimuth_) pass.liveAzimuthDeg = *shownLiveAzimuth_;
     if (!listing_.rows.empty())
         pass.minutesIntoListing =
             rotator::minutesIntoListing(context_.clock->now().days, listing_.shownMinuteOf(0, false).days,

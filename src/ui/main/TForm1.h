@@ -181,6 +181,8 @@ public:
     void MenuSaveEphClick();
     void MenuDateCalculClick();
     void EditDateOrigineChange();
+    // The explorer's date to predict from, local (a zero date: now).
+    void applyCalculationDate(DateTime date);
     void ComboBoxModeClick(int index);
     void ButtonVisiSatClick();
     void ButtonNextOrbitClick();
@@ -413,6 +415,8 @@ private:
     void searchEndedPasses();
     void followLiveLine();
     void showLivePosition();
+    // The live elevation and azimuth boxes: a position, or "####" for none.
+    void showLiveAngles(const LiveFix* fix);
     void showDoppler(char referenceLetter, bool visible);
     void followModeBox();
     QString oneDecimal(long double value) const;
@@ -483,6 +487,8 @@ private:
     long long dopplerNow_ = 0;
     Listing listing_;
     LiveFix liveFix_;
+    // The azimuth the live box shows; none while it shows "####".
+    std::optional<long double> shownLiveAzimuth_;
     CursorFix cursorFix_;
     NextOrbitTrack nextOrbit_;
     std::optional<std::size_t> mapRow_; // the listing row the map marks

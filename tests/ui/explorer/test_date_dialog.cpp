@@ -1,8 +1,7 @@
-// The starting-date dialog writes "ddMMMyyyyhhmm" into the main window's hidden date
-// field, or clears and disables it for the current date.
+// The starting-date dialog hands over the chosen date in local time, or a zero date for
+// the current date.
 
 #include "../ui_test_support.h"
-#include "engine/countdown.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/explorer/TFormDate.h"
 
@@ -14,6 +13,9 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <cmath>
+#include <vector>
+
 using namespace orv;
 using namespace orv::ui;
 
@@ -24,17 +26,14 @@ namespace {
 
 struct Dialog {
     Clock clock;
-    QLineEdit EditDateOrigine;
-    QStringList changes; // each change of the field as "enabled:text"
+    std::vector<DateTime> chosen; // each date the dialog handed over
     Recorder recorder;
-    TFormDate form{&EditDateOrigine, clock};
+    TFormDate form{clock};
 
     Dialog() {
         clock.set(DateTime::fromCivil(2024, 1, 5, 9, 7));
-        EditDateOrigine.setEnabled(false);
-        QObject::connect(&EditDateOrigine, &QLineEdit::textChanged, &form, [this](const QString& text) {
-            changes << QStringLiteral("%1:%2").arg(EditDateOrigine.isEnabled()).arg(text);
-        });
+        QObject::connect(&form, &TFormDate::dateChosen, &form,
+                         [this](DateTime date) { chosen.push_back(date); });
     }
     template <class T> T* find(const char* name) const {
         T* child = form.findChild<T*>(QString::fromLatin1(name));
@@ -74,7 +73,7 @@ private slots:
         QCOMPARE(d.fields(), QStringLiteral(" 5|JAN|2024|07|07|"));
     }
 
-    void thisDateWritesTheFixedLayout() {
+    void thisDateHandsOverTheFieldsDate() {
         Dialog d;
         d.form.setContext(DateTime::fromCivil(2024, 3, 9, 14, 30), false, 1);
         d.form.show();
@@ -84,27 +83,19 @@ private slots:
         d.click("BitBtnOKDate");
         QVERIFY(!d.form.isVisible());
         QCOMPARE(d.find<QLineEdit>("EditMinute")->text(), QStringLiteral("05"));
-        QCOMPARE(d.EditDateOrigine.text(), QStringLiteral(" 9MAR20241405"));
-        QCOMPARE(d.changes, QStringList{QStringLiteral("1: 9MAR20241405")});
-        const auto parsed = parseCalculationDate(d.EditDateOrigine.text().toStdString());
-        QVERIFY(parsed);
-        QVERIFY(*parsed == DateTime::fromCivil(2024, 3, 9, 14, 5));
+        QCOMPARE(d.chosen.size(), std::size_t{1});
+        QVERIFY(d.chosen.front() == DateTime::fromCivil(2024, 3, 9, 14, 5));
     }
 
-    // The field is disabled before it is cleared, so that its change reads "now".
-    void currentDateClearsAndDisables() {
+    void currentDateHandsOverAZeroDate() {
         Dialog d;
-        d.EditDateOrigine.setEnabled(true);
-        d.EditDateOrigine.setText(QStringLiteral(" 9MAR20241405"));
-        d.changes.clear();
         d.form.setContext(DateTime::fromCivil(2024, 3, 9, 14, 5), false, 1);
         d.form.show();
         d.click("RadioButtonCurrent");
         QVERIFY(!d.find<QRadioButton>("RadioButtonThisDate")->isChecked());
         d.click("BitBtnOKDate");
-        QVERIFY(!d.EditDateOrigine.isEnabled());
-        QCOMPARE(d.EditDateOrigine.text(), QString());
-        QCOMPARE(d.changes, QStringList{QStringLiteral("0:")});
+        QCOMPARE(d.chosen.size(), std::size_t{1});
+        QCOMPARE(d.chosen.front().days, 0.0L);
     }
 
     // With UTC times shown, a stored (local) date is shown in UTC, so that OK gives it back.
@@ -115,9 +106,8 @@ private slots:
         d.form.show();
         QCOMPARE(d.fields(), QStringLiteral("31|DEC|2023|22|30|"));
         d.click("BitBtnOKDate");
-        const auto utc = parseCalculationDate(d.EditDateOrigine.text().toStdString());
-        QVERIFY(utc);
-        QCOMPARE(static_cast<double>(utc->plusDays(2.0L / 24).days), static_cast<double>(stored.days));
+        QCOMPARE(d.chosen.size(), std::size_t{1});
+        QVERIFY(std::fabs(static_cast<double>(d.chosen.front().days - stored.days)) < 1e-9);
     }
 
     void emptyTimeRefusesOk() {
@@ -129,7 +119,7 @@ private slots:
             d.find<QLineEdit>(name)->clear();
             d.click("BitBtnOKDate");
             QVERIFY(d.form.isVisible());
-            QVERIFY(d.changes.isEmpty());
+            QVERIFY(d.chosen.empty());
             d.find<QLineEdit>(name)->setText(before);
         }
         QCOMPARE(d.recorder.beeps, 2);

@@ -107,7 +107,7 @@ private slots:
         TFormWEB* web = w.webLink()->downloadWindow();
         QVERIFY(web->isVisible());
         QCOMPARE(web->findChild<QLineEdit*>("EditURL")->text(),
-                 QStringLiteral("https://celestrak.org/NORAD/elements/amateur.txt"));
+                 QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=csv"));
         QCOMPARE(web->findChild<QLineEdit*>("EditFile")->text(), elementPath(h));
         QVERIFY(!web->downloading());
         QVERIFY(!w.webLink()->ageAlarmWindow()->isVisible());
