@@ -13,7 +13,6 @@ namespace {
 
 constexpr double julianDate2000 = 2451545.0; // 2000 January 1, 12 h
 constexpr double daysPerCentury = 36525.0;
-constexpr double earthRotationRadPerS = 7.29211514670698e-5; // with the 1982 expression's rate
 
 } // namespace
 
@@ -34,13 +33,6 @@ SiderealClock SiderealClock::startingAt(double julianDateUt1) {
     const double tut1 = (julianDateUt1 - julianDate2000) / daysPerCentury;
     const double secondsPerCentury = -3 * 6.2e-6 * tut1 * tut1 + 2 * 0.093104 * tut1 + linearSeconds;
     return {gmst1982Rad(julianDateUt1), secondsPerCentury / daysPerCentury * secondToRad};
-}
-
-EarthFixedState earthFixedOfTurned(const TemeState& turned) {
-    const Vec3& r = turned.positionKm;
-    const Vec3& v = turned.velocityKmPerS;
-    // The frame turns under the satellite: subtract omega x r.
-    return {r, {v.x + earthRotationRadPerS * r.y, v.y - earthRotationRadPerS * r.x, v.z}};
 }
 
 StationFrame StationFrame::at(double latitudeRad, double eastLongitudeRad, double radiusKm) {
@@ -98,7 +90,7 @@ struct Topocentric {
     double up, north, east, horizontal;
 };
 
-Topocentric topocentricOf(const StationFrame& s, const Vec3& p) {
+inline Topocentric topocentricOf(const StationFrame& s, const Vec3& p) {
     Topocentric t;
     t.d = {p.x - s.positionKm.x, p.y - s.positionKm.y, p.z - s.positionKm.z};
     t.up = t.d.x * s.up.x + t.d.y * s.up.y + t.d.z * s.up.z;

@@ -30,9 +30,17 @@ struct EarthFixedState {
     Vec3 velocityKmPerS; // relative to the rotating Earth
 };
 
+// The Earth's rotation with the 1982 expression's rate.
+inline constexpr double earthRotationRadPerS = 7.29211514670698e-5;
+
 // From the TEME state turned by the sidereal angle (Sgp4::propagate's frameAngleRad): the
 // velocity becomes the one relative to the turning Earth.
-EarthFixedState earthFixedOfTurned(const TemeState& turned);
+inline EarthFixedState earthFixedOfTurned(const TemeState& turned) {
+    const Vec3& r = turned.positionKm;
+    const Vec3& v = turned.velocityKmPerS;
+    // The frame turns under the satellite: subtract omega x r.
+    return {r, {v.x + earthRotationRadPerS * r.y, v.y - earthRotationRadPerS * r.x, v.z}};
+}
 
 // The WGS-84 ellipsoid, on which maps, GPS receivers and every SGP4 tracker place a station.
 inline constexpr double wgs84EquatorialRadiusKm = 6378.137;
