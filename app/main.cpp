@@ -12,12 +12,12 @@
 #include "data/configuration.h"
 #include "data/secret_store.h"
 #include "server/position_item.h"
-#include "ui/dialogs/TFormDialog.h"
+#include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/ExternalQuit.h"
 #include "ui/main/ProgramDirectory.h"
 #include "ui/main/ProgramDirectoryLock.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/map/MapRender.h"
 
 #include <QApplication>
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     // and without waiting for any box: from then on messages go to the standard error. One
     // that comes during the start closes the box the start shows, and the quit runs once
     // the window is built.
-    orv::ui::TForm1* startedWindow = nullptr;
+    orv::ui::MainWindow* startedWindow = nullptr;
     orv::ui::ExternalQuit externalQuit([&startedWindow] {
         orv::ui::setMessageHandler(orv::ui::messageToStandardError);
         if (!startedWindow) {
@@ -235,8 +235,8 @@ int main(int argc, char** argv) {
         return true;
     });
     // The main window first; the other windows follow it.
-    orv::ui::TForm1 mainWindow(context);
-    orv::ui::TFormDialog dialog;
+    orv::ui::MainWindow mainWindow(context);
+    orv::ui::QuestionDialog dialog;
     mainWindow.setDialog(&dialog);
     mainWindow.markStartupComplete();
     startedWindow = &mainWindow;

@@ -7,7 +7,7 @@
 #include "ui/map/MapCanvas.h"
 #include "ui/map/MapRender.h"
 #include "ui/map/MapScene.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/map/MapWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -88,7 +88,7 @@ void BM_QuietSupervisionTick(benchmark::State& state) {
     MapHost host;
     const MapFeed feed = scene.snapshot->feed;
     host.feed = [&feed] { return feed; };
-    TFormMap window(host, scene.clock, MapSettings{});
+    MapWindow window(host, scene.clock, MapSettings{});
     window.init();
     window.TimerSecondeTimer(); // draws the current position once
     for (auto _ : state)

@@ -231,7 +231,7 @@ This access is required to control an LPT port. Load the ppdev module and give y
     </message>
 </context>
 <context>
-    <name>TFormWEB</name>
+    <name>ElementDownloadWindow</name>
     <message>
         <source>Downloading ....</source>
         <translation>Descargando ....</translation>
@@ -674,7 +674,7 @@ This access is required to control an LPT port. Load the ppdev module and give y
     </message>
 </context>
 <context>
-    <name>orv::ui::TForm1</name>
+    <name>orv::ui::MainWindow</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
@@ -1147,7 +1147,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TForm24H</name>
+    <name>orv::ui::DayScheduleWindow</name>
     <message>
         <source> LOCAL</source>
         <translation> LOCAL</translation>
@@ -1162,7 +1162,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormAPropos</name>
+    <name>orv::ui::AboutDialog</name>
     <message>
         <source>No release list is set, so no check can be made. Type the http or https address of a release list above to check for new releases.</source>
         <translation>No hay ninguna lista de versiones definida, así que no se puede comprobar. Escriba arriba la dirección http o https de una lista de versiones para buscar nuevas versiones.</translation>
@@ -1201,7 +1201,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormAlarm</name>
+    <name>orv::ui::FullTurnAlarm</name>
     <message>
         <source>Tracking has been stopped on a 360° azimuth step. Nevertheless, do you want to resume tracking ?</source>
         <translation>El seguimiento se ha parado por un salto de azimut de 360°. ¿Desea reanudarlo de todos modos?</translation>
@@ -1216,7 +1216,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormAlarmTLE</name>
+    <name>orv::ui::ElementAgeAlarm</name>
     <message>
         <source>The TLE file </source>
         <translation>¡El fichero TLE </translation>
@@ -1267,7 +1267,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormConv</name>
+    <name>orv::ui::DegreeConverter</name>
     <message>
         <source>Deg/Min/Sec =&gt; Decimal</source>
         <translation>Grados/Min/Seg =&gt; Decimal</translation>
@@ -1286,7 +1286,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormDX</name>
+    <name>orv::ui::DxWindow</name>
     <message>
         <source>DX via </source>
         <translation>DX vía </translation>
@@ -1337,7 +1337,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormDate</name>
+    <name>orv::ui::StartDateDialog</name>
     <message>
         <source>STARTING DATE</source>
         <translation>FECHA DE INICIO</translation>
@@ -1364,7 +1364,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormDialog</name>
+    <name>orv::ui::QuestionDialog</name>
     <message>
         <source>Yes</source>
         <translation>Si</translation>
@@ -1375,7 +1375,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormExtraInfo</name>
+    <name>orv::ui::RadioModesWindow</name>
     <message>
         <source>EXTRA INFOS</source>
         <translation>INFO ADICIONAL</translation>
@@ -1466,7 +1466,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormFav</name>
+    <name>orv::ui::FavouriteHeadingsDialog</name>
     <message>
         <source>Favorite azimuths</source>
         <translation>Azimuts favoritos</translation>
@@ -1485,7 +1485,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormHFBeam</name>
+    <name>orv::ui::BeamHeadingWindow</name>
     <message>
         <source>AZ BEAM </source>
         <translation>RUMBO HF </translation>
@@ -1568,7 +1568,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormHTML</name>
+    <name>orv::ui::WebPageDialog</name>
     <message>
         <source>HTML disabled</source>
         <translation>HTML desactivado</translation>
@@ -1651,14 +1651,14 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormHelp</name>
+    <name>orv::ui::HelpWindow</name>
     <message>
         <source>Orvantis Help</source>
         <translation>Ayuda de Orvantis</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormHelpMap</name>
+    <name>orv::ui::MapKeyWindow</name>
     <message>
         <source>MAP KEY</source>
         <translation>LEYENDA DEL MAPA</translation>
@@ -1729,7 +1729,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormHelpMyList</name>
+    <name>orv::ui::PlaceListHelpWindow</name>
     <message>
         <source>Orvantis Help My List</source>
         <translation>Ayuda de Orvantis: Mi lista</translation>
@@ -1796,7 +1796,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormHlpDownload</name>
+    <name>orv::ui::AddressHelpWindow</name>
     <message>
         <source>Download help</source>
         <translation>Ayuda de descarga</translation>
@@ -1829,7 +1829,7 @@ Los elementos de la estación espacial están en el fichero amateur.</translatio
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormHlpLogin</name>
+    <name>orv::ui::LoginHelpWindow</name>
     <message>
         <source>Login help</source>
         <translation>Ayuda de identificación</translation>
@@ -1856,7 +1856,7 @@ En caso de fallo, por favor verifique sus datos.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormInfo</name>
+    <name>orv::ui::SatelliteNotesWindow</name>
     <message>
         <source> Info</source>
         <translation> Info</translation>
@@ -1867,7 +1867,7 @@ En caso de fallo, por favor verifique sus datos.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormLune</name>
+    <name>orv::ui::MoonWindow</name>
     <message>
         <source>ORVANTIS - MOON TRACKING  @</source>
         <translation>ORVANTIS - SEGUIMIENTO DE LA LUNA  @</translation>
@@ -2002,7 +2002,7 @@ En caso de fallo, por favor verifique sus datos.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormMap</name>
+    <name>orv::ui::MapWindow</name>
     <message>
         <source>next visibility</source>
         <translation>próxima visibilidad</translation>
@@ -2193,7 +2193,7 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormOrbit</name>
+    <name>orv::ui::OrbitWindow</name>
     <message>
         <source>ORBIT</source>
         <translation>ÓRBITA</translation>
@@ -2232,7 +2232,7 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormPRINT</name>
+    <name>orv::ui::ListingPrintDialog</name>
     <message>
         <source>PRINT</source>
         <translation>IMPRIMIR</translation>
@@ -2295,7 +2295,7 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormPrint24H</name>
+    <name>orv::ui::SchedulePrintDialog</name>
     <message>
         <source>PRINT 24H</source>
         <translation>IMPRIMIR 24H</translation>
@@ -2322,14 +2322,14 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormPrint24HPreview</name>
+    <name>orv::ui::SchedulePrintPreview</name>
     <message>
         <source>PRINT 24H - PREVIEW</source>
         <translation>IMPRIMIR 24H - VISTA PREVIA</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormRename</name>
+    <name>orv::ui::RenameWindow</name>
     <message>
         <source>ORVANTIS - Rename Satellites</source>
         <translation>ORVANTIS - Renombrar satélites</translation>
@@ -2352,7 +2352,7 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormSoleil</name>
+    <name>orv::ui::SunWindow</name>
     <message>
         <source>SUN TRACKING</source>
         <translation>SEGUIMIENTO DEL SOL</translation>
@@ -2379,7 +2379,7 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormTLEinfo</name>
+    <name>orv::ui::DownloadNotice</name>
     <message>
         <source>Orvantis Info</source>
         <translation>Orvantis Info</translation>
@@ -2394,7 +2394,7 @@ Si quiere mostrar su propio mapa de la Tierra, debe
     </message>
 </context>
 <context>
-    <name>orv::ui::TFormWEB</name>
+    <name>orv::ui::ElementDownloadWindow</name>
     <message>
         <source>3-LINE ELEMENTS DOWNLOADING</source>
         <translation>DESCARGA DE ELEMENTOS DE 3 LÍNEAS</translation>

@@ -20,20 +20,20 @@ namespace orv::web {
 
 // The status-line texts of the download (English; the windows translate them).
 namespace messages {
-inline constexpr const char* downloading = QT_TRANSLATE_NOOP("TFormWEB", "Downloading ....");
-inline constexpr const char* downloadFailed = QT_TRANSLATE_NOOP("TFormWEB", "Downloading error ");
-inline constexpr const char* completed = QT_TRANSLATE_NOOP("TFormWEB", "Downloading completed OK");
-inline constexpr const char* loginFailed = QT_TRANSLATE_NOOP("TFormWEB", "Login error");
-inline constexpr const char* notText = QT_TRANSLATE_NOOP("TFormWEB", "Error ! Not Text file !");
-inline constexpr const char* extracting = QT_TRANSLATE_NOOP("TFormWEB", "GZip extracting");
+inline constexpr const char* downloading = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Downloading ....");
+inline constexpr const char* downloadFailed = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Downloading error ");
+inline constexpr const char* completed = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Downloading completed OK");
+inline constexpr const char* loginFailed = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Login error");
+inline constexpr const char* notText = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Error ! Not Text file !");
+inline constexpr const char* extracting = QT_TRANSLATE_NOOP("ElementDownloadWindow", "GZip extracting");
 inline constexpr const char* checkingLogin =
-    QT_TRANSLATE_NOOP("TFormWEB", "Checking cookie ... Please wait a few seconds");
+    QT_TRANSLATE_NOOP("ElementDownloadWindow", "Checking cookie ... Please wait a few seconds");
 inline constexpr const char* notModified =
-    QT_TRANSLATE_NOOP("TFormWEB", "Not modified: the file here is up to date");
+    QT_TRANSLATE_NOOP("ElementDownloadWindow", "Not modified: the file here is up to date");
 inline constexpr const char* tooSoon =
-    QT_TRANSLATE_NOOP("TFormWEB", "Not downloaded: this address was asked less than 2 hours ago");
+    QT_TRANSLATE_NOOP("ElementDownloadWindow", "Not downloaded: this address was asked less than 2 hours ago");
 inline constexpr const char* afterAnError =
-    QT_TRANSLATE_NOOP("TFormWEB", "Not downloaded: the last answer of this address was an error");
+    QT_TRANSLATE_NOOP("ElementDownloadWindow", "Not downloaded: the last answer of this address was an error");
 // Never translated.
 inline constexpr const char* urlError = "URL error";
 inline constexpr const char* extractFailed = "Extracting error";

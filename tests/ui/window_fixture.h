@@ -5,12 +5,12 @@
 #include "data/configuration.h"
 #include "data/secret_store.h"
 #include "engine/clock.h"
-#include "ui/dialogs/TFormDialog.h"
+#include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/OneSecondCycle.h"
 #include "ui/main/ProgramDirectory.h"
 #include "ui/main/SatelliteListBox.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,10 +74,10 @@ public:
     }
 
     // Creates the window as the program does at start, then completes the start-up.
-    ui::TForm1& start() { return start(programContext()); }
-    ui::TForm1& start(const ui::ProgramContext& context) {
+    ui::MainWindow& start() { return start(programContext()); }
+    ui::MainWindow& start(const ui::ProgramContext& context) {
         window.reset();
-        window = std::make_unique<ui::TForm1>(context);
+        window = std::make_unique<ui::MainWindow>(context);
         window->setDialog(&dialog);
         window->markStartupComplete();
         // Shortcuts and focus need the active window, as on a desktop.
@@ -124,8 +124,8 @@ public:
     }
 
     // Starts the window, selects the satellites of group 1 and presses EXPLORE.
-    ui::TForm1& explore(const QStringList& names) {
-        ui::TForm1& w = start();
+    ui::MainWindow& explore(const QStringList& names) {
+        ui::MainWindow& w = start();
         enterStation();
         for (const QString& name : names)
             clickEntry(1, name);
@@ -160,7 +160,7 @@ public:
     bool sampleCopied = false; // as the program found it before creating the window
     Clock clock;
     data::MemorySecretStore secrets;
-    ui::TFormDialog dialog;
+    ui::QuestionDialog dialog;
     int daylightState = 1;
     // The computer's offset from UTC; unknown by default, so no test depends on the machine's zone.
     std::optional<long double> systemUtcOffsetHours;
@@ -169,7 +169,7 @@ public:
     int beeps = 0;
     QString nextOpenFile;
     QString lastFilter;
-    std::unique_ptr<ui::TForm1> window;
+    std::unique_ptr<ui::MainWindow> window;
 
 private:
     ui::MessageHandler previousMessages;

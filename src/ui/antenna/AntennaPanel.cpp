@@ -3,7 +3,7 @@
 
 #include "ui/antenna/RotatorEventsQt.h"
 #include "ui/dialogs/UserMessages.h"
-#include "ui/help/HelpPages.h"
+#include "ui/help/HelpWindow.h"
 
 #include "data/decimal_text.h"
 #include "rotator/parallel_cards.h"

@@ -1,7 +1,7 @@
 #include "ui/antenna/RotatorEventsQt.h"
 #include "ui/common/TextBridge.h"
 
-#include "ui/antenna/TFormAlarm.h"
+#include "ui/antenna/FullTurnAlarm.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include <QAbstractButton>

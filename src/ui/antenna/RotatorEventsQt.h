@@ -17,7 +17,7 @@ class QWidget;
 
 namespace orv::ui {
 
-class TFormAlarm;
+class FullTurnAlarm;
 
 // A fixed English text of the rotator in the current language.
 QString rotatorText(const char* english);
@@ -31,7 +31,7 @@ public:
         QAbstractButton* trackButton = nullptr; // SpeedButtonTrack
         QLineEdit* azimuthBox = nullptr;        // EditAzimut
         QLabel* trackLabel = nullptr;           // LabelTrack
-        TFormAlarm* alarm = nullptr;            // the 360-degree step dialog
+        FullTurnAlarm* alarm = nullptr;            // the 360-degree step dialog
         std::function<void()> stopOtherSources; // the Sun, Moon and HF sources off
     };
     explicit RotatorEventsQt(const Controls& controls);
@@ -49,7 +49,7 @@ private:
     QPointer<QAbstractButton> trackButton_;
     QPointer<QLineEdit> azimuthBox_;
     QPointer<QLabel> trackLabel_;
-    QPointer<TFormAlarm> alarm_;
+    QPointer<FullTurnAlarm> alarm_;
     std::function<void()> stopOtherSources_;
 };
 

@@ -1,9 +1,9 @@
 #include "ui/dx/MainWindowDxHost.h"
 
 #include "ui/common/TextBridge.h"
-#include "ui/dx/OrvantisDX.h"
-#include "ui/main/TForm1.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/dx/DxWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/map/MapWindow.h"
 
 #include <QListWidget>
 #include <QToolButton>
@@ -12,8 +12,8 @@
 
 namespace orv::ui {
 
-MainWindowDxHost::MainWindowDxHost(TForm1& main) : main_(main) {
-    window_ = new TFormDX(*this, &main);
+MainWindowDxHost::MainWindowDxHost(MainWindow& main) : main_(main) {
+    window_ = new DxWindow(*this, &main);
     window_->loadSettings(main.config_, main.displayScale());
     main.SpeedButtonSynchro->setChecked(main.config_.synchro);
     // The window is the context of both connections: they end with it.
@@ -28,7 +28,7 @@ MainWindowDxHost::~MainWindowDxHost() {
     delete window_;
 }
 
-TFormDX* MainWindowDxHost::window() const {
+DxWindow* MainWindowDxHost::window() const {
     return window_;
 }
 
@@ -167,7 +167,7 @@ void MainWindowDxHost::showConverter() {
     main_.ButtonConvClick();
 }
 
-TFormDX* TForm1::dxWindow() const {
+DxWindow* MainWindow::dxWindow() const {
     return dx_ ? dx_->window() : nullptr;
 }
 

@@ -13,18 +13,18 @@
 
 namespace orv::ui {
 
-class TForm1;
-class TFormDX;
+class MainWindow;
+class DxWindow;
 
 class MainWindowDxHost : public DxHost {
 public:
     // Creates the DX window with the settings the main window has read.
-    explicit MainWindowDxHost(TForm1& main);
+    explicit MainWindowDxHost(MainWindow& main);
     ~MainWindowDxHost() override;
     MainWindowDxHost(const MainWindowDxHost&) = delete;
     MainWindowDxHost& operator=(const MainWindowDxHost&) = delete;
 
-    TFormDX* window() const;
+    DxWindow* window() const;
     const DxLocation& location() const;
 
     // The explorer's "DX" button: shows the window, or hides it when it is shown.
@@ -61,8 +61,8 @@ private:
     void followDxListing();
     void takeClickedRow();
 
-    TForm1& main_;
-    QPointer<TFormDX> window_;
+    MainWindow& main_;
+    QPointer<DxWindow> window_;
 };
 
 } // namespace orv::ui

@@ -3,17 +3,17 @@
 // date and the UTC switch.
 
 #include "ui/common/TextBridge.h"
-#include "ui/dialogs/TFormConv.h"
+#include "ui/dialogs/DegreeConverter.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/dx/MainWindowDxHost.h"
-#include "ui/explorer/TFormDate.h"
-#include "ui/explorer/TFormExtraInfo.h"
-#include "ui/explorer/TFormInfo.h"
-#include "ui/explorer/TFormOrbit.h"
-#include "ui/explorer/TFormPRINT.h"
+#include "ui/explorer/StartDateDialog.h"
+#include "ui/explorer/RadioModesWindow.h"
+#include "ui/explorer/SatelliteNotesWindow.h"
+#include "ui/explorer/OrbitWindow.h"
+#include "ui/explorer/ListingPrintDialog.h"
 #include "ui/main/MainWindowHelpers.h"
-#include "ui/main/TForm1.h"
-#include "ui/schedule/Orvantis24H.h"
+#include "ui/main/MainWindow.h"
+#include "ui/schedule/DayScheduleWindow.h"
 #include "ui/server/ServerPanel.h"
 
 #include "data/configuration.h"
@@ -70,44 +70,44 @@ const QString notShown = QStringLiteral("####");
 } // namespace
 
 // The listing's panel is hidden in the reduced view; the picture panel goes with the view.
-bool TForm1::explorerShown() const {
+bool MainWindow::explorerShown() const {
     return !PanelImage->isHidden();
 }
 
-bool TForm1::utcShown() const {
+bool MainWindow::utcShown() const {
     return MenuTU->isChecked();
 }
 
-void TForm1::buildExplorerConnections() {
-    connect(SpeedButtonNext, &QToolButton::clicked, this, &TForm1::SpeedButtonNextClick);
-    connect(SpeedButtonBefore, &QToolButton::clicked, this, &TForm1::SpeedButtonBeforeClick);
-    connect(SpeedButtonPrevious, &QToolButton::clicked, this, &TForm1::SpeedButtonPreviousClick);
-    connect(SpeedButtonSurbrillance, &QToolButton::clicked, this, &TForm1::SpeedButtonSurbrillanceClick);
-    connect(SpeedButtonSynchro, &QToolButton::clicked, this, &TForm1::SpeedButtonSynchroClick);
-    connect(BitBtnClosePanelExplorer, &QToolButton::clicked, this, &TForm1::BitBtnClosePanelExplorerClick);
-    connect(BitBtnOrbit, &QPushButton::clicked, this, &TForm1::BitBtnOrbitClick);
-    connect(SpeedButtonMap, &QToolButton::clicked, this, &TForm1::SpeedButtonMapClick);
-    connect(ComboBoxMode, &QComboBox::activated, this, &TForm1::ComboBoxModeClick);
-    connect(EditDateOrigine, &QLineEdit::textChanged, this, &TForm1::EditDateOrigineChange);
+void MainWindow::buildExplorerConnections() {
+    connect(SpeedButtonNext, &QToolButton::clicked, this, &MainWindow::SpeedButtonNextClick);
+    connect(SpeedButtonBefore, &QToolButton::clicked, this, &MainWindow::SpeedButtonBeforeClick);
+    connect(SpeedButtonPrevious, &QToolButton::clicked, this, &MainWindow::SpeedButtonPreviousClick);
+    connect(SpeedButtonSurbrillance, &QToolButton::clicked, this, &MainWindow::SpeedButtonSurbrillanceClick);
+    connect(SpeedButtonSynchro, &QToolButton::clicked, this, &MainWindow::SpeedButtonSynchroClick);
+    connect(BitBtnClosePanelExplorer, &QToolButton::clicked, this, &MainWindow::BitBtnClosePanelExplorerClick);
+    connect(BitBtnOrbit, &QPushButton::clicked, this, &MainWindow::BitBtnOrbitClick);
+    connect(SpeedButtonMap, &QToolButton::clicked, this, &MainWindow::SpeedButtonMapClick);
+    connect(ComboBoxMode, &QComboBox::activated, this, &MainWindow::ComboBoxModeClick);
+    connect(EditDateOrigine, &QLineEdit::textChanged, this, &MainWindow::EditDateOrigineChange);
     EditDateOrigine->installEventFilter(this);
-    connect(BitBtnInfoSat, &QPushButton::clicked, this, &TForm1::MemoSatelliteClick);
-    connect(BitBtnInfoPlus, &QPushButton::clicked, this, &TForm1::BitBtnInfoPlusClick);
-    connect(SpeedButtonPrint, &QToolButton::clicked, this, &TForm1::SpeedButtonPrintClick);
+    connect(BitBtnInfoSat, &QPushButton::clicked, this, &MainWindow::MemoSatelliteClick);
+    connect(BitBtnInfoPlus, &QPushButton::clicked, this, &MainWindow::BitBtnInfoPlusClick);
+    connect(SpeedButtonPrint, &QToolButton::clicked, this, &MainWindow::SpeedButtonPrintClick);
     createExplorerWindows();
 }
 
 // The small windows around the explorer view.
-void TForm1::createExplorerWindows() {
-    orbitWindow_ = new TFormOrbit(this);
-    extraInfoWindow_ = new TFormExtraInfo(radioFile_, context_.programDirectory, this);
-    connect(extraInfoWindow_, &TFormExtraInfo::radioInfoAccepted, this,
+void MainWindow::createExplorerWindows() {
+    orbitWindow_ = new OrbitWindow(this);
+    extraInfoWindow_ = new RadioModesWindow(radioFile_, context_.programDirectory, this);
+    connect(extraInfoWindow_, &RadioModesWindow::radioInfoAccepted, this,
             [this](const data::SatRadioInfo& info) {
                 if (explorerSlot_ == 0) return;
                 radioInfo_[static_cast<std::size_t>(explorerSlot_)] = info;
                 ButtonVisiSatClick();
             });
-    infoWindow_ = new TFormInfo(notesFile_, context_.programDirectory, this);
-    printWindow_ = new TFormPRINT(
+    infoWindow_ = new SatelliteNotesWindow(notesFile_, context_.programDirectory, this);
+    printWindow_ = new ListingPrintDialog(
         [this] {
             PrintListing listing;
             listing.satelliteName = latin1Bytes(currentSatelliteName_);
@@ -120,8 +120,8 @@ void TForm1::createExplorerWindows() {
             return listing;
         },
         this);
-    connect(printWindow_, &TFormPRINT::visibilityChanged, SpeedButtonPrint, &QToolButton::setChecked);
-    connect(printWindow_, &TFormPRINT::printFontChosen, this, [this](const QFont& font) {
+    connect(printWindow_, &ListingPrintDialog::visibilityChanged, SpeedButtonPrint, &QToolButton::setChecked);
+    connect(printWindow_, &ListingPrintDialog::printFontChosen, this, [this](const QFont& font) {
         config_.printFont.name = latin1Bytes(font.family());
         config_.printFont.size = font.pointSize();
         config_.printFont.bold = font.bold();
@@ -129,19 +129,19 @@ void TForm1::createExplorerWindows() {
         config_.printFont.underline = font.underline();
         config_.printFont.strikeout = font.strikeOut();
     });
-    dateWindow_ = new TFormDate(*context_.clock, this);
-    connect(dateWindow_, &TFormDate::dateChosen, this, &TForm1::applyCalculationDate);
-    convWindow_ = new TFormConv(this);
+    dateWindow_ = new StartDateDialog(*context_.clock, this);
+    connect(dateWindow_, &StartDateDialog::dateChosen, this, &MainWindow::applyCalculationDate);
+    convWindow_ = new DegreeConverter(this);
 }
 
-void TForm1::MemoSatelliteClick() {
+void MainWindow::MemoSatelliteClick() {
     if (explorerSlot_ == 0) return;
     const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
     extraInfoWindow_->MemoSatelliteClick(elements.name, catalogNumberText(elements.catalogNumber),
                                          radioInfo_[static_cast<std::size_t>(explorerSlot_)]);
 }
 
-void TForm1::BitBtnInfoPlusClick() {
+void MainWindow::BitBtnInfoPlusClick() {
     if (explorerSlot_ == 0) return;
     const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
     infoWindow_->setSatellite(elements.name, catalogNumberText(elements.catalogNumber));
@@ -150,7 +150,7 @@ void TForm1::BitBtnInfoPlusClick() {
 }
 
 // The print button stays down while the print dialog shows; a click while it shows hides it.
-void TForm1::SpeedButtonPrintClick() {
+void MainWindow::SpeedButtonPrintClick() {
     if (printWindow_->isVisible()) {
         printWindow_->hide();
         return;
@@ -170,7 +170,7 @@ void TForm1::SpeedButtonPrintClick() {
     SpeedButtonPrint->setChecked(true);
 }
 
-void TForm1::MenuDateCalculClick() {
+void MainWindow::MenuDateCalculClick() {
     if (explorerSlot_ == 0) return;
     dateWindow_->setContext(search_.calculationDate[static_cast<std::size_t>(explorerSlot_)], utcShown(),
                             utcOffsetHours_);
@@ -178,12 +178,12 @@ void TForm1::MenuDateCalculClick() {
     dateWindow_->raise();
 }
 
-void TForm1::ButtonConvClick() {
+void MainWindow::ButtonConvClick() {
     convWindow_->show();
     convWindow_->raise();
 }
 
-void TForm1::retranslateExplorer() {
+void MainWindow::retranslateExplorer() {
     const bool utc = utcShown();
     // The label shows the doubled ampersand of the header as one "&".
     LabelPositions->setText(
@@ -208,7 +208,7 @@ void TForm1::retranslateExplorer() {
 // ---------------------------------------------------------------------------------
 // Opening the view
 
-void TForm1::EditClick(int slot) {
+void MainWindow::EditClick(int slot) {
     if (buildingExplorer_ || !passTableShown()) return;
     previousExplorerSlot_ = explorerSlot_;
     requestedSlot_ = slot;
@@ -216,7 +216,7 @@ void TForm1::EditClick(int slot) {
     Ephemerides(ExplorerCaller::RowClick);
 }
 
-bool TForm1::EditKeyDown(int slot, const QKeyEvent& event) {
+bool MainWindow::EditKeyDown(int slot, const QKeyEvent& event) {
     const int key = event.key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (slot != explorerSlot_ || !explorerShown()) {
@@ -240,7 +240,7 @@ bool TForm1::EditKeyDown(int slot, const QKeyEvent& event) {
                .contains(key);
 }
 
-void TForm1::Ephemerides(ExplorerCaller caller) {
+void MainWindow::Ephemerides(ExplorerCaller caller) {
     if (caller == ExplorerCaller::RowClick) {
         LabelSatVisible->setStyleSheet(QStringLiteral("color:red"));
         LabelSatVisible->setText(tr("Satellite is currently not visible"));
@@ -323,7 +323,7 @@ void TForm1::Ephemerides(ExplorerCaller caller) {
     QT_TRANSLATE_NOOP("Summary", "Reference orbit number : "),
 };
 
-void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio) {
+void MainWindow::fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio) {
     int ey, em, ed, eh, emi, es;
     data::epochDate(elements, context_.clock->now()).civil(ey, em, ed, eh, emi, es);
     const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat) +
@@ -338,23 +338,23 @@ void TForm1::fillSatelliteSummary(const ElementSet& elements, const data::SatRad
     MemoSatellite->moveCursor(QTextCursor::Start);
 }
 
-std::vector<std::string> TForm1::listingLines() const {
+std::vector<std::string> MainWindow::listingLines() const {
     return orv::listingLines(listing_, false);
 }
 
-std::string TForm1::mapLineText() const {
+std::string MainWindow::mapLineText() const {
     if (!mapRow_ || *mapRow_ >= listing_.rows.size()) return {};
     return listingMinuteText(listing_.rows[*mapRow_], listing_.shownMinuteOf(*mapRow_, false));
 }
 
-void TForm1::fillListing() {
+void MainWindow::fillListing() {
     ListBoxEphemerids->clear();
     for (const std::string& line : orv::listingLines(listing_, utcShown()))
         ListBoxEphemerids->addItem(latin1Text(line));
     LabelEclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
 }
 
-void TForm1::fillModeBox(const data::SatRadioInfo& radio) {
+void MainWindow::fillModeBox(const data::SatRadioInfo& radio) {
     const QSignalBlocker blocker(ComboBoxMode);
     ComboBoxMode->clear();
     for (const data::ModeListItem& item : data::modeListItems(radio))
@@ -362,11 +362,11 @@ void TForm1::fillModeBox(const data::SatRadioInfo& radio) {
     ComboBoxMode->setCurrentIndex(-1);
 }
 
-void TForm1::highlightExplorerRow() {
+void MainWindow::highlightExplorerRow() {
     if (explorerSlot_ >= 1) EditRow[explorerSlot_]->setSelection(0, rowNameLength);
 }
 
-void TForm1::showExplorerView() {
+void MainWindow::showExplorerView() {
     const bool wasShown = explorerShown();
     MenuFenetre->menuAction()->setVisible(true);
     MenuOptions->menuAction()->setVisible(true);
@@ -399,7 +399,7 @@ void TForm1::showExplorerView() {
 }
 
 // The explorer view's size in the file is the normal view's, whichever view is shown.
-void TForm1::rememberExplorerView() {
+void MainWindow::rememberExplorerView() {
     config_.display[4] = x();
     config_.display[5] = y();
     const QSize normal = MenuFenetreNormale->isChecked() ? size() : normalSize_;
@@ -408,7 +408,7 @@ void TForm1::rememberExplorerView() {
     config_.display[7] = normal.height();
 }
 
-void TForm1::hideExplorerView() {
+void MainWindow::hideExplorerView() {
     for (QWidget* panel : {PanelImage, PanelTrack, PanelButton, PanelMemoSatellite, PanelExplorer})
         panel->hide();
     MenuFenetre->menuAction()->setVisible(false);
@@ -417,7 +417,7 @@ void TForm1::hideExplorerView() {
 }
 
 // Windows that show the explorer's satellite go with it.
-void TForm1::hideDependentWindows() {
+void MainWindow::hideDependentWindows() {
     for (QWidget* window : {static_cast<QWidget*>(printWindow_), static_cast<QWidget*>(infoWindow_),
                             static_cast<QWidget*>(orbitWindow_), static_cast<QWidget*>(dateWindow_),
                             static_cast<QWidget*>(extraInfoWindow_)})
@@ -429,7 +429,7 @@ void TForm1::hideDependentWindows() {
 // Steps through the passes
 
 // A new search for the explorer's slot, from chosenStartUtc or as the slot's own start.
-void TForm1::searchExplorerPass(std::optional<DateTime> chosenStartUtc) {
+void MainWindow::searchExplorerPass(std::optional<DateTime> chosenStartUtc) {
     const int slot = explorerSlot_;
     search_.warningMinutes = SpinEditPreVisu->value();
     search_.chosenStartMode = chosenStartUtc.has_value();
@@ -441,12 +441,12 @@ void TForm1::searchExplorerPass(std::optional<DateTime> chosenStartUtc) {
     passes_[static_cast<std::size_t>(slot)] = std::move(pass);
 }
 
-void TForm1::stepPass() {
+void MainWindow::stepPass() {
     Ephemerides(ExplorerCaller::PassStep);
     refreshOrbitWindow();
 }
 
-void TForm1::SpeedButtonNextClick() {
+void MainWindow::SpeedButtonNextClick() {
     if (!cycle_->running() || explorerSlot_ == 0) return;
     const PassInfo& shown = passes_[static_cast<std::size_t>(explorerSlot_)];
     // Without a pass there is nothing to step beyond.
@@ -462,7 +462,7 @@ void TForm1::SpeedButtonNextClick() {
     stepPass();
 }
 
-void TForm1::SpeedButtonBeforeClick() {
+void MainWindow::SpeedButtonBeforeClick() {
     if (!cycle_->running() || explorerSlot_ == 0) return;
     if (nextDepth_ <= 0) {
         beep();
@@ -475,7 +475,7 @@ void TForm1::SpeedButtonBeforeClick() {
     stepPass();
 }
 
-void TForm1::SpeedButtonPreviousClick() {
+void MainWindow::SpeedButtonPreviousClick() {
     if (!cycle_->running() || explorerSlot_ == 0) return;
     stopTrackingAndRotators();
     searchExplorerPass(std::nullopt);
@@ -483,7 +483,7 @@ void TForm1::SpeedButtonPreviousClick() {
     nextDepth_ = 0;
 }
 
-void TForm1::SpeedButtonSurbrillanceClick() {
+void MainWindow::SpeedButtonSurbrillanceClick() {
     highlightOn_ = SpeedButtonSurbrillance->isChecked();
     if (highlightOn_) {
         SpeedButtonSynchro->setChecked(false);
@@ -492,14 +492,14 @@ void TForm1::SpeedButtonSurbrillanceClick() {
     }
 }
 
-void TForm1::SpeedButtonSynchroClick() {
+void MainWindow::SpeedButtonSynchroClick() {
     if (SpeedButtonSynchro->isChecked() && SpeedButtonSurbrillance->isChecked()) {
         SpeedButtonSurbrillance->setChecked(false);
         SpeedButtonSurbrillanceClick();
     }
 }
 
-void TForm1::setCursorFromLine(int line) {
+void MainWindow::setCursorFromLine(int line) {
     const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
     if (line < 0 || static_cast<std::size_t>(line) >= pass.points().size()) return;
     const PassPoint& point = pass.points()[static_cast<std::size_t>(line)];
@@ -507,7 +507,7 @@ void TForm1::setCursorFromLine(int line) {
     if (static_cast<std::size_t>(line) < listing_.rows.size()) mapRow_ = static_cast<std::size_t>(line);
 }
 
-void TForm1::ListBoxEphemeridsMouseDown(int line) {
+void MainWindow::ListBoxEphemeridsMouseDown(int line) {
     if (line < 0 || line >= ListBoxEphemerids->count()) return;
     clickedLine_ = line;
     setCursorFromLine(line);
@@ -524,7 +524,7 @@ void TForm1::ListBoxEphemeridsMouseDown(int line) {
     }
 }
 
-void TForm1::BitBtnClosePanelExplorerClick() {
+void MainWindow::BitBtnClosePanelExplorerClick() {
     hideDependentWindows();
     MenuSaveEph->setEnabled(false);
     stopTrackingAndRotators();
@@ -546,7 +546,7 @@ void TForm1::BitBtnClosePanelExplorerClick() {
 // ---------------------------------------------------------------------------------
 // Saving the listing
 
-void TForm1::MenuSaveEphClick() {
+void MainWindow::MenuSaveEphClick() {
     if (explorerSlot_ == 0) return;
     const QString filter = tr("Text (*.txt)");
     const QString path = chooseSaveFile(this, QStringLiteral("Ephs.txt"), filter);
@@ -560,7 +560,7 @@ void TForm1::MenuSaveEphClick() {
 // ---------------------------------------------------------------------------------
 // Recomputing, the calculation date, the UTC switch and the radio mode
 
-void TForm1::ButtonVisiSatClick() {
+void MainWindow::ButtonVisiSatClick() {
     cycle_->stop();
     const int slot = explorerSlot_;
     if (slot >= 1) {
@@ -585,7 +585,7 @@ void TForm1::ButtonVisiSatClick() {
 }
 
 // A script or test may still write the hidden field in its 13-character layout.
-void TForm1::EditDateOrigineChange() {
+void MainWindow::EditDateOrigineChange() {
     if (EditDateOrigine->signalsBlocked()) return;
     DateTime date;
     if (EditDateOrigine->isEnabled() && !EditDateOrigine->text().isEmpty()) {
@@ -598,7 +598,7 @@ void TForm1::EditDateOrigineChange() {
     applyCalculationDate(date);
 }
 
-void TForm1::applyCalculationDate(DateTime date) {
+void MainWindow::applyCalculationDate(DateTime date) {
     {
         // The hidden field keeps the choice as shown (enabled for a date, empty for now).
         const QSignalBlocker quiet(EditDateOrigine);
@@ -618,7 +618,7 @@ void TForm1::applyCalculationDate(DateTime date) {
     stepPass();
 }
 
-void TForm1::MenuTUClick() {
+void MainWindow::MenuTUClick() {
     if (sender() != MenuTU) MenuTU->setChecked(!MenuTU->isChecked());
     LabelTU->setText(utcShown() ? QStringLiteral("UTC") : QString());
     LabelTU->setVisible(utcShown() || explorerShown());
@@ -634,7 +634,7 @@ void TForm1::MenuTUClick() {
     dx_->showAgainIfShown();
 }
 
-void TForm1::ComboBoxModeClick(int index) {
+void MainWindow::ComboBoxModeClick(int index) {
     if (ComboBoxMode->count() == 0 || explorerSlot_ == 0 || index < 0) return;
     const bool wasTracking = SpeedButtonTrack->isChecked();
     radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode =
@@ -644,7 +644,7 @@ void TForm1::ComboBoxModeClick(int index) {
     if (wasTracking) SpeedButtonTrack->click();
 }
 
-void TForm1::ButtonSaveInfoSatClick() {
+void MainWindow::ButtonSaveInfoSatClick() {
     if (explorerSlot_ == 0) return;
     const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
     extraInfoWindow_->SaveInfoSat(elements.name, catalogNumberText(elements.catalogNumber),
@@ -654,7 +654,7 @@ void TForm1::ButtonSaveInfoSatClick() {
 // ---------------------------------------------------------------------------------
 // The next orbit and the orbit window
 
-void TForm1::ButtonNextOrbitClick() {
+void MainWindow::ButtonNextOrbitClick() {
     if (!cycle_->running() || explorerSlot_ == 0) return;
     const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
     const DateTime nowUtc = context_.clock->now().plusDays(-utcOffsetHours_ / 24);
@@ -664,7 +664,7 @@ void TForm1::ButtonNextOrbitClick() {
                                   start, search_.model);
 }
 
-void TForm1::BitBtnOrbitClick() {
+void MainWindow::BitBtnOrbitClick() {
     if (explorerSlot_ == 0) return;
     orbitWindow_->setOrbit(orbitView());
     orbitSlotShown_ = explorerSlot_;
@@ -673,7 +673,7 @@ void TForm1::BitBtnOrbitClick() {
 }
 
 // The explorer's satellite at its live line, or at the start of its pass.
-OrbitView TForm1::orbitView() const {
+OrbitView MainWindow::orbitView() const {
     const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
     OrbitView view;
     view.elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
@@ -687,7 +687,7 @@ OrbitView TForm1::orbitView() const {
     return view;
 }
 
-void TForm1::refreshOrbitWindow() {
+void MainWindow::refreshOrbitWindow() {
     if (!orbitWindow_->isVisible() || explorerSlot_ == 0) return;
     orbitWindow_->setOrbit(orbitView());
     orbitSlotShown_ = explorerSlot_;
@@ -697,7 +697,7 @@ void TForm1::refreshOrbitWindow() {
 // The explorer's part of the one-second cycle: the live listing line, the live position
 // handed to the rotator, the Doppler box and the mode box.
 
-void TForm1::followLiveLine() {
+void MainWindow::followLiveLine() {
     const int previous = liveLine_;
     liveLine_ = -1;
     if (explorerSlot_ == 0 || listing_.rows.empty() || !explorerRowInView()) return;
@@ -713,11 +713,11 @@ void TForm1::followLiveLine() {
     mapRow_ = static_cast<std::size_t>(liveLine_);
 }
 
-QString TForm1::oneDecimal(long double value) const {
+QString MainWindow::oneDecimal(long double value) const {
     return latin1Text(fixedDecimal(value, 1, localeDecimalSeparator()));
 }
 
-void TForm1::showLivePosition() {
+void MainWindow::showLivePosition() {
     if (explorerSlot_ == 0) return;
     const bool visible = explorerRowInView();
     satelliteVisibleNow_ = visible;
@@ -741,13 +741,13 @@ void TForm1::showLivePosition() {
     followModeBox();
 }
 
-void TForm1::showLiveAngles(const LiveFix* fix) {
+void MainWindow::showLiveAngles(const LiveFix* fix) {
     shownLiveAzimuth_ = fix ? std::optional<long double>(fix->azimuthDeg) : std::nullopt;
     EditElevation->setText(fix ? oneDecimal(fix->elevationDeg) : notShown);
     EditAzimut->setText(fix ? oneDecimal(fix->azimuthDeg) : notShown);
 }
 
-void TForm1::showDoppler(char referenceLetter, bool visible) {
+void MainWindow::showDoppler(char referenceLetter, bool visible) {
     const data::SatRadioInfo& radio = radioInfo_[static_cast<std::size_t>(explorerSlot_)];
     const data::RadioMode* mode = data::activeMode(radio, referenceLetter);
     if (visible) {
@@ -771,7 +771,7 @@ void TForm1::showDoppler(char referenceLetter, bool visible) {
 }
 
 // The mode box shows the mode of the live line, or of the first line when there is none.
-void TForm1::followModeBox() {
+void MainWindow::followModeBox() {
     const std::vector<ListingRow>& rows = listing_.rows;
     const ListingRow* row = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < rows.size()
                                 ? &rows[static_cast<std::size_t>(liveLine_)]

@@ -4,7 +4,7 @@
 
 #include "ui/common/DrawnIcons.h"
 #include "ui/main/MainWindowHelpers.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -45,7 +45,7 @@ QPixmap satellitePicture(int size) {
 
 } // namespace
 
-void TForm1::buildExplorerPanels() {
+void MainWindow::buildExplorerPanels() {
     PanelImage = new QWidget(centralWidget());
     PanelImage->setObjectName(QStringLiteral("PanelImage"));
     LabelTitle = makeLabel(PanelImage, "LabelTitle");

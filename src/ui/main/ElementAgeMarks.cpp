@@ -4,7 +4,7 @@
 
 #include "data/element_age.h"
 #include "ui/common/TextBridge.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,18 +13,18 @@
 
 namespace orv::ui {
 
-DateTime TForm1::nowUtc() const {
+DateTime MainWindow::nowUtc() const {
     return context_.clock->now().plusDays(-utcOffsetHours_ / 24);
 }
 
-std::optional<int> TForm1::staleElementDays(const ElementSet& elements) const {
+std::optional<int> MainWindow::staleElementDays(const ElementSet& elements) const {
     if (elements.name.empty() || elements.name == "MOON") return std::nullopt;
     const long double days = data::elementAgeDays(elements, nowUtc());
     if (!data::elementsTooOld(days, config_.delayTle)) return std::nullopt;
     return data::wholeDaysOld(days);
 }
 
-QString TForm1::staleElementsHint(const ElementSet& elements, int days) const {
+QString MainWindow::staleElementsHint(const ElementSet& elements, int days) const {
     return tr("The elements of %1 are %2 days old (more than %3): its times and positions may be "
               "wrong by minutes or more. Update the elements (File menu).")
         .arg(latin1Text(elements.name))
@@ -32,11 +32,11 @@ QString TForm1::staleElementsHint(const ElementSet& elements, int days) const {
         .arg(config_.delayTle);
 }
 
-QString TForm1::elementAgeText(const ElementSet& elements) const {
+QString MainWindow::elementAgeText(const ElementSet& elements) const {
     return tr("(%1 days old)").arg(data::wholeDaysOld(data::elementAgeDays(elements, nowUtc())));
 }
 
-void TForm1::markElementAge(int slot, const ElementSet* elements) {
+void MainWindow::markElementAge(int slot, const ElementSet* elements) {
     QLineEdit* row = EditRow[slot];
     QAction*& mark = staleMarks_[static_cast<std::size_t>(slot)];
     if (!mark) {
@@ -53,7 +53,7 @@ void TForm1::markElementAge(int slot, const ElementSet* elements) {
     row->setToolTip(reason.isEmpty() ? hint : reason + QLatin1Char('\n') + hint);
 }
 
-void TForm1::markExplorerTitle(const ElementSet& elements) {
+void MainWindow::markExplorerTitle(const ElementSet& elements) {
     const std::optional<int> days = staleElementDays(elements);
     LabelTitle->setText(days ? QStringLiteral("ORVANTIS\n") + tr("OLD ELEMENTS: %1 DAYS").arg(*days)
                              : QStringLiteral("ORVANTIS"));

@@ -1,10 +1,10 @@
 #include "HfBeamLink.h"
 
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include "ui/common/TextBridge.h"
-#include "ui/dx/OrvantisDX.h"
-#include "ui/hf/TFormHFBeam.h"
+#include "ui/dx/DxWindow.h"
+#include "ui/hf/BeamHeadingWindow.h"
 
 #include "engine/numeric.h"
 #include "engine/station.h"
@@ -20,7 +20,7 @@
 
 namespace orv::ui {
 
-HfBeamLink::HfBeamLink(TForm1& form) : form_(form) {
+HfBeamLink::HfBeamLink(MainWindow& form) : form_(form) {
     form_.steering_.setSource(
         SteeringSource::Satellite, [this] { return form_.SpeedButtonTrack->isChecked(); },
         [this] { form_.SpeedButtonTrack->click(); });
@@ -38,7 +38,7 @@ void HfBeamLink::menuClicked(bool checked) {
     }
     if (!window_) {
         installSampleList();
-        window_ = new TFormHFBeam(*this, &form_);
+        window_ = new BeamHeadingWindow(*this, &form_);
     }
     window_->show();
 }
@@ -73,7 +73,7 @@ char HfBeamLink::decimalSeparator() const {
 
 // The separator chosen in the DX window; TAB while there is none.
 std::string HfBeamLink::listSeparator() const {
-    const TFormDX* dx = form_.dxWindow();
+    const DxWindow* dx = form_.dxWindow();
     return dx ? dx->location().listSeparator : std::string("\t");
 }
 
@@ -101,7 +101,7 @@ void HfBeamLink::hfWindowClosed() {
     form_.MenuHFBeam->setChecked(false);
 }
 
-void TForm1::MenuHFBeamClick() {
+void MainWindow::MenuHFBeamClick() {
     hfBeam_->menuClicked(MenuHFBeam->isChecked());
 }
 

@@ -6,19 +6,19 @@
 
 namespace orv::ui {
 
-class TForm1;
-class TFormHFBeam;
+class MainWindow;
+class BeamHeadingWindow;
 
 class HfBeamLink final : public HfBeamHost {
 public:
-    explicit HfBeamLink(TForm1& form);
+    explicit HfBeamLink(MainWindow& form);
     ~HfBeamLink() override;
 
     // "AZ Beam" checked shows the window, unchecked closes it.
     void menuClicked(bool checked);
     // The settings command hides the window.
     void hideWindow();
-    TFormHFBeam* window() const { return window_; }
+    BeamHeadingWindow* window() const { return window_; }
 
     std::optional<StationPlace> stationPlace() const override;
     char decimalSeparator() const override;
@@ -33,8 +33,8 @@ public:
 private:
     void installSampleList();
 
-    TForm1& form_;
-    TFormHFBeam* window_ = nullptr;
+    MainWindow& form_;
+    BeamHeadingWindow* window_ = nullptr;
 };
 
 } // namespace orv::ui

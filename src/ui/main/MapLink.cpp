@@ -4,15 +4,15 @@
 #include "ui/common/TextBridge.h"
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/main/OneSecondCycle.h"
-#include "ui/main/TForm1.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/main/MainWindow.h"
+#include "ui/map/MapWindow.h"
 
 #include <QLineEdit>
 #include <QToolButton>
 
 namespace orv::ui {
 
-MapFeed TForm1::mapFeed() const {
+MapFeed MainWindow::mapFeed() const {
     MapFeed feed;
     feed.station = search_.station;
     // The DX place as the DX window keeps it now (typed, chosen or set on the map).
@@ -38,7 +38,7 @@ MapFeed TForm1::mapFeed() const {
     return feed;
 }
 
-MapHost TForm1::mapHost() {
+MapHost MainWindow::mapHost() {
     MapHost host;
     host.feed = [this] { return mapFeed(); };
     host.recomputeNextOrbit = [this] { ButtonNextOrbitClick(); };
@@ -54,11 +54,11 @@ MapHost TForm1::mapHost() {
     return host;
 }
 
-void TForm1::SpeedButtonMapClick() {
+void MainWindow::SpeedButtonMapClick() {
     if (!mapWindow_) {
-        mapWindow_ = new TFormMap(mapHost(), *context_.clock, mapSettingsFrom(config_), this);
+        mapWindow_ = new MapWindow(mapHost(), *context_.clock, mapSettingsFrom(config_), this);
         // Each new minute is exported as a web page at the map's next refresh.
-        connect(cycle_, &OneSecondCycle::minuteElapsed, mapWindow_, &TFormMap::noteMinuteChanged);
+        connect(cycle_, &OneSecondCycle::minuteElapsed, mapWindow_, &MapWindow::noteMinuteChanged);
     }
     if (mapWindow_->isVisible()) {
         SpeedButtonMap->setChecked(false);

@@ -1,10 +1,10 @@
 #include "MoonSunLink.h"
 
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include "ui/dialogs/UserMessages.h"
-#include "ui/moon/TFormLune.h"
-#include "ui/moon/TFormSoleil.h"
+#include "ui/moon/MoonWindow.h"
+#include "ui/moon/SunWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,7 +14,7 @@
 
 namespace orv::ui {
 
-MoonSunLink::MoonSunLink(TForm1& form) : form_(form) {
+MoonSunLink::MoonSunLink(MainWindow& form) : form_(form) {
     form_.steering_.setSource(
         SteeringSource::Sun, [this] { return sun_ && sun_->trackingOn(); },
         [this] { sun_->SpeedButtonTrackSoleilClick(); });
@@ -45,15 +45,15 @@ bool MoonSunLink::stationComplete() {
     };
     if (form_.EditQRAlocator->text().isEmpty() || form_.EditLattitude->text().isEmpty() ||
         form_.EditLongitude->text().isEmpty())
-        return refuse(TForm1::tr("Enter your locator or lattitude+longitude, please ..."),
+        return refuse(MainWindow::tr("Enter your locator or lattitude+longitude, please ..."),
                       form_.EditQRAlocator);
     if (form_.EditAltitude->text().isEmpty())
-        return refuse(TForm1::tr("Enter your altitude please ..."), form_.EditAltitude);
+        return refuse(MainWindow::tr("Enter your altitude please ..."), form_.EditAltitude);
     if (form_.EditLocalUTC->text().isEmpty())
-        return refuse(TForm1::tr("Enter your local time difference with UTC please..."), form_.EditLocalUTC);
+        return refuse(MainWindow::tr("Enter your local time difference with UTC please..."), form_.EditLocalUTC);
     Station station;
     if (!form_.buildStation(station))
-        return refuse(TForm1::tr("Enter your locator or lattitude+longitude, please ..."),
+        return refuse(MainWindow::tr("Enter your locator or lattitude+longitude, please ..."),
                       form_.EditQRAlocator);
     return true;
 }
@@ -67,7 +67,7 @@ void MoonSunLink::moonMenuClicked(bool checked) {
         form_.MenuLune->setChecked(false);
         return;
     }
-    if (!moon_) moon_ = new TFormLune(*this, &form_);
+    if (!moon_) moon_ = new MoonWindow(*this, &form_);
     if (moon_->isMinimized()) moon_->showNormal();
     moon_->show();
     moon_->raise();
@@ -83,7 +83,7 @@ void MoonSunLink::sunMenuClicked(bool checked) {
         form_.MenuSoleil->setChecked(false);
         return;
     }
-    if (!sun_) sun_ = new TFormSoleil(*this, &form_);
+    if (!sun_) sun_ = new SunWindow(*this, &form_);
     sun_->show();
     sun_->raise();
 }
@@ -173,15 +173,15 @@ void MoonSunLink::sunWindowClosed() {
     form_.MenuSoleil->setChecked(false);
 }
 
-void TForm1::MenuLuneClick() {
+void MainWindow::MenuLuneClick() {
     moonSun_->moonMenuClicked(MenuLune->isChecked());
 }
 
-void TForm1::MenuSoleilClick() {
+void MainWindow::MenuSoleilClick() {
     moonSun_->sunMenuClicked(MenuSoleil->isChecked());
 }
 
-void TForm1::MenuEMEClick() {
+void MainWindow::MenuEMEClick() {
     moonSun_->redrawButtonCommand();
 }
 

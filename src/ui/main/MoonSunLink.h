@@ -6,13 +6,13 @@
 
 namespace orv::ui {
 
-class TForm1;
-class TFormLune;
-class TFormSoleil;
+class MainWindow;
+class MoonWindow;
+class SunWindow;
 
 class MoonSunLink final : public MoonSunHost {
 public:
-    explicit MoonSunLink(TForm1& form);
+    explicit MoonSunLink(MainWindow& form);
     ~MoonSunLink() override;
 
     // "Moon" / "Sun" checked shows the window (after the station fields are checked),
@@ -28,8 +28,8 @@ public:
     void passTableShown();
     // Quitting: the windows are hidden (their places kept); an open Moon window is noted.
     void closeForQuit();
-    TFormLune* moonWindow() const { return moon_; }
-    TFormSoleil* sunWindow() const { return sun_; }
+    MoonWindow* moonWindow() const { return moon_; }
+    SunWindow* sunWindow() const { return sun_; }
 
     SkyStation station() const override;
     DateTime nowLocal() const override;
@@ -48,9 +48,9 @@ public:
 private:
     bool stationComplete();
 
-    TForm1& form_;
-    TFormLune* moon_ = nullptr;
-    TFormSoleil* sun_ = nullptr;
+    MainWindow& form_;
+    MoonWindow* moon_ = nullptr;
+    SunWindow* sun_ = nullptr;
     bool reopenChecked_ = false;
 };
 

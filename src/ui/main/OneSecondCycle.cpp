@@ -1,6 +1,6 @@
 #include "ui/main/OneSecondCycle.h"
 
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QTimer>
 
@@ -18,7 +18,7 @@ int minuteOf(DateTime time) {
 
 } // namespace
 
-OneSecondCycle::OneSecondCycle(TForm1& window) : QObject(&window), window_(window), timer_(new QTimer(this)) {
+OneSecondCycle::OneSecondCycle(MainWindow& window) : QObject(&window), window_(window), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("OneSecondCycle"));
     timer_->setObjectName(QStringLiteral("Timerseconde"));
     timer_->setInterval(cycleTimerMs);

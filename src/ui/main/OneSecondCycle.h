@@ -11,12 +11,12 @@ class QTimer;
 
 namespace orv::ui {
 
-class TForm1;
+class MainWindow;
 
 class OneSecondCycle : public QObject {
     Q_OBJECT
 public:
-    explicit OneSecondCycle(TForm1& window);
+    explicit OneSecondCycle(MainWindow& window);
 
     // One run of the cycle; the timer calls it every second.
     void run();
@@ -37,7 +37,7 @@ signals:
     void minuteElapsed();
 
 private:
-    TForm1& window_;
+    MainWindow& window_;
     QTimer* timer_;
     bool minuteChanged_ = false;
 };

@@ -3,7 +3,7 @@
 // hand-over runs in the cycle.
 
 #include "ui/main/MainWindowHelpers.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 
 #include "engine/numeric.h"
 #include "rotator/event_wait.h"
@@ -13,7 +13,7 @@
 #include "rotator/system_links.h"
 #include "ui/antenna/AntennaPanel.h"
 #include "ui/antenna/RotatorEventsQt.h"
-#include "ui/antenna/TFormAlarm.h"
+#include "ui/antenna/FullTurnAlarm.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/MoonSunLink.h"
@@ -30,7 +30,7 @@ namespace orv::ui {
 
 using namespace mainwindow;
 
-void TForm1::createRotator() {
+void MainWindow::createRotator() {
     rotator::LinkSet* links = context_.rotatorLinks;
     if (!links) {
         systemLinks_ = std::make_unique<rotator::SystemLinks>();
@@ -42,7 +42,7 @@ void TForm1::createRotator() {
         systemWaiter_ = std::make_unique<rotator::EventLoopWaiter>(*waitClock_);
         waiter = systemWaiter_.get();
     }
-    alarmWindow_ = new TFormAlarm(SpeedButtonTrack, this);
+    alarmWindow_ = new FullTurnAlarm(SpeedButtonTrack, this);
     rotatorEvents_ = std::make_unique<RotatorEventsQt>(
         RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_,
                                   [this] { steering_.takeOver(SteeringSource::Satellite); }});
@@ -54,8 +54,8 @@ void TForm1::createRotator() {
         [this] { return SpinEditElevation->value(); }, this);
     BitBtnAntenne->setEnabled(true);
     LabelTrack->installEventFilter(this);
-    connect(SpeedButtonTrack, &QToolButton::clicked, this, &TForm1::SpeedButtonTrackClick);
-    connect(CheckBoxOverlap, &QCheckBox::clicked, this, &TForm1::CheckBoxOverlapClick);
+    connect(SpeedButtonTrack, &QToolButton::clicked, this, &MainWindow::SpeedButtonTrackClick);
+    connect(CheckBoxOverlap, &QCheckBox::clicked, this, &MainWindow::CheckBoxOverlapClick);
     connect(CheckBoxStop360, &QCheckBox::toggled, this, [this](bool on) { rotator_->settings.stop360 = on; });
     connect(CheckBoxTrackNoStop, &QCheckBox::toggled, this,
             [this](bool on) { rotator_->settings.resumeAfterPass = on; });
@@ -63,7 +63,7 @@ void TForm1::createRotator() {
 
 // The rotator keys once the whole file is read: the ports present decide which choices
 // hold, then the panel, the tracking button and the overlap box show them.
-void TForm1::applyRotatorConfiguration() {
+void MainWindow::applyRotatorConfiguration() {
     rotator_->parallelPorts =
         context_.parallelPorts ? context_.parallelPorts() : rotator::detectParallelPorts();
     rotator_->parallelAccess = context_.parallelAccess
@@ -96,7 +96,7 @@ void TForm1::applyRotatorConfiguration() {
 
 // The pass shown changes or the explorer closes: tracking goes off, the open ports get
 // their stop sequences and are closed, and the KCT stop step runs.
-void TForm1::stopTrackingAndRotators() {
+void MainWindow::stopTrackingAndRotators() {
     if (rotator_->state.trackingOn)
         rotator_->stopSatelliteTracking();
     else
@@ -106,18 +106,18 @@ void TForm1::stopTrackingAndRotators() {
 // The live position is already to the tenth, as the boxes show it. The framework turns it
 // over the zenith in the 180-degree mode and runs the selected interface's driver in the
 // drivers' order.
-void TForm1::handOverToRotator(const LiveFix& fix) {
+void MainWindow::handOverToRotator(const LiveFix& fix) {
     if (!SpeedButtonTrack->isChecked()) return;
     rotator_->followSatellite(fix.azimuthDeg, fix.elevationDeg);
 }
 
-void TForm1::BitBtnAntenneClick() {
+void MainWindow::BitBtnAntenneClick() {
     antennaPanel_->showPanel();
 }
 
 // Tracking follows the explorer's pass: from the live position when the satellite is up,
 // else the antenna first goes to the AOS point.
-void TForm1::SpeedButtonTrackClick() {
+void MainWindow::SpeedButtonTrackClick() {
     rotator::TrackedPass pass;
     if (explorerSlot_ >= 1) pass.points = passes_[static_cast<std::size_t>(explorerSlot_)].points();
     // Up means a live azimuth in its box: a recomputed listing shows "####" there before
@@ -130,15 +130,15 @@ void TForm1::SpeedButtonTrackClick() {
     rotator_->toggleSatelliteTracking(pass);
 }
 
-void TForm1::SpeedButtonParkClick() {
+void MainWindow::SpeedButtonParkClick() {
     rotator_->parkAntennas();
 }
 
-void TForm1::CheckBoxOverlapClick(bool checked) {
+void MainWindow::CheckBoxOverlapClick(bool checked) {
     rotator_->overlapClicked(checked);
 }
 
-void TForm1::LabelTrackDblClick() {
+void MainWindow::LabelTrackDblClick() {
     if (!rotator_->toggleShowCommands()) LabelTrack->setText(tr("  Elevation      Azimuth"));
 }
 

@@ -6,14 +6,14 @@
 #include "server/position_lines.h"
 #include "server/server_settings.h"
 #include "ui/common/TextBridge.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/server/ServerPanel.h"
 
 #include <QPushButton>
 
 namespace orv::ui {
 
-void TForm1::createServer() {
+void MainWindow::createServer() {
     ServerPanelHost host;
     host.explorerShown = [this] { return explorerShown(); };
     host.satelliteInView = [this] { return explorerShown() && satelliteVisibleNow_; };
@@ -29,17 +29,17 @@ void TForm1::createServer() {
     serverPanel_ = new ServerPanel(std::move(host), server::localAddressList(), this);
     serverPanel_->setItem(context_.positionItem);
     BitBtnServer->setEnabled(true);
-    connect(cycle_, &OneSecondCycle::secondElapsed, this, &TForm1::publishPosition);
+    connect(cycle_, &OneSecondCycle::secondElapsed, this, &MainWindow::publishPosition);
 }
 
-void TForm1::BitBtnServerClick() {
+void MainWindow::BitBtnServerClick() {
     serverPanel_->showPanel();
 }
 
 // While the satellite is up: the rotator's target of this second (turned over the zenith
 // when the pass is followed that way) with the range rate; below the horizon: the AOS
 // point of its next pass.
-void TForm1::publishPosition() {
+void MainWindow::publishPosition() {
     if (!explorerShown() || explorerSlot_ < 1) return;
     const auto slot = static_cast<std::size_t>(explorerSlot_);
     const std::string& name = search_.elements[slot].name;
@@ -56,7 +56,7 @@ void TForm1::publishPosition() {
     serverPanel_->publishSatellite(latin1Text(name), latin1Text(line), satelliteVisibleNow_);
 }
 
-void TForm1::publishMoonLine(const server::MoonLineFields& fields) {
+void MainWindow::publishMoonLine(const server::MoonLineFields& fields) {
     serverPanel_->publishMoon(fields);
 }
 

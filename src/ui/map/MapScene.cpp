@@ -19,15 +19,15 @@ namespace {
 
 // The scene's texts belong to the map window's translations, listed here for the
 // translation tools.
-constexpr const char* mapContext = "orv::ui::TFormMap";
+constexpr const char* mapContext = "orv::ui::MapWindow";
 [[maybe_unused]] constexpr const char* mapTexts[] = {
-    QT_TRANSLATE_NOOP("orv::ui::TFormMap", " Red: Current coverage"),
-    QT_TRANSLATE_NOOP("orv::ui::TFormMap", " Black: Next visibility pass on "),
-    QT_TRANSLATE_NOOP("orv::ui::TFormMap", " Violet: Current coverage; Satellite not visible"),
-    QT_TRANSLATE_NOOP("orv::ui::TFormMap", " Black: Full coverage"),
-    QT_TRANSLATE_NOOP("orv::ui::TFormMap", "current position"),
-    QT_TRANSLATE_NOOP("orv::ui::TFormMap", "SUN"),
-    QT_TRANSLATE_NOOP("orv::ui::TFormMap", "next visibility"),
+    QT_TRANSLATE_NOOP("orv::ui::MapWindow", " Red: Current coverage"),
+    QT_TRANSLATE_NOOP("orv::ui::MapWindow", " Black: Next visibility pass on "),
+    QT_TRANSLATE_NOOP("orv::ui::MapWindow", " Violet: Current coverage; Satellite not visible"),
+    QT_TRANSLATE_NOOP("orv::ui::MapWindow", " Black: Full coverage"),
+    QT_TRANSLATE_NOOP("orv::ui::MapWindow", "current position"),
+    QT_TRANSLATE_NOOP("orv::ui::MapWindow", "SUN"),
+    QT_TRANSLATE_NOOP("orv::ui::MapWindow", "next visibility"),
 };
 
 QString mapText(const char* text) {

@@ -5,7 +5,7 @@
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/OneSecondCycle.h"
-#include "ui/main/TForm1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/radio/RadioPanel.h"
 
 #include <QAction>
@@ -17,7 +17,7 @@
 
 namespace orv::ui {
 
-MainWindowRadioHost::MainWindowRadioHost(TForm1& main, const Context& context)
+MainWindowRadioHost::MainWindowRadioHost(MainWindow& main, const Context& context)
     : QObject(&main), main_(main), context_(context) {
     setObjectName(QStringLiteral("RadioHost"));
     panel_ = new RadioPanel(&main);

@@ -19,7 +19,7 @@ namespace orv::ui {
 
 class PassAlerter;
 class RadioPanel;
-class TForm1;
+class MainWindow;
 
 class MainWindowRadioHost : public QObject {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
         std::function<int()> warningMinutes; // the pass table's warning delay
         QMenu* menu = nullptr;               // where the three items go
     };
-    MainWindowRadioHost(TForm1& main, const Context& context);
+    MainWindowRadioHost(MainWindow& main, const Context& context);
     ~MainWindowRadioHost() override;
 
     void storeSettings(data::Configuration& config) const;
@@ -47,7 +47,7 @@ private:
     void secondElapsed();
     void chooseProgram();
 
-    TForm1& main_;
+    MainWindow& main_;
     Context context_;
     QPointer<RadioPanel> panel_;
     PassAlerter* alerter_;

@@ -5,7 +5,7 @@
 
 namespace orv::ui {
 
-HelpTextWindow::HelpTextWindow(const char* objectName, QWidget* parent) : OrvantisDialog(helpTopic, parent) {
+HelpTextWindow::HelpTextWindow(const char* objectName, QWidget* parent) : SecondaryWindow(helpTopic, parent) {
     setObjectName(QString::fromLatin1(objectName));
     MemoHelp = new QPlainTextEdit(this);
     MemoHelp->setObjectName(QStringLiteral("MemoHelp"));
@@ -26,7 +26,7 @@ void HelpTextWindow::retranslateUi() {
 
 void HelpTextWindow::showEvent(QShowEvent* event) {
     retranslateUi();
-    OrvantisDialog::showEvent(event);
+    SecondaryWindow::showEvent(event);
 }
 
 } // namespace orv::ui

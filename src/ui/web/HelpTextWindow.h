@@ -1,13 +1,13 @@
 #pragma once
 // A help window of the download window: one read-only text in the current language.
 
-#include "ui/dialogs/OrvantisDialog.h"
+#include "ui/dialogs/SecondaryWindow.h"
 
 class QPlainTextEdit;
 
 namespace orv::ui {
 
-class HelpTextWindow : public OrvantisDialog {
+class HelpTextWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     static constexpr int helpTopic = 12;

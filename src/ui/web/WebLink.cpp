@@ -2,9 +2,9 @@
 
 #include "data/element_age.h"
 #include "ui/common/TextBridge.h"
-#include "ui/web/OrvantisAPropos.h"
-#include "ui/web/OrvantisTLEinfo.h"
-#include "ui/web/UnitAlarmTLE.h"
+#include "ui/web/AboutDialog.h"
+#include "ui/web/DownloadNotice.h"
+#include "ui/web/ElementAgeAlarm.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -36,17 +36,17 @@ QString sourceHost(const std::string& url) {
 WebLink::WebLink(WebLinkHost host, QWidget* mainWindow)
     : QObject(mainWindow), host_(std::move(host)), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("WebLink"));
-    web_ = new TFormWEB(host_.web, mainWindow);
-    alarm_ = new TFormAlarmTLE(mainWindow);
-    notice_ = new TFormTLEinfo(mainWindow);
-    about_ = new TFormAPropos(host_.web.configuration, host_.menuInfoVersion, mainWindow);
-    rename_ = new TFormRename(host_.rename, mainWindow);
-    connect(alarm_, &TFormAlarmTLE::answered, this, &WebLink::ageAlarmAnswered);
-    connect(alarm_, &TFormAlarmTLE::automaticDownloadDue, this, [this] {
+    web_ = new ElementDownloadWindow(host_.web, mainWindow);
+    alarm_ = new ElementAgeAlarm(mainWindow);
+    notice_ = new DownloadNotice(mainWindow);
+    about_ = new AboutDialog(host_.web.configuration, host_.menuInfoVersion, mainWindow);
+    rename_ = new RenameWindow(host_.rename, mainWindow);
+    connect(alarm_, &ElementAgeAlarm::answered, this, &WebLink::ageAlarmAnswered);
+    connect(alarm_, &ElementAgeAlarm::automaticDownloadDue, this, [this] {
         web_->setAutoMode(true);
         web_->clearStatus();
     });
-    connect(web_, &TFormWEB::windowClosed, this, &WebLink::afterAutomaticDownload);
+    connect(web_, &ElementDownloadWindow::windowClosed, this, &WebLink::afterAutomaticDownload);
     mainWindow->installEventFilter(this);
 }
 
@@ -119,7 +119,7 @@ void WebLink::checkReleaseAtStart() {
 }
 
 void WebLink::afterAutomaticDownload() {
-    if (!web_->autoMode() || web_->status() != TFormWEB::Status::Completed) return;
+    if (!web_->autoMode() || web_->status() != ElementDownloadWindow::Status::Completed) return;
     web_->setAutoMode(false);
     notice_->showNotice(lastFileName_);
     if (!initPanelWasShown_) host_.explore();

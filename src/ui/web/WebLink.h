@@ -6,8 +6,8 @@
 
 #include "data/element_age.h"
 #include "engine/clock.h"
-#include "ui/dialogs/OrvantisRename.h"
-#include "ui/web/TFormWEB.h"
+#include "ui/dialogs/RenameWindow.h"
+#include "ui/web/ElementDownloadWindow.h"
 
 #include <QObject>
 
@@ -19,9 +19,9 @@ class QAction;
 
 namespace orv::ui {
 
-class TFormAlarmTLE;
-class TFormAPropos;
-class TFormTLEinfo;
+class ElementAgeAlarm;
+class AboutDialog;
+class DownloadNotice;
 
 struct WebLinkHost {
     WebHost web;
@@ -55,11 +55,11 @@ public:
     // The release check at start, when it is asked for.
     void checkReleaseAtStart();
 
-    TFormWEB* downloadWindow() const { return web_; }
-    TFormAlarmTLE* ageAlarmWindow() const { return alarm_; }
-    TFormTLEinfo* noticeWindow() const { return notice_; }
-    TFormAPropos* aboutBox() const { return about_; }
-    TFormRename* renameWindow() const { return rename_; }
+    ElementDownloadWindow* downloadWindow() const { return web_; }
+    ElementAgeAlarm* ageAlarmWindow() const { return alarm_; }
+    DownloadNotice* noticeWindow() const { return notice_; }
+    AboutDialog* aboutBox() const { return about_; }
+    RenameWindow* renameWindow() const { return rename_; }
     bool alarmPending() const { return alarmPending_; }
 
 protected:
@@ -72,11 +72,11 @@ private:
 
     WebLinkHost host_;
     QWidget* mainWindow_;
-    TFormWEB* web_;
-    TFormAlarmTLE* alarm_;
-    TFormTLEinfo* notice_;
-    TFormAPropos* about_;
-    TFormRename* rename_;
+    ElementDownloadWindow* web_;
+    ElementAgeAlarm* alarm_;
+    DownloadNotice* notice_;
+    AboutDialog* about_;
+    RenameWindow* rename_;
     QString lastFileName_;                    // the name part of the last element file read
     std::optional<data::ElementAge> lastAge_; // the age of its elements, when they could be read
     bool downloadRequested_ = false;

@@ -5,7 +5,7 @@
 
 #include "../../rotator/recording_links.h"
 
-#include "ui/antenna/TFormAlarm.h"
+#include "ui/antenna/FullTurnAlarm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,7 +29,7 @@ void TestAlarm::yesResumesTrackingNoOnlyHides() {
     track.setCheckable(true);
     int clicks = 0;
     QObject::connect(&track, &QToolButton::clicked, &track, [&clicks] { ++clicks; });
-    orv::ui::TFormAlarm alarm(&track);
+    orv::ui::FullTurnAlarm alarm(&track);
     QVERIFY(alarm.windowFlags() & Qt::WindowStaysOnTopHint);
     auto* yes = alarm.findChild<QPushButton*>("BitBtnYes");
     auto* no = alarm.findChild<QPushButton*>("BitBtnNo");
@@ -73,8 +73,8 @@ void TestAlarm::stepGuardStopsTrackingAndShowsTheDialog() {
     context.serialPorts = [] { return std::vector<std::string>{"ttyUSB0"}; };
     context.parallelPorts = [] { return rot::DetectedParallelPorts{}; };
     context.parallelAccess = [](const rot::DetectedParallelPorts&) { return false; };
-    h.window = std::make_unique<orv::ui::TForm1>(context);
-    orv::ui::TForm1& w = *h.window;
+    h.window = std::make_unique<orv::ui::MainWindow>(context);
+    orv::ui::MainWindow& w = *h.window;
     QTest::mouseClick(h.find<QPushButton>("BitBtnAntenne"), Qt::LeftButton);
     h.find<QRadioButton>("RadioGroupPortGSItem1")->click();
     h.find<QCheckBox>("CheckBoxSelectGS")->click();

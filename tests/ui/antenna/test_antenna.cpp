@@ -48,7 +48,7 @@ public:
         h.start(context);
     }
 
-    orv::ui::TForm1& window() const { return *h.window; }
+    orv::ui::MainWindow& window() const { return *h.window; }
     template <class T> T* find(const char* name) const { return h.find<T>(QString::fromLatin1(name)); }
     QCheckBox* box(const char* name) const { return find<QCheckBox>(name); }
     QToolButton* track() const { return find<QToolButton>("SpeedButtonTrack"); }

@@ -36,7 +36,7 @@ orv::DateTime at(int hour, int minute, int second) {
 }
 
 // The window as the program creates it, on the given links and serial ports.
-orv::ui::TForm1& startWithRotator(WindowHarness& h, rot::LinkSet& links, rot::Waiter& waiter,
+orv::ui::MainWindow& startWithRotator(WindowHarness& h, rot::LinkSet& links, rot::Waiter& waiter,
                                   std::vector<std::string> serialPorts) {
     orv::ui::ProgramContext context = h.programContext();
     context.rotatorLinks = &links;
@@ -99,7 +99,7 @@ public:
     rot::test::PtyPair pty;
     rot::SystemLinks links;
     rot::test::NoPause pause;
-    orv::ui::TForm1& window;
+    orv::ui::MainWindow& window;
 };
 
 } // namespace

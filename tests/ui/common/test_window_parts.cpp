@@ -4,7 +4,7 @@
 
 #include "ui/common/DrawnIcons.h"
 #include "ui/common/HintColours.h"
-#include "ui/dialogs/TFormDialog.h"
+#include "ui/dialogs/QuestionDialog.h"
 #include "ui/main/ProgramDirectory.h"
 #include "ui/main/ProgramDirectoryLock.h"
 
@@ -140,7 +140,7 @@ void TestWindowParts::hintsTakeTheColourOfTheirSource() {
 }
 
 void TestWindowParts::dialogEndsOnlyThroughItsButtons() {
-    orv::ui::TFormDialog dialog;
+    orv::ui::QuestionDialog dialog;
     QString title, message, yes;
     bool survivedEscapeAndClose = false;
     QTimer::singleShot(0, &dialog, [&] {

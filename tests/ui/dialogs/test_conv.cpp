@@ -1,7 +1,7 @@
 // The degree converter turns degrees, minutes, seconds and milliseconds into decimal degrees.
 
 #include "../ui_test_support.h"
-#include "ui/dialogs/TFormConv.h"
+#include "ui/dialogs/DegreeConverter.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include <QLabel>
@@ -18,12 +18,12 @@ class TestConv : public QObject {
     Q_OBJECT
 
     Recorder recorder;
-    QLineEdit* field(TFormConv& w, const char* name) {
+    QLineEdit* field(DegreeConverter& w, const char* name) {
         auto* child = w.findChild<QLineEdit*>(QString::fromLatin1(name));
         if (!child) qFatal("no field %s", name);
         return child;
     }
-    void type(TFormConv& w, const char* name, const QString& keys) {
+    void type(DegreeConverter& w, const char* name, const QString& keys) {
         QLineEdit* target = field(w, name);
         target->setFocus();
         target->selectAll();
@@ -34,7 +34,7 @@ private slots:
     void init() { recorder.beeps = 0; }
 
     void convertsAsTheUserTypes() {
-        TFormConv w;
+        DegreeConverter w;
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Deg/Min/Sec => Decimal"));
         QCOMPARE(field(w, "EditDegrees")->text(), QStringLiteral("000"));
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, keys);
         QFETCH(QString, kept);
-        TFormConv w;
+        DegreeConverter w;
         w.show();
         type(w, qPrintable(name), keys);
         QCOMPARE(field(w, qPrintable(name))->text(), kept);
@@ -81,16 +81,16 @@ private slots:
     }
 
     void f1AsksForTheHelpTopic() {
-        TFormConv w;
+        DegreeConverter w;
         w.show();
-        QSignalSpy help(&w, &TFormConv::helpRequested);
+        QSignalSpy help(&w, &DegreeConverter::helpRequested);
         QTest::keyClick(&w, Qt::Key_F1);
         QCOMPARE(help.count(), 1);
-        QCOMPARE(help.at(0).at(0).toInt(), TFormConv::helpTopic);
+        QCOMPARE(help.at(0).at(0).toInt(), DegreeConverter::helpTopic);
     }
 
     void relabelsOnLanguageChange() {
-        TFormConv w;
+        DegreeConverter w;
         w.show();
         MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);

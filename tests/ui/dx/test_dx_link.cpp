@@ -4,8 +4,8 @@
 // a right-click on the map, closing the explorer, and the DX settings kept over a restart.
 
 #include "../window_fixture.h"
-#include "ui/dx/OrvantisDX.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/dx/DxWindow.h"
+#include "ui/map/MapWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,12 +48,12 @@ void quit(WindowHarness& h) {
 class TestDxLink : public QObject {
     Q_OBJECT
 
-    template <class T> static T* child(TFormDX& w, const char* name) {
+    template <class T> static T* child(DxWindow& w, const char* name) {
         auto* found = w.findChild<T*>(QString::fromLatin1(name));
         if (!found) qFatal("no control %s", name);
         return found;
     }
-    static void type(TFormDX& w, const char* name, const QString& keys) {
+    static void type(DxWindow& w, const char* name, const QString& keys) {
         auto* edit = child<QLineEdit>(w, name);
         edit->setFocus();
         edit->selectAll();
@@ -65,7 +65,7 @@ private slots:
         WindowHarness h;
         {
             h.clock.set(DateTime::fromCivil(2018, 1, 21, 13, 12, 30));
-            TForm1& w = h.explore(satellites);
+            MainWindow& w = h.explore(satellites);
             h.clickRow(lo19);
             h.tick();
             QVERIFY(w.explorerShown());
@@ -76,7 +76,7 @@ private slots:
             auto* button = h.find<QToolButton>("SpeedButtonDX");
             QVERIFY(button->isEnabled());
             QTest::mouseClick(button, Qt::LeftButton);
-            TFormDX* dx = w.dxWindow();
+            DxWindow* dx = w.dxWindow();
             QVERIFY(dx && dx->isVisible());
             QVERIFY(button->isChecked());
             QCOMPARE(dx->windowTitle(), QStringLiteral("DX via LUSAT (LO-19)"));
@@ -134,7 +134,7 @@ private slots:
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(!dx->isVisible());
             QTest::mouseClick(h.find<QToolButton>("SpeedButtonMap"), Qt::LeftButton);
-            TFormMap* map = w.mapWindow();
+            MapWindow* map = w.mapWindow();
             map->init();
             QTest::mouseClick(map->canvas(), Qt::RightButton, {}, QPoint(300, 150));
             QVERIFY(dx->isVisible());
@@ -167,14 +167,14 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("LATTITUDE_DX=N0")));
         QVERIFY(lines.contains(QStringLiteral("SYNCHRO=ON")));
 
-        TForm1& again = h.start();
+        MainWindow& again = h.start();
         QTRY_VERIFY(again.passTableShown());
         QVERIFY(h.find<QToolButton>("SpeedButtonSynchro")->isChecked());
         QCOMPARE(again.mapFeed().dxLonText, std::string("W0"));
         h.clickRow(lo19);
         h.tick();
         QTest::mouseClick(h.find<QToolButton>("SpeedButtonDX"), Qt::LeftButton);
-        TFormDX* dx = again.dxWindow();
+        DxWindow* dx = again.dxWindow();
         QVERIFY(dx->isVisible());
         QCOMPARE(child<QLineEdit>(*dx, "EditQRALocator")->text(), QStringLiteral("JJ00AA"));
         QCOMPARE(rows(child<QListWidget>(*dx, "ListBoxEphemeridsDX")),

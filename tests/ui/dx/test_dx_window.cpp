@@ -4,7 +4,7 @@
 #include "../../engine/engine_fixtures.h"
 #include "../ui_test_support.h"
 #include "ui/dx/DxHost.h"
-#include "ui/dx/OrvantisDX.h"
+#include "ui/dx/DxWindow.h"
 
 #include "data/configuration.h"
 #include "engine/pass.h"
@@ -85,18 +85,18 @@ class TestDxWindow : public QObject {
 
     Recorder recorder;
 
-    template <class T> static T* child(TFormDX& w, const char* name) {
+    template <class T> static T* child(DxWindow& w, const char* name) {
         auto* found = w.findChild<T*>(QString::fromLatin1(name));
         if (!found) qFatal("no control %s", name);
         return found;
     }
-    static void type(TFormDX& w, const char* name, const QString& keys) {
+    static void type(DxWindow& w, const char* name, const QString& keys) {
         auto* edit = child<QLineEdit>(w, name);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, keys);
     }
-    static QStringList listing(TFormDX& w) {
+    static QStringList listing(DxWindow& w) {
         QStringList lines;
         auto* list = child<QListWidget>(w, "ListBoxEphemeridsDX");
         for (int row = 0; row < list->count(); ++row)
@@ -116,7 +116,7 @@ private slots:
         for (const OrbitModel model : {OrbitModel::BuiltIn, OrbitModel::Sgp4}) {
             FakeHost host(model);
             QVERIFY(host.pass.hasPass());
-            TFormDX window(host);
+            DxWindow window(host);
             window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
             window.show();
             QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
@@ -136,7 +136,7 @@ private slots:
         FakeHost host;
         QVERIFY(host.pass.hasPass());
         const data::Configuration config = dxAt("      ", "", "");
-        auto window = std::make_unique<TFormDX>(host);
+        auto window = std::make_unique<DxWindow>(host);
         window->loadSettings(config, 1);
         window->show();
         QCOMPARE(window->windowTitle(), QStringLiteral("DX via ISS (ZARYA)"));
@@ -174,7 +174,7 @@ private slots:
         data::Configuration reread = config;
         data::applyConfigurationLines(reread, data::configurationLines(saved, 0), data::ReadEnvironment{});
         QCOMPARE(reread.qraLocatorDx, std::string("JN18CU"));
-        TFormDX again(host);
+        DxWindow again(host);
         again.loadSettings(reread, 1);
         again.show();
         QCOMPARE(child<QLineEdit>(again, "EditQRALocator")->text(), QStringLiteral("JN18CU"));
@@ -184,7 +184,7 @@ private slots:
 
     void aDxThatNeverSharesThePassGetsTheMessage() {
         FakeHost host;
-        TFormDX window(host);
+        DxWindow window(host);
         window.loadSettings(dxAt("RE78IR", "S41.3", "E174.7"), 1);
         window.show();
         QCOMPARE(listing(window), QStringList{QStringLiteral("  This DX can't be heard during this pass!")});
@@ -198,7 +198,7 @@ private slots:
 
     void okRefusesAMissingAltitudeOrPlace() {
         FakeHost host;
-        TFormDX window(host);
+        DxWindow window(host);
         window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
         window.show();
         type(window, "EditAltitude", QStringLiteral("9000"));
@@ -229,7 +229,7 @@ private slots:
         FakeHost host;
         data::Configuration config;
         config.displayDx = {-50000, 70000, 30000, 30000};
-        TFormDX window(host);
+        DxWindow window(host);
         window.loadSettings(config, 1);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(screen.contains(window.geometry()));
@@ -240,7 +240,7 @@ private slots:
 
     void aDxccChoiceParsesItsPlaceWithAnySeparator() {
         FakeHost host;
-        TFormDX window(host);
+        DxWindow window(host);
         window.loadSettings(data::Configuration{}, 1);
         window.show();
         auto* list = child<QComboBox>(window, "ComboBoxListDX");
@@ -276,7 +276,7 @@ private slots:
 
     void listingClicksAndTheClockHighlight() {
         FakeHost host;
-        TFormDX window(host);
+        DxWindow window(host);
         window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
         window.show();
         auto* list = child<QListWidget>(window, "ListBoxEphemeridsDX");

@@ -3,7 +3,7 @@
 
 #include "../ui_test_support.h"
 #include "ui/dialogs/UserMessages.h"
-#include "ui/explorer/TFormDate.h"
+#include "ui/explorer/StartDateDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,11 +28,11 @@ struct Dialog {
     Clock clock;
     std::vector<DateTime> chosen; // each date the dialog handed over
     Recorder recorder;
-    TFormDate form{clock};
+    StartDateDialog form{clock};
 
     Dialog() {
         clock.set(DateTime::fromCivil(2024, 1, 5, 9, 7));
-        QObject::connect(&form, &TFormDate::dateChosen, &form,
+        QObject::connect(&form, &StartDateDialog::dateChosen, &form,
                          [this](DateTime date) { chosen.push_back(date); });
     }
     template <class T> T* find(const char* name) const {

@@ -7,12 +7,12 @@
 
 #include "engine/countdown.h"
 #include "engine/listing.h"
-#include "ui/dialogs/TFormConv.h"
-#include "ui/explorer/TFormDate.h"
-#include "ui/explorer/TFormExtraInfo.h"
-#include "ui/explorer/TFormInfo.h"
-#include "ui/explorer/TFormOrbit.h"
-#include "ui/explorer/TFormPRINT.h"
+#include "ui/dialogs/DegreeConverter.h"
+#include "ui/explorer/StartDateDialog.h"
+#include "ui/explorer/RadioModesWindow.h"
+#include "ui/explorer/SatelliteNotesWindow.h"
+#include "ui/explorer/OrbitWindow.h"
+#include "ui/explorer/ListingPrintDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -62,7 +62,7 @@ QStringList passMinutes(const WindowHarness& h) {
     return minutes;
 }
 
-QAction* action(const orv::ui::TForm1& window, const char* name) {
+QAction* action(const orv::ui::MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
@@ -71,7 +71,7 @@ QToolButton* tool(const WindowHarness& h, const char* name) {
 }
 
 // Opens LO-19's listing before its pass.
-orv::ui::TForm1& openLo19(WindowHarness& h) {
+orv::ui::MainWindow& openLo19(WindowHarness& h) {
     h.clock.set(beforeLo19());
     auto& w = h.explore(satellites);
     h.clickRow(lo19);

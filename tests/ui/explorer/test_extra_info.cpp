@@ -4,7 +4,7 @@
 #include "../ui_test_support.h"
 #include "data/text_file.h"
 #include "ui/dialogs/UserMessages.h"
-#include "ui/explorer/TFormExtraInfo.h"
+#include "ui/explorer/RadioModesWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,8 +47,8 @@ struct Window {
     QTemporaryDir dir;
     data::SatInfoFile radio;
     Recorder recorder;
-    TFormExtraInfo form{radio, dir.path()};
-    QSignalSpy accepted{&form, &TFormExtraInfo::radioInfoAccepted};
+    RadioModesWindow form{radio, dir.path()};
+    QSignalSpy accepted{&form, &RadioModesWindow::radioInfoAccepted};
 
     Window() {
         form.MemoSatelliteClick("AO-7", "07530", sample());

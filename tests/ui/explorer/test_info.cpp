@@ -4,7 +4,7 @@
 #include "../ui_test_support.h"
 #include "data/text_file.h"
 #include "ui/dialogs/UserMessages.h"
-#include "ui/explorer/TFormInfo.h"
+#include "ui/explorer/SatelliteNotesWindow.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -29,7 +29,7 @@ struct Window {
     QTemporaryDir dir;
     data::SatInfoFile file;
     Recorder recorder;
-    TFormInfo form{file, dir.path()};
+    SatelliteNotesWindow form{file, dir.path()};
 
     std::filesystem::path path() const {
         return std::filesystem::path(dir.path().toStdString()) / "Orvantis.nfo";

@@ -1,7 +1,7 @@
 // The orbit window draws the ellipse, the Earth and the satellite, and labels them.
 
 #include "../ui_test_support.h"
-#include "ui/explorer/TFormOrbit.h"
+#include "ui/explorer/OrbitWindow.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -28,7 +28,7 @@ ElementSet elements(const char* name, long double meanMotion, long double eccent
 class TestOrbitWindow : public QObject {
     Q_OBJECT
 
-    QString label(const TFormOrbit& w, const char* name) {
+    QString label(const OrbitWindow& w, const char* name) {
         auto* child = w.findChild<QLabel*>(QString::fromLatin1(name));
         if (!child) qFatal("no label %s", name);
         return child->text();
@@ -37,7 +37,7 @@ class TestOrbitWindow : public QObject {
 private slots:
     // An eccentric orbit: perigee at the left end, apogee at the right, the Earth at the focus.
     void eccentricOrbitAtPerigeeAndApogee() {
-        TFormOrbit w;
+        OrbitWindow w;
         // At perigee (radius a - c) with phase 0, live: lime at the left end of the major axis.
         w.setOrbit({elements("MOLNIYA 1-91", 2.0L, 0.7L), true, 7983.067228541457L + 0, 0});
         w.show();
@@ -58,7 +58,7 @@ private slots:
 
     // A circular orbit: equal heights, the Earth in the middle, the place from the phase.
     void circularOrbitTakesThePlaceFromThePhase() {
-        TFormOrbit w;
+        OrbitWindow w;
         w.show();
         w.setOrbit({elements("GEO", 1.0027L, 0), true, 42165.23441L, 64});
         QCOMPARE(label(w, "LabelApogee"), QStringLiteral("A(apogee)=35787 km"));
@@ -72,7 +72,7 @@ private slots:
     }
 
     void attitudeLineFromTheSatellite() {
-        TFormOrbit w;
+        OrbitWindow w;
         ElementSet e = elements("GEO", 1.0027L, 0);
         e.hasAttitude = true;
         e.attitudeLonDeg = 270; // ALON - 180 = 90: the line points down
@@ -86,20 +86,20 @@ private slots:
 
     // A mean motion of 0 cannot be drawn: the labels are empty and the picture blank.
     void noMeanMotionDrawsNothing() {
-        TFormOrbit w;
+        OrbitWindow w;
         w.setOrbit({elements("DECAYED", 0, 0), false, 7000, 0});
         w.show();
         QVERIFY(label(w, "LabelApogee").isEmpty());
         QVERIFY(label(w, "LabelSatAltitude").isEmpty());
-        for (int x = 0; x < TFormOrbit::drawingWidth; x += 7)
-            for (int y = 0; y < TFormOrbit::drawingHeight; y += 7)
+        for (int x = 0; x < OrbitWindow::drawingWidth; x += 7)
+            for (int y = 0; y < OrbitWindow::drawingHeight; y += 7)
                 QCOMPARE(w.picture().pixelColor(x, y), QColor(Qt::white));
         QCOMPARE(w.windowTitle(), QStringLiteral("ORBIT [DECAYED]"));
     }
 
     // A hidden window draws when it is shown again.
     void showingRedraws() {
-        TFormOrbit w;
+        OrbitWindow w;
         w.setOrbit({elements("GEO", 1.0027L, 0), true, 42165.23441L, 64});
         QCOMPARE(w.picture().pixelColor(160, 160), QColor(Qt::white));
         w.show();
@@ -107,16 +107,16 @@ private slots:
     }
 
     void f1AsksForHelpTopic6() {
-        TFormOrbit w;
+        OrbitWindow w;
         w.show();
-        QSignalSpy help(&w, &TFormOrbit::helpRequested);
+        QSignalSpy help(&w, &OrbitWindow::helpRequested);
         QTest::keyClick(&w, Qt::Key_F1);
         QCOMPARE(help.count(), 1);
         QCOMPARE(help.at(0).at(0).toInt(), 6);
     }
 
     void relabelsOnLanguageChange() {
-        TFormOrbit w;
+        OrbitWindow w;
         w.setOrbit({elements("GEO", 1.0027L, 0), true, 42165.23441L, 64});
         w.show();
         MarkingTranslator translator;

@@ -5,7 +5,7 @@
 #include "../ui_test_support.h"
 #include "engine/listing_text.h"
 #include "ui/dialogs/UserMessages.h"
-#include "ui/explorer/TFormPRINT.h"
+#include "ui/explorer/ListingPrintDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +54,7 @@ struct Dialog {
     QTemporaryDir dir;
     PrintListing shown = listing(DateTime::fromCivil(2024, 1, 5, 9, 0), 15);
     Recorder recorder;
-    TFormPRINT form{[this] { return shown; }};
+    ListingPrintDialog form{[this] { return shown; }};
     QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
 
     Dialog() {
@@ -235,7 +235,7 @@ private slots:
 
     void visibilityFollowsShowAndEscape() {
         Dialog d;
-        QSignalSpy visible(&d.form, &TFormPRINT::visibilityChanged);
+        QSignalSpy visible(&d.form, &ListingPrintDialog::visibilityChanged);
         d.form.show();
         QTest::keyClick(&d.form, Qt::Key_Escape);
         QVERIFY(!d.form.isVisible());

@@ -17,7 +17,7 @@ namespace {
 const QStringList satellites{"ISS (ZARYA)", "LUSAT (LO-19)"};
 constexpr int lo19 = 2;
 
-QAction* action(const orv::ui::TForm1& window, const char* name) {
+QAction* action(const orv::ui::MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 

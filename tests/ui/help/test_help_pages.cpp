@@ -2,8 +2,8 @@
 // open, F1 opens the help window at the window's section, Italian reads the English pages,
 // and the getting-started guides show pictures that are built in.
 
-#include "ui/help/HelpPages.h"
-#include "ui/map/OrvantisHelpMap.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/map/MapKeyWindow.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -39,8 +39,8 @@ QSet<QString> anchorNames(const QString& html) {
 }
 
 QTextBrowser* browser() {
-    return TFormHelp::instance()
-               ? TFormHelp::instance()->findChild<QTextBrowser*>(QStringLiteral("TextBrowserHelp"))
+    return HelpWindow::instance()
+               ? HelpWindow::instance()->findChild<QTextBrowser*>(QStringLiteral("TextBrowserHelp"))
                : nullptr;
 }
 
@@ -52,7 +52,7 @@ class TestHelpPages : public QObject {
 private slots:
     void cleanup() {
         setHelpLanguage(QStringLiteral("English"));
-        if (TFormHelp::instance()) TFormHelp::instance()->close();
+        if (HelpWindow::instance()) HelpWindow::instance()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -112,12 +112,12 @@ private slots:
 
     // F1 in a window opens the help window at the window's section, scrolled to it.
     void f1OpensTheWindowsTopic() {
-        TFormHelpMap key(nullptr);
+        MapKeyWindow key(nullptr);
         key.show();
         QTest::keyClick(&key, Qt::Key_F1);
-        QVERIFY(TFormHelp::instance());
-        QVERIFY(TFormHelp::instance()->isVisible());
-        QCOMPARE(TFormHelp::instance()->source(),
+        QVERIFY(HelpWindow::instance());
+        QVERIFY(HelpWindow::instance()->isVisible());
+        QCOMPARE(HelpWindow::instance()->source(),
                  QUrl(QStringLiteral("qrc:/resources/help/orvantis_en.html#topic11")));
         QVERIFY(!browser()->toPlainText().isEmpty());
         QTRY_VERIFY(browser()->verticalScrollBar()->value() > 0);
@@ -128,15 +128,15 @@ private slots:
     void theHelpFollowsTheLanguage() {
         setHelpLanguage(QStringLiteral("Italien"));
         openHelpTopic(12);
-        QCOMPARE(TFormHelp::instance()->source(),
+        QCOMPARE(HelpWindow::instance()->source(),
                  QUrl(QStringLiteral("qrc:/resources/help/orvantis_en.html#topic12")));
         setHelpLanguage(QStringLiteral("Deutsch"));
         QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(TFormHelp::instance(), &change);
-        QCOMPARE(TFormHelp::instance()->source(),
+        QCoreApplication::sendEvent(HelpWindow::instance(), &change);
+        QCOMPARE(HelpWindow::instance()->source(),
                  QUrl(QStringLiteral("qrc:/resources/help/orvantis_de.html#topic12")));
         openHelpContents();
-        QCOMPARE(TFormHelp::instance()->source(),
+        QCOMPARE(HelpWindow::instance()->source(),
                  QUrl(QStringLiteral("qrc:/resources/help/orvantis_de.html#contents")));
     }
 
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, language);
         setHelpLanguage(language);
         openGettingStarted();
-        const QUrl page = TFormHelp::instance()->source();
+        const QUrl page = HelpWindow::instance()->source();
         QCOMPARE(page, QUrl(QStringLiteral("qrc") + gettingStartedFileFor(language)));
         const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
         int pictures = 0;

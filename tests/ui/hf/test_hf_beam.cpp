@@ -12,9 +12,9 @@
 #include "rotator/system_links.h"
 #include "ui/hf/HfBeamHost.h"
 #include "ui/hf/SteeringSources.h"
-#include "ui/hf/TFormFav.h"
-#include "ui/hf/TFormHFBeam.h"
-#include "ui/hf/TFormHelpMyList.h"
+#include "ui/hf/FavouriteHeadingsDialog.h"
+#include "ui/hf/BeamHeadingWindow.h"
+#include "ui/hf/PlaceListHelpWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +31,7 @@
 
 namespace rot = orv::rotator;
 using orv::ui::PlaceList;
-using orv::ui::TFormHFBeam;
+using orv::ui::BeamHeadingWindow;
 
 namespace {
 
@@ -83,7 +83,7 @@ template <typename T> T* child(QWidget& window, const char* name) {
 }
 
 // Chooses the entry starting with prefix in a list, as a click on it does.
-void choose(TFormHFBeam& window, const char* listName, const QString& prefix) {
+void choose(BeamHeadingWindow& window, const char* listName, const QString& prefix) {
     auto* list = child<QComboBox>(window, listName);
     for (int row = 0; row < list->count(); ++row)
         if (list->itemText(row).startsWith(prefix)) {
@@ -115,7 +115,7 @@ private slots:
 
 void HfBeamTest::headingsFromEveryList() {
     Host host;
-    TFormHFBeam window(host);
+    BeamHeadingWindow window(host);
     window.show();
     child<QToolButton>(window, "SpeedButtonUS")->click();
     QVERIFY(child<QComboBox>(window, "ComboBoxListUS")->isVisible());
@@ -155,7 +155,7 @@ void HfBeamTest::headingsFromEveryList() {
 
 void HfBeamTest::manualHeadingLongPathAndArrows() {
     Host host;
-    TFormHFBeam window(host);
+    BeamHeadingWindow window(host);
     window.show();
     auto* lp = child<QToolButton>(window, "SpeedButtonLP");
     lp->click();
@@ -189,7 +189,7 @@ void HfBeamTest::manualHeadingLongPathAndArrows() {
 void HfBeamTest::separatorConversionSortsTheLists() {
     Host host;
     host.separator = "/";
-    TFormHFBeam window(host);
+    BeamHeadingWindow window(host);
     window.show();
     auto* us = child<QComboBox>(window, "ComboBoxListUS");
     QVERIFY(us->itemText(0).startsWith(QStringLiteral("AK/Alaska/")));
@@ -210,7 +210,7 @@ void HfBeamTest::userListLoading() {
     orv::test::Recorder recorder;
     QTemporaryDir dir;
     Host host;
-    TFormHFBeam window(host);
+    BeamHeadingWindow window(host);
     window.show();
     const QString mine = dir.filePath(QStringLiteral("mine.bdx"));
     writeFile(mine, "[places]\r\nK1\tSomewhere\t40N\t75W\r\nX_Y\tskipped\t1N\t1E\r\n");
@@ -244,7 +244,7 @@ void HfBeamTest::userListLoading() {
     QCOMPARE(my->count(), 1);
 
     // A new window reads the stored list when shown.
-    TFormHFBeam second(host);
+    BeamHeadingWindow second(host);
     second.show();
     QCOMPARE(child<QComboBox>(second, "ComboBoxListMy")->count(), 1);
 }
@@ -252,7 +252,7 @@ void HfBeamTest::userListLoading() {
 void HfBeamTest::favouritesAndHelp() {
     Host host;
     host.config.favourites[1] = {45, "VK"};
-    TFormHFBeam window(host);
+    BeamHeadingWindow window(host);
     window.show();
     auto* button2 = child<QPushButton>(window, "Button2");
     QCOMPARE(button2->text(), QStringLiteral("VK"));
@@ -260,7 +260,7 @@ void HfBeamTest::favouritesAndHelp() {
     QCOMPARE(window.state().manualAzimuthDeg, 45);
 
     QTest::mouseClick(button2, Qt::RightButton);
-    auto* favourites = window.findChild<orv::ui::TFormFav*>();
+    auto* favourites = window.findChild<orv::ui::FavouriteHeadingsDialog*>();
     QVERIFY(favourites && favourites->isVisible());
     child<QSpinBox>(*favourites, "SpinEdit3")->setValue(300);
     child<QLineEdit>(*favourites, "Edit3")->setText(QStringLiteral("W6"));
@@ -270,7 +270,7 @@ void HfBeamTest::favouritesAndHelp() {
     QCOMPARE(child<QPushButton>(window, "Button3")->text(), QStringLiteral("W6"));
 
     child<QToolButton>(window, "ImageHelp")->click();
-    auto* help = window.findChild<orv::ui::TFormHelpMyList*>();
+    auto* help = window.findChild<orv::ui::PlaceListHelpWindow*>();
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->windowTitle(), QStringLiteral("Orvantis Help My List"));
     QVERIFY(help->helpText().contains(QStringLiteral("\" example.bdx \"")));
@@ -284,7 +284,7 @@ void HfBeamTest::rotatorOnThePseudoTerminal() {
     host.rotator_.settings[rot::RotatorInterface::Gs232].port = pty.programEnd();
     QVERIFY(host.rotator_.selectInterface(rot::RotatorInterface::Gs232, true).selected);
     host.config.favourites[0] = {200, "Fav.1"};
-    auto window = std::make_unique<TFormHFBeam>(host);
+    auto window = std::make_unique<BeamHeadingWindow>(host);
     host.steering.setSource(
         orv::ui::SteeringSource::Hf, [&] { return window->state().hfTrackingOn; },
         [&] { window->SpeedButtonTrackHFClick(); });

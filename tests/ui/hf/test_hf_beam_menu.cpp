@@ -3,7 +3,7 @@
 
 #include "../window_fixture.h"
 
-#include "ui/hf/TFormHFBeam.h"
+#include "ui/hf/BeamHeadingWindow.h"
 #include "ui/main/HfBeamLink.h"
 
 #include <QAction>
@@ -23,12 +23,12 @@ private slots:
 void HfBeamMenuTest::menuShowsAndClosesTheWindow() {
     WindowHarness h;
     QVERIFY(!h.start().findChild<QAction*>(QStringLiteral("MenuHFBeam"))->isEnabled());
-    orv::ui::TForm1& w = h.explore({QStringLiteral("ISS (ZARYA)")});
+    orv::ui::MainWindow& w = h.explore({QStringLiteral("ISS (ZARYA)")});
     auto* menu = w.findChild<QAction*>(QStringLiteral("MenuHFBeam"));
     QVERIFY(menu->isEnabled());
 
     menu->trigger();
-    orv::ui::TFormHFBeam* beam = w.hfBeam().window();
+    orv::ui::BeamHeadingWindow* beam = w.hfBeam().window();
     QVERIFY(beam && beam->isVisible());
     QCOMPARE(beam->windowTitle(), QStringLiteral("AZ BEAM  [NO Ant]"));
     QVERIFY(QFileInfo::exists(QDir(h.home.path()).filePath(QStringLiteral("example.bdx"))));

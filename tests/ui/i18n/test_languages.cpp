@@ -4,10 +4,10 @@
 // the English help.
 
 #include "../window_fixture.h"
-#include "ui/dx/OrvantisDX.h"
-#include "ui/explorer/TFormOrbit.h"
-#include "ui/help/HelpPages.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/dx/DxWindow.h"
+#include "ui/explorer/OrbitWindow.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/map/MapWindow.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -27,7 +27,7 @@ void choose(WindowHarness& h, const char* menuItem) {
 }
 
 QUrl helpShown() {
-    return TFormHelp::instance() ? TFormHelp::instance()->source() : QUrl();
+    return HelpWindow::instance() ? HelpWindow::instance()->source() : QUrl();
 }
 
 } // namespace
@@ -37,13 +37,13 @@ class TestLanguages : public QObject {
 
 private slots:
     void cleanup() {
-        if (TFormHelp::instance()) TFormHelp::instance()->close();
+        if (HelpWindow::instance()) HelpWindow::instance()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void aFirstStartSpeaksEnglish() {
         WindowHarness h;
-        TForm1& w = h.start();
+        MainWindow& w = h.start();
         QCOMPARE(w.CurrentLanguage(), QStringLiteral("English"));
         QVERIFY(h.find<QAction>("MenuEnglish")->isChecked());
         QCOMPARE(h.find<QLabel>("LabelInitTitle")->text(), QStringLiteral("INITIALIZATION"));
@@ -57,14 +57,14 @@ private slots:
     void germanRelabelsTheOpenWindows() {
         WindowHarness h;
         h.clock.set(DateTime::fromCivil(2018, 1, 21, 13, 9, 30));
-        TForm1& w = h.explore({"EYESAT-1 (AO-27)", "ISS (ZARYA)"});
+        MainWindow& w = h.explore({"EYESAT-1 (AO-27)", "ISS (ZARYA)"});
         h.clickRow(1);
         h.tick();
         QVERIFY(w.explorerShown());
         QTest::mouseClick(h.find<QToolButton>("SpeedButtonMap"), Qt::LeftButton);
         QTest::mouseClick(h.find<QToolButton>("SpeedButtonDX"), Qt::LeftButton);
-        TFormMap* map = w.mapWindow();
-        TFormDX* dx = w.dxWindow();
+        MapWindow* map = w.mapWindow();
+        DxWindow* dx = w.dxWindow();
         QVERIFY(map && map->isVisible());
         QVERIFY(dx && dx->isVisible());
         QVERIFY(map->windowTitle().startsWith(QLatin1String("ORVANTIS MAP")));
@@ -90,7 +90,7 @@ private slots:
                     .startsWith(QStringLiteral("Hörbarkeit der Satelliten")));
 
         QTest::mouseClick(h.find<QPushButton>("BitBtnOrbit"), Qt::LeftButton);
-        auto* orbit = w.findChild<TFormOrbit*>();
+        auto* orbit = w.findChild<OrbitWindow*>();
         QVERIFY(orbit && orbit->isVisible());
         QVERIFY(orbit->windowTitle().startsWith(QStringLiteral("BAHN [")));
 
@@ -130,7 +130,7 @@ private slots:
         choose(h, qPrintable(menuItem));
         h.find<QAction>("MenuAide")->trigger();
         QCOMPARE(helpShown(), QUrl(QStringLiteral("qrc:/resources/help/%1#contents").arg(help)));
-        QVERIFY(TFormHelp::instance()->isVisible());
+        QVERIFY(HelpWindow::instance()->isVisible());
         h.find<QAction>("menugettingstarted")->trigger();
         QCOMPARE(helpShown(), QUrl(QStringLiteral("qrc:/resources/help/%1").arg(guide)));
     }

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     orv::test::WindowHarness harness;
-    orv::ui::TForm1& window = harness.start();
+    orv::ui::MainWindow& window = harness.start();
     // AO-27 has just risen over Paris and LO-19 rises within the warning time.
     harness.clock.set(orv::DateTime::fromCivil(2018, 1, 21, 13, 9, 30));
     harness.enterStation();

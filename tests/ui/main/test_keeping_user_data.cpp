@@ -48,11 +48,11 @@ QByteArray withoutSatellite(const QByteArray& elements, const QByteArray& name) 
     return lines.join('\n');
 }
 
-QAction* action(const orv::ui::TForm1& window, const char* name) {
+QAction* action(const orv::ui::MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void quitWithoutQuestion(orv::ui::TForm1& window) {
+void quitWithoutQuestion(orv::ui::MainWindow& window) {
     action(window, "MenuNoConfirm")->setChecked(true);
     action(window, "MenuQuitter")->trigger();
     QVERIFY(window.quitting());

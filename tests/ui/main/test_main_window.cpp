@@ -6,7 +6,7 @@
 #include "../window_fixture.h"
 #include "engine/pass_row_text.h"
 #include "ui/common/RowColours.h"
-#include "ui/schedule/Orvantis24H.h"
+#include "ui/schedule/DayScheduleWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,14 +52,14 @@ QString writeSmallElementFile(const QString& directory) {
     return path;
 }
 
-int visibleRows(const orv::ui::TForm1& window) {
+int visibleRows(const orv::ui::MainWindow& window) {
     int count = 0;
     for (int slot = 1; slot <= 15; ++slot)
         if (!window.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(slot))->isHidden()) ++count;
     return count;
 }
 
-QAction* action(const orv::ui::TForm1& window, const char* name) {
+QAction* action(const orv::ui::MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 

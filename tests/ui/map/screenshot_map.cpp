@@ -4,7 +4,7 @@
 
 #include "engine/element_file.h"
 #include "ui/map/MapRender.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/map/MapWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     };
     ui::MapSettings settings;
     settings.gridShown = true;
-    ui::TFormMap map(host, clock, settings);
+    ui::MapWindow map(host, clock, settings);
     map.move(40, 40);
     map.show();
     if (!QTest::qWaitForWindowExposed(&map)) std::cerr << "the window was not shown\n";

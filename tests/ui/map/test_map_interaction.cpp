@@ -6,8 +6,8 @@
 #include "../ui_test_support.h"
 #include "ui/map/MapHints.h"
 #include "ui/map/MapRender.h"
-#include "ui/map/OrvantisHelpMap.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/map/MapKeyWindow.h"
+#include "ui/map/MapWindow.h"
 
 #include "engine/dx_location.h"
 
@@ -86,8 +86,8 @@ class TestMapInteraction : public QObject {
         if (!found) qFatal("no control %s", name);
         return found;
     }
-    static bool shown(const TFormMap& w, const char* name) { return !child<QLabel>(w, name)->isHidden(); }
-    static QColor earthAt(TFormMap& w) { return w.canvas()->composed().pixelColor(3, 296); }
+    static bool shown(const MapWindow& w, const char* name) { return !child<QLabel>(w, name)->isHidden(); }
+    static QColor earthAt(MapWindow& w) { return w.canvas()->composed().pixelColor(3, 296); }
 
 private slots:
     void aRightClickPlacesTheDxWhereTheUserClicked() {
@@ -115,7 +115,7 @@ private slots:
             MapSettings settings;
             settings.zoomPercent = c.zoom;
             settings.centre180 = c.centre180;
-            TFormMap w(main.host(), main.clock, settings);
+            MapWindow w(main.host(), main.clock, settings);
             w.show();
             w.init();
             QTest::mouseClick(w.canvas(), Qt::LeftButton, {}, c.click);
@@ -155,7 +155,7 @@ private slots:
         // The mouse over a symbol rebuilds its hint; the hint shows it.
         FakeMainWindow main;
         main.clock.set(beforeFirstPass(10));
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
         w.init();
         w.TimerSecondeTimer();
@@ -197,7 +197,7 @@ private slots:
         FakeMainWindow main;
         main.name = "<h1 style=\"color:red\">EVIL</h1>";
         main.clock.set(beforeFirstPass(10));
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
         w.init();
         w.TimerSecondeTimer();
@@ -240,7 +240,7 @@ private slots:
 
         FakeMainWindow main;
         main.clock.set(beforeFirstPass(10));
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
         const QColor builtIn = earthAt(w);
 
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(w.settings().userMap0, std::string("mine.png"));
         QCOMPARE(earthAt(w), QColor(255, 0, 255));
         recorder.messages.clear();
-        TFormMap again(main.host(), main.clock, w.settings());
+        MapWindow again(main.host(), main.clock, w.settings());
         again.show();
         QVERIFY(recorder.messages.isEmpty());
         QCOMPARE(earthAt(again), QColor(255, 0, 255));
@@ -301,15 +301,15 @@ private slots:
     void theMapKey() {
         FakeMainWindow main;
         main.clock.set(beforeFirstPass(10));
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
         child<QAction>(w, "MenuLegende")->trigger();
-        TFormHelpMap* key = w.legendWindow();
+        MapKeyWindow* key = w.legendWindow();
         QVERIFY(key->isVisible());
         QCOMPARE(key->windowTitle(), QStringLiteral("MAP KEY"));
         QCOMPARE(key->rowText(0), QStringLiteral("Local station location"));
         QCOMPARE(key->rowText(1), QStringLiteral("DX station location (click right to change location)"));
-        QCOMPARE(key->rowText(TFormHelpMap::rowCount - 1),
+        QCOMPARE(key->rowText(MapKeyWindow::rowCount - 1),
                  QStringLiteral("Move the mouse on an element to know more about it"));
         // Relabelled in the current language on every show; hidden with the map.
         key->hide();
@@ -325,7 +325,7 @@ private slots:
     void fastMotionWalksTheOrbitTrack() {
         FakeMainWindow main;
         main.clock.set(beforeFirstPass(40));
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
         w.init();
         w.TimerSecondeTimer();

@@ -3,8 +3,8 @@
 // come back after quitting and starting again; its web page follows the cycle's minute.
 
 #include "../window_fixture.h"
-#include "ui/map/OrvantisHTML.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/map/WebPageDialog.h"
+#include "ui/map/MapWindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -24,7 +24,7 @@ using orv::test::WindowHarness;
 class TestMapLink : public QObject {
     Q_OBJECT
 
-    static bool shown(const TFormMap& map, const char* name) {
+    static bool shown(const MapWindow& map, const char* name) {
         return !map.findChild<QLabel*>(QString::fromLatin1(name))->isHidden();
     }
 
@@ -34,7 +34,7 @@ private slots:
         {
             // AO-27 has just risen over Paris (UTC+1).
             h.clock.set(DateTime::fromCivil(2018, 1, 21, 13, 9, 30));
-            TForm1& w = h.explore({"EYESAT-1 (AO-27)", "ISS (ZARYA)"});
+            MainWindow& w = h.explore({"EYESAT-1 (AO-27)", "ISS (ZARYA)"});
             QVERIFY(w.passTableShown());
             h.clickRow(1);
             h.tick();
@@ -44,7 +44,7 @@ private slots:
             auto* button = h.find<QToolButton>("SpeedButtonMap");
             QVERIFY(button->isEnabled());
             QTest::mouseClick(button, Qt::LeftButton);
-            TFormMap* map = w.mapWindow();
+            MapWindow* map = w.mapWindow();
             QVERIFY(map && map->isVisible());
             QVERIFY(button->isChecked());
             map->init();
@@ -86,12 +86,12 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("GRID=ON")));
         QVERIFY(lines.contains(QStringLiteral("TRACE+=ON")));
 
-        TForm1& again = h.start();
+        MainWindow& again = h.start();
         QTRY_VERIFY(again.passTableShown());
         h.clickRow(1);
         h.tick();
         QTest::mouseClick(h.find<QToolButton>("SpeedButtonMap"), Qt::LeftButton);
-        TFormMap* map = again.mapWindow();
+        MapWindow* map = again.mapWindow();
         QVERIFY(map && map->isVisible());
         QCOMPARE(map->settings().zoomPercent, 150);
         QVERIFY(map->settings().gridShown);
@@ -103,15 +103,15 @@ private slots:
         WindowHarness h;
         {
             h.clock.set(DateTime::fromCivil(2018, 1, 21, 13, 9, 30));
-            TForm1& w = h.explore({"EYESAT-1 (AO-27)"});
+            MainWindow& w = h.explore({"EYESAT-1 (AO-27)"});
             h.clickRow(1);
             h.tick();
             QTest::mouseClick(h.find<QToolButton>("SpeedButtonMap"), Qt::LeftButton);
-            TFormMap* map = w.mapWindow();
+            MapWindow* map = w.mapWindow();
             map->init();
             map->TimerSecondeTimer();
             map->MenuHTMLClick();
-            TFormHTML* settings = map->htmlWindow();
+            WebPageDialog* settings = map->htmlWindow();
             settings->findChild<QCheckBox*>(QStringLiteral("CheckBoxEnableHTML"))->click();
             settings->findChild<QLineEdit*>(QStringLiteral("EditPass"))->setText(QStringLiteral("ftp-pw"));
 

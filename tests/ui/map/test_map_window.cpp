@@ -5,7 +5,7 @@
 #include "../../engine/engine_fixtures.h"
 #include "../ui_test_support.h"
 #include "ui/map/MapRender.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/map/MapWindow.h"
 
 #include "data/configuration.h"
 
@@ -75,13 +75,13 @@ PassInfo firstPass() {
 class TestMapWindow : public QObject {
     Q_OBJECT
 
-    template <class T> static T* child(const TFormMap& w, const char* name) {
+    template <class T> static T* child(const MapWindow& w, const char* name) {
         T* found = w.findChild<T*>(QString::fromLatin1(name));
         if (!found) qFatal("no control %s", name);
         return found;
     }
-    static bool shown(const TFormMap& w, const char* name) { return !child<QLabel>(w, name)->isHidden(); }
-    static QString panel(const TFormMap& w, const char* name) {
+    static bool shown(const MapWindow& w, const char* name) { return !child<QLabel>(w, name)->isHidden(); }
+    static QString panel(const MapWindow& w, const char* name) {
         if (QString::fromLatin1(name) == QStringLiteral("PanelNoir"))
             return child<QLabel>(w, "PanelNoirText")->text();
         return child<QLabel>(w, name)->text();
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(pass.points().size() >= 4);
         FakeMainWindow main;
         main.clock.set(pass.aosUtc.plusDays(-3.0L / 1440));
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
         w.init();
         QCOMPARE(w.windowTitle(), QStringLiteral("ORVANTIS MAP [ISS (ZARYA)]"));
@@ -144,7 +144,7 @@ private slots:
         const PassInfo pass = firstPass();
         FakeMainWindow main;
         main.clock.set(pass.aosUtc.plusDays(-40.0L / 1440));
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
         w.init();
         w.TimerSecondeTimer();
@@ -195,7 +195,7 @@ private slots:
         const PassInfo pass = firstPass();
         FakeMainWindow main;
         main.clock.set(pass.aosUtc.plusDays(-10.0L / 1440));
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
         w.init();
         w.TimerSecondeTimer();
@@ -243,7 +243,7 @@ private slots:
     void zoomCentringAndPen() {
         FakeMainWindow main;
         main.clock.set(firstPass().aosUtc.plusDays(-10.0L / 1440));
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
         w.init();
         w.TimerSecondeTimer();
@@ -278,7 +278,7 @@ private slots:
         main.clock.set(firstPass().aosUtc.plusDays(-10.0L / 1440));
         MapSettings changed;
         {
-            TFormMap w(main.host(), main.clock, MapSettings{});
+            MapWindow w(main.host(), main.clock, MapSettings{});
             w.show();
             w.init();
             child<QAction>(w, "menuzoom150")->trigger();
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(back.mode, data::TraceMode::TraceMinus);
         QCOMPARE(back.windowRect, changed.windowRect);
 
-        TFormMap again(main.host(), main.clock, back);
+        MapWindow again(main.host(), main.clock, back);
         again.show();
         QTest::qWait(0);
         QCOMPARE(again.canvas()->size(), QSize(900, 450));
@@ -322,7 +322,7 @@ private slots:
         FakeMainWindow main;
         MapSettings settings;
         settings.windowRect = {-40000, 90000, 616, 382};
-        TFormMap w(main.host(), main.clock, settings);
+        MapWindow w(main.host(), main.clock, settings);
         w.show();
         QTest::qWait(0);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -339,7 +339,7 @@ private slots:
             FakeMainWindow main;
             MapSettings settings;
             settings.userMap0 = path;
-            TFormMap w(main.host(), main.clock, settings);
+            MapWindow w(main.host(), main.clock, settings);
             QCOMPARE(recorder.messages, QStringList{QStringLiteral("Error BitMap")});
             QVERIFY(w.settings().userMap0.empty());
         }
@@ -348,7 +348,7 @@ private slots:
     void relabelsOnLanguageChange() {
         FakeMainWindow main;
         main.clock.set(firstPass().aosUtc);
-        TFormMap w(main.host(), main.clock, MapSettings{});
+        MapWindow w(main.host(), main.clock, MapSettings{});
         test::MarkingTranslator marking;
         QCoreApplication::installTranslator(&marking);
         QCoreApplication::processEvents();

@@ -7,8 +7,8 @@
 #include "../../web/ftp_test_server.h"
 #include "../ui_test_support.h"
 #include "ui/map/MapRender.h"
-#include "ui/map/OrvantisHTML.h"
-#include "ui/map/OrvantisMap.h"
+#include "ui/map/WebPageDialog.h"
+#include "ui/map/MapWindow.h"
 
 #include "engine/pass.h"
 #include "web/upload_task.h"
@@ -77,7 +77,7 @@ template <class T> T* child(const QWidget& w, const char* name) {
     return found;
 }
 
-QString uploadLabel(const TFormMap& map) {
+QString uploadLabel(const MapWindow& map) {
     return child<QLabel>(*map.htmlWindow(), "LabelUpload")->text();
 }
 
@@ -96,12 +96,12 @@ private slots:
         settings.web.host = "ftp.example.org";
         settings.web.password = "pw";
         settings.web.uploadEnabled = true; // without the page: no upload
-        TFormMap map(main.host(), main.clock, settings);
+        MapWindow map(main.host(), main.clock, settings);
         map.show();
         QAction* item = child<QAction>(map, "MenuHTML");
         QVERIFY(item->isEnabled());
         item->trigger();
-        TFormHTML& w = *map.htmlWindow();
+        WebPageDialog& w = *map.htmlWindow();
         QVERIFY(w.isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("ORVANTIS HTML"));
         auto* html = child<QCheckBox>(w, "CheckBoxEnableHTML");
@@ -171,7 +171,7 @@ private slots:
         settings.zoomPercent = 125;
         settings.web.imageSize = imageSize;
         settings.web.browserRefreshSeconds = 20;
-        TFormMap map(main.host(), main.clock, settings);
+        MapWindow map(main.host(), main.clock, settings);
         map.show();
         map.init();
         map.TimerSecondeTimer();
@@ -220,7 +220,7 @@ private slots:
         main.clock.set(pass.aosUtc.plusDays(test::minute + utcOffsetHours / 24));
         MapSettings settings;
         settings.web.uploadEnabled = true;
-        TFormMap map(main.host(), main.clock, settings);
+        MapWindow map(main.host(), main.clock, settings);
         map.show();
         map.init();
         map.TimerSecondeTimer();
@@ -268,12 +268,12 @@ private slots:
         main.clock.set(pass.aosUtc.plusDays(test::minute + utcOffsetHours / 24));
         MapSettings settings;
         settings.web.htmlEnabled = settings.web.uploadEnabled = true;
-        TFormMap map(main.host(), main.clock, settings);
+        MapWindow map(main.host(), main.clock, settings);
         map.show();
         map.init();
         map.TimerSecondeTimer();
         map.MenuHTMLClick();
-        TFormHTML& w = *map.htmlWindow();
+        WebPageDialog& w = *map.htmlWindow();
         child<QLineEdit>(w, "EditHost")->setText(QString::fromStdString(server.host()));
         child<QLineEdit>(w, "EditHostDir")->setText(QStringLiteral("www"));
         child<QLineEdit>(w, "Edituser")->setText(QStringLiteral("station"));

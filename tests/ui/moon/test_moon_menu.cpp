@@ -5,8 +5,8 @@
 #include "../window_fixture.h"
 
 #include "ui/main/MoonSunLink.h"
-#include "ui/moon/TFormLune.h"
-#include "ui/moon/TFormSoleil.h"
+#include "ui/moon/MoonWindow.h"
+#include "ui/moon/SunWindow.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -26,15 +26,15 @@ private slots:
 
 void MoonMenuTest::menusShowAndCloseTheWindows() {
     WindowHarness h;
-    orv::ui::TForm1& start = h.start();
+    orv::ui::MainWindow& start = h.start();
     QVERIFY(!start.findChild<QAction*>(QStringLiteral("MenuLune"))->isEnabled());
-    orv::ui::TForm1& w = h.explore({QStringLiteral("ISS (ZARYA)")});
+    orv::ui::MainWindow& w = h.explore({QStringLiteral("ISS (ZARYA)")});
     auto* moonMenu = w.findChild<QAction*>(QStringLiteral("MenuLune"));
     auto* sunMenu = w.findChild<QAction*>(QStringLiteral("MenuSoleil"));
     QVERIFY(moonMenu->isEnabled() && sunMenu->isEnabled());
 
     moonMenu->trigger();
-    orv::ui::TFormLune* moon = w.moonSun().moonWindow();
+    orv::ui::MoonWindow* moon = w.moonSun().moonWindow();
     QVERIFY(moon && moon->isVisible());
     QCOMPARE(moon->windowTitle(), QStringLiteral("ORVANTIS - MOON TRACKING  @JN18CU"));
     // The harness's clock (2018-01-21 12:00 local, UTC+1) drives the listing.
@@ -51,7 +51,7 @@ void MoonMenuTest::menusShowAndCloseTheWindows() {
     QVERIFY(redraw->isVisible());
 
     sunMenu->trigger();
-    orv::ui::TFormSoleil* sun = w.moonSun().sunWindow();
+    orv::ui::SunWindow* sun = w.moonSun().sunWindow();
     QVERIFY(sun && sun->isVisible());
 
     moonMenu->trigger();
@@ -70,7 +70,7 @@ void MoonMenuTest::menusShowAndCloseTheWindows() {
 
 void MoonMenuTest::incompleteStationIsRefused() {
     WindowHarness h;
-    orv::ui::TForm1& w = h.explore({QStringLiteral("ISS (ZARYA)")});
+    orv::ui::MainWindow& w = h.explore({QStringLiteral("ISS (ZARYA)")});
     w.MenuInitialisationClick();
     h.type(QStringLiteral("EditAltitude"), QString());
     auto* moonMenu = w.findChild<QAction*>(QStringLiteral("MenuLune"));
@@ -84,12 +84,12 @@ void MoonMenuTest::incompleteStationIsRefused() {
 void MoonMenuTest::moonWindowReopensAtStart() {
     WindowHarness h;
     {
-        orv::ui::TForm1& w = h.explore({QStringLiteral("ISS (ZARYA)")});
+        orv::ui::MainWindow& w = h.explore({QStringLiteral("ISS (ZARYA)")});
         w.findChild<QAction*>(QStringLiteral("MenuLune"))->trigger();
         QVERIFY(w.moonSun().moonWindow()->isVisible());
         w.quitWithoutQuestion();
     }
-    orv::ui::TForm1& again = h.start();
+    orv::ui::MainWindow& again = h.start();
     QVERIFY(QTest::qWaitFor([&] { return again.passTableShown(); }, 5000));
     QVERIFY(again.moonSun().moonWindow() && again.moonSun().moonWindow()->isVisible());
     QVERIFY(again.findChild<QAction*>(QStringLiteral("MenuLune"))->isChecked());

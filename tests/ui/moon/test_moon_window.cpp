@@ -15,8 +15,8 @@
 #include "server/position_server.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/moon/MoonSunHost.h"
-#include "ui/moon/TFormLune.h"
-#include "ui/moon/TFormSoleil.h"
+#include "ui/moon/MoonWindow.h"
+#include "ui/moon/SunWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,8 +32,8 @@
 namespace rot = orv::rotator;
 using orv::DateTime;
 using orv::ui::SteeringSource;
-using orv::ui::TFormLune;
-using orv::ui::TFormSoleil;
+using orv::ui::MoonWindow;
+using orv::ui::SunWindow;
 
 namespace {
 
@@ -127,7 +127,7 @@ private slots:
 
 void MoonWindowTest::listingTextsScrollingAndTime() {
     Host host;
-    TFormLune window(host);
+    MoonWindow window(host);
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("ORVANTIS - MOON TRACKING  @JN18EU"));
     QCOMPARE(text(window, "LabelPeriod"), QStringLiteral("CURRENT VISIBILITY PERIOD"));
@@ -197,7 +197,7 @@ void MoonWindowTest::emeSettingsPanel() {
     int beeps = 0;
     orv::ui::setBeepHandler([&beeps] { ++beeps; });
     Host host;
-    TFormLune window(host);
+    MoonWindow window(host);
     window.show();
     window.findChild<QAction*>(QStringLiteral("MenuEMESettings"))->trigger();
     auto* panel = child<QWidget>(window, "PanelEME");
@@ -249,7 +249,7 @@ void MoonWindowTest::emeSettingsPanel() {
 
 void MoonWindowTest::coverageMap() {
     Host host;
-    TFormLune window(host);
+    MoonWindow window(host);
     window.show();
     QVERIFY(QTest::qWaitFor([&] { return !window.coverage().isNull(); }, 5000));
     const QImage& map = window.coverage();
@@ -278,7 +278,7 @@ void MoonWindowTest::moonLineOnATcpClient() {
     Host host;
     host.server = &server;
     host.clock.set(DateTime::fromCivil(2026, 12, 13, 20, 50)); // the Moon sets at about 19:56 UTC
-    TFormLune window(host);
+    MoonWindow window(host);
     window.show();
     QVERIFY(client.waitForLines(greeting + 1));
     const QString up = QString::fromLatin1(client.lines.back());
@@ -310,8 +310,8 @@ void MoonWindowTest::moonThenSunOnThePseudoTerminal() {
     host.rotator_.settings[rot::RotatorInterface::Gs232].port = pty.programEnd();
     QVERIFY(host.rotator_.selectInterface(rot::RotatorInterface::Gs232, true).selected);
     host.clock.set(DateTime::fromCivil(2026, 6, 21, 13, 0)); // Moon and Sun both up at JN18EU
-    TFormLune moon(host);
-    TFormSoleil sun(host);
+    MoonWindow moon(host);
+    SunWindow sun(host);
     host.steering.setSource(
         SteeringSource::Moon, [&] { return moon.trackingOn(); }, [&] { moon.SpeedButtonTrackLuneClick(); });
     host.steering.setSource(
@@ -356,7 +356,7 @@ void MoonWindowTest::moonThenSunOnThePseudoTerminal() {
 void MoonWindowTest::sunWindow() {
     Host host;
     host.trackAvailable = false;
-    TFormSoleil window(host);
+    SunWindow window(host);
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("SUN TRACKING"));

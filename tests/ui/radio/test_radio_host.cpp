@@ -21,7 +21,7 @@ private slots:
 
 void TestRadioHost::menuPanelAndSettings() {
     WindowHarness h;
-    orv::ui::TForm1& window = h.start();
+    orv::ui::MainWindow& window = h.start();
     auto* menu = h.find<QMenu>("MenuFichier");
     QStringList items;
     for (QAction* action : menu->actions())

@@ -2,7 +2,7 @@
 // beside the table's, the step buttons while the explorer shows, and the settings panel.
 
 #include "../window_fixture.h"
-#include "ui/schedule/Orvantis24H.h"
+#include "ui/schedule/DayScheduleWindow.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -19,7 +19,7 @@ class TestScheduleLink : public QObject {
 private slots:
     void theButtonChartsThePassTable() {
         WindowHarness h;
-        ui::TForm1& w = h.explore({"ISS (ZARYA)", "LUSAT (LO-19)", "SAUDISAT 1C (SO-50)"});
+        ui::MainWindow& w = h.explore({"ISS (ZARYA)", "LUSAT (LO-19)", "SAUDISAT 1C (SO-50)"});
         QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.join('|')));
         auto* button = h.find<QToolButton>(QStringLiteral("SpeedButton24h"));
         QVERIFY(button->isEnabled());
@@ -28,7 +28,7 @@ private slots:
             rows << h.edit(QStringLiteral("Edit%1").arg(slot))->text();
 
         QTest::mouseClick(button, Qt::LeftButton);
-        ui::TForm24H* chart = w.scheduleWindow();
+        ui::DayScheduleWindow* chart = w.scheduleWindow();
         QVERIFY(chart->isVisible());
         const auto label = [chart](const QString& name) { return chart->findChild<QLabel*>(name); };
         for (int slot = 1; slot <= 3; ++slot) {

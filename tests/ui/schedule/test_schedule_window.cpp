@@ -5,9 +5,9 @@
 #include "../ui_test_support.h"
 #include "engine/day_schedule.h"
 #include "engine/element_file.h"
-#include "ui/schedule/Orvantis24H.h"
-#include "ui/schedule/Orvantis24HPreview.h"
-#include "ui/schedule/OrvantisPrint24H.h"
+#include "ui/schedule/DayScheduleWindow.h"
+#include "ui/schedule/SchedulePrintPreview.h"
+#include "ui/schedule/SchedulePrintDialog.h"
 #include "ui/schedule/ScheduleHost.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ struct Host : ScheduleHost {
 struct Chart {
     QTemporaryDir dir;
     Host host;
-    TForm24H form{host, 1.0};
+    DayScheduleWindow form{host, 1.0};
     QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
 
     Chart() {
@@ -196,7 +196,7 @@ private slots:
         Chart c;
         c.form.SpeedButton24hClick();
         QTest::mouseClick(c.button("SpeedButtonPrint"), Qt::LeftButton);
-        TFormPrint24H* print = c.form.printWindow();
+        SchedulePrintDialog* print = c.form.printWindow();
         QVERIFY(print->isVisible());
         QCOMPARE(print->windowTitle(), QStringLiteral("PRINT 24H"));
 
@@ -217,7 +217,7 @@ private slots:
                                                             hourMinuteText(pass.losLocal) + "]")));
 
         QTest::mouseClick(c.printButton("ButtonPreview"), Qt::LeftButton);
-        TFormPrint24HPreview* preview = print->previewWindow();
+        SchedulePrintPreview* preview = print->previewWindow();
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->windowTitle(), QStringLiteral("PRINT 24H - PREVIEW"));
         QCOMPARE(preview->text(), text.join(QLatin1Char('\n')));

@@ -33,7 +33,7 @@ orv::DateTime at(int hour, int minute, int second) {
     return orv::DateTime::fromCivil(2018, 1, 21, hour, minute, second);
 }
 
-QAction* action(const orv::ui::TForm1& window, const char* name) {
+QAction* action(const orv::ui::MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
@@ -59,7 +59,7 @@ void setServer(WindowHarness& h, bool loopbackTicked, const QString& port,
     QVERIFY(!h.find<QGroupBox>("GroupBoxServer")->isVisible());
 }
 
-std::unique_ptr<LineClient> connectClient(const orv::ui::TForm1& w, quint16 port) {
+std::unique_ptr<LineClient> connectClient(const orv::ui::MainWindow& w, quint16 port) {
     const orv::server::PositionServer& server = w.serverPanel()->server();
     const int before = server.state().clientCount();
     auto client = std::make_unique<LineClient>(port);

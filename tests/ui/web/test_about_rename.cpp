@@ -5,9 +5,9 @@
 
 #include "../../web/http_test_server.h"
 #include "../window_fixture.h"
-#include "ui/common/LabelUrl.h"
-#include "ui/dialogs/OrvantisRename.h"
-#include "ui/web/OrvantisAPropos.h"
+#include "ui/common/LinkLabel.h"
+#include "ui/dialogs/RenameWindow.h"
+#include "ui/web/AboutDialog.h"
 #include "ui/web/WebLink.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ using orv::test::WindowHarness;
 
 namespace {
 
-QAction* action(const TForm1& window, const char* name) {
+QAction* action(const MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
@@ -68,13 +68,13 @@ private slots:
         auto& w = h.start();
         QCOMPARE(action(w, "MenuAPropos")->shortcut(), QKeySequence(Qt::Key_F2));
         action(w, "MenuAPropos")->trigger();
-        TFormAPropos* about = w.webLink()->aboutBox();
+        AboutDialog* about = w.webLink()->aboutBox();
         QVERIFY(about->isVisible());
         QCOMPARE(about->findChild<QLabel*>("LabelTitle")->text(), QStringLiteral("Orvantis V3.8.5[DX]"));
         // No release-list address: nothing to check.
         QVERIFY(about->findChild<QLineEdit*>("EditReleaseUrl")->text().isEmpty());
         QVERIFY(!about->findChild<QPushButton*>("BitBtnNewRelease")->isEnabled());
-        QVERIFY(!about->findChild<TLabelUrl*>("LabelUrl3")->isVisible());
+        QVERIFY(!about->findChild<LinkLabel*>("LabelUrl3")->isVisible());
         // The note that points at the web site waits for a site; the box says how to set one.
         QVERIFY(!about->findChild<QLabel*>("LabelNote")->isVisible());
         QVERIFY(about->findChild<QLabel*>("LabelNoReleaseList")->isVisible());
@@ -107,11 +107,11 @@ private slots:
         WindowHarness h;
         auto& w = h.start();
         action(w, "MenuAPropos")->trigger();
-        TFormAPropos* about = w.webLink()->aboutBox();
+        AboutDialog* about = w.webLink()->aboutBox();
         auto* address = about->findChild<QLineEdit*>("EditReleaseUrl");
         address->setFocus();
         QTest::keyClicks(address, QString::fromStdString(server.url("/index_fichiers/versions.txt")));
-        auto* link = about->findChild<TLabelUrl*>("LabelUrl3");
+        auto* link = about->findChild<LinkLabel*>("LabelUrl3");
         QVERIFY(link->isVisible());
         QVERIFY(about->findChild<QLabel*>("LabelNote")->isVisible());
         QVERIFY(!about->findChild<QLabel*>("LabelNoReleaseList")->isVisible());
@@ -195,7 +195,7 @@ private slots:
             h.enterStation();
             h.clickEntry(1, "ISS (ZARYA)");
             h.clickEntry(1, "ISS (ZARYA)", Qt::RightButton);
-            TFormRename* rename = w.webLink()->renameWindow();
+            RenameWindow* rename = w.webLink()->renameWindow();
             QVERIFY(rename->isVisible());
             QCOMPARE(rename->windowTitle(), QStringLiteral("ORVANTIS - Rename Satellites"));
             auto* grid = rename->findChild<QTableWidget*>("StringGridRename");
@@ -235,7 +235,7 @@ private slots:
         h.enterStation();
         h.clickEntry(1, "ISS (ZARYA)");
         action(w, "MenuRename")->trigger();
-        TFormRename* rename = w.webLink()->renameWindow();
+        RenameWindow* rename = w.webLink()->renameWindow();
         QVERIFY(rename->isVisible());
         QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
         QVERIFY(w.passTableShown());
@@ -247,7 +247,7 @@ private slots:
         auto& w = h.start();
         w.setLanguage(data::Language::Deutsch);
         action(w, "MenuRename")->trigger();
-        TFormRename* rename = w.webLink()->renameWindow();
+        RenameWindow* rename = w.webLink()->renameWindow();
         QTRY_COMPARE(rename->windowTitle(), QStringLiteral("ORVANTIS - Die Satelliten umbenennen"));
         QCOMPARE(rename->findChild<QPushButton*>("BitBtnCancelRename")->text(), QStringLiteral("ABBRECHEN"));
         action(w, "MenuAPropos")->trigger();
@@ -261,7 +261,7 @@ private slots:
         WindowHarness h;
         auto& w = h.start();
         action(w, "MenuRename")->trigger();
-        TFormRename* rename = w.webLink()->renameWindow();
+        RenameWindow* rename = w.webLink()->renameWindow();
         auto* grid = rename->findChild<QTableWidget*>("StringGridRename");
         grid->item(0, 0)->setText("25544");
         grid->item(0, 1)->setText("X");

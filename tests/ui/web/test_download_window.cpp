@@ -6,9 +6,9 @@
 #include "../../web/http_test_server.h"
 #include "../ui_test_support.h"
 #include "data/configuration.h"
-#include "ui/web/OrvantisHlpDownload.h"
-#include "ui/web/OrvantisHlpLogin.h"
-#include "ui/web/TFormWEB.h"
+#include "ui/web/AddressHelpWindow.h"
+#include "ui/web/LoginHelpWindow.h"
+#include "ui/web/ElementDownloadWindow.h"
 #include "web_fixture.h"
 
 #include <QCheckBox>
@@ -50,7 +50,7 @@ struct Fixture {
     data::Configuration config = data::defaultConfiguration(dir.path().toStdString());
     QString target = QDir(dir.path()).filePath("amateur.txt");
     QStringList downloaded;
-    std::unique_ptr<TFormWEB> window;
+    std::unique_ptr<ElementDownloadWindow> window;
 
     // With ledger: the rules of the addresses, on a clock and a yes/no answer the test sets.
     std::int64_t nowUnix = 1'797'000'000;
@@ -73,7 +73,7 @@ struct Fixture {
         host.activeElementFile = [this] { return target; };
         host.checkChecksums = [] { return true; };
         host.elementFileDownloaded = [this](const QString& path) { downloaded << path; };
-        window = std::make_unique<TFormWEB>(host);
+        window = std::make_unique<ElementDownloadWindow>(host);
     }
     template <class T> T* find(const char* name) const {
         T* child = window->findChild<T*>(QString::fromLatin1(name));
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!f.find<QPushButton>("BitBtnOKWEB")->isEnabled());
         QVERIFY(f.waitEnd());
         QCOMPARE(f.status(), QStringLiteral("Downloading completed OK"));
-        QCOMPARE(f.window->status(), TFormWEB::Status::Completed);
+        QCOMPARE(f.window->status(), ElementDownloadWindow::Status::Completed);
         QCOMPARE(fileBytes(f.target), elements);
         QVERIFY(!QFile::exists(f.target + ".bak"));
         QCOMPARE(f.downloaded, QStringList{f.target});
@@ -172,14 +172,14 @@ private slots:
         f.open(server.url("/amateur.txt"));
         f.press("BitBtnOKWEB");
         QVERIFY(f.waitEnd());
-        QCOMPARE(f.window->status(), TFormWEB::Status::Completed);
+        QCOMPARE(f.window->status(), ElementDownloadWindow::Status::Completed);
         QCOMPARE(server.requests().size(), std::size_t(1));
 
         // Twenty minutes later: the user is asked, says no, nothing is requested.
         f.nowUnix += 20 * 60;
         f.press("BitBtnOKWEB");
         QCOMPARE(f.questions, 1);
-        QCOMPARE(f.window->status(), TFormWEB::Status::TooSoon);
+        QCOMPARE(f.window->status(), ElementDownloadWindow::Status::TooSoon);
         QVERIFY(!f.window->downloading());
         QCOMPARE(server.requests().size(), std::size_t(1));
         // Yes: the request carries the validator, and "not modified" is a success.
@@ -187,7 +187,7 @@ private slots:
         status = 304;
         f.press("BitBtnOKWEB");
         QVERIFY(f.waitEnd());
-        QCOMPARE(f.window->status(), TFormWEB::Status::NotModified);
+        QCOMPARE(f.window->status(), ElementDownloadWindow::Status::NotModified);
         QCOMPARE(server.requests().size(), std::size_t(2));
         QCOMPARE(server.requests().back().headers.at("if-none-match"), std::string("\"e1\""));
         QCOMPARE(fileBytes(f.target), elements);
@@ -201,7 +201,7 @@ private slots:
         f.nowUnix += 24 * 3600;
         f.window->setAutoMode(true);
         f.press("BitBtnOKWEB");
-        QCOMPARE(f.window->status(), TFormWEB::Status::AfterAnError);
+        QCOMPARE(f.window->status(), ElementDownloadWindow::Status::AfterAnError);
         QVERIFY(!f.window->autoMode());
         QCOMPARE(server.requests().size(), std::size_t(3));
         QCOMPARE(fileBytes(f.target), elements);
@@ -210,7 +210,7 @@ private slots:
         status = 299;
         f.press("BitBtnOKWEB");
         QVERIFY(f.waitEnd());
-        QCOMPARE(f.window->status(), TFormWEB::Status::NotText);
+        QCOMPARE(f.window->status(), ElementDownloadWindow::Status::NotText);
         QCOMPARE(server.requests().size(), std::size_t(7));
         QCOMPARE(fileBytes(f.target), elements);
         // Only the two downloads within two hours asked.
@@ -255,7 +255,7 @@ private slots:
         f.window->setAutoMode(true);
         f.press("BitBtnOKWEB");
         QVERIFY(f.waitEnd());
-        QCOMPARE(f.window->status(), TFormWEB::Status::NotText);
+        QCOMPARE(f.window->status(), ElementDownloadWindow::Status::NotText);
         QCOMPARE(server.requests().size(), std::size_t(1));
         QCOMPARE(fileBytes(f.target), oldElements);
     }
@@ -381,12 +381,12 @@ private slots:
         Fixture f;
         f.open("http://");
         QTest::mouseClick(f.find<QToolButton>("SpeedButtonHlpLogin"), Qt::LeftButton);
-        auto* login = f.window->findChild<TFormHlpLogin*>();
+        auto* login = f.window->findChild<LoginHelpWindow*>();
         QVERIFY(login && login->isVisible());
         QVERIFY(login->text().startsWith("Fill this field only if the WEB site requires a Login."));
         QVERIFY(login->text().endsWith("In case of failure, please verify your data."));
         QTest::mouseClick(f.find<QToolButton>("SpeedButtonHlpDownload"), Qt::LeftButton);
-        auto* download = f.window->findChild<TFormHlpDownload*>();
+        auto* download = f.window->findChild<AddressHelpWindow*>();
         QVERIFY(download && download->isVisible());
         QVERIFY(download->text().startsWith(
             "Fill this field with the URL address of the TLE file to be downloaded."));
@@ -404,11 +404,11 @@ private slots:
         QCoreApplication::installTranslator(&marking);
         QTRY_COMPARE(f.window->windowTitle(), QStringLiteral("#3-LINE ELEMENTS DOWNLOADING"));
         QCOMPARE(f.status(), QStringLiteral("#Downloading completed OK"));
-        QCOMPARE(f.window->status(), TFormWEB::Status::Completed);
+        QCOMPARE(f.window->status(), ElementDownloadWindow::Status::Completed);
         QCoreApplication::removeTranslator(&marking);
         QTRY_COMPARE(f.status(), QStringLiteral("Downloading completed OK"));
         // "URL error" is never translated.
-        QCOMPARE(TFormWEB::statusText(TFormWEB::Status::UrlError), QStringLiteral("URL error"));
+        QCOMPARE(ElementDownloadWindow::statusText(ElementDownloadWindow::Status::UrlError), QStringLiteral("URL error"));
     }
 
     // German chosen while the file is on its way: the status line turns German at once and
@@ -426,14 +426,14 @@ private slots:
         Fixture f;
         f.open(server.url("/amateur.txt"));
         f.press("BitBtnOKWEB");
-        QTRY_COMPARE(f.window->status(), TFormWEB::Status::Downloading);
+        QTRY_COMPARE(f.window->status(), ElementDownloadWindow::Status::Downloading);
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(":/i18n/orvantis_de.qm")));
         QCoreApplication::installTranslator(&german);
         QTRY_COMPARE(f.status(), QStringLiteral("Ladung ...."));
         release = true;
         QVERIFY(f.waitEnd());
-        QCOMPARE(f.window->status(), TFormWEB::Status::Completed);
+        QCOMPARE(f.window->status(), ElementDownloadWindow::Status::Completed);
         QCOMPARE(f.status(), QStringLiteral("Ladung fertig OK"));
         QCOMPARE(f.downloaded.size(), 1);
         QCoreApplication::removeTranslator(&german);

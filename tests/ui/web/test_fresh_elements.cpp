@@ -5,9 +5,9 @@
 
 #include "../../web/http_test_server.h"
 #include "../window_fixture.h"
-#include "ui/web/OrvantisTLEinfo.h"
-#include "ui/web/TFormWEB.h"
-#include "ui/web/UnitAlarmTLE.h"
+#include "ui/web/DownloadNotice.h"
+#include "ui/web/ElementDownloadWindow.h"
+#include "ui/web/ElementAgeAlarm.h"
 #include "ui/web/WebLink.h"
 #include "web_fixture.h"
 
@@ -60,7 +60,7 @@ std::string freshSets() {
     return orv::test::withEpoch(sampleSets({"ISS (ZARYA)", "JAS-2 (FO-29)"}), "18024.50000000");
 }
 
-QAction* action(const TForm1& window, const char* name) {
+QAction* action(const MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Download..."));
         QVERIFY(button->toolTip().startsWith(QStringLiteral("Opens the download window: fresh elements")));
         QTest::mouseClick(button, Qt::LeftButton);
-        TFormWEB* web = w.webLink()->downloadWindow();
+        ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QVERIFY(web->isVisible());
         QCOMPARE(web->findChild<QLineEdit*>("EditURL")->text(),
                  QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=csv"));
@@ -152,7 +152,7 @@ private slots:
         ageElementFile(h, fileAgeDays);
         if (readableSets) setClockAfter(h, newestSampleEpoch, ageDays);
         auto& w = h.start();
-        TFormAlarmTLE* window = w.webLink()->ageAlarmWindow();
+        ElementAgeAlarm* window = w.webLink()->ageAlarmWindow();
         if (alarm) {
             QTRY_VERIFY(window->isVisible());
             QCOMPARE(window->windowTitle(), QStringLiteral("ORVANTIS"));
@@ -177,7 +177,7 @@ private slots:
         WindowHarness h;
         setClockAfter(h, newestSampleEpoch, 10);
         auto& w = h.start();
-        TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
+        ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
         QCOMPARE(alarm->findChild<QLabel*>("LabelNote")->text(),
                  QStringLiteral("Automatic downloading is disabled.\n\rClick OK to download"));
@@ -202,16 +202,16 @@ private slots:
                                          "URL1=" + QString::fromStdString(server.url("/amateur.txt"))});
         setClockAfter(h, newestSampleEpoch, 4);
         auto& w = h.start();
-        TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
+        ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
         QVERIFY(h.list(1)->count() > 2);
         QTest::mouseClick(alarm->findChild<QPushButton*>("BitBtnOK"), Qt::LeftButton);
-        TFormWEB* web = w.webLink()->downloadWindow();
+        ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QVERIFY(w.initialisationShown());
         QVERIFY(web->isVisible());
         QVERIFY(web->downloading());
         QTRY_VERIFY_WITH_TIMEOUT(!web->downloading(), 15000);
-        QCOMPARE(web->status(), TFormWEB::Status::Completed);
+        QCOMPARE(web->status(), ElementDownloadWindow::Status::Completed);
         QCOMPARE(fileBytes(elementPath(h)), elements);
         QCOMPARE(h.list(1)->count(), 2);
         QVERIFY(!web->autoCloseTimer()->isActive());
@@ -230,7 +230,7 @@ private slots:
 
         auto& w = h.start();
         QTRY_VERIFY(w.passTableShown());
-        TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
+        ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
         QCOMPARE(alarm->findChild<QLabel*>("LabelNote")->text(),
                  QStringLiteral("PLEASE WAIT !\n\rOrvantis is downloading the last TLE file"));
@@ -241,18 +241,18 @@ private slots:
 
         alarm->TimerwaitTimer();
         QVERIFY(!alarm->isVisible());
-        TFormWEB* web = w.webLink()->downloadWindow();
+        ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QVERIFY(web->isVisible());
         QVERIFY(web->autoMode());
         QTRY_VERIFY_WITH_TIMEOUT(!web->downloading(), 15000);
-        QCOMPARE(web->status(), TFormWEB::Status::Completed);
+        QCOMPARE(web->status(), ElementDownloadWindow::Status::Completed);
         QCOMPARE(fileBytes(elementPath(h)), elements);
         QVERIFY(web->autoCloseTimer()->isActive());
         QCOMPARE(web->autoCloseTimer()->interval(), 1000);
 
         web->TimerAutoCloseTimer();
         QVERIFY(!web->isVisible());
-        TFormTLEinfo* notice = w.webLink()->noticeWindow();
+        DownloadNotice* notice = w.webLink()->noticeWindow();
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(), QStringLiteral("The TLE file amateur.txt has been updated!"));
         QVERIFY(notice->windowFlags() & Qt::FramelessWindowHint);
@@ -278,12 +278,12 @@ private slots:
         setClockAfter(h, jas2Epoch, 4, 1);
         const std::string before = fileBytes(elementPath(h));
         auto& w = h.start();
-        TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
+        ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
         alarm->TimerwaitTimer();
-        TFormWEB* web = w.webLink()->downloadWindow();
+        ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QTRY_VERIFY_WITH_TIMEOUT(!web->downloading(), 15000);
-        QCOMPARE(web->status(), TFormWEB::Status::DownloadFailed);
+        QCOMPARE(web->status(), ElementDownloadWindow::Status::DownloadFailed);
         QVERIFY(!web->autoMode());
         QVERIFY(!web->autoCloseTimer()->isActive());
         QVERIFY(web->isVisible());
@@ -298,7 +298,7 @@ private slots:
         h.clock.set(DateTime::fromCivil(2026, 12, 13, 20, 0));
         auto& w = h.start();
         QVERIFY(w.initialisationShown());
-        TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
+        ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
         QCOMPARE(alarm->findChild<QLabel*>("LabelAge")->text(),
                  QStringLiteral("The elements of KAITUO 1A are 3248 days old: its passes may be wrong."));
@@ -324,10 +324,10 @@ private slots:
         QCOMPARE(update->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
         QCOMPARE(update->text(), QStringLiteral("&Update elements"));
         QTest::keyClick(&w, Qt::Key_U, Qt::ControlModifier);
-        TFormWEB* web = w.webLink()->downloadWindow();
+        ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QTRY_VERIFY(web->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!web->downloading(), 15000);
-        QCOMPARE(web->status(), TFormWEB::Status::Completed);
+        QCOMPARE(web->status(), ElementDownloadWindow::Status::Completed);
         QCOMPARE(fileBytes(elementPath(h)), elements);
         QCOMPARE(server.requests().size(), std::size_t(1));
         // The table was built again on the fresh elements: no mark left.
@@ -385,12 +385,12 @@ private slots:
         auto& w = h.start();
         w.setLanguage(data::Language::French);
         QTest::mouseClick(h.find<QPushButton>("BitBtnWEB"), Qt::LeftButton);
-        TFormWEB* web = w.webLink()->downloadWindow();
+        ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QTRY_COMPARE(web->windowTitle(), QStringLiteral("TÉLÉCHARGEMENT DES ÉLÉMENTS 3 LIGNES"));
-        QCOMPARE(TFormWEB::statusText(TFormWEB::Status::Completed),
+        QCOMPARE(ElementDownloadWindow::statusText(ElementDownloadWindow::Status::Completed),
                  QStringLiteral("Téléchargement terminé OK"));
-        QCOMPARE(TFormWEB::statusText(TFormWEB::Status::UrlError), QStringLiteral("URL error"));
-        TFormAlarmTLE* alarm = w.webLink()->ageAlarmWindow();
+        QCOMPARE(ElementDownloadWindow::statusText(ElementDownloadWindow::Status::UrlError), QStringLiteral("URL error"));
+        ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         alarm->showAlarm("amateur.txt", 3, false);
         QCOMPARE(alarm->findChild<QLabel*>("LabelAlarm")->text(),
                  QStringLiteral("Le fichier 2-lignes \r\namateur.txt\r\n date de plus de 3 jours !"));
@@ -411,7 +411,7 @@ private slots:
         {
             auto& w = h.start();
             QTest::mouseClick(h.find<QPushButton>("BitBtnWEB"), Qt::LeftButton);
-            TFormWEB* web = w.webLink()->downloadWindow();
+            ElementDownloadWindow* web = w.webLink()->downloadWindow();
             web->findChild<QLineEdit*>("EditURL")->setText("https://example.org/amateur.txt");
             web->findChild<QLineEdit*>("EditLoginURL")->setText("https://example.org/login");
             web->findChild<QLineEdit*>("EditLoginUsername")->setText("ham");
@@ -430,7 +430,7 @@ private slots:
 
         auto& again = h.start();
         QTest::mouseClick(h.find<QPushButton>("BitBtnWEB"), Qt::LeftButton);
-        TFormWEB* web = again.webLink()->downloadWindow();
+        ElementDownloadWindow* web = again.webLink()->downloadWindow();
         QCOMPARE(web->findChild<QLineEdit*>("EditURL")->text(),
                  QStringLiteral("https://example.org/amateur.txt"));
         QCOMPARE(web->findChild<QLineEdit*>("EditLoginUsername")->text(), QStringLiteral("ham"));

@@ -1,0 +1,716 @@
+// The main window: its construction from its parts, the menus, the language, the views
+// and their geometry, the start-up and the quit sequence. The initialisation panel, the
+// pass table, the explorer view, the settings and the rotator have files of their own
+// (MainWindowInitialisationPanel, MainWindowPassTable, ExplorerView, MainWindowConfiguration,
+// RotatorLink); windows hook into the one-second cycle through OneSecondCycle's signals.
+
+#include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHelpers.h"
+#include "ui/main/OneSecondCycle.h"
+
+#include "ui/antenna/AntennaPanel.h"
+#include "ui/antenna/RotatorEventsQt.h"
+#include "ui/dialogs/QuestionDialog.h"
+#include "ui/dx/MainWindowDxHost.h"
+#include "ui/explorer/SatelliteNotesWindow.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/main/HfBeamLink.h"
+#include "ui/main/MoonSunLink.h"
+#include "ui/main/SatelliteListBox.h"
+#include "ui/radio/MainWindowRadioHost.h"
+#include "ui/server/ServerPanel.h"
+
+#include "engine/numeric.h"
+#include "rotator/event_wait.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orv::ui {
+
+using namespace mainwindow;
+
+namespace {
+
+constexpr int startTimerMs = 75;
+constexpr int blinkTimerMs = 600;
+
+// English texts of the engine and the data files; the windows show them translated.
+// The list only exists so that the translation tools collect them.
+[[maybe_unused]] constexpr const char* engineTexts[] = {
+    QT_TRANSLATE_NOOP("Messages", "Can't create Orvantis.ini"),
+    QT_TRANSLATE_NOOP("Messages", "Can't open the satellite data file"),
+    QT_TRANSLATE_NOOP("Messages", "Local time has changed ! Please update time lag between local time/UTC."),
+    QT_TRANSLATE_NOOP("Messages", "Can't find Movenow.com in the relevant directory. Please check the path."),
+    QT_TRANSLATE_NOOP("Messages", "Can't create Orvantis.dat"),
+    QT_TRANSLATE_NOOP("Messages", "Erreur/Error Orvantis.nfo"),
+    QT_TRANSLATE_NOOP("Messages", "One or more satellites are missing in your Two-Line-Elements file"),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "The 3-line file is limited to 1000 satellites\r\n Please split this or choose a shorter file"),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "The OMM file is limited to 1000 satellites\r\n Please split this or choose a shorter file"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The satellite data file is not a regular file (a folder or a device cannot be read)"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The satellite data file is larger than 8 MB: it cannot be an element file"),
+    QT_TRANSLATE_NOOP(
+        "Messages",
+        "Orvantis.ini exists but cannot be read: the program starts with the default settings and "
+        "leaves the file as it is (the settings of this run will not be saved)."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Orvantis.ini could not be read at start: it is left as it is and the settings "
+                      "of this run are not saved."),
+};
+
+} // namespace
+
+MainWindow::MainWindow(ProgramContext context, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      context_(std::move(context)), search_(*context_.clock) {
+    setObjectName(QStringLiteral("Form1"));
+    QDir::setCurrent(context_.programDirectory);
+    for (int n = 1; n <= satelliteGroupCount; ++n)
+        groups_.group(n) = SatelliteGroup(n);
+
+    setCentralWidget(new QWidget(this));
+    buildMenus();
+    buildInitialisationPanel();
+    buildPassTable();
+    buildExplorerPanels();
+    buildHelpButtons();
+
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(PanelLocator);
+    left->addWidget(GroupBoxPrevisions);
+    left->addWidget(PanelImage);
+    left->addWidget(PanelTrack);
+    left->addWidget(PanelButton);
+    left->addWidget(PanelMemoSatellite);
+    columns->addLayout(left);
+    columns->addWidget(PanelExplorer, 1);
+    auto* root = new QVBoxLayout(centralWidget());
+    root->setContentsMargins(2, 2, 2, 2);
+    root->addLayout(columns);
+
+    TimerFinCreate = new QTimer(this);
+    TimerFinCreate->setObjectName(QStringLiteral("TimerFinCreate"));
+    TimerFinCreate->setInterval(startTimerMs);
+    cycle_ = new OneSecondCycle(*this);
+    TimerBlink = new QTimer(this);
+    TimerBlink->setObjectName(QStringLiteral("TimerBlink"));
+    TimerBlink->setInterval(blinkTimerMs);
+    TimerBlink->setSingleShot(true);
+
+    connectControls();
+    createRotator();
+    createServer();
+    createWebLink();
+    computeScale();
+    LoadConfiguration();
+    dx_ = std::make_unique<MainWindowDxHost>(*this);
+    new MainWindowRadioHost(*this, {&config_, context_.clock, [this] { return utcOffsetHours_; },
+                                    [this] { return SpinEditPreVisu->value(); }, MenuFichier});
+    createScheduleWindow();
+}
+
+MainWindow::~MainWindow() = default;
+
+int MainWindow::scaled(int pixels) const {
+    return static_cast<int>(roundToInt(static_cast<long double>(pixels) * scale_));
+}
+
+// The layout scale follows the row font: a row of the pass table is 13 pixels at the
+// reference size.
+void MainWindow::computeScale() {
+    const QFontMetrics metrics(EditRow[1]->font());
+    rowPitch_ = std::max(referenceRowPitch, metrics.lineSpacing() + 2);
+    scale_ = static_cast<double>(rowPitch_) / referenceRowPitch;
+    for (int slot = 1; slot <= orv::slotCount; ++slot)
+        EditRow[slot]->setFixedHeight(rowPitch_);
+
+    baseWidth_ = scaled(referenceBaseWidth);
+}
+
+// The pass-table view is as high as its 15 rows need, with the window's own style.
+void MainWindow::measurePassTableView() {
+    for (int slot = 1; slot <= orv::slotCount; ++slot)
+        EditRow[slot]->show();
+    activateLayouts();
+    baseWidth_ = std::max(scaled(referenceBaseWidth), minimumSizeHint().width());
+    baseHeight_ = minimumSizeHint().height();
+}
+
+// Size constraints follow shown and hidden controls at once, not at the next event.
+void MainWindow::activateLayouts() {
+    for (QWidget* level :
+         {static_cast<QWidget*>(GroupBoxPrevisions), centralWidget(), static_cast<QWidget*>(this)})
+        level->layout()->activate();
+}
+
+// ---------------------------------------------------------------------------------
+// Construction
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+
+    MenuFichier = new QMenu(this);
+    MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
+    MenuRename = makeAction(this, "MenuRename");
+    MenuSaveEph = makeAction(this, "MenuSaveEph");
+    MenuSaveEph->setEnabled(false);
+    MenuNoChecksum = makeAction(this, "MenuNoChecksum", true);
+    MenuNoConfirm = makeAction(this, "MenuNoConfirm", true);
+    MenuQuitter = makeAction(this, "MenuQuitter");
+    MenuUpdateElements = makeAction(this, "MenuUpdateElements");
+    MenuUpdateElements->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    MenuFichier->addAction(MenuUpdateElements);
+    MenuFichier->addSeparator();
+    MenuFichier->addActions({MenuRename, MenuSaveEph, MenuNoChecksum, MenuNoConfirm});
+    MenuFichier->addSeparator();
+    MenuFichier->addAction(MenuQuitter);
+    bar->addMenu(MenuFichier);
+
+    MenuInitialisation = makeAction(this, "MenuInitialisation");
+    MenuInitialisation->setShortcut(Qt::Key_F3);
+    bar->addAction(MenuInitialisation);
+
+    MenuGroupe = new QMenu(this);
+    MenuGroupe->setObjectName(QStringLiteral("MenuGroupe"));
+    groupMenuGroup = new QActionGroup(this);
+    groupMenuGroup->setExclusive(true);
+    for (int n = 1; n <= satelliteGroupCount; ++n) {
+        QAction* item = makeAction(this, "", true);
+        item->setObjectName(QStringLiteral("MenuGroupe%1").arg(n));
+        item->setEnabled(false);
+        groupMenuGroup->addAction(item);
+        MenuGroupe->addAction(item);
+        MenuGroupeN[n] = item;
+    }
+    MenuGroupe->addSeparator();
+    MenuLune = makeAction(this, "MenuLune", true);
+    MenuSoleil = makeAction(this, "MenuSoleil", true);
+    MenuHFBeam = makeAction(this, "MenuHFBeam", true);
+    for (QAction* item : {MenuLune, MenuSoleil, MenuHFBeam}) {
+        item->setEnabled(false);
+        MenuGroupe->addAction(item);
+    }
+    bar->addMenu(MenuGroupe);
+
+    MenuLangue = new QMenu(this);
+    MenuLangue->setObjectName(QStringLiteral("MenuLangue"));
+    auto* languages = new QActionGroup(this);
+    MenuDeutsch = makeAction(this, "MenuDeutsch", true);
+    MenuEnglish = makeAction(this, "MenuEnglish", true);
+    MenuEspagnol = makeAction(this, "MenuEspagnol", true);
+    MenuFrancais = makeAction(this, "MenuFrancais", true);
+    MenuItalien = makeAction(this, "MenuItalien", true);
+    MenuDeutsch->setShortcut(Qt::Key_F7);
+    MenuEnglish->setShortcut(Qt::Key_F6);
+    MenuEspagnol->setShortcut(Qt::Key_F10);
+    MenuFrancais->setShortcut(Qt::Key_F5);
+    MenuItalien->setShortcut(Qt::Key_F9);
+    // Each language names itself, the same in every language.
+    MenuDeutsch->setText(QStringLiteral("&Deutsch"));
+    MenuEnglish->setText(QStringLiteral("&English"));
+    MenuEspagnol->setText(QStringLiteral("E&spa\u00f1ol"));
+    MenuFrancais->setText(QStringLiteral("&Fran\u00e7ais"));
+    MenuItalien->setText(QStringLiteral("&Italiano"));
+    for (QAction* item : {MenuDeutsch, MenuEnglish, MenuEspagnol, MenuFrancais, MenuItalien}) {
+        languages->addAction(item);
+        MenuLangue->addAction(item);
+    }
+    bar->addMenu(MenuLangue);
+
+    MenuOptions = new QMenu(this);
+    MenuOptions->setObjectName(QStringLiteral("MenuOptions"));
+    MenuDateCalcul = makeAction(this, "MenuDateCalcul");
+    MenuDateCalcul->setEnabled(false);
+    MenuTU = makeAction(this, "MenuTU", true);
+    MenuDisplay24h = makeAction(this, "MenuDisplay24h", true);
+    MenuOptions->addActions({MenuDateCalcul, MenuTU, MenuDisplay24h});
+    bar->addMenu(MenuOptions)->setVisible(false);
+
+    MenuFenetre = new QMenu(this);
+    MenuFenetre->setObjectName(QStringLiteral("MenuFenetre"));
+    auto* windowModes = new QActionGroup(this);
+    MenuFenetreNormale = makeAction(this, "MenuFenetreNormale", true);
+    MenuFenetreReduite = makeAction(this, "MenuFenetreReduite", true);
+    windowModes->addAction(MenuFenetreNormale);
+    windowModes->addAction(MenuFenetreReduite);
+    MenuFenetreNormale->setChecked(true);
+    MenuFenetre->addActions({MenuFenetreNormale, MenuFenetreReduite});
+    bar->addMenu(MenuFenetre)->setVisible(false);
+
+    MenuAideMenu = new QMenu(this);
+    MenuAideMenu->setObjectName(QStringLiteral("MenuAideMenu"));
+    menugettingstarted = makeAction(this, "menugettingstarted");
+    MenuAide = makeAction(this, "MenuAide");
+    MenuAide->setShortcut(Qt::Key_F1);
+    MenuAPropos = makeAction(this, "MenuAPropos");
+    MenuAPropos->setShortcut(Qt::Key_F2);
+    MenuInfoVersion = makeAction(this, "MenuInfoVersion", true);
+    MenuAPropos->setEnabled(false);
+    MenuAideMenu->addActions({menugettingstarted, MenuAide, MenuAPropos, MenuInfoVersion});
+    bar->addMenu(MenuAideMenu);
+
+    MenuEME = makeAction(this, "MenuEME");
+    MenuEME->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    MenuEME->setEnabled(false);
+    addAction(MenuEME);
+}
+
+void MainWindow::connectControls() {
+    connect(MenuInitialisation, &QAction::triggered, this, &MainWindow::MenuInitialisationClick);
+    connect(MenuQuitter, &QAction::triggered, this, &MainWindow::MenuQuitterClick);
+    connect(MenuRename, &QAction::triggered, this, &MainWindow::MenuRenameClick);
+    connect(MenuUpdateElements, &QAction::triggered, this, &MainWindow::MenuUpdateElementsClick);
+    connect(MenuSaveEph, &QAction::triggered, this, &MainWindow::MenuSaveEphClick);
+    connect(MenuLune, &QAction::triggered, this, &MainWindow::MenuLuneClick);
+    connect(MenuSoleil, &QAction::triggered, this, &MainWindow::MenuSoleilClick);
+    connect(MenuHFBeam, &QAction::triggered, this, &MainWindow::MenuHFBeamClick);
+    connect(MenuDateCalcul, &QAction::triggered, this, &MainWindow::MenuDateCalculClick);
+    connect(MenuTU, &QAction::triggered, this, &MainWindow::MenuTUClick);
+    connect(MenuDisplay24h, &QAction::triggered, this, &MainWindow::MenuDisplay24hClick);
+    connect(MenuFenetreNormale, &QAction::triggered, this, &MainWindow::MenuFenetreNormaleClick);
+    connect(MenuFenetreReduite, &QAction::triggered, this, &MainWindow::MenuFenetreReduiteClick);
+    connect(menugettingstarted, &QAction::triggered, this, &MainWindow::menugettingstartedClick);
+    connect(MenuAide, &QAction::triggered, this, &MainWindow::MenuAideClick);
+    connect(MenuAPropos, &QAction::triggered, this, &MainWindow::MenuAProposClick);
+    connect(MenuEME, &QAction::triggered, this, &MainWindow::MenuEMEClick);
+    connect(MenuGroupe, &QMenu::aboutToShow, this, &MainWindow::MenuGroupeClick);
+    for (int n = 1; n <= satelliteGroupCount; ++n)
+        connect(MenuGroupeN[n], &QAction::triggered, this, [this, n] { Choix_menu_groupe(n); });
+    connect(MenuDeutsch, &QAction::triggered, this, [this] { setLanguage(data::Language::Deutsch); });
+    connect(MenuEnglish, &QAction::triggered, this, [this] { setLanguage(data::Language::English); });
+    connect(MenuEspagnol, &QAction::triggered, this, [this] { setLanguage(data::Language::Spanish); });
+    connect(MenuFrancais, &QAction::triggered, this, [this] { setLanguage(data::Language::French); });
+    connect(MenuItalien, &QAction::triggered, this, [this] { setLanguage(data::Language::Italian); });
+
+    // The window opens the File and Group menus from the keyboard before any control sees the key.
+    auto* openFile = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(openFile, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(MenuFichier->menuAction()); });
+    auto* openGroup = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    connect(openGroup, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(MenuGroupe->menuAction()); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("ShortcutEscape"));
+    connect(escape, &QShortcut::activated, this, &MainWindow::FormKeyDown);
+
+    connect(EditQRAlocator, &QLineEdit::textEdited, this, &MainWindow::EditQRAlocatorChange);
+    connect(EditLattitude, &QLineEdit::textEdited, this, &MainWindow::EditLattitudeChange);
+    connect(EditLongitude, &QLineEdit::textEdited, this, &MainWindow::EditLongitudeChange);
+    connect(EditAltitude, &QLineEdit::textEdited, this, &MainWindow::EditAltitudeChange);
+    connect(EditLocalUTC, &QLineEdit::textEdited, this, &MainWindow::EditLocalUTCChange);
+    for (QCheckBox* box : {CheckBox_lattitude_Nord, CheckBox_lattitude_Sud, CheckBox_longitude_Ouest,
+                           CheckBox_longitude_Est}) {
+        connect(box, &QCheckBox::toggled, this,
+                [this, box](bool checked) { coordinateBoxToggled(box, checked); });
+        connect(box, &QCheckBox::clicked, this, [this, box] { coordinateBoxClicked(box); });
+    }
+
+    connect(ButtonConv, &QPushButton::clicked, this, &MainWindow::ButtonConvClick);
+    connect(ButtonParcourirFichier2lignes, &QPushButton::clicked, this,
+            &MainWindow::ButtonParcourirFichier2lignesClick);
+    connect(BitBtnWEB, &QPushButton::clicked, this, &MainWindow::BitBtnWEBClick);
+    connect(BitBtnNomGroupe, &QPushButton::clicked, this, &MainWindow::BitBtnNomGroupeClick);
+    connect(BitBtnOKNomGroupe, &QPushButton::clicked, this, &MainWindow::BitBtnOKNomGroupeClick);
+    connect(BitBtnCancelNomGroupe, &QPushButton::clicked, this, &MainWindow::BitBtnCancelNomGroupeClick);
+    connect(SpeedButtonRAZ, &QPushButton::clicked, this, &MainWindow::SpeedButtonRAZClick);
+    connect(PageControlGroupe, &QTabWidget::currentChanged, this, &MainWindow::PageControlGroupeChange);
+    for (int n = 1; n <= satelliteGroupCount; ++n) {
+        connect(EditFichier2LignesG[n], &QLineEdit::textChanged, this,
+                [this, n](const QString& text) { EditFichier2LignesChange(n, text); });
+        connect(ListBoxSatellitesG[n], &SatelliteListBox::mouseUp, this,
+                [this, n](Qt::MouseButton button, int row) { ListBoxSatellitesMouseUp(n, button, row); });
+        connect(ListBoxSatellitesG[n], &SatelliteListBox::spacePressed, this,
+                [this, n] { ListBoxSatellitesKeyPress(n); });
+    }
+    connect(BitBtnAntenne, &QPushButton::clicked, this, &MainWindow::BitBtnAntenneClick);
+    connect(BitBtnServer, &QPushButton::clicked, this, &MainWindow::BitBtnServerClick);
+    connect(BitBtn_OK_Location, &QPushButton::clicked, this, &MainWindow::BitBtn_OK_LocationClick);
+    connect(SpeedButton24h, &QToolButton::clicked, this, &MainWindow::SpeedButton24hClick);
+    connect(SpeedButtonPark, &QToolButton::clicked, this, &MainWindow::SpeedButtonParkClick);
+    connect(ButtonVisiSat, &QPushButton::clicked, this, &MainWindow::ButtonVisiSatClick);
+    connect(ButtonLire2lignes, &QPushButton::clicked, this, &MainWindow::ButtonLire2lignesClick);
+    connect(ButtonNextOrbit, &QPushButton::clicked, this, &MainWindow::ButtonNextOrbitClick);
+    connect(ButtonSaveInfoSat, &QPushButton::clicked, this, &MainWindow::ButtonSaveInfoSatClick);
+
+    connect(TimerFinCreate, &QTimer::timeout, this, &MainWindow::TimerFinCreateTimer);
+    connect(TimerBlink, &QTimer::timeout, this, &MainWindow::TimerBlinkTimer);
+    buildExplorerConnections();
+}
+
+// ---------------------------------------------------------------------------------
+// Language
+
+void MainWindow::setLanguage(data::Language language) {
+    struct LanguageFacts {
+        QAction* item;
+        const char* identifier;
+        const char* code; // translation file suffix; empty for the source language
+    };
+    const auto facts = [&]() -> LanguageFacts {
+        switch (language) {
+        case data::Language::Spanish:
+            return {MenuEspagnol, "Spanish", "es"};
+        case data::Language::French:
+            return {MenuFrancais, "Francais", "fr"};
+        case data::Language::Deutsch:
+            return {MenuDeutsch, "Deutsch", "de"};
+        case data::Language::Italian:
+            return {MenuItalien, "Italien", "it"};
+        case data::Language::English:
+            break;
+        }
+        return {MenuEnglish, "English", ""};
+    }();
+
+    facts.item->setChecked(true);
+    currentLanguage_ = QString::fromLatin1(facts.identifier);
+    helpFile_ = helpFileFor(currentLanguage_);
+    // The help follows before the windows relabel, so an open help page turns with them.
+    setHelpLanguage(currentLanguage_);
+    QCoreApplication::removeTranslator(&translator_);
+    if (*facts.code && translator_.load(QStringLiteral(":/i18n/orvantis_%1.qm").arg(facts.code)))
+        QCoreApplication::installTranslator(&translator_);
+    // Installing or removing the translator sends LanguageChange to every window, which
+    // relabels itself; the main window relabels at once for the texts read right after.
+    retranslateUi();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        // The window is never maximised: its views have sizes of their own.
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslateUi() {
+    setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
+    MenuFichier->setTitle(tr("&File"));
+    MenuRename->setText(tr("&Rename satellites"));
+    MenuUpdateElements->setText(tr("&Update elements"));
+    MenuUpdateElements->setToolTip(tr("Download the active group's elements from its source and build the "
+                                      "pass table again"));
+    MenuSaveEph->setText(tr("&Save data pass to file"));
+    MenuNoChecksum->setText(tr("Don't control checksums of the TLE files"));
+    MenuNoConfirm->setText(tr("Don't confirm when quitting"));
+    MenuQuitter->setText(tr("&Quit"));
+    MenuInitialisation->setText(tr("&Settings"));
+    MenuGroupe->setTitle(tr("&Group"));
+    MenuLune->setText(tr("Moon"));
+    MenuSoleil->setText(tr("Sun"));
+    MenuHFBeam->setText(tr("AZ Beam"));
+    MenuLangue->setTitle(tr("&Language"));
+    MenuOptions->setTitle(tr("&Options"));
+    MenuDateCalcul->setText(tr("Starting &Date"));
+    MenuTU->setText(tr("Display &UTC"));
+    MenuDisplay24h->setText(tr("Display current time in 24-hour format"));
+    MenuFenetre->setTitle(tr("&Window"));
+    MenuFenetreNormale->setText(tr("&Normal"));
+    MenuFenetreReduite->setText(tr("&Reduced"));
+    MenuAideMenu->setTitle(tr("&?"));
+    menugettingstarted->setText(tr("Getting started"));
+    MenuAide->setText(tr("&Help"));
+    MenuAPropos->setText(tr("&About Orvantis"));
+    MenuInfoVersion->setText(tr("Check for a new release when opening the program."));
+    MenuEME->setText(tr("EME coverage"));
+
+    LabelInitTitle->setText(tr("INITIALIZATION"));
+    GroupBoxStation->setTitle(tr("Station"));
+    LabelLocator->setText(tr("Locator ="));
+    EditQRAlocator->setToolTip(tr("Locator form : AR09AX"));
+    LabelAltitude->setText(tr("Altitude (m)="));
+    LabelLatitude->setText(tr("Latitude ="));
+    LabelLongitude->setText(tr("Longitude ="));
+    EditLongitude->setToolTip(tr("Form : 45.123456789"));
+    LabelLocalUTC->setText(tr("Local Time = UTC"));
+    ButtonConv->setToolTip(tr("Degree converter"));
+    GroupBoxMisc->setTitle(tr("Miscellanous"));
+    CheckBoxAlarme->setText(tr("Alarm length : seconds ....................."));
+    CheckBoxPreVisu->setText(tr("Warning before : Minutes ..................."));
+    LabelElevation->setText(tr("Minimum elevation (degrees)"));
+    CheckBoxTrackNoStop->setText(tr("Resume tracking when pass ends"));
+    CheckBoxStop360->setText(tr("Stop tracking on 360\u00b0 Azimuth step"));
+    retranslateOrbitModelChoice();
+    GroupBoxGroupes->setTitle(tr("Satellite groups"));
+    LabelFichier->setText(tr("3-Line file :"));
+    ButtonParcourirFichier2lignes->setText(tr("BROWSE"));
+    BitBtnWEB->setText(tr("Download..."));
+    BitBtnWEB->setToolTip(tr("Opens the download window: fresh elements for this group from its source on "
+                             "the web, and the age alarm's settings"));
+    BitBtnNomGroupe->setToolTip(tr("to change group name"));
+    LabelListeSatellites->setText(tr("Satellite list (Choose %1 max)").arg(orv::slotCount));
+    StaticTextStatus->setText(tr("Red satellites out of work"));
+    LabelNomGroupe->setText(tr("Group name :"));
+    BitBtnOKNomGroupe->setText(tr("OK"));
+    BitBtnCancelNomGroupe->setText(tr("Cancel"));
+    SpeedButtonRAZ->setToolTip(tr("to reset the group"));
+    BitBtnAntenne->setToolTip(tr("Antenna rotator settings"));
+    BitBtnServer->setToolTip(tr("To initialize TCPIP server"));
+    BitBtn_OK_Location->setText(tr("EXPLORE"));
+
+    setGroupBoxPrevisionsTitle();
+    SpeedButton24h->setToolTip(tr("24 hour schedule"));
+    SpeedButtonPark->setToolTip(tr("To park the antennas"));
+    LabelHeading->setText(tr("SATELLITE  : IN    FOR"));
+    Image1->setToolTip(tr("Click here to resize window"));
+    LabelTrack->setText(tr("  Elevation      Azimuth"));
+    if (antennaPanel_) antennaPanel_->relabelTrackControls();
+    const std::pair<const char*, QString> hints[] = {
+        {"SpeedButtonNext", tr("To display next visibility")},
+        {"SpeedButtonBefore", tr("To display previous visibility")},
+        {"SpeedButtonPrevious", tr("Back to first visibility")},
+        {"SpeedButtonDX", tr("See DX visibility")},
+        {"SpeedButtonSurbrillance", tr("To set or clear tracking line")},
+        {"SpeedButtonPrint", tr("Print")},
+        {"SpeedButtonMap", tr("To show coverage area")},
+        {"SpeedButtonSynchro", tr("To synchronize Station and DX dates")},
+        {"BitBtnClosePanelExplorer", tr("To close this window")},
+        {"BitBtnInfoSat", tr("Click + to enter extra info")},
+        {"BitBtnInfoPlus", tr("Click I to enter personal data")},
+        {"BitBtnOrbit", tr("Orbit")}};
+    for (const auto& [name, hint] : hints)
+        if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) widget->setToolTip(hint);
+    if (auto* doppler = findChild<QGroupBox*>(QStringLiteral("GroupBoxDoppler")))
+        doppler->setTitle(tr("Doppler (Hz)"));
+
+    for (int n = 1; n <= satelliteGroupCount; ++n)
+        setGroupCaption(n);
+    // The rows' hints follow the language.
+    if (passTableShown())
+        for (int slot = 1; slot <= orv::slotCount; ++slot) {
+            if (groups_.active().selectedName[static_cast<std::size_t>(slot)].empty()) continue;
+            showModelError(slot, passes_[static_cast<std::size_t>(slot)].modelError);
+            markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
+        }
+    retranslateExplorer();
+}
+
+void MainWindow::setGroupBoxPrevisionsTitle() {
+    GroupBoxPrevisions->setTitle(tr("Satellite visibility") + QStringLiteral("  ") +
+                                 latin1Text(groups_.active().caption));
+}
+
+// ---------------------------------------------------------------------------------
+// Views and geometry
+
+bool MainWindow::initialisationShown() const {
+    return PanelLocator->isVisible();
+}
+
+bool MainWindow::passTableShown() const {
+    return GroupBoxPrevisions->isVisible();
+}
+
+void MainWindow::showInitialisationView() {
+    GroupBoxPrevisions->hide();
+    for (QWidget* panel : {PanelExplorer, PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
+        panel->hide();
+    PanelLocator->show();
+    move(config_.display[2], config_.display[3]);
+    resize(config_.displayInit[1], config_.displayInit[0]);
+}
+
+void MainWindow::rememberInitialisationView() {
+    config_.display[2] = x();
+    config_.display[3] = y();
+    config_.displayInit[0] = height();
+    config_.displayInit[1] = width();
+}
+
+void MainWindow::rememberPassTableView() {
+    config_.display[0] = x();
+    config_.display[1] = y();
+    config_.resize[0] = height() - shownBaseHeight_;
+    config_.resize[1] = width() - baseWidth_;
+}
+
+void MainWindow::showPassTableView() {
+    PanelLocator->hide();
+    GroupBoxPrevisions->show();
+}
+
+void MainWindow::FormKeyDown() {
+    if (!explorerShown()) close();
+}
+
+// The reduced view keeps the pass table and the satellite's panels and hides the listing;
+// each view keeps its own size across the switches.
+void MainWindow::MenuFenetreReduiteClick() {
+    MenuFenetreReduite->setChecked(true);
+    if (!explorerShown() || PanelExplorer->isHidden()) return;
+    normalSize_ = size();
+    showReducedView();
+}
+
+void MainWindow::MenuFenetreNormaleClick() {
+    MenuFenetreNormale->setChecked(true);
+    if (!explorerShown() || !PanelExplorer->isHidden()) return;
+    reducedSize_ = size();
+    PanelExplorer->show();
+    activateLayouts();
+    resize(normalSize_.isValid() ? normalSize_ : sizeHint().expandedTo(size()));
+}
+
+// Narrower by the listing's width unless the user gave the reduced view a size of its own.
+void MainWindow::showReducedView() {
+    PanelExplorer->hide();
+    activateLayouts();
+    resize(reducedSize_.isValid() ? reducedSize_
+                                  : QSize(std::max(baseWidth_, minimumSizeHint().width()), height()));
+}
+
+void MainWindow::Image1Click() {
+    if (MenuFenetreNormale->isChecked())
+        MenuFenetreReduiteClick();
+    else
+        MenuFenetreNormaleClick();
+}
+
+void MainWindow::MenuDisplay24hClick() {
+    // A check item toggles itself when triggered; the clock shows the new format at once.
+    if (passTableShown()) showDateTime();
+}
+
+void MainWindow::MenuGroupeClick() {
+    if (initialisationShown())
+        rememberInitialisationView();
+    else if (passTableShown() && !explorerShown())
+        rememberPassTableView();
+}
+
+// ---------------------------------------------------------------------------------
+// Start-up
+
+void MainWindow::TimerFinCreateTimer() {
+    if (!startupComplete_) return;
+    TimerFinCreate->stop();
+    Explorer();
+}
+
+// ---------------------------------------------------------------------------------
+// Quitting
+
+void MainWindow::MenuQuitterClick() {
+    if (QuitSequence()) close();
+}
+
+// Asks for confirmation (when asked to), keeps the window placement and writes the
+// configuration; false when the user chose to stay.
+bool MainWindow::QuitSequence(bool ask) {
+    if (quitting_) return true;
+    if (ask && !MenuNoConfirm->isChecked()) {
+        // A second close request while the question is open waits for its answer.
+        if (confirmingQuit_) return false;
+        antennaPanel_->confirmShownCardPage();
+        if (!dialog_) dialog_ = new QuestionDialog(this);
+        confirmingQuit_ = true;
+        const bool yes = dialog_->ask(tr("You quit ORVANTIS ! Are you sure ?")) == 1;
+        confirmingQuit_ = false;
+        if (!yes) return false;
+    }
+    config_.formMoon = false;
+    moonSun_->closeForQuit();
+    if (explorerShown()) rememberExplorerView();
+    if (explorerSlot_ == 0 && clickedLine_ == -1 && !PanelImage->isVisible() && !initialisationShown() &&
+        isVisible())
+        rememberPassTableView();
+    // The notes window saves when it is hidden: notes typed just before quitting are kept.
+    if (infoWindow_) infoWindow_->hide();
+    rotator_->parkAntennas();
+    serverPanel_->stopServer();
+    cycle_->stop();
+    TimerFinCreate->stop();
+    quitting_ = true;
+    rotator_->shutdownRotators();
+    save_configuration();
+    return true;
+}
+
+// The close box (and Esc) run the quit sequence; the window closes only once it has run.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (QuitSequence())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+        Image1Click();
+        return true;
+    }
+    for (int slot = 1; slot <= orv::slotCount; ++slot) {
+        if (watched != EditRow[slot]) continue;
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            EditClick(slot);
+        else if (event->type() == QEvent::KeyPress && EditKeyDown(slot, *static_cast<QKeyEvent*>(event)))
+            return true;
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == LabelTrack && event->type() == QEvent::MouseButtonDblClick) {
+        LabelTrackDblClick();
+        return true;
+    }
+    if (watched == EditDateOrigine && event->type() == QEvent::EnabledChange) {
+        // "Current date" disables the field; when its text is already empty no change follows.
+        if (!EditDateOrigine->isEnabled() && EditDateOrigine->text().isEmpty()) EditDateOrigineChange();
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == MemoSatellite && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            BitBtnInfoSat->click();
+            return true;
+        }
+    }
+    if (watched == ListBoxEphemerids->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QModelIndex index = ListBoxEphemerids->indexAt(mouse->position().toPoint());
+            if (index.isValid()) ListBoxEphemeridsMouseDown(index.row());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------
+// The one-second cycle
+
+OneSecondCycle& MainWindow::cycle() {
+    return *cycle_;
+}
+
+const OneSecondCycle& MainWindow::cycle() const {
+    return *cycle_;
+}
+
+bool MainWindow::minuteChanged() const {
+    return cycle_->minuteChanged();
+}
+
+} // namespace orv::ui

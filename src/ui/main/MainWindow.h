@@ -1,0 +1,683 @@
+#pragma once
+// The main window: the initialisation panel where the user enters the station and
+// picks satellites, and the pass table of up to 15 satellites. Settings come from and
+// go back to Orvantis.ini through the configuration record.
+//
+// Each concern has its file: MainWindow.cpp (construction, menus, language, views, quitting),
+// MainWindowInitialisationPanel.cpp (station fields, groups, satellite lists),
+// MainWindowPassTable.cpp (the rows and their countdown), MainWindowConfiguration.cpp (settings),
+// explorer/ExplorerView*.cpp (the explorer view), dx/MainWindowDxHost.cpp, RotatorLink.cpp,
+// ServerLink.cpp, MapLink.cpp, HfBeamLink.cpp, MoonSunLink.cpp, MainWindowSchedule.cpp,
+// MainWindowHelp.cpp, MainWindowWeb.cpp and MainWindowSafeguards.cpp. A window that follows the live
+// pass connects to cycle()'s secondElapsed() or minuteElapsed().
+
+#include "data/configuration.h"
+#include "data/radio_info.h"
+#include "data/sat_info_files.h"
+#include "engine/clock.h"
+#include "engine/listing.h"
+#include "engine/next_orbit.h"
+#include "engine/pass.h"
+#include "engine/satellite_group.h"
+#include "rotator/rotator_framework.h"
+#include "ui/hf/SteeringSources.h"
+#include "ui/main/OneSecondCycle.h"
+#include "ui/schedule/ScheduleHost.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QKeyEvent;
+class QCheckBox;
+class QColor;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QComboBox;
+class QGridLayout;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace orv::data {
+class SatInfoKeeper;
+class SecretStore;
+} // namespace orv::data
+
+namespace orv::rotator {
+class MonotonicClock;
+}
+
+namespace orv::server {
+class PositionItem;
+struct MoonLineFields;
+} // namespace orv::server
+
+namespace orv::ui {
+
+class QuestionDialog;
+class SatelliteListBox;
+class OrbitWindow;
+struct OrbitView;
+class RadioModesWindow;
+class SatelliteNotesWindow;
+class ListingPrintDialog;
+class StartDateDialog;
+class DegreeConverter;
+class AntennaPanel;
+class FullTurnAlarm;
+class RotatorEventsQt;
+class HfBeamLink;
+class MoonSunLink;
+class MapWindow;
+class ServerPanel;
+struct MapFeed;
+struct MapHost;
+class MainWindowDxHost;
+class DxWindow;
+class WebLink;
+class DayScheduleWindow;
+
+// Who asks for the explorer view to be built: a click on a row first checks that the
+// satellite has a pass; the others rebuild the view of the explorer's own slot.
+enum class ExplorerCaller { RowClick, PassStep, Cycle, Recompute, Elsewhere };
+
+// What the main window needs from the program around it.
+struct ProgramContext {
+    QString programDirectory;    // absolute; made the current directory
+    data::StartFiles startFiles; // taken before any window exists
+    data::SecretStore* secrets = nullptr;
+    // The sample element file of a first start could not be copied (a full disk).
+    bool sampleCopyFailed = false;
+    Clock* clock = &Clock::instance();
+    // The system's daylight-saving state now: 0 unknown, 1 standard, 2 daylight. Empty:
+    // the system time zone at the clock's time.
+    std::function<int()> daylightState;
+    // The computer's offset of local time from UTC now, in hours (daylight saving
+    // included); nothing when unknown. Empty: the system's zone at the clock's time.
+    std::function<std::optional<long double>()> systemUtcOffsetHours;
+    // The rotator's links and the pause between its writes. Null: the system's serial,
+    // parallel-port and program links, and a pause that keeps the windows alive.
+    rotator::LinkSet* rotatorLinks = nullptr;
+    rotator::Waiter* rotatorWaiter = nullptr;
+    // The ports found at start. Empty: the system's serial ports, parallel ports and access.
+    std::function<std::vector<std::string>()> serialPorts;
+    std::function<rotator::DetectedParallelPorts()> parallelPorts;
+    std::function<bool(const rotator::DetectedParallelPorts&)> parallelAccess;
+    // The position item on the session bus; null: the lines go to the TCP clients only.
+    server::PositionItem* positionItem = nullptr;
+};
+
+// A proposal for the renaming window, prepared by a right click in a satellite list.
+struct RenameProposal {
+    std::string oldKey; // the satellite's name
+    std::string catalogNumber;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+    // The cycle runs the steps of the pass table and the explorer view in its order.
+    friend class OneSecondCycle;
+    friend class HfBeamLink;
+    friend class MoonSunLink;
+    // The DX window's view of the explorer.
+    friend class MainWindowDxHost;
+
+public:
+    explicit MainWindow(ProgramContext context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The yes/no dialog created with the other windows.
+    void setDialog(QuestionDialog* dialog) { dialog_ = dialog; }
+    // Called once every window of the program exists.
+    void markStartupComplete() { startupComplete_ = true; }
+
+    // Commands of the window (menu items, buttons and the hidden commands others press).
+    void MenuInitialisationClick();
+    void Initialisation();
+    void BitBtn_OK_LocationClick();
+    void Explorer();
+    void MenuQuitterClick();
+    // The quit asked from outside (a signal, the desktop session): no question.
+    void quitWithoutQuestion() { QuitSequence(false); }
+    void Choix_menu_groupe(int groupIndex);
+    void ButtonLire2lignesClick();
+    void ButtonParcourirFichier2lignesClick();
+    void MenuFenetreNormaleClick();
+    void MenuFenetreReduiteClick();
+    void Image1Click();
+    void MenuDisplay24hClick();
+    void MenuTUClick();
+    void MenuGroupeClick();
+    void setLanguage(data::Language language);
+
+    // The explorer view (a click on a row, its keys and its buttons).
+    void EditClick(int slot);
+    void Ephemerides(ExplorerCaller caller);
+    void SpeedButtonNextClick();
+    void SpeedButtonBeforeClick();
+    void SpeedButtonPreviousClick();
+    void SpeedButtonSurbrillanceClick();
+    void SpeedButtonSynchroClick();
+    void BitBtnClosePanelExplorerClick();
+    void ListBoxEphemeridsMouseDown(int line);
+    void MenuSaveEphClick();
+    void MenuDateCalculClick();
+    void EditDateOrigineChange();
+    // The explorer's date to predict from, local (a zero date: now).
+    void applyCalculationDate(DateTime date);
+    void ComboBoxModeClick(int index);
+    void ButtonVisiSatClick();
+    void ButtonNextOrbitClick();
+    void BitBtnOrbitClick();
+    void SpeedButtonMapClick();
+
+    // The one-second cycle: windows connect to its signals to follow the live pass.
+    OneSecondCycle& cycle();
+    const OneSecondCycle& cycle() const;
+    // The end of an alarm blink; its timer calls it.
+    void TimerBlinkTimer();
+
+    // State the other windows and the tests read.
+    const QString& CurrentLanguage() const { return currentLanguage_; }
+    bool initialisationShown() const;
+    bool passTableShown() const;
+    bool buildingExplorer() const { return buildingExplorer_; }
+    bool quitting() const { return quitting_; }
+    int explorerSlot() const { return explorerSlot_; }
+    bool explorerShown() const;
+    int clickedLine() const { return clickedLine_; }
+    int liveLine() const { return liveLine_; }
+    int nextDepth() const { return nextDepth_; }
+    int beepCounter() const { return beepCounter_; }
+    bool minuteChanged() const;
+    bool satelliteVisibleNow() const { return satelliteVisibleNow_; }
+    long long dopplerNow() const { return dopplerNow_; }
+    bool utcShown() const;
+    // The listing of the explorer's pass, and its lines in local time.
+    const Listing& listing() const { return listing_; }
+    std::vector<std::string> listingLines() const;
+    const LiveFix& liveFix() const { return liveFix_; }
+    const CursorFix& cursorFix() const { return cursorFix_; }
+    const NextOrbitTrack& nextOrbitTrack() const { return nextOrbit_; }
+    // The minute of the listing row the map marks (the live or the clicked row), as shown.
+    std::string mapLineText() const;
+    // The pass table's row of a slot as it stands; nullopt: no pass shown in it.
+    const std::optional<PassTableRow>& tableRow(int slot) const {
+        return tableRows_.at(static_cast<std::size_t>(slot));
+    }
+    const QString& currentSatelliteName() const { return currentSatelliteName_; }
+    const QString& currentSatelliteCatalog() const { return currentSatelliteCatalog_; }
+    const data::SatRadioInfo& radioInfo(int slot) const {
+        return radioInfo_.at(static_cast<std::size_t>(slot));
+    }
+    const ElementSet& elementSet(int slot) const {
+        return search_.elements.at(static_cast<std::size_t>(slot));
+    }
+    DateTime calculationDate(int slot) const {
+        return search_.calculationDate.at(static_cast<std::size_t>(slot));
+    }
+    OrbitWindow* orbitWindow() const { return orbitWindow_; }
+    MapWindow* mapWindow() const { return mapWindow_; }
+    DxWindow* dxWindow() const;
+    // What the map reads at each of its ticks.
+    MapFeed mapFeed() const;
+    RadioModesWindow* extraInfoWindow() const { return extraInfoWindow_; }
+    SatelliteNotesWindow* infoWindow() const { return infoWindow_; }
+    ListingPrintDialog* printWindow() const { return printWindow_; }
+    StartDateDialog* dateWindow() const { return dateWindow_; }
+    DegreeConverter* convWindow() const { return convWindow_; }
+    WebLink* webLink() const { return webLink_; }
+    DayScheduleWindow* scheduleWindow() const { return scheduleWindow_; }
+    rotator::RotatorFramework& rotator() { return *rotator_; }
+    // The one steering source of the rotator: satellite, Sun, Moon or HF beam.
+    SteeringSources& steering() { return steering_; }
+    HfBeamLink& hfBeam() { return *hfBeam_; }
+    MoonSunLink& moonSun() { return *moonSun_; }
+    AntennaPanel* antennaPanel() const { return antennaPanel_; }
+    ServerPanel* serverPanel() const { return serverPanel_; }
+    // The Moon window's position line of this second, for the server's clients.
+    void publishMoonLine(const server::MoonLineFields& fields);
+    FullTurnAlarm* alarmWindow() const { return alarmWindow_; }
+    const PassInfo& passInfo(int slot) const { return passes_.at(static_cast<std::size_t>(slot)); }
+    const SatelliteGroups& groups() const { return groups_; }
+    const std::optional<RenameProposal>& renameProposal() const { return renameProposal_; }
+    const QString& helpFile() const { return helpFile_; }
+    // The row pitch of the pass table and the scale of the layout (1 at the reference size).
+    int rowPitch() const { return rowPitch_; }
+    double displayScale() const { return scale_; }
+    int passTableBaseHeight() const { return baseHeight_; }
+    int passTableBaseWidth() const { return baseWidth_; }
+    int scaled(int pixels) const;
+    // The configuration as the windows show it now (what the next quit writes).
+    data::Configuration collectConfiguration();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction (each part builds its own controls in its file).
+    void buildMenus();
+    void buildInitialisationPanel();
+    void buildPassTable();
+    void buildExplorerPanels();
+    // The help buttons of the main window (MainWindowHelp.cpp).
+    void buildHelpButtons();
+    void connectControls();
+    void retranslateUi();
+    void computeScale();
+    void activateLayouts();
+    void measurePassTableView();
+
+    // Settings (MainWindowConfiguration.cpp).
+    void LoadConfiguration();
+    void applyConfiguration();
+    void decideStart();
+    void save_configuration();
+    bool QuitSequence(bool ask = true);
+    int daylightStateNow() const;
+    std::optional<long double> computerUtcOffsetHours() const;
+    // A stored offset that disagrees with the computer's: said once, the computer's value offered.
+    void offerComputerUtcOffset();
+    int configurationFormatVersion() const;
+
+    // Station fields while the user types (MainWindowInitialisationPanel.cpp).
+    void EditQRAlocatorChange(const QString& text);
+    void EditLattitudeChange(const QString& text);
+    void EditLongitudeChange(const QString& text);
+    void EditAltitudeChange(const QString& text);
+    void EditLocalUTCChange(const QString& text);
+    void coordinateBoxClicked(QCheckBox* box);
+    void coordinateBoxToggled(QCheckBox* box, bool checked);
+    void runCalculLocator();
+    bool buildStation(Station& station);
+    char decimalSeparator() const;
+
+    // The orbit model (MainWindowOrbitModel.cpp).
+    void buildOrbitModelChoice(QGridLayout* grid, int row);
+    void retranslateOrbitModelChoice();
+    OrbitModel chosenOrbitModel() const;
+    void showOrbitModel(OrbitModel model);
+    void showModelError(int slot, Sgp4Error error);
+
+    // Groups.
+    void PageControlGroupeChange(int index);
+    void EditFichier2LignesChange(int groupIndex, const QString& text);
+    void ListBoxSatellitesMouseUp(int groupIndex, Qt::MouseButton button, int row);
+    void ListBoxSatellitesKeyPress(int groupIndex);
+    void BitBtnNomGroupeClick();
+    void BitBtnOKNomGroupeClick();
+    void BitBtnCancelNomGroupeClick();
+    void SpeedButtonRAZClick();
+    bool Lire_Fichier_2lignes(int groupIndex);
+    void fillSatelliteList(int groupIndex);
+    void updateGroupMenuItem(int groupIndex);
+    void setGroupCaption(int groupIndex);
+    void takeSelection(int groupIndex, std::optional<int> rowUnderCursor);
+
+    // Pass table (MainWindowPassTable.cpp) and the views (MainWindow.cpp).
+    void TimerFinCreateTimer();
+    void showDateTime();
+    // A row shows a pass, the satellite's name alone, or nothing.
+    void setRow(int slot, const PassTableRow& row);
+    void showRowName(int slot, const std::string& name);
+    void clearRow(int slot);
+    void paintRow(int slot, const QString& text, const QColor& colour);
+    void paintRowColour(int slot, const QColor& colour);
+    // White until the row's state is set again (an alarm's blink, the settings view).
+    void blankRow(int slot);
+    // The explorer's satellite is in view, as its row says.
+    bool explorerRowInView() const;
+    void showInitialisationView();
+    void showPassTableView();
+    void rememberPassTableView();
+    void rememberInitialisationView();
+    void showReducedView();
+    void FormKeyDown();
+    void setGroupBoxPrevisionsTitle();
+
+    // Controls of windows that come with their own work: each is wired to its command.
+    void MenuRenameClick();
+    void MenuLuneClick();
+    void MenuSoleilClick();
+    void MenuHFBeamClick();
+    void menugettingstartedClick();
+    void MenuAideClick();
+    void MenuAProposClick();
+    void MenuEMEClick();
+    void ButtonConvClick();
+    void BitBtnWEBClick();
+    void MenuUpdateElementsClick();
+    void createWebLink();
+    void createScheduleWindow();
+    void closeScheduleForRebuild();
+    void reopenScheduleAfterRebuild();
+    void BitBtnAntenneClick();
+    void SpeedButtonTrackClick();
+    void CheckBoxOverlapClick(bool checked);
+    void LabelTrackDblClick();
+    void createRotator();
+    void applyRotatorConfiguration();
+    void BitBtnServerClick();
+    void createServer();
+    void publishPosition();
+    void SpeedButton24hClick();
+    void SpeedButtonParkClick();
+    void ButtonSaveInfoSatClick();
+
+    // Explorer view (explorer/ExplorerView.cpp).
+    void buildExplorerConnections();
+    void createExplorerWindows();
+    void MemoSatelliteClick();
+    void BitBtnInfoPlusClick();
+    void SpeedButtonPrintClick();
+    void retranslateExplorer();
+    // True when the key acted.
+    bool EditKeyDown(int slot, const QKeyEvent& event);
+    void searchExplorerPass(std::optional<DateTime> chosenStartUtc);
+    void stepPass();
+    void fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio);
+    void fillListing();
+    void fillModeBox(const data::SatRadioInfo& radio);
+    void showExplorerView();
+    void hideExplorerView();
+    void rememberExplorerView();
+    void highlightExplorerRow();
+    void setCursorFromLine(int line);
+    void refreshOrbitWindow();
+    OrbitView orbitView() const;
+    void hideDependentWindows();
+    MapHost mapHost();
+
+    // Steps of the one-second cycle (pass table and explorer view files).
+    void continueAlarm();
+    void countdownRows(bool minuteChanged);
+    void raiseAlarm(int slot);
+    void searchEndedPasses();
+    void followLiveLine();
+    void showLivePosition();
+    // The live elevation and azimuth boxes: a position, or "####" for none.
+    void showLiveAngles(const LiveFix* fix);
+    void showDoppler(char referenceLetter, bool visible);
+    void followModeBox();
+    QString oneDecimal(long double value) const;
+
+    // The age of the elements where the user looks (ElementAgeMarks.cpp).
+    DateTime nowUtc() const;
+    // Whole days of a set older than the age alarm's limit; nothing for younger ones.
+    std::optional<int> staleElementDays(const ElementSet& elements) const;
+    QString staleElementsHint(const ElementSet& elements, int days) const;
+    QString elementAgeText(const ElementSet& elements) const;
+    // The row's mark and hint for elements (null: an empty row, no mark).
+    void markElementAge(int slot, const ElementSet* elements);
+    void markExplorerTitle(const ElementSet& elements);
+
+    // Keeping the user's data through unreadable files and unknown screens (MainWindowSafeguards.cpp).
+    void fitPlacementReadFromFile(const data::Configuration& defaults);
+    void placePassTableView(int baseHeight);
+    void reportUnopenedElementFiles(const std::vector<std::size_t>& groupIndices);
+    void elementFileUnreadable(int groupIndex, const QString& problem, bool fileExists = true);
+    void showElementFileProblem(const QString& problem, const std::string& path, const std::string& caption);
+    void elementFileReadAgain(int groupIndex);
+    bool groupAvailable(int groupIndex) const;
+    void reportTidiedFiles(const data::SatInfoKeeper& keeper);
+    void reportMissingSatellites();
+    void reportSampleCopy();
+    std::array<std::string, orv::slotCount> selectionToStore(int groupIndex) const;
+
+    // The rotator (RotatorLink.cpp): stopped when the pass shown changes, fed with the live position.
+    void stopTrackingAndRotators();
+    void handOverToRotator(const LiveFix& fix);
+
+    ProgramContext context_;
+    QuestionDialog* dialog_ = nullptr;
+    data::Configuration config_;
+    SatelliteGroups groups_;
+    data::SatInfoFile radioFile_;
+    data::SatInfoFile notesFile_;
+    std::array<QString, satelliteGroupCount + 1> readPaths_; // path each group's list was read from
+    // Groups whose element file could not be read: off until it can, path and selection kept.
+    std::array<bool, satelliteGroupCount + 1> groupUnavailable_{};
+    QStringList tidyingReported_; // files whose merged sections were told this run
+    PassSearch search_;
+    std::array<PassInfo, orv::slotCount + 1> passes_;
+    QTranslator translator_;
+    QString currentLanguage_;
+    QString helpFile_;
+    std::optional<RenameProposal> renameProposal_;
+
+    bool startupComplete_ = false;
+    bool buildingExplorer_ = false;
+    bool quitting_ = false;
+    bool confirmingQuit_ = false;
+    bool elementFileRead_ = false;
+    int explorerSlot_ = 0;
+    int requestedSlot_ = 0;
+    int previousExplorerSlot_ = 0;
+    int clickedLine_ = -1;
+    int liveLine_ = -1;
+    int nextDepth_ = 0;
+    std::array<DateTime, 101> nextHistory_{}; // 1..100: AOS (UTC) of the passes left by ">"
+    bool highlightOn_ = true;
+    bool resumeTracking_ = false;
+    bool passEnded_ = false;
+    int beepCounter_ = 0;
+    std::array<bool, orv::slotCount + 1> blinkFlags_{};
+    bool satelliteVisibleNow_ = false;
+    int orbitSlotShown_ = 0; // the satellite the orbit window showed last
+    long long dopplerNow_ = 0;
+    Listing listing_;
+    LiveFix liveFix_;
+    // The azimuth the live box shows; none while it shows "####".
+    std::optional<long double> shownLiveAzimuth_;
+    CursorFix cursorFix_;
+    NextOrbitTrack nextOrbit_;
+    std::optional<std::size_t> mapRow_; // the listing row the map marks
+    QString currentSatelliteName_;
+    QString currentSatelliteCatalog_;
+    std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
+    std::array<std::optional<PassTableRow>, orv::slotCount + 1> tableRows_{};
+    std::array<bool, orv::slotCount + 1> rowBlanked_{};     // blinking: white until its state is set again
+    std::array<QAction*, orv::slotCount + 1> staleMarks_{}; // the rows' marks of old elements
+    OrbitWindow* orbitWindow_ = nullptr;
+    MapWindow* mapWindow_ = nullptr; // created at the first click on the map button
+    std::unique_ptr<MainWindowDxHost> dx_;
+    RadioModesWindow* extraInfoWindow_ = nullptr;
+    SatelliteNotesWindow* infoWindow_ = nullptr;
+    ListingPrintDialog* printWindow_ = nullptr;
+    StartDateDialog* dateWindow_ = nullptr;
+    DegreeConverter* convWindow_ = nullptr;
+    WebLink* webLink_ = nullptr;
+    bool rebuildAfterDownload_ = false; // "Update elements" from the pass table builds it again
+    std::unique_ptr<ScheduleHost> scheduleHost_;
+    DayScheduleWindow* scheduleWindow_ = nullptr;
+    bool reopenSchedule_ = false; // the 24-hour chart closed while the table is built again
+    // The rotator: its system links and pause when none were given, then the framework.
+    std::unique_ptr<rotator::LinkSet> systemLinks_;
+    std::unique_ptr<rotator::MonotonicClock> waitClock_;
+    std::unique_ptr<rotator::Waiter> systemWaiter_;
+    std::unique_ptr<RotatorEventsQt> rotatorEvents_;
+    std::unique_ptr<rotator::RotatorFramework> rotator_;
+    SteeringSources steering_;
+    std::unique_ptr<HfBeamLink> hfBeam_;
+    std::unique_ptr<MoonSunLink> moonSun_;
+    AntennaPanel* antennaPanel_ = nullptr;
+    ServerPanel* serverPanel_ = nullptr;
+    FullTurnAlarm* alarmWindow_ = nullptr;
+    int rememberedDaylightState_ = -1;
+    long double altitudeM_ = 0; // the altitude field's value as the user types
+    long double utcOffsetHours_ = 0;
+
+    double scale_ = 1;
+    int rowPitch_ = 13;
+    int baseWidth_ = 260;
+    int baseHeight_ = 350;
+    int shownBaseHeight_ = 350; // base height for the rows the explorer showed
+    QSize normalSize_;          // the explorer view's size while the reduced view is shown
+    QSize reducedSize_;         // the reduced view's size once the user left it
+
+    // Menus.
+    QMenu* MenuFichier;
+    QAction* MenuRename;
+    QAction* MenuSaveEph;
+    QAction* MenuNoChecksum;
+    QAction* MenuNoConfirm;
+    QAction* MenuQuitter;
+    QAction* MenuUpdateElements;
+    QAction* MenuInitialisation;
+    QMenu* MenuGroupe;
+    std::array<QAction*, satelliteGroupCount + 1> MenuGroupeN{};
+    QActionGroup* groupMenuGroup;
+    QAction* MenuLune;
+    QAction* MenuSoleil;
+    QAction* MenuHFBeam;
+    QMenu* MenuLangue;
+    QAction* MenuDeutsch;
+    QAction* MenuEnglish;
+    QAction* MenuEspagnol;
+    QAction* MenuFrancais;
+    QAction* MenuItalien;
+    QMenu* MenuOptions;
+    QAction* MenuDateCalcul;
+    QAction* MenuTU;
+    QAction* MenuDisplay24h;
+    QMenu* MenuFenetre;
+    QAction* MenuFenetreNormale;
+    QAction* MenuFenetreReduite;
+    QMenu* MenuAideMenu;
+    QAction* menugettingstarted;
+    QAction* MenuAide;
+    QAction* MenuAPropos;
+    QAction* MenuInfoVersion;
+    QAction* MenuEME;
+
+    // Initialisation panel.
+    QWidget* PanelLocator;
+    QLabel* LabelInitTitle;
+    QGroupBox* GroupBoxStation;
+    QLabel* LabelLocator;
+    QLineEdit* EditQRAlocator;
+    QLabel* LabelAltitude;
+    QLineEdit* EditAltitude;
+    QLabel* LabelLatitude;
+    QLineEdit* EditLattitude;
+    QCheckBox* CheckBox_lattitude_Nord;
+    QCheckBox* CheckBox_lattitude_Sud;
+    QLabel* LabelLongitude;
+    QLineEdit* EditLongitude;
+    QCheckBox* CheckBox_longitude_Ouest;
+    QCheckBox* CheckBox_longitude_Est;
+    QLabel* LabelLocalUTC;
+    QLineEdit* EditLocalUTC;
+    QPushButton* ButtonConv;
+    QGroupBox* GroupBoxMisc;
+    QCheckBox* CheckBoxAlarme;
+    QSpinBox* SpinEditDureeAlarme;
+    QCheckBox* CheckBoxPreVisu;
+    QSpinBox* SpinEditPreVisu;
+    QSpinBox* SpinEditElevation;
+    QLabel* LabelElevation;
+    QCheckBox* CheckBoxTrackNoStop;
+    QCheckBox* CheckBoxStop360;
+    QLabel* LabelOrbitModel;
+    QComboBox* ComboBoxOrbitModel;
+    QGroupBox* GroupBoxGroupes;
+    QLabel* LabelFichier;
+    QPushButton* ButtonParcourirFichier2lignes;
+    QPushButton* BitBtnWEB;
+    QPushButton* BitBtnNomGroupe;
+    QTabWidget* PageControlGroupe;
+    std::array<QWidget*, satelliteGroupCount + 1> TabSheetG{};
+    std::array<QLineEdit*, satelliteGroupCount + 1> EditFichier2LignesG{};
+    std::array<SatelliteListBox*, satelliteGroupCount + 1> ListBoxSatellitesG{};
+    QLabel* LabelListeSatellites;
+    QLabel* StaticTextStatus;
+    QWidget* PanelNomGroupe;
+    QLabel* LabelNomGroupe;
+    QLineEdit* EditNomGroupe;
+    QPushButton* BitBtnOKNomGroupe;
+    QPushButton* BitBtnCancelNomGroupe;
+    QPushButton* SpeedButtonRAZ;
+    QPushButton* BitBtnAntenne;
+    QPushButton* BitBtnServer;
+    QPushButton* BitBtn_OK_Location;
+
+    // Pass table.
+    QGroupBox* GroupBoxPrevisions;
+    QLineEdit* EditDate;
+    QLineEdit* EditTime;
+    QLabel* LabelTU;
+    QToolButton* SpeedButton24h;
+    QToolButton* SpeedButtonPark;
+    QLabel* LabelHeading;
+    std::array<QLineEdit*, orv::slotCount + 1> EditRow{};
+
+    // Explorer view panels (filled by the explorer view).
+    QWidget* PanelImage;
+    QLabel* LabelTitle;
+    QLabel* Image1;
+    QWidget* PanelTrack;
+    QLabel* LabelTrack;
+    QLineEdit* EditElevation;
+    QLineEdit* EditAzimut;
+    QCheckBox* CheckBoxOverlap;
+    QWidget* PanelButton;
+    QWidget* PanelMemoSatellite;
+    QPlainTextEdit* MemoSatellite;
+    QComboBox* ComboBoxMode;
+    QPushButton* BitBtnInfoSat;
+    QPushButton* BitBtnInfoPlus;
+    QPushButton* BitBtnOrbit;
+    QLabel* LabelMode;
+    QLabel* LabelRX;
+    QLabel* LabelTX;
+    QLineEdit* EditDoppler;
+    QLineEdit* EditTXDoppler;
+    QLabel* LabelRXfreq;
+    QLabel* LabelTXFreq;
+    QToolButton* SpeedButtonNext;
+    QToolButton* SpeedButtonBefore;
+    QToolButton* SpeedButtonPrevious;
+    QToolButton* SpeedButtonDX;
+    QToolButton* SpeedButtonSurbrillance;
+    QToolButton* SpeedButtonTrack;
+    QToolButton* SpeedButtonPrint;
+    QToolButton* SpeedButtonMap;
+    QToolButton* SpeedButtonSynchro;
+    QToolButton* BitBtnClosePanelExplorer;
+    QWidget* PanelExplorer;
+    QLabel* LabelPositions;
+    QListWidget* ListBoxEphemerids;
+    QLabel* LabelSatVisible;
+    QLabel* LabelEclipse;
+    QPushButton* ButtonVisiSat;
+    QPushButton* ButtonLire2lignes;
+    QPushButton* ButtonNextOrbit;
+    QPushButton* ButtonSaveInfoSat;
+    QLineEdit* EditDateOrigine;
+
+    QTimer* TimerFinCreate;
+    OneSecondCycle* cycle_;
+    QTimer* TimerBlink;
+};
+
+} // namespace orv::ui
