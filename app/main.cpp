@@ -15,9 +15,9 @@
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/ExternalQuit.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/ProgramDirectory.h"
 #include "ui/main/ProgramDirectoryLock.h"
-#include "ui/main/MainWindow.h"
 #include "ui/map/MapRender.h"
 
 #include <QApplication>

@@ -355,7 +355,7 @@ private:
         input.dopplerNow =
             listing.rows.empty()
                 ? 0
-                : data::Estime_Doppler(clock_.now(), listing.shownMinuteOf(0, false), slot.doppler);
+                : data::interpolatedDoppler(clock_.now(), listing.shownMinuteOf(0, false), slot.doppler);
         if (mode) {
             input.downlinkMHz = mode->downlinkMHz;
             input.uplinkMHz = mode->uplinkMHz;

@@ -41,7 +41,7 @@ Station paris() {
 }
 
 std::vector<ElementSet> elementsOf(const std::string& path, std::size_t count) {
-    Catalogue catalogue = std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(path)), {}, nullptr));
+    Catalogue catalogue = std::get<Catalogue>(readTleCatalogue(splitLines(readFile(path)), {}, nullptr));
     std::vector<ElementSet> sets;
     for (const CatalogueEntry& entry : catalogue.entries) {
         if (sets.size() == count) break;
@@ -64,7 +64,7 @@ void BM_OnePosition(benchmark::State& state) {
     propagator.setup(iss(), paris(), civilTime(2018, 1, 21), 1.0L / 1440);
     long double offset = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(propagator.Calcul_position(offset));
+        benchmark::DoNotOptimize(propagator.computePosition(offset));
         offset += 1.0L / 1440;
     }
 }
@@ -104,7 +104,7 @@ BENCHMARK(BM_Search48HoursLowOrbit)->Unit(benchmark::kMicrosecond);
 // the first slot: the listing the explorer shows at start.
 void BM_Full15SlotStart(benchmark::State& state) {
     Catalogue catalogue =
-        std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(sampleFile)), {}, nullptr));
+        std::get<Catalogue>(readTleCatalogue(splitLines(readFile(sampleFile)), {}, nullptr));
     std::vector<std::string> names;
     for (std::size_t k = 0; k < 15; ++k)
         names.push_back(catalogue.entries[k * 7].name);
@@ -115,7 +115,7 @@ void BM_Full15SlotStart(benchmark::State& state) {
         search.station = paris();
         for (int slot = 1; slot <= 15; ++slot) {
             search.elements[slot] = std::get<ElementSet>(extractElementSet(catalogue, names[slot - 1]));
-            const PassInfo pass = search.visi_sat(slot);
+            const PassInfo pass = search.findNextPass(slot);
             if (slot == 1) benchmark::DoNotOptimize(pass.points().data());
         }
     }
@@ -145,7 +145,7 @@ std::vector<std::string> geostationaryInView(Catalogue& catalogue) {
 // first slot: the listing the explorer shows at start.
 void BM_Full15SlotStartGeostationary(benchmark::State& state) {
     Catalogue catalogue =
-        std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(highOrbitFile)), {}, nullptr));
+        std::get<Catalogue>(readTleCatalogue(splitLines(readFile(highOrbitFile)), {}, nullptr));
     const Station station = geostationaryStation();
     const std::vector<std::string> inView = geostationaryInView(catalogue);
     Clock clock;
@@ -158,7 +158,7 @@ void BM_Full15SlotStartGeostationary(benchmark::State& state) {
         for (int slot = 1; slot <= slotCount; ++slot) {
             const std::string& name = inView[static_cast<std::size_t>(slot - 1) % inView.size()];
             search.elements[slot] = std::get<ElementSet>(extractElementSet(catalogue, name));
-            const PassInfo pass = search.visi_sat(slot);
+            const PassInfo pass = search.findNextPass(slot);
             if (slot == 1) points = pass.points().size();
         }
     }
@@ -171,7 +171,7 @@ BENCHMARK(BM_Full15SlotStartGeostationary)->Unit(benchmark::kMillisecond);
 // shows them when the slot is chosen.
 void BM_GeostationaryListingPoints(benchmark::State& state) {
     Catalogue catalogue =
-        std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(readFile(highOrbitFile)), {}, nullptr));
+        std::get<Catalogue>(readTleCatalogue(splitLines(readFile(highOrbitFile)), {}, nullptr));
     const std::string name = geostationaryInView(catalogue).front();
     const auto set = std::get<ElementSet>(extractElementSet(catalogue, name));
     std::size_t points = 0;
@@ -184,7 +184,7 @@ BENCHMARK(BM_GeostationaryListingPoints)->Unit(benchmark::kMillisecond);
 void BM_ReadElementFile3000Lines(benchmark::State& state) {
     const std::string bytes = readFile(catalogueFile);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Lire_Fichier_2lignes(splitLines(bytes), {}, nullptr));
+        benchmark::DoNotOptimize(readTleCatalogue(splitLines(bytes), {}, nullptr));
     state.SetLabel(std::to_string(splitLines(bytes).size()) + " lines");
 }
 BENCHMARK(BM_ReadElementFile3000Lines)->Unit(benchmark::kMillisecond);

@@ -70,13 +70,13 @@ void BM_FullRedrawAt200(benchmark::State& state) {
     map.placeFromFeed();
     QImage target(1200, 600, QImage::Format_RGB32);
     for (auto _ : state) {
-        map.paint_qra();
-        map.paint_sun();
-        map.paint_trace();
-        map.paint_orbite();
-        map.paint_sat();
-        map.paint_sat_futur();
-        map.paint_couverture_all();
+        map.drawStation();
+        map.drawSun();
+        map.drawTrack();
+        map.drawOrbit();
+        map.drawSatellite();
+        map.drawNextRise();
+        map.drawAllFootprints();
         canvas.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
@@ -117,7 +117,7 @@ void BM_FullCoverageOf15MinutePass(benchmark::State& state) {
     MapScene map(canvas, settings, scene.clock);
     map.setFeed(feed);
     for (auto _ : state)
-        map.paint_couverture_all();
+        map.drawAllFootprints();
 }
 BENCHMARK(BM_FullCoverageOf15MinutePass)->Unit(benchmark::kMillisecond);
 

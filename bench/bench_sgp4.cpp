@@ -109,7 +109,7 @@ void BM_Sgp4ReadAndSearchEverySatellite(benchmark::State& state) {
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 11, 0);
     std::size_t count = 0, passes = 0;
     for (auto _ : state) {
-        Catalogue catalogue = std::get<Catalogue>(Lire_Fichier_2lignes(splitLines(bytes), {}, nullptr));
+        Catalogue catalogue = std::get<Catalogue>(readTleCatalogue(splitLines(bytes), {}, nullptr));
         count = passes = 0;
         for (const CatalogueEntry& entry : catalogue.entries) {
             auto extracted = extractElementSet(catalogue, entry.name);

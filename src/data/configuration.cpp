@@ -119,7 +119,7 @@ ReadReport applyConfigurationLines(Configuration& config, const std::vector<std:
     }
     fallBackOutOfRange(config, defaults);
     keepFirstOfEach(config.ipChecked);
-    trier_rename(config.renames);
+    sortRenames(config.renames);
     return report;
 }
 
@@ -150,7 +150,7 @@ StartFiles probeStartFiles(const std::filesystem::path& programDirectory) {
 ReadReport LoadConfiguration(Configuration& config, const std::filesystem::path& programDirectory,
                              bool iniExisted, const ReadEnvironment& environment) {
     if (!iniExisted) {
-        trier_rename(config.renames);
+        sortRenames(config.renames);
         return {};
     }
     auto read = readRegularFile((programDirectory / configurationFileName).string());
@@ -162,14 +162,14 @@ ReadReport LoadConfiguration(Configuration& config, const std::filesystem::path&
             config.existingFileUnreadable = true;
             report.messages.emplace_back(messages::iniUnreadable);
         }
-        trier_rename(config.renames);
+        sortRenames(config.renames);
         return report;
     }
     return applyConfigurationLines(config, splitTextLines(std::get<std::string>(read)), environment);
 }
 
-SaveResult save_configuration(const Configuration& config, const std::filesystem::path& programDirectory,
-                              SecretStore& secrets, int daylightStateNow) {
+SaveResult saveConfiguration(const Configuration& config, const std::filesystem::path& programDirectory,
+                             SecretStore& secrets, int daylightStateNow) {
     SaveResult result;
     const SecretsOutcome secretsOutcome = storeSecrets(config, secrets);
     result.secretsStored = secretsOutcome.stored;

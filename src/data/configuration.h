@@ -337,11 +337,11 @@ struct SaveResult {
     std::string message;               // English text to show when not written
 };
 
-// save_configuration: the passwords go to the store, the lines to Orvantis.~in, which
+// saveConfiguration: the passwords go to the store, the lines to Orvantis.~in, which
 // replaces Orvantis.ini (left read-only; a symbolic link is written through to its
 // target). On failure, and when the file could not be read at start, the old file stays.
-SaveResult save_configuration(const Configuration& config, const std::filesystem::path& programDirectory,
-                              SecretStore& secrets, int daylightStateNow);
+SaveResult saveConfiguration(const Configuration& config, const std::filesystem::path& programDirectory,
+                             SecretStore& secrets, int daylightStateNow);
 
 // Secret-store keys of the passwords.
 std::string loginPasswordKey(std::size_t groupNumber);

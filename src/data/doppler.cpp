@@ -24,7 +24,7 @@ long double rangeRateFromDoppler(long long dopplerNow) {
     return static_cast<long double>(-dopplerNow) * constants::speedOfLightKmS / 1e9L;
 }
 
-long long Estime_Doppler(DateTime nowLocal, DateTime aos, const std::vector<long long>& samples) {
+long long interpolatedDoppler(DateTime nowLocal, DateTime aos, const std::vector<long long>& samples) {
     if (samples.empty()) return 0;
     // The routine runs during the pass only; an instant before it gives no shift.
     // Whole milliseconds, so that an instant on a minute boundary falls in its own minute

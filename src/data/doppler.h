@@ -18,7 +18,7 @@ long double rangeRateFromDoppler(long long dopplerNow);
 // DopplerNow for the current local time: the samples of the pass interpolated by the
 // parabola through three neighbouring minutes. aosLocal is the local minute of the
 // first sample; 0 before the pass or after its last minute.
-long long Estime_Doppler(DateTime nowLocal, DateTime aosLocal, const std::vector<long long>& samples);
+long long interpolatedDoppler(DateTime nowLocal, DateTime aosLocal, const std::vector<long long>& samples);
 
 // The mode in force: the mode letter of the reference listing row when it is not blank
 // (' ' for none or no row), else the slot's last mode; nullptr when no mode has that letter.

@@ -15,7 +15,7 @@ std::variant<FilledSlot, ExtractFailure> fillSlot(PassSearch& search, int slot, 
     elements.attitudeLatDeg = filled.radio.attitudeLatDeg;
     elements.attitudeLonDeg = filled.radio.attitudeLonDeg;
     search.elements.at(static_cast<std::size_t>(slot)) = std::move(elements);
-    filled.pass = search.visi_sat(slot);
+    filled.pass = search.findNextPass(slot);
     return filled;
 }
 

@@ -39,7 +39,7 @@ bool caseInsensitiveLess(const std::string& a, const std::string& b) {
     });
 }
 
-void trier_rename(RenameTable& table, const KeyLess& less) {
+void sortRenames(RenameTable& table, const KeyLess& less) {
     // Keys equal but for case are ordered exactly among themselves, so that identical
     // keys always end up next to each other.
     const auto order = [&less](const std::string& a, const std::string& b) {

@@ -39,6 +39,6 @@ bool caseInsensitiveLess(const std::string& a, const std::string& b);
 
 // Sorts the table by old key, keeps the first entry of each old key and moves the
 // unused entries to the end.
-void trier_rename(RenameTable& table, const KeyLess& less = caseInsensitiveLess);
+void sortRenames(RenameTable& table, const KeyLess& less = caseInsensitiveLess);
 
 } // namespace orv::data

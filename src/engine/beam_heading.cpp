@@ -11,8 +11,8 @@ namespace {
 constexpr long double beamPi = 3.1415926535L;
 } // namespace
 
-BeamHeading azim_dist(long double stationLatDeg, long double stationLonEastDeg, long double placeLatDeg,
-                      long double placeLonEastDeg) {
+BeamHeading beamHeading(long double stationLatDeg, long double stationLonEastDeg, long double placeLatDeg,
+                        long double placeLonEastDeg) {
     const long double toRad = beamPi / 180.0L;
     const long double phi1 = stationLatDeg * toRad;
     const long double lambda1 = stationLonEastDeg * toRad;

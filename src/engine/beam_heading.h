@@ -12,8 +12,8 @@ struct BeamHeading {
 
 // Heading and distance from the station to the place; latitudes north positive,
 // longitudes east positive, all in degrees. A place at the station gives 0 and 0.
-BeamHeading azim_dist(long double stationLatDeg, long double stationLonEastDeg, long double placeLatDeg,
-                      long double placeLonEastDeg);
+BeamHeading beamHeading(long double stationLatDeg, long double stationLonEastDeg, long double placeLatDeg,
+                        long double placeLonEastDeg);
 
 // The whole-degree heading the rotator is commanded to: rounded half to even, 360
 // counted as north (0).

@@ -18,7 +18,7 @@ CalendarTime civilTime(long double year, long double month, long double day, lon
     return t;
 }
 
-void Jour_julien(CalendarTime& t) {
+void julianDay(CalendarTime& t) {
     t.dayFraction = t.day - Int(t.day) + (t.hour * 3600 + t.minute * 60 + t.second) / 86400;
     if (t.month == 0) t.month = 1;
     if (t.month < 3) {
@@ -30,14 +30,14 @@ void Jour_julien(CalendarTime& t) {
     t.dayNumber = b + Int(365.25L * t.year) + Int(30.6001L * (t.month + 1)) + Int(t.day) + 1720997;
 }
 
-void Fraction_julien_inverse(CalendarTime& t) {
+void clockFromDayFraction(CalendarTime& t) {
     const long double s = t.dayFraction * 86400 + 0.0001L;
     t.hour = Int(s / 3600 + 0.0001L);
     t.minute = Int((s - t.hour * 3600) / 60 + 0.001L);
     t.second = Int(s - t.hour * 3600 - t.minute * 60 + 0.5L);
 }
 
-void Jour_Julien_inverse(CalendarTime& t) {
+void civilFromJulianDay(CalendarTime& t) {
     const long double z = t.dayNumber;
     const long double a = Int((z - 1867216.25L) / 36524.25L);
     const long double b = a + z - Int(a / 4) + 1525;
@@ -47,12 +47,12 @@ void Jour_Julien_inverse(CalendarTime& t) {
     t.day = Int(b - d - Int(e * 30.6001L));
     if (t.month > 12.5L) t.month = t.month - 12;
     t.year = Int((z - 1720982 - Int((t.month + 1) * 30.6001L) - t.day) / 365.25L + 0.1L);
-    Fraction_julien_inverse(t);
+    clockFromDayFraction(t);
 }
 
 DateTime DateTime::fromCivil(int year, int month, int day, int hour, int minute, long double second) {
     CalendarTime t = civilTime(year, month, day, hour, minute, second);
-    Jour_julien(t);
+    julianDay(t);
     return fromDayNumber(t.dayNumber, t.dayFraction);
 }
 
@@ -67,7 +67,7 @@ CalendarTime DateTime::calendar() const {
     const long double whole = std::floor(days);
     t.dayNumber = whole + dateTimeEpochDayNumber;
     t.dayFraction = days - whole;
-    Jour_Julien_inverse(t);
+    civilFromJulianDay(t);
     return t;
 }
 
@@ -79,7 +79,7 @@ void DateTime::civil(int& year, int& month, int& day, int& hour, int& minute, in
     CalendarTime t;
     t.dayNumber = wholeDays + dateTimeEpochDayNumber;
     t.dayFraction = 0;
-    Jour_Julien_inverse(t);
+    civilFromJulianDay(t);
     year = static_cast<int>(t.year);
     month = static_cast<int>(t.month);
     day = static_cast<int>(t.day);

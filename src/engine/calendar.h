@@ -29,11 +29,11 @@ CalendarTime civilTime(long double year, long double month, long double day, lon
                        long double minute = 0, long double second = 0);
 
 // Sets dayNumber and dayFraction from the civil fields (may alter year and month).
-void Jour_julien(CalendarTime& t);
+void julianDay(CalendarTime& t);
 // Sets the civil fields from dayNumber and dayFraction.
-void Jour_Julien_inverse(CalendarTime& t);
+void civilFromJulianDay(CalendarTime& t);
 // Sets hour, minute and second from dayFraction alone (second rounded, may be 60).
-void Fraction_julien_inverse(CalendarTime& t);
+void clockFromDayFraction(CalendarTime& t);
 
 // Day number of 1899-12-30, day 0 of the windows' date-time values.
 inline constexpr long double dateTimeEpochDayNumber = 2415019.0L;

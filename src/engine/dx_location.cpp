@@ -64,8 +64,8 @@ bool placeDxAtLocator(DxLocation& dx, const std::string& locator, char decimalSe
 void placeDxAt(DxLocation& dx, long double latitudeDeg, long double longitudeWestDeg, char decimalSeparator) {
     dx.dxLatText = hemisphereText(latitudeDeg, 'N', 'S', decimalSeparator);
     dx.dxLonText = hemisphereText(longitudeWestDeg, 'W', 'E', decimalSeparator);
-    dx.dxLocatorText = calcul_locator(dx.dxLonText.substr(1), longitudeWestDeg >= 0, dx.dxLatText.substr(1),
-                                      latitudeDeg < 0, decimalSeparator);
+    dx.dxLocatorText = locatorFromCoordinates(dx.dxLonText.substr(1), longitudeWestDeg >= 0,
+                                              dx.dxLatText.substr(1), latitudeDeg < 0, decimalSeparator);
 }
 
 } // namespace orv

@@ -179,9 +179,9 @@ bool elementLineChecksumOk(const std::string& line, bool isLine2) {
     return line[elementLineLength - 1] == static_cast<char>('0' + sum % 10);
 }
 
-std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector<std::string>& lines,
-                                                               const ReadOptions& options,
-                                                               ElementFileObserver* observer) {
+std::variant<Catalogue, ElementFileError> readTleCatalogue(const std::vector<std::string>& lines,
+                                                           const ReadOptions& options,
+                                                           ElementFileObserver* observer) {
     std::vector<std::string> kept;
     for (const std::string& line : lines) {
         std::string text = trimmed(line, Blanks::Whitespace);
@@ -251,7 +251,7 @@ readElementBytes(const std::string& bytes, const ReadOptions& options, ElementFi
     case ElementFormat::OmmKvn:
         return ommCatalogue(readOmmKvn(text), observer);
     }
-    return Lire_Fichier_2lignes(splitLines(bytes), options, observer);
+    return readTleCatalogue(splitLines(bytes), options, observer);
 }
 
 std::variant<Catalogue, ElementFileError> readElementFile(const std::string& path, const ReadOptions& options,

@@ -94,11 +94,11 @@ std::vector<std::string> splitLines(const std::string& bytes);
 // before the first line is skipped. The observer hears renameFor and satelliteListed for
 // each valid set, in file order, then walkFinished; it hears nothing when the file has
 // too many lines.
-std::variant<Catalogue, ElementFileError> Lire_Fichier_2lignes(const std::vector<std::string>& lines,
-                                                               const ReadOptions& options,
-                                                               ElementFileObserver* observer);
+std::variant<Catalogue, ElementFileError> readTleCatalogue(const std::vector<std::string>& lines,
+                                                           const ReadOptions& options,
+                                                           ElementFileObserver* observer);
 
-// Reads a file's bytes in the format their content shows, as Lire_Fichier_2lignes does
+// Reads a file's bytes in the format their content shows, as readTleCatalogue does
 // for three-line files. An OMM object lacking a catalogue number, an epoch or one of the
 // six mean elements is skipped as a damaged three-line set is.
 std::variant<Catalogue, ElementFileError>

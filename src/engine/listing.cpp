@@ -62,8 +62,8 @@ std::optional<std::size_t> Listing::rowAt(DateTime minuteUtc) const {
 
 bool pointEclipsed(const PassPoint& point, DateTime localTime, long double utcOffsetHours) {
     const long double rad = constants::degToRad;
-    return !visi_sun(point.altitudeKmTimes10 / 10, point.lonWest180 * rad, point.geocentricLatDeg * rad,
-                     localTime, utcOffsetHours)
+    return !sunVisibility(point.altitudeKmTimes10 / 10, point.lonWest180 * rad, point.geocentricLatDeg * rad,
+                          localTime, utcOffsetHours)
                 .sunlit;
 }
 

@@ -14,7 +14,7 @@ public:
         propagator_.setup(elements, station, startUtc, stepDays);
     }
     const SatPosition* positionAt(long double offsetDays) override {
-        return &propagator_.Calcul_position(offsetDays);
+        return &propagator_.computePosition(offsetDays);
     }
     Sgp4Error error() const override { return Sgp4Error::None; }
 

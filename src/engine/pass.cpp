@@ -42,9 +42,9 @@ DateTime minuteOf(long double dayNumber, long double dayFraction) {
     CalendarTime t;
     t.dayNumber = dayNumber;
     t.dayFraction = dayFraction;
-    Jour_Julien_inverse(t);
+    civilFromJulianDay(t);
     t = civilTime(t.year, t.month, t.day, t.hour, t.minute);
-    Jour_julien(t);
+    julianDay(t);
     return DateTime::fromDayNumber(t.dayNumber, t.dayFraction);
 }
 
@@ -238,7 +238,7 @@ PassInfo searchPass(const ElementSet& elements, const Station& station, DateTime
     return pass;
 }
 
-PassInfo PassSearch::visi_sat(int slot) {
+PassInfo PassSearch::findNextPass(int slot) {
     busy = true;
     DateTime startUtc;
     if (chosenStartMode) {

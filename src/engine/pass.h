@@ -123,7 +123,7 @@ public:
 
     // Searches the slot's next pass. In chosen-start mode the search starts at
     // chosenStartUtc (which a caller sets afresh before every call).
-    PassInfo visi_sat(int slot);
+    PassInfo findNextPass(int slot);
     // The slot's position at the present second.
     LiveFix currentPosition(int slot);
 

@@ -49,7 +49,7 @@ long double SatPosition::altitudeKm() const {
     return radiusKm - earthRadiusKm;
 }
 
-long double Arctangente_generalise(long double y, long double x) {
+long double fullArctangent(long double y, long double x) {
     const long double c = y >= 0 ? 1 : -1;
     long double result;
     if (x != 0) {
@@ -78,8 +78,8 @@ long double epochFullYear(long double epochYear2, long double epochDayOfYear, co
         CalendarTime yearStart = civilTime(year, 1, 1);
         CalendarTime at = civilTime(year, reference.month, reference.day, reference.hour, reference.minute,
                                     reference.second);
-        Jour_julien(yearStart);
-        Jour_julien(at);
+        julianDay(yearStart);
+        julianDay(at);
         const long double referenceDayOfYear =
             1 + (at.dayNumber - yearStart.dayNumber) + (at.dayFraction - yearStart.dayFraction);
         if (epochDayOfYear <= referenceDayOfYear) return nextYear;
@@ -106,21 +106,21 @@ void Propagator::setup(const ElementSet& elements, const Station& station, const
     const long double epochYear = epochYearFor(elements, startUtc);
 
     CalendarTime t = civilTime(epochYear, 0, elements.epochDayOfYear);
-    Jour_julien(t);
-    Jour_Julien_inverse(t);
+    julianDay(t);
+    civilFromJulianDay(t);
     state_.epochDayNumber = t.dayNumber;
     state_.epochFraction = t.dayFraction;
     state_.epochDayOfYear = elements.epochDayOfYear;
 
     t = civilTime(startUtc.year, startUtc.month, startUtc.day, startUtc.hour, startUtc.minute,
                   startUtc.second);
-    Jour_julien(t);
-    Jour_Julien_inverse(t);
+    julianDay(t);
+    civilFromJulianDay(t);
     state_.startDayNumber = t.dayNumber;
     state_.startFraction = t.dayFraction;
 
     state_.offsetDays = 0;
-    Temps_calcul();
+    advanceTime();
 
     // Earth rotation is counted from January 0.0 of the epoch year, so the base
     // angle belongs to that year too, even when the run starts in a later year.
@@ -143,12 +143,12 @@ void Propagator::setup(const ElementSet& elements, const Station& station, const
         attitudeZ_ = -std::sin(lat * degToRad);
     }
 
-    Matrice_Rotation();
-    Anomalie_Moyenne();
+    renewRotationMatrix();
+    advanceMeanAnomaly();
     state_.offsetDays = 0;
 }
 
-void Propagator::Temps_calcul() {
+void Propagator::advanceTime() {
     PropagatorState& s = state_;
     const long double d = 1 + s.offsetDays + s.startFraction - s.epochFraction;
     const long double fr = d - Int(d);
@@ -163,7 +163,7 @@ void Propagator::Temps_calcul() {
     }
 }
 
-void Propagator::Matrice_Rotation() {
+void Propagator::renewRotationMatrix() {
     PropagatorState& s = state_;
     s.lastOrbitNumber = s.orbitNumber;
     // Elements used long after their epoch can drive a decaying mean motion to zero or
@@ -191,7 +191,7 @@ void Propagator::Matrice_Rotation() {
     s.wz = s.cosI;
 }
 
-void Propagator::Anomalie_Moyenne() {
+void Propagator::advanceMeanAnomaly() {
     PropagatorState& s = state_;
     const long double x = s.meanMotionNow * s.elapsedDays + s.meanAnomalyAtEpochRev;
     s.orbitNumber = Int(x);
@@ -227,11 +227,11 @@ long double snappedOffsetDays(long double offsetDays) {
     const long double wholeDays = Int(offsetDays + 0.00001L);
     CalendarTime t;
     t.dayFraction = offsetDays - wholeDays;
-    Fraction_julien_inverse(t);
+    clockFromDayFraction(t);
     return t.hour / 24 + wholeDays + t.minute / 1440 + t.second / 86400;
 }
 
-const SatPosition& Propagator::Calcul_position(long double offsetDays) {
+const SatPosition& Propagator::computePosition(long double offsetDays) {
     moveTo(snappedOffsetDays(offsetDays));
     place();
     rangeAndElevation();
@@ -242,10 +242,10 @@ const SatPosition& Propagator::Calcul_position(long double offsetDays) {
 bool Propagator::moveTo(long double snappedOffset) {
     PropagatorState& s = state_;
     s.offsetDays = snappedOffset;
-    Temps_calcul();
-    Anomalie_Moyenne();
+    advanceTime();
+    advanceMeanAnomaly();
     if (s.orbitNumber == s.lastOrbitNumber) return false;
-    Matrice_Rotation();
+    renewRotationMatrix();
     return true;
 }
 
@@ -293,7 +293,7 @@ void rangeFrameAndElevation(const ObserverGeometry& o, long double ecefX, long d
 }
 
 void azimuthOf(SatPosition& p) {
-    p.azimuthDeg = Arctangente_generalise(p.eastKm, p.northKm) / degToRad;
+    p.azimuthDeg = fullArctangent(p.eastKm, p.northKm) / degToRad;
     if (p.azimuthDeg >= 360) p.azimuthDeg -= 360;
 }
 
@@ -334,7 +334,7 @@ void Propagator::remainingLookAngles() {
         p.squintDeg = std::acos(clampUnit(c)) * 180 / pi;
     }
 
-    p.lonWest360 = 360 - Arctangente_generalise(s.ecefY, s.ecefX) / degToRad;
+    p.lonWest360 = 360 - fullArctangent(s.ecefY, s.ecefX) / degToRad;
     p.subLatDeg = s.radiusKm > 0 ? arcsinDeg(s.eciZ / s.radiusKm) : 0;
     p.geocentricLatDeg = p.subLatDeg;
     p.radiusKm = s.radiusKm;

@@ -77,7 +77,7 @@ void topocentric(const ObserverGeometry& observer, long double ecefX, long doubl
                  SatPosition& position);
 
 // Four-quadrant arctangent of y/x in [0, 2 pi).
-long double Arctangente_generalise(long double y, long double x);
+long double fullArctangent(long double y, long double x);
 
 // Greenwich sidereal angle at January 0.0 of a year, in revolutions (Newcomb).
 long double gmstAtYearStartRev(long double year);
@@ -105,9 +105,9 @@ public:
                long double stepDays);
 
     // The position offsetDays after the run's start (snapped to whole seconds).
-    const SatPosition& Calcul_position(long double offsetDays);
+    const SatPosition& computePosition(long double offsetDays);
 
-    // The steps of Calcul_position, in its order, for a search that needs the full
+    // The steps of computePosition, in its order, for a search that needs the full
     // position at few of its instants.
     // Time and mean anomaly at a snapped offset, and the orbit orientation renewed when a
     // new revolution begins (then true).
@@ -121,9 +121,9 @@ public:
     // The Earth's rotation angle at the current instant, in radians.
     long double earthAngleRad() const;
 
-    void Temps_calcul();
-    void Matrice_Rotation();
-    void Anomalie_Moyenne();
+    void advanceTime();
+    void renewRotationMatrix();
+    void advanceMeanAnomaly();
 
     const PropagatorState& state() const { return state_; }
     const SatPosition& position() const { return position_; }

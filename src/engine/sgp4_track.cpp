@@ -29,7 +29,7 @@ Sgp4Track::Sgp4Track(const ElementSet& elements, const Station& station, const C
     station_ = sgp4StationFrame(station);
     CalendarTime t = civilTime(startUtc.year, startUtc.month, startUtc.day, startUtc.hour, startUtc.minute,
                                startUtc.second);
-    Jour_julien(t);
+    julianDay(t);
     startDayNumber_ = t.dayNumber;
     startFraction_ = t.dayFraction;
     // Day numbers count from noon; Julian dates of 0 h end in .5.

@@ -106,8 +106,8 @@ std::optional<LocatorCoordinates> locatorToCoordinates(const std::string& locato
     return result;
 }
 
-std::string calcul_locator(const std::string& longitudeText, bool west, const std::string& latitudeText,
-                           bool south, char decimalSeparator) {
+std::string locatorFromCoordinates(const std::string& longitudeText, bool west,
+                                   const std::string& latitudeText, bool south, char decimalSeparator) {
     long double lon = 0;
     long double lat = 0;
     if (!parseDecimal(longitudeText, decimalSeparator, lon) ||

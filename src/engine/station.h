@@ -36,8 +36,8 @@ std::optional<LocatorCoordinates> locatorToCoordinates(const std::string& locato
 // Coordinates (magnitudes with their boxes) to a locator; empty when a value is out
 // of range for its box (W 0..180, E above 0 and below 180, N 0..89.99, S above 0 up to
 // 89.99) or a field is empty or not a number.
-std::string calcul_locator(const std::string& longitudeText, bool west, const std::string& latitudeText,
-                           bool south, char decimalSeparator = '.');
+std::string locatorFromCoordinates(const std::string& longitudeText, bool west,
+                                   const std::string& latitudeText, bool south, char decimalSeparator = '.');
 
 // Result of a rule applied to a field after the user typed.
 struct FieldEdit {

@@ -9,7 +9,7 @@
 namespace orv {
 
 GeoPoint SubSolarPoint(DateTime localTime, long double utcOffsetHours) {
-    const SunState sun = visi_sun(0, 0, 0, localTime, utcOffsetHours);
+    const SunState sun = sunVisibility(0, 0, 0, localTime, utcOffsetHours);
     GeoPoint point;
     point.latDeg = std::asin(std::clamp(sun.sunZ, -1.0L, 1.0L)) / constants::degToRad;
     point.lonWestDeg = std::atan2(sun.sunY, sun.sunX) / constants::degToRad;
@@ -18,7 +18,7 @@ GeoPoint SubSolarPoint(DateTime localTime, long double utcOffsetHours) {
 
 bool IsSunlit(long double latRad, long double lonWestRad, long double radiusKm, DateTime localTime,
               long double utcOffsetHours) {
-    return visi_sun(radiusKm - constants::earthRadiusKm, lonWestRad, latRad, localTime, utcOffsetHours)
+    return sunVisibility(radiusKm - constants::earthRadiusKm, lonWestRad, latRad, localTime, utcOffsetHours)
         .sunlit;
 }
 

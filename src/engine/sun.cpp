@@ -7,8 +7,8 @@
 
 namespace orv {
 
-SunState visi_sun(long double altitudeKm, long double lonWestRad, long double latRad, DateTime localTime,
-                  long double utcOffsetHours) {
+SunState sunVisibility(long double altitudeKm, long double lonWestRad, long double latRad, DateTime localTime,
+                       long double utcOffsetHours) {
     constexpr long double obliquityDeg = 23.4406L;
     constexpr long double twoPi = 6.283185307L;
     constexpr long double tropicalYear = 365.242197L;

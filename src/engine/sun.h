@@ -12,7 +12,7 @@ struct SunState {
 
 // Sun direction at localTime (a local date-time; utcOffsetHours turns it into UTC) and
 // whether a satellite at altitudeKm above (lonWestRad, latRad) sees it.
-SunState visi_sun(long double altitudeKm, long double lonWestRad, long double latRad, DateTime localTime,
-                  long double utcOffsetHours);
+SunState sunVisibility(long double altitudeKm, long double lonWestRad, long double latRad, DateTime localTime,
+                       long double utcOffsetHours);
 
 } // namespace orv

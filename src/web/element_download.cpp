@@ -181,8 +181,8 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
     DownloadOutcome outcome;
     outcome.target = request.target.empty() ? fs::path(fileNameFromAddress(request.url)) : request.target;
     if (request.url.empty() || request.url == "http://" || outcome.target.empty())
-        return failed(DownloadResult::UrlError, QT_TRANSLATE_NOOP("ElementDownloadWindow", "no download address"),
-                      outcome);
+        return failed(DownloadResult::UrlError,
+                      QT_TRANSLATE_NOOP("ElementDownloadWindow", "no download address"), outcome);
     // Only a regular file is ever replaced: a device or a FIFO in its place would be lost.
     std::error_code error;
     if (fs::exists(outcome.target, error) && !fs::is_regular_file(outcome.target, error))
@@ -206,7 +206,8 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
             const LoginOutcome login =
                 logIn(session, request.loginUrl, request.loginUser, request.loginPassword, cancel);
             if (login.result == LoginResult::Cancelled)
-                return failed(DownloadResult::Cancelled, QT_TRANSLATE_NOOP("ElementDownloadWindow", "cancelled"), outcome);
+                return failed(DownloadResult::Cancelled,
+                              QT_TRANSLATE_NOOP("ElementDownloadWindow", "cancelled"), outcome);
             if (login.result != LoginResult::LoggedIn)
                 return failed(DownloadResult::LoginFailed, login.detail, outcome);
             stage(DownloadStage::LoginSubmit);
@@ -216,7 +217,8 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         stage(DownloadStage::Downloading);
         const HttpResponse response = session.get(request.url, observer.progress, cancel, conditions);
         if (response.cancelled)
-            return failed(DownloadResult::Cancelled, QT_TRANSLATE_NOOP("ElementDownloadWindow", "cancelled"), outcome);
+            return failed(DownloadResult::Cancelled, QT_TRANSLATE_NOOP("ElementDownloadWindow", "cancelled"),
+                          outcome);
         if (!response.ok) {
             session.loggedInUrl.clear();
             if (response.status >= 400) outcome.httpStatus = response.status;
@@ -231,16 +233,17 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
         }
         if (response.body.empty())
             return failed(DownloadResult::Empty,
-                          QT_TRANSLATE_NOOP("ElementDownloadWindow", "the server sent an empty file"), outcome);
+                          QT_TRANSLATE_NOOP("ElementDownloadWindow", "the server sent an empty file"),
+                          outcome);
 
         if (looksLikeHtml(response.body)) {
             // Typically a login or error page: the login is made again before the next try.
             session.loggedInUrl.clear();
             if (++outcome.htmlPages >= htmlAttempts)
-                return failed(
-                    DownloadResult::NotText,
-                    QT_TRANSLATE_NOOP("ElementDownloadWindow", "the server sent an HTML page instead of elements"),
-                    outcome);
+                return failed(DownloadResult::NotText,
+                              QT_TRANSLATE_NOOP("ElementDownloadWindow",
+                                                "the server sent an HTML page instead of elements"),
+                              outcome);
             stage(DownloadStage::NotText);
             continue;
         }
@@ -250,27 +253,31 @@ DownloadOutcome downloadElementFile(HttpSession& session, const DownloadRequest&
             stage(DownloadStage::Extracting);
             auto unpacked = unpackFirstGzipMember(elements, session.limits().maxBytes);
             if (const auto* failure = std::get_if<GzipFailure>(&unpacked))
-                return failed(DownloadResult::ExtractFailed,
-                              *failure == GzipFailure::TooLarge
-                                  ? QT_TRANSLATE_NOOP(
-                                        "ElementDownloadWindow", "the gzip file would unpack to far more than any element "
-                                                    "file (a gzip bomb): it is refused")
-                                  : QT_TRANSLATE_NOOP("ElementDownloadWindow", "the gzip file is damaged or incomplete"),
-                              outcome);
+                return failed(
+                    DownloadResult::ExtractFailed,
+                    *failure == GzipFailure::TooLarge
+                        ? QT_TRANSLATE_NOOP("ElementDownloadWindow",
+                                            "the gzip file would unpack to far more than any element "
+                                            "file (a gzip bomb): it is refused")
+                        : QT_TRANSLATE_NOOP("ElementDownloadWindow",
+                                            "the gzip file is damaged or incomplete"),
+                    outcome);
             elements = std::move(std::get<std::string>(unpacked));
         }
         const auto sets = validElementSets(elements, request.checkChecksums);
         if (const auto* error = std::get_if<ElementFileError>(&sets);
             error && *error == ElementFileError::TooManyLines)
-            return failed(DownloadResult::NoElements,
-                          QT_TRANSLATE_NOOP(
-                              "ElementDownloadWindow", "the file has more than 3000 lines, more than an element file may "
-                                          "hold: it is refused"),
-                          outcome);
+            return failed(
+                DownloadResult::NoElements,
+                QT_TRANSLATE_NOOP("ElementDownloadWindow",
+                                  "the file has more than 3000 lines, more than an element file may "
+                                  "hold: it is refused"),
+                outcome);
         outcome.elementSets = std::holds_alternative<std::size_t>(sets) ? std::get<std::size_t>(sets) : 0;
         if (outcome.elementSets == 0)
             return failed(DownloadResult::NoElements,
-                          QT_TRANSLATE_NOOP("ElementDownloadWindow", "the file holds no valid element set"), outcome);
+                          QT_TRANSLATE_NOOP("ElementDownloadWindow", "the file holds no valid element set"),
+                          outcome);
 
         std::string detail;
         if (!installElementFile(outcome.target, elements, detail))

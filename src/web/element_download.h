@@ -21,8 +21,10 @@ namespace orv::web {
 // The status-line texts of the download (English; the windows translate them).
 namespace messages {
 inline constexpr const char* downloading = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Downloading ....");
-inline constexpr const char* downloadFailed = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Downloading error ");
-inline constexpr const char* completed = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Downloading completed OK");
+inline constexpr const char* downloadFailed =
+    QT_TRANSLATE_NOOP("ElementDownloadWindow", "Downloading error ");
+inline constexpr const char* completed =
+    QT_TRANSLATE_NOOP("ElementDownloadWindow", "Downloading completed OK");
 inline constexpr const char* loginFailed = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Login error");
 inline constexpr const char* notText = QT_TRANSLATE_NOOP("ElementDownloadWindow", "Error ! Not Text file !");
 inline constexpr const char* extracting = QT_TRANSLATE_NOOP("ElementDownloadWindow", "GZip extracting");
@@ -30,10 +32,10 @@ inline constexpr const char* checkingLogin =
     QT_TRANSLATE_NOOP("ElementDownloadWindow", "Checking cookie ... Please wait a few seconds");
 inline constexpr const char* notModified =
     QT_TRANSLATE_NOOP("ElementDownloadWindow", "Not modified: the file here is up to date");
-inline constexpr const char* tooSoon =
-    QT_TRANSLATE_NOOP("ElementDownloadWindow", "Not downloaded: this address was asked less than 2 hours ago");
-inline constexpr const char* afterAnError =
-    QT_TRANSLATE_NOOP("ElementDownloadWindow", "Not downloaded: the last answer of this address was an error");
+inline constexpr const char* tooSoon = QT_TRANSLATE_NOOP(
+    "ElementDownloadWindow", "Not downloaded: this address was asked less than 2 hours ago");
+inline constexpr const char* afterAnError = QT_TRANSLATE_NOOP(
+    "ElementDownloadWindow", "Not downloaded: the last answer of this address was an error");
 // Never translated.
 inline constexpr const char* urlError = "URL error";
 inline constexpr const char* extractFailed = "Extracting error";

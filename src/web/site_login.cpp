@@ -39,14 +39,16 @@ LoginOutcome logIn(HttpSession& session, const std::string& loginUrl, const std:
     if (!loginPage.ok) return transferFailure(loginPage);
     const std::string text = pageText(loginPage.body);
     if (contains(text, "Incorrect"))
-        return {LoginResult::Rejected, QT_TRANSLATE_NOOP("ElementDownloadWindow", "the site refused the login")};
+        return {LoginResult::Rejected,
+                QT_TRANSLATE_NOOP("ElementDownloadWindow", "the site refused the login")};
 
     const auto form = fillFirstForm(loginPage.body, user, password);
     if (!form || !form->hasIdentity || !form->hasPassword) {
         // Already logged in from an earlier visit in this run.
         if (contains(text, user) && contains(text, "Welcome")) return {LoginResult::LoggedIn, {}};
         return {LoginResult::Failed,
-                QT_TRANSLATE_NOOP("ElementDownloadWindow", "the login page has no field \"identity\" and \"password\"")};
+                QT_TRANSLATE_NOOP("ElementDownloadWindow",
+                                  "the login page has no field \"identity\" and \"password\"")};
     }
     const std::string action = resolveAddress(loginPage.effectiveUrl, form->action);
     const HttpResponse answer = session.submitForm(action, form->fields, form->usePost, cancel);
@@ -54,13 +56,16 @@ LoginOutcome logIn(HttpSession& session, const std::string& loginUrl, const std:
 
     const std::string answerText = pageText(answer.body);
     if (contains(answerText, "Incorrect"))
-        return {LoginResult::Rejected, QT_TRANSLATE_NOOP("ElementDownloadWindow", "the site refused the login")};
+        return {LoginResult::Rejected,
+                QT_TRANSLATE_NOOP("ElementDownloadWindow", "the site refused the login")};
     if (contains(answerText, user) && contains(answerText, "Welcome")) return {LoginResult::LoggedIn, {}};
     const auto again = fillFirstForm(answer.body, user, password);
     if (again && again->hasIdentity && again->hasPassword)
-        return {LoginResult::Rejected, QT_TRANSLATE_NOOP("ElementDownloadWindow", "the site showed its login form again")};
+        return {LoginResult::Rejected,
+                QT_TRANSLATE_NOOP("ElementDownloadWindow", "the site showed its login form again")};
     if (errorPage(answerText))
-        return {LoginResult::Failed, QT_TRANSLATE_NOOP("ElementDownloadWindow", "the site answered with an error page")};
+        return {LoginResult::Failed,
+                QT_TRANSLATE_NOOP("ElementDownloadWindow", "the site answered with an error page")};
     // No words to go by: the cookies the site set tell that the login went through.
     if (session.hasCookies()) return {LoginResult::LoggedIn, {}};
     return {LoginResult::Failed, QT_TRANSLATE_NOOP("ElementDownloadWindow", "the site set no cookie")};

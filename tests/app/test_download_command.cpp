@@ -222,7 +222,7 @@ TEST_F(DownloadCommand, TheLoginPasswordComesFromStandardInputOrTheKeyring) {
     config.groups[3].loginUrl = server.url("/login");
     config.groups[3].loginPassword = "pw";
     data::MemorySecretStore keyring;
-    ASSERT_TRUE(data::save_configuration(config, dir.path(), keyring, 0).written);
+    ASSERT_TRUE(data::saveConfiguration(config, dir.path(), keyring, 0).written);
     EXPECT_EQ(keyring.secrets.at("LOGIN_PASSWORD4"), "pw");
     const PasswordLookup lookup = [&](const std::string& user, const std::string& loginUrl) {
         return storedLoginPassword(dir.path(), keyring, user, loginUrl);

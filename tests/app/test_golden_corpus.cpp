@@ -174,7 +174,7 @@ std::vector<test::PositionRow> rawPositions(const Station& station) {
         for (int minutes : offsetsMinutes)
             rows.push_back(
                 {names[k], minutes,
-                 test::fieldsOf(propagator.Calcul_position(static_cast<long double>(minutes) / 1440))});
+                 test::fieldsOf(propagator.computePosition(static_cast<long double>(minutes) / 1440))});
     }
     return rows;
 }

@@ -60,7 +60,7 @@ Configuration everySettingChanged() {
     c.lastDxcc = "F - France";
     c.renames.addFromFile("25544", "ISS=Zarya");
     c.renames.addFromFile("07530", "OSCAR 7");
-    trier_rename(c.renames);
+    sortRenames(c.renames);
     c.groups[0].caption = "Amateur";
     c.groups[0].selectedCatalog = {"25544", "07530", "", "43017"};
     c.groups[9].caption = "Weather";
@@ -150,7 +150,7 @@ TEST(Configuration, AFileWrittenByThisReleaseReadsBackToTheSameRecord) {
     TempDir dir;
     const Configuration written = everySettingChanged();
     MemorySecretStore store;
-    const auto saved = save_configuration(written, dir.path(), store, 2);
+    const auto saved = saveConfiguration(written, dir.path(), store, 2);
     ASSERT_TRUE(saved.written) << saved.message;
 
     const auto lines = readTextLines(dir / configurationFileName);
@@ -526,7 +526,7 @@ TEST(Configuration, PasswordsMoveFromAnOldFileIntoTheStore) {
     EXPECT_EQ(config.groups[2].loginPassword, "s3cret");
     EXPECT_EQ(config.hostPass, "ftp-pw");
 
-    const auto saved = save_configuration(config, dir.path(), store, 1);
+    const auto saved = saveConfiguration(config, dir.path(), store, 1);
     ASSERT_TRUE(saved.written);
     EXPECT_TRUE(saved.secretsStored);
     EXPECT_EQ(store.secrets.at("LOGIN_PASSWORD3"), "s3cret");
@@ -550,7 +550,7 @@ TEST(Configuration, WithoutAKeyringPasswordsStayOutOfTheFile) {
     config.groups[0].loginPassword = "session-only";
     MemorySecretStore store;
     store.reachable = false;
-    const auto saved = save_configuration(config, dir.path(), store, 1);
+    const auto saved = saveConfiguration(config, dir.path(), store, 1);
     EXPECT_TRUE(saved.written);
     EXPECT_FALSE(saved.secretsStored);
     EXPECT_EQ(orv::test::readBytes(dir / configurationFileName).find("session-only"), std::string::npos);
@@ -576,7 +576,7 @@ TEST(Configuration, WithoutAKeyringAPasswordFromAnOldFileStaysInItUntilAKeyringH
         const Configuration config = start();
         EXPECT_EQ(config.groups[2].loginPassword, "s3cret") << run;
         EXPECT_EQ(config.hostPass, "ftp-pw") << run;
-        const auto saved = save_configuration(config, dir.path(), store, 1);
+        const auto saved = saveConfiguration(config, dir.path(), store, 1);
         ASSERT_TRUE(saved.written);
         EXPECT_FALSE(saved.secretsStored);
         EXPECT_TRUE(saved.passwordsKeptInClear);
@@ -587,7 +587,7 @@ TEST(Configuration, WithoutAKeyringAPasswordFromAnOldFileStaysInItUntilAKeyringH
 
     Configuration changed = start();
     changed.hostPass = "typed-now";
-    const auto saved = save_configuration(changed, dir.path(), store, 1);
+    const auto saved = saveConfiguration(changed, dir.path(), store, 1);
     EXPECT_TRUE(saved.passwordsKeptInClear); // the group's password is still the file's
     const std::string bytes = orv::test::readBytes(dir / configurationFileName);
     EXPECT_EQ(bytes.find("HOSTPASS="), std::string::npos) << bytes;
@@ -595,7 +595,7 @@ TEST(Configuration, WithoutAKeyringAPasswordFromAnOldFileStaysInItUntilAKeyringH
     EXPECT_NE(bytes.find("\r\nLOGIN_PASSWORD3=s3cret\r\n"), std::string::npos) << bytes;
 
     store.reachable = true;
-    const auto stored = save_configuration(start(), dir.path(), store, 1);
+    const auto stored = saveConfiguration(start(), dir.path(), store, 1);
     EXPECT_TRUE(stored.secretsStored);
     EXPECT_FALSE(stored.passwordsKeptInClear);
     EXPECT_EQ(store.secrets.at("LOGIN_PASSWORD3"), "s3cret");
@@ -616,7 +616,7 @@ TEST(Configuration, AKeyringThatWakesUpDuringTheSessionKeepsItsPasswords) {
     // password typed in this session is stored.
     store.reachable = true;
     config.groups[1].loginPassword = "typed";
-    ASSERT_TRUE(save_configuration(config, dir.path(), store, 1).written);
+    ASSERT_TRUE(saveConfiguration(config, dir.path(), store, 1).written);
     EXPECT_EQ(store.secrets.at("LOGIN_PASSWORD1"), "kept");
     EXPECT_EQ(store.secrets.at("HOSTPASS"), "kept-too");
     EXPECT_EQ(store.secrets.at("LOGIN_PASSWORD2"), "typed");
@@ -625,7 +625,7 @@ TEST(Configuration, AKeyringThatWakesUpDuringTheSessionKeepsItsPasswords) {
     Configuration next = defaultConfiguration(dir.path());
     loadSecrets(next, store);
     next.groups[0].loginPassword.clear();
-    save_configuration(next, dir.path(), store, 1);
+    saveConfiguration(next, dir.path(), store, 1);
     EXPECT_EQ(store.secrets.count("LOGIN_PASSWORD1"), 0u);
 }
 
@@ -637,14 +637,14 @@ TEST(Configuration, AFailedSaveKeepsThePreviousFile) {
     // The temporary file's place is held by a folder that is not ours to delete.
     fs::create_directories(dir / configurationTempName / "keep");
     MemorySecretStore store;
-    const auto saved = save_configuration(defaultConfiguration(dir.path()), dir.path(), store, 1);
+    const auto saved = saveConfiguration(defaultConfiguration(dir.path()), dir.path(), store, 1);
     EXPECT_FALSE(saved.written);
     EXPECT_EQ(saved.message, "Can't create Orvantis.ini");
     EXPECT_EQ(orv::test::readBytes(dir / configurationFileName), old);
 
     // Once the place is free again the next save succeeds.
     fs::remove_all(dir / configurationTempName);
-    EXPECT_TRUE(save_configuration(defaultConfiguration(dir.path()), dir.path(), store, 1).written);
+    EXPECT_TRUE(saveConfiguration(defaultConfiguration(dir.path()), dir.path(), store, 1).written);
 }
 
 TEST(Configuration, AnOlderReleasesFileIsReadAndRewrittenInTheCurrentForm) {
@@ -664,7 +664,7 @@ TEST(Configuration, AnOlderReleasesFileIsReadAndRewrittenInTheCurrentForm) {
     EXPECT_EQ(config.groups[0].loginPassword, "hunter2");
 
     MemorySecretStore store;
-    ASSERT_TRUE(save_configuration(config, dir.path(), store, 1).written);
+    ASSERT_TRUE(saveConfiguration(config, dir.path(), store, 1).written);
     const auto lines = readTextLines(dir / configurationFileName).value();
     EXPECT_EQ(lines[0], "[ORVANTIS V3.8.5 DX]");
     EXPECT_EQ(lines[1], "VERSION=3.8.5");
@@ -699,7 +699,7 @@ TEST(Configuration, AnExistingFileThatCannotBeReadIsReportedAndNeverWrittenOver)
         EXPECT_EQ(config.language, Language::English);
 
         MemorySecretStore store;
-        const SaveResult saved = save_configuration(config, dir.path(), store, 1);
+        const SaveResult saved = saveConfiguration(config, dir.path(), store, 1);
         EXPECT_FALSE(saved.written);
         EXPECT_EQ(saved.message, messages::iniKeptUnreadable);
         EXPECT_EQ(fs::symlink_status(ini).type(), before);
@@ -723,7 +723,7 @@ TEST(Configuration, ALinkedFileIsWrittenThroughToItsTarget) {
     EXPECT_EQ(config.language, Language::French);
     config.language = Language::Italian;
     MemorySecretStore store;
-    ASSERT_TRUE(save_configuration(config, dir / "home", store, 1).written);
+    ASSERT_TRUE(saveConfiguration(config, dir / "home", store, 1).written);
     EXPECT_TRUE(fs::is_symlink(dir / "home" / configurationFileName));
     const auto lines = readTextLines(dir / "dotfiles" / "orvantis.ini").value();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "LANGUAGE=ITALIAN"), lines.end());

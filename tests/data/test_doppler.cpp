@@ -44,11 +44,11 @@ TEST(EstimeDoppler, InterpolationCases) {
         {"no samples", {}, 10, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Estime_Doppler(afterAos(c.seconds), aosLocal, c.samples), c.expected) << c.what;
+        EXPECT_EQ(interpolatedDoppler(afterAos(c.seconds), aosLocal, c.samples), c.expected) << c.what;
     }
     // Halves go to even: Q(0, 1, 2; 1.5) = 0.5 and Q(0, 4, 4; 1.5) = 2.5.
-    EXPECT_EQ(Estime_Doppler(afterAos(30), aosLocal, {0, 1, 2}), 0);
-    EXPECT_EQ(Estime_Doppler(afterAos(30), aosLocal, {0, 4, 4}), 2);
+    EXPECT_EQ(interpolatedDoppler(afterAos(30), aosLocal, {0, 1, 2}), 0);
+    EXPECT_EQ(interpolatedDoppler(afterAos(30), aosLocal, {0, 4, 4}), 2);
 }
 
 TEST(Doppler, SamplesCorrectionsAndRangeRate) {

@@ -22,7 +22,7 @@ TEST(TrierRename, SortsCompactsAndKeepsTheFirstOfDuplicates) {
                            {"iss", "second"},
                            {"25544", "Station"},
                            {"iss", "third"}});
-    trier_rename(t);
+    sortRenames(t);
     const RenameTable expected =
         table({{"25544", "Station"}, {"AO-07", "Oscar"}, {"ISS", "upper"}, {"iss", "first"}});
     EXPECT_EQ(t, expected);

@@ -92,7 +92,7 @@ TEST(SatInfoKeeper, ThroughTheElementReaderRenamesAreRekeyedAndHeadersKept) {
         "1 20442U 90005G   18020.87351552 -.00000001  00000-0  15797-4 0  9998",
         "2 20442  98.5975 320.3811 0010952 221.3317 138.7039 14.32884567462732",
     };
-    const auto result = orv::Lire_Fichier_2lignes(elements, orv::ReadOptions{}, &f.keeper);
+    const auto result = orv::readTleCatalogue(elements, orv::ReadOptions{}, &f.keeper);
     ASSERT_TRUE(std::holds_alternative<orv::Catalogue>(result));
     const auto& catalogue = std::get<orv::Catalogue>(result);
     ASSERT_EQ(catalogue.entries.size(), 2u);

@@ -27,25 +27,25 @@ TEST(BeamHeading, KnownGreatCircles) {
         {"Sydney to Honolulu", -33.87L, 151.21L, 21.31L, -157.86L, 49.0L, 8160.8L},
     };
     for (const BeamCase& c : cases) {
-        const BeamHeading beam = azim_dist(c.stationLat, c.stationLonEast, c.placeLat, c.placeLonEast);
+        const BeamHeading beam = beamHeading(c.stationLat, c.stationLonEast, c.placeLat, c.placeLonEast);
         EXPECT_NEAR(static_cast<double>(beam.azimuthDeg), static_cast<double>(c.azimuthDeg), 0.05) << c.name;
         EXPECT_NEAR(static_cast<double>(beam.distanceKm), static_cast<double>(c.distanceKm), 0.05) << c.name;
     }
 }
 
 TEST(BeamHeading, TheStationItselfAndItsAntipode) {
-    const BeamHeading here = azim_dist(48.85L, 2.35L, 48.85L, 2.35L);
+    const BeamHeading here = beamHeading(48.85L, 2.35L, 48.85L, 2.35L);
     EXPECT_EQ(here.azimuthDeg, 0);
     EXPECT_LT(here.distanceKm, 0.001L);
 
     // Every heading reaches the antipode: half the circumference, and a defined heading.
-    const BeamHeading antipode = azim_dist(48.85L, 2.35L, -48.85L, -177.65L);
+    const BeamHeading antipode = beamHeading(48.85L, 2.35L, -48.85L, -177.65L);
     EXPECT_NEAR(static_cast<double>(antipode.distanceKm), 20001.6, 0.1);
     EXPECT_GE(antipode.azimuthDeg, 0);
     EXPECT_LT(antipode.azimuthDeg, 360);
 
     // A station at a pole has no heading formula: north is given, not a fault.
-    const BeamHeading fromPole = azim_dist(90, 0, 10, 20);
+    const BeamHeading fromPole = beamHeading(90, 0, 10, 20);
     EXPECT_TRUE(fromPole.azimuthDeg >= 0 && fromPole.azimuthDeg <= 360);
     EXPECT_NEAR(static_cast<double>(fromPole.distanceKm), 80 * 111.12, 0.1);
 }
@@ -63,6 +63,6 @@ TEST(BeamHeading, CommandedAndLongPathHeadings) {
         EXPECT_EQ(longPathHeading(longPathHeading(heading)), heading);
 
     // The long path of a computed heading points the other way round the globe.
-    const BeamHeading shortPath = azim_dist(48.85L, 2.35L, 40.7128L, -74.006L);
+    const BeamHeading shortPath = beamHeading(48.85L, 2.35L, 40.7128L, -74.006L);
     EXPECT_EQ(longPathHeading(commandedHeading(shortPath.azimuthDeg)), 112);
 }

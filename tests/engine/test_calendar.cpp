@@ -11,9 +11,9 @@ using namespace orv;
 
 TEST(Calendar, DayOfYearDateEqualsCivilDate) {
     CalendarTime dayOfYear{2024, 0, 32.5L};
-    Jour_julien(dayOfYear);
+    julianDay(dayOfYear);
     CalendarTime civil{2024, 2, 1, 12, 0, 0};
-    Jour_julien(civil);
+    julianDay(civil);
     EXPECT_EQ(dayOfYear.dayNumber, 2460342);
     EXPECT_EQ(dayOfYear.dayFraction, 0.5L);
     EXPECT_EQ(civil.dayNumber, dayOfYear.dayNumber);
@@ -32,13 +32,13 @@ TEST(Calendar, InverseGivesCivilDate) {
     for (const Case& c : cases) {
         CalendarTime t;
         t.dayNumber = c.dayNumber;
-        Jour_Julien_inverse(t);
+        civilFromJulianDay(t);
         EXPECT_EQ(t.year, c.year) << static_cast<double>(c.dayNumber);
         EXPECT_EQ(t.month, c.month) << static_cast<double>(c.dayNumber);
         EXPECT_EQ(t.day, c.day) << static_cast<double>(c.dayNumber);
         // And back again.
         CalendarTime back{t.year, t.month, t.day};
-        Jour_julien(back);
+        julianDay(back);
         EXPECT_EQ(back.dayNumber, c.dayNumber);
     }
 }
@@ -55,7 +55,7 @@ TEST(Calendar, FractionRoundsToTheNearestSecond) {
     for (const Case& c : cases) {
         CalendarTime t;
         t.dayFraction = c.fraction;
-        Fraction_julien_inverse(t);
+        clockFromDayFraction(t);
         EXPECT_EQ(t.hour, c.hour);
         EXPECT_EQ(t.minute, c.minute);
         EXPECT_EQ(t.second, c.second);

@@ -108,7 +108,7 @@ TEST(Countdown, ADayOfPassesOnTheClock) {
     PassSearch search(clock);
     search.station = paris();
     search.elements[1] = iss2018();
-    PassInfo pass = search.visi_sat(1);
+    PassInfo pass = search.findNextPass(1);
     ASSERT_TRUE(pass.hasPass());
     PassTable table;
     table[1] = pass.row;
@@ -139,7 +139,7 @@ TEST(Countdown, ADayOfPassesOnTheClock) {
             ++endedPasses;
             EXPECT_NEAR(static_cast<double>(start.days + minuteDays - 1.0L / 1440),
                         static_cast<double>(pass.losUtc.days), 1e-9);
-            pass = search.visi_sat(1);
+            pass = search.findNextPass(1);
             table[1] = pass.row;
             continue;
         }

@@ -44,7 +44,7 @@ std::vector<PassWindow> steppedPasses(const ElementSet& e, const Station& s, Dat
     std::vector<PassWindow> passes;
     bool inPass = false;
     for (int m = 0; m <= minutes; ++m) {
-        const bool visible = !(p.Calcul_position(m * minute).elevationDeg < s.minElevationDeg);
+        const bool visible = !(p.computePosition(m * minute).elevationDeg < s.minElevationDeg);
         const DateTime t = startUtc.plusDays(m * minute);
         if (visible && !inPass) passes.push_back({t, t});
         if (visible) passes.back().losUtc = t;

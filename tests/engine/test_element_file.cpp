@@ -19,7 +19,7 @@ const std::string issLine2 = "2 25544  51.6424  32.9776 0003646  28.7227  39.533
 
 Catalogue read(const std::vector<std::string>& lines, bool checkChecksums = true,
                ElementFileObserver* observer = nullptr) {
-    auto result = Lire_Fichier_2lignes(lines, ReadOptions{checkChecksums}, observer);
+    auto result = readTleCatalogue(lines, ReadOptions{checkChecksums}, observer);
     EXPECT_TRUE(std::holds_alternative<Catalogue>(result));
     return std::holds_alternative<Catalogue>(result) ? std::get<Catalogue>(result) : Catalogue{};
 }
@@ -251,7 +251,7 @@ TEST(ElementFile, RenamingFollowsTheSatelliteByNumber) {
     // Too many lines: the observer hears nothing.
     renames.calls.clear();
     EXPECT_TRUE(std::holds_alternative<ElementFileError>(
-        Lire_Fichier_2lignes(std::vector<std::string>(3001, "x"), {}, &renames)));
+        readTleCatalogue(std::vector<std::string>(3001, "x"), {}, &renames)));
     EXPECT_TRUE(renames.calls.empty());
 }
 

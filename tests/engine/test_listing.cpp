@@ -136,14 +136,14 @@ TEST(ListingHeader, LocalAndUtcForms) {
 TEST(Sun, NightSideSatelliteIsEclipsedUnlessHighEnough) {
     // Midnight UTC at the June solstice: the Sun stands over the antimeridian.
     const DateTime midnightUtc = DateTime::fromCivil(2024, 6, 21, 0, 0);
-    const SunState low = visi_sun(500, 0, 0, midnightUtc, 0);
+    const SunState low = sunVisibility(500, 0, 0, midnightUtc, 0);
     EXPECT_FALSE(low.sunlit);
-    EXPECT_TRUE(visi_sun(40000, 0, 0, midnightUtc, 0).sunlit);
+    EXPECT_TRUE(sunVisibility(40000, 0, 0, midnightUtc, 0).sunlit);
     // The same instant given as local time two hours ahead of UTC.
-    EXPECT_FALSE(visi_sun(500, 0, 0, midnightUtc.plusDays(2.0L / 24), 2).sunlit);
+    EXPECT_FALSE(sunVisibility(500, 0, 0, midnightUtc.plusDays(2.0L / 24), 2).sunlit);
     // Under the Sun it is daylight.
     const long double rad = 3.1415926536L / 180;
-    EXPECT_TRUE(visi_sun(500, 180 * rad, 23.4L * rad, midnightUtc, 0).sunlit);
+    EXPECT_TRUE(sunVisibility(500, 180 * rad, 23.4L * rad, midnightUtc, 0).sunlit);
     // The Sun is a unit vector, north of the equator in June.
     EXPECT_NEAR(static_cast<double>(low.sunX * low.sunX + low.sunY * low.sunY + low.sunZ * low.sunZ), 1,
                 1e-9);

@@ -26,7 +26,7 @@ PassInfo pass(DateTime aos, DateTime los) {
 long double elevationAt(const ElementSet& e, const Station& s, DateTime utc) {
     Propagator p;
     p.setup(e, s, utc.civilFields(false), minute);
-    return p.Calcul_position(0).elevationDeg;
+    return p.computePosition(0).elevationDeg;
 }
 
 } // namespace
@@ -168,7 +168,7 @@ TEST(PassSearch, GeostationarySatelliteFillsTheWholeHorizon) {
     Propagator p;
     p.setup(geo, Station{}, civilTime(2018, 1, 21), minute);
     Station below;
-    below.longitudeWestDeg = p.Calcul_position(0).lonWest180();
+    below.longitudeWestDeg = p.computePosition(0).lonWest180();
 
     const DateTime start = DateTime::fromCivil(2018, 1, 21, 0, 10);
     const PassInfo pass = searchPass(geo, below, start, start, 5);
@@ -205,7 +205,7 @@ TEST(PassSearch, StartInstantFollowsTheCalculationDateAndTheReference) {
     search.station.utcOffsetHours = 1;
     search.elements[1] = iss2018();
 
-    const PassInfo fromNow = search.visi_sat(1);
+    const PassInfo fromNow = search.findNextPass(1);
     EXPECT_EQ(search.lastReference, clock.now());
     EXPECT_EQ(fromNow.aosUtc, searchPass(iss2018(), paris(), DateTime::fromCivil(2018, 1, 21, 0, 0),
                                          DateTime::fromCivil(2018, 1, 21, 0, 0), 5)
@@ -213,14 +213,14 @@ TEST(PassSearch, StartInstantFollowsTheCalculationDateAndTheReference) {
 
     // An earlier calculation date searches from there and leaves the reference alone.
     search.calculationDate[1] = DateTime::fromCivil(2018, 1, 20, 13, 0);
-    const PassInfo earlier = search.visi_sat(1);
+    const PassInfo earlier = search.findNextPass(1);
     EXPECT_LT(earlier.aosUtc, fromNow.aosUtc);
     EXPECT_EQ(search.lastReference, clock.now());
 
     // A chosen start is UTC already.
     search.chosenStartMode = true;
     search.chosenStartUtc = fromNow.losUtc.plusDays(2 * minute);
-    const PassInfo next = search.visi_sat(1);
+    const PassInfo next = search.findNextPass(1);
     EXPECT_LT(fromNow.losUtc, next.aosUtc);
     EXPECT_FALSE(search.busy);
 }

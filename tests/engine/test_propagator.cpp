@@ -20,7 +20,7 @@ TEST(Propagator, SemiMajorAxisFollowsMeanMotion) {
 
     p.setup(moonElementSet(), paris(), civilTime(2018, 1, 21, 0, 0), minute);
     EXPECT_NEAR(static_cast<double>(p.state().semiMajorAxisKm), 383183, 1);
-    p.Calcul_position(0.5L);
+    p.computePosition(0.5L);
     EXPECT_GT(p.position().rangeKm, 300000);
 }
 
@@ -30,7 +30,7 @@ TEST(Propagator, CircularOrbitKeepsTheMeanAnomaly) {
     Propagator p;
     p.setup(e, paris(), civilTime(2018, 1, 21, 3, 0), minute);
     for (long double t : {0.0L, 0.013L, 0.4L}) {
-        p.Calcul_position(t);
+        p.computePosition(t);
         EXPECT_EQ(p.state().eccentricAnomalyRad, p.state().meanAnomalyRad);
         EXPECT_EQ(p.state().radiusKm, p.state().semiMajorAxisKm);
     }
@@ -39,12 +39,12 @@ TEST(Propagator, CircularOrbitKeepsTheMeanAnomaly) {
 TEST(Propagator, OrientationIsRefreshedOncePerRevolution) {
     Propagator p;
     p.setup(iss2018(), paris(), civilTime(2018, 1, 22, 0, 0), minute);
-    p.Calcul_position(0);
+    p.computePosition(0);
     long double orbit = p.state().orbitNumber, raan = p.state().raanNowDeg,
                 perigee = p.state().argPerigeeNowDeg;
     int revolutions = 0;
     for (int k = 1; k < 300; ++k) {
-        p.Calcul_position(k * minute);
+        p.computePosition(k * minute);
         if (p.state().orbitNumber == orbit) {
             EXPECT_EQ(p.state().raanNowDeg, raan) << k;
             EXPECT_EQ(p.state().argPerigeeNowDeg, perigee) << k;
@@ -111,8 +111,8 @@ TEST(Propagator, RunStartedAfterNewYearMatchesOneStartedBefore) {
     Propagator before, after;
     before.setup(iss2018(), paris(), civilTime(2018, 12, 31, 23, 0), minute);
     after.setup(iss2018(), paris(), civilTime(2019, 1, 1, 1, 0), minute);
-    const SatPosition a = before.Calcul_position(120 * minute);
-    const SatPosition b = after.Calcul_position(0);
+    const SatPosition a = before.computePosition(120 * minute);
+    const SatPosition b = after.computePosition(0);
     EXPECT_EQ(a.dayNumber, b.dayNumber);
     EXPECT_NEAR(static_cast<double>(a.dayFraction), static_cast<double>(b.dayFraction), 1e-12);
     EXPECT_NEAR(static_cast<double>(before.state().earthAngleRad),
@@ -135,7 +135,7 @@ TEST(Propagator, AgreesWithSgp4WithinTheModelsAccuracy) {
     for (const Reference& r : references) {
         Propagator p;
         p.setup(iss2018(), paris(), civilTime(2018, 1, 21, r.hour, 0), minute);
-        const SatPosition& s = p.Calcul_position(0);
+        const SatPosition& s = p.computePosition(0);
         EXPECT_NEAR(static_cast<double>(s.elevationDeg), r.el, 0.25) << r.hour;
         EXPECT_NEAR(static_cast<double>(s.azimuthDeg), r.az, 0.25) << r.hour;
         EXPECT_NEAR(static_cast<double>(s.subLatDeg), r.lat, 0.25) << r.hour;
@@ -149,7 +149,7 @@ TEST(Propagator, RangeRateNeedsTwoEarlierSteps) {
     p.setup(iss2018(), paris(), civilTime(2018, 1, 21, 9, 0), minute);
     long double ranges[3];
     for (int k = 0; k < 3; ++k) {
-        const SatPosition& s = p.Calcul_position(k * minute);
+        const SatPosition& s = p.computePosition(k * minute);
         ranges[k] = s.rangeKm;
         if (k < 2)
             EXPECT_EQ(s.rangeRateKmS, 0) << k;
@@ -205,8 +205,7 @@ TEST(Observer, GeneralisedArctangentCoversFourQuadrants) {
     } cases[] = {{0, 0, pi / 2},      {1, 1, pi / 4}, {1, -1, 3 * pi / 4}, {-1, -1, 5 * pi / 4},
                  {-1, 1, 7 * pi / 4}, {0, -1, pi},    {-1, 0, 3 * pi / 2}};
     for (const Case& c : cases)
-        EXPECT_NEAR(static_cast<double>(Arctangente_generalise(c.y, c.x)), static_cast<double>(c.expected),
-                    1e-9);
+        EXPECT_NEAR(static_cast<double>(fullArctangent(c.y, c.x)), static_cast<double>(c.expected), 1e-9);
 }
 
 TEST(Observer, SubSatelliteLongitudeEastIsNegativeWest) {
@@ -232,14 +231,14 @@ TEST(Propagator, AttitudeGivesTheSquintAngle) {
     e.epochDayOfYear = 21; // the run starts at the epoch, at perigee
     Propagator p;
     p.setup(e, Station{}, civilTime(2018, 1, 21, 0, 0), minute);
-    p.Calcul_position(0);
+    p.computePosition(0);
     const PropagatorState& s = p.state();
     Station below;
     below.latitudeDeg = p.position().subLatDeg;
     below.longitudeWestDeg = p.position().lonWest180();
     Propagator q;
     q.setup(e, below, civilTime(2018, 1, 21, 0, 0), minute);
-    const SatPosition& seen = q.Calcul_position(0);
+    const SatPosition& seen = q.computePosition(0);
     EXPECT_NEAR(static_cast<double>(s.meanAnomalyRad), 0, 1e-12);
     EXPECT_LT(seen.squintDeg, 0.5L);
     EXPECT_GT(seen.elevationDeg, 89);
@@ -252,7 +251,7 @@ TEST(Propagator, StaleElementsWhoseMeanMotionDecaysAwayStayFinite) {
     Propagator p;
     p.setup(e, paris(), civilTime(2018, 2, 10, 0, 0), minute);
     for (long double t : {0.0L, 0.5L, 2.0L}) {
-        const SatPosition& s = p.Calcul_position(t);
+        const SatPosition& s = p.computePosition(t);
         EXPECT_TRUE(std::isfinite(s.elevationDeg) && std::isfinite(s.azimuthDeg) && std::isfinite(s.rangeKm));
     }
 }

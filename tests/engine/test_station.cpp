@@ -18,8 +18,8 @@ TEST(Locator, SubSquareCentreOfJN18CU) {
     EXPECT_EQ(c->longitudeText, "2.208");
     EXPECT_EQ(c->latitudeText, "48.854");
     EXPECT_EQ(locatorToCoordinates("JN18CU", ',')->latitudeText, "48,854");
-    EXPECT_EQ(calcul_locator("2.208", false, "48.854", false), "JN18CU");
-    EXPECT_EQ(calcul_locator("2,208", false, "48,854", false, ','), "JN18CU");
+    EXPECT_EQ(locatorFromCoordinates("2.208", false, "48.854", false), "JN18CU");
+    EXPECT_EQ(locatorFromCoordinates("2,208", false, "48,854", false, ','), "JN18CU");
 }
 
 TEST(Locator, WestAndSouthShowMagnitudes) {
@@ -36,7 +36,7 @@ TEST(Locator, EveryCentreReadsBackToItsLocator) {
          {"AA00AA", "RR99XX", "JN18CU", "FN31PR", "QF56OD", "IJ00AA", "JJ00AA", "BL11BH"}) {
         const auto c = locatorToCoordinates(locator);
         ASSERT_TRUE(c.has_value()) << locator;
-        EXPECT_EQ(calcul_locator(c->longitudeText, !c->east, c->latitudeText, !c->north), locator);
+        EXPECT_EQ(locatorFromCoordinates(c->longitudeText, !c->east, c->latitudeText, !c->north), locator);
     }
 }
 
@@ -49,13 +49,14 @@ TEST(Locator, SquareAndExtendedSquareGiveTheirCentre) {
     EXPECT_EQ(square->latitudeText, "41.500");
     EXPECT_FALSE(square->east);
     EXPECT_TRUE(square->north);
-    EXPECT_EQ(calcul_locator(square->longitudeText, true, square->latitudeText, false), "FN31MM");
+    EXPECT_EQ(locatorFromCoordinates(square->longitudeText, true, square->latitudeText, false), "FN31MM");
     const auto extended = locatorToCoordinates("JN18CU47");
     ASSERT_TRUE(extended.has_value());
     EXPECT_NEAR(static_cast<double>(extended->eastLongitudeDeg), 2.0 + 2.0 / 12 + 4.0 / 120 + 1.0 / 240,
                 1e-12);
     EXPECT_NEAR(static_cast<double>(extended->latitudeDeg), 48.0 + 20.0 / 24 + 7.0 / 240 + 1.0 / 480, 1e-12);
-    EXPECT_EQ(calcul_locator(extended->longitudeText, false, extended->latitudeText, false), "JN18CU");
+    EXPECT_EQ(locatorFromCoordinates(extended->longitudeText, false, extended->latitudeText, false),
+              "JN18CU");
 }
 
 TEST(Locator, ShortOrInvalidTextGivesNoCoordinates) {
@@ -85,10 +86,10 @@ TEST(Locator, ValuesOutOfRangeForTheirBoxGiveAnEmptyLocator) {
         {"1x", false, "10", false, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(calcul_locator(c.lon, c.west, c.lat, c.south).empty(), c.empty)
+        EXPECT_EQ(locatorFromCoordinates(c.lon, c.west, c.lat, c.south).empty(), c.empty)
             << c.lon << (c.west ? "W " : "E ") << c.lat << (c.south ? "S" : "N");
-    EXPECT_EQ(calcul_locator("180", true, "89.99", false), "AR09AX");
-    EXPECT_EQ(calcul_locator("0", true, "0", false), "JJ00AA");
+    EXPECT_EQ(locatorFromCoordinates("180", true, "89.99", false), "AR09AX");
+    EXPECT_EQ(locatorFromCoordinates("0", true, "0", false), "JJ00AA");
 }
 
 TEST(VeriDec, NormalisesTheFirstSeparatorOnly) {

@@ -16,7 +16,7 @@ namespace {
 void engineSun(DateTime utc, long double latDeg, long double lonWestDeg, long double& azDeg,
                long double& elDeg) {
     const long double rad = M_PIl / 180.0L;
-    const SunState sun = visi_sun(0, lonWestDeg * rad, latDeg * rad, utc, 0);
+    const SunState sun = sunVisibility(0, lonWestDeg * rad, latDeg * rad, utc, 0);
     const long double phi = latDeg * rad, lambda = lonWestDeg * rad;
     // Earth-fixed axes: x to Greenwich, y to 90 W, z north.
     const long double up[3] = {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda),

@@ -30,7 +30,7 @@ PlainPass plainSearch(const ElementSet& elements, const Station& station, DateTi
     PlainPass pass;
     int priming = -(primingSteps + 1);
     for (long double offset = 0; offset < 2; offset += minute) {
-        const SatPosition& position = propagator.Calcul_position(offset);
+        const SatPosition& position = propagator.computePosition(offset);
         if (priming < 0) ++priming;
         if (position.elevationDeg < station.minElevationDeg || priming < 0) {
             if (!pass.points.empty()) break;
@@ -155,7 +155,7 @@ TEST(VisibilityScreen, EveryMinuteItSettlesIsOnTheSideItSays) {
                 ASSERT_TRUE(verdict.dark == 0 || verdict.lit == 0);
                 darkUntil = std::max<long double>(darkUntil, k + verdict.dark);
                 litUntil = std::max<long double>(litUntil, k + verdict.lit);
-                const long double elevation = exact.Calcul_position(k * minute).elevationDeg;
+                const long double elevation = exact.computePosition(k * minute).elevationDeg;
                 if (k < darkUntil) {
                     ++ruledOut;
                     ASSERT_LT(elevation, station.minElevationDeg) << adversary.what << " minute " << k;

@@ -35,7 +35,7 @@ void run(const orv::ElementSet& set, const orv::CalendarTime& startUtc, bool req
     orv::Propagator propagator;
     propagator.setup(set, station, startUtc, 1.0L / 1440);
     for (long double offset : {0.0L, 1.0L / 1440, 2.0L / 1440, 0.5L, 1.0L, 2.0L}) {
-        const orv::SatPosition& position = propagator.Calcul_position(offset);
+        const orv::SatPosition& position = propagator.computePosition(offset);
         if (requireFinite) require(finite(position));
     }
 }
@@ -46,9 +46,9 @@ orv::CalendarTime afterEpoch(const orv::ElementSet& set, long double daysAfter) 
     t.year = set.epochYear;
     t.month = 0;
     t.day = set.epochDayOfYear;
-    orv::Jour_julien(t);
+    orv::julianDay(t);
     t.dayNumber += orv::Int(daysAfter);
-    orv::Jour_Julien_inverse(t);
+    orv::civilFromJulianDay(t);
     return t;
 }
 
@@ -67,7 +67,7 @@ void propagate(const orv::ElementSet& set) {
 
 // Every listed entry is found again by its name.
 void walk(const std::vector<std::string>& lines, bool checkChecksums) {
-    auto read = orv::Lire_Fichier_2lignes(lines, orv::ReadOptions{checkChecksums}, nullptr);
+    auto read = orv::readTleCatalogue(lines, orv::ReadOptions{checkChecksums}, nullptr);
     // Only lines holding text count toward the limit.
     std::size_t textLines = 0;
     for (const std::string& line : lines)

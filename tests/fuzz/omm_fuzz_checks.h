@@ -27,12 +27,12 @@ inline void propagate(const ElementSet& set) {
     station.latitudeDeg = 48.854L;
     station.longitudeWestDeg = -2.208L;
     CalendarTime start = civilTime(set.epochYear, 0, set.epochDayOfYear);
-    Jour_julien(start);
-    Jour_Julien_inverse(start);
+    julianDay(start);
+    civilFromJulianDay(start);
     Propagator propagator;
     propagator.setup(set, station, start, 1.0L / 1440);
     for (long double offset : {0.0L, 1.0L})
-        require(finite(propagator.Calcul_position(offset)));
+        require(finite(propagator.computePosition(offset)));
     // The SGP4 model may refuse a set (an error code), but never crashes on one.
     const Sgp4 model(Sgp4MeanElements::fromElementSet(set));
     if (model.initError() == Sgp4Error::None) model.propagate(1440);

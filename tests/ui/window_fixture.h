@@ -7,10 +7,10 @@
 #include "engine/clock.h"
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/OneSecondCycle.h"
 #include "ui/main/ProgramDirectory.h"
 #include "ui/main/SatelliteListBox.h"
-#include "ui/main/MainWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -31,7 +31,7 @@ public:
         QAbstractButton* trackButton = nullptr; // SpeedButtonTrack
         QLineEdit* azimuthBox = nullptr;        // EditAzimut
         QLabel* trackLabel = nullptr;           // LabelTrack
-        FullTurnAlarm* alarm = nullptr;            // the 360-degree step dialog
+        FullTurnAlarm* alarm = nullptr;         // the 360-degree step dialog
         std::function<void()> stopOtherSources; // the Sun, Moon and HF sources off
     };
     explicit RotatorEventsQt(const Controls& controls);

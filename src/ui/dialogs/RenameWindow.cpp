@@ -102,7 +102,7 @@ void RenameWindow::BitBtnOKRenameClick() {
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    data::trier_rename(table, [&collator](const std::string& a, const std::string& b) {
+    data::sortRenames(table, [&collator](const std::string& a, const std::string& b) {
         return collator.compare(latin1Text(a), latin1Text(b)) < 0;
     });
     host_.tableChanged();

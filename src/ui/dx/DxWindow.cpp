@@ -388,8 +388,9 @@ void DxWindow::coordinateEdited(QLineEdit* edit, const QString& text) {
 void DxWindow::LocatorFromLatLon() {
     const std::string latitude = latin1Bytes(EditLattitude->text());
     const std::string longitude = latin1Bytes(EditLongitude->text());
-    const std::string locator = calcul_locator(longitude, CheckBox_longitude_Ouest->isChecked(), latitude,
-                                               CheckBox_lattitude_Sud->isChecked(), decimalSeparator());
+    const std::string locator =
+        locatorFromCoordinates(longitude, CheckBox_longitude_Ouest->isChecked(), latitude,
+                               CheckBox_lattitude_Sud->isChecked(), decimalSeparator());
     EditQRALocator->setText(latin1Text(locator));
     location_.dxLocatorText = locator;
     if (locator.empty()) {

@@ -6,13 +6,13 @@
 #include "ui/dialogs/DegreeConverter.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/dx/MainWindowDxHost.h"
-#include "ui/explorer/StartDateDialog.h"
+#include "ui/explorer/ListingPrintDialog.h"
+#include "ui/explorer/OrbitWindow.h"
 #include "ui/explorer/RadioModesWindow.h"
 #include "ui/explorer/SatelliteNotesWindow.h"
-#include "ui/explorer/OrbitWindow.h"
-#include "ui/explorer/ListingPrintDialog.h"
-#include "ui/main/MainWindowHelpers.h"
+#include "ui/explorer/StartDateDialog.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHelpers.h"
 #include "ui/schedule/DayScheduleWindow.h"
 #include "ui/server/ServerPanel.h"
 
@@ -84,7 +84,8 @@ void MainWindow::buildExplorerConnections() {
     connect(SpeedButtonPrevious, &QToolButton::clicked, this, &MainWindow::SpeedButtonPreviousClick);
     connect(SpeedButtonSurbrillance, &QToolButton::clicked, this, &MainWindow::SpeedButtonSurbrillanceClick);
     connect(SpeedButtonSynchro, &QToolButton::clicked, this, &MainWindow::SpeedButtonSynchroClick);
-    connect(BitBtnClosePanelExplorer, &QToolButton::clicked, this, &MainWindow::BitBtnClosePanelExplorerClick);
+    connect(BitBtnClosePanelExplorer, &QToolButton::clicked, this,
+            &MainWindow::BitBtnClosePanelExplorerClick);
     connect(BitBtnOrbit, &QPushButton::clicked, this, &MainWindow::BitBtnOrbitClick);
     connect(SpeedButtonMap, &QToolButton::clicked, this, &MainWindow::SpeedButtonMapClick);
     connect(ComboBoxMode, &QComboBox::activated, this, &MainWindow::ComboBoxModeClick);
@@ -434,7 +435,7 @@ void MainWindow::searchExplorerPass(std::optional<DateTime> chosenStartUtc) {
     search_.warningMinutes = SpinEditPreVisu->value();
     search_.chosenStartMode = chosenStartUtc.has_value();
     if (chosenStartUtc) search_.chosenStartUtc = *chosenStartUtc;
-    PassInfo pass = search_.visi_sat(slot);
+    PassInfo pass = search_.findNextPass(slot);
     search_.chosenStartMode = false;
     setRow(slot, pass.row);
     showModelError(slot, pass.modelError);
@@ -756,9 +757,10 @@ void MainWindow::showDoppler(char referenceLetter, bool visible) {
         samples.reserve(pass.points().size());
         for (const PassPoint& point : pass.points())
             samples.push_back(point.dopplerInt);
-        dopplerNow_ = listing_.rows.empty() ? 0
-                                            : data::Estime_Doppler(context_.clock->now(),
-                                                                   listing_.shownMinuteOf(0, false), samples);
+        dopplerNow_ =
+            listing_.rows.empty()
+                ? 0
+                : data::interpolatedDoppler(context_.clock->now(), listing_.shownMinuteOf(0, false), samples);
         const data::DopplerCorrections corrections = data::dopplerCorrections(dopplerNow_, mode);
         EditDoppler->setText(QString::number(corrections.receiveHz));
         EditTXDoppler->setText(QString::number(corrections.transmitHz));

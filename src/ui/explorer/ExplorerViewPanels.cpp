@@ -3,8 +3,8 @@
 // that the other windows find their controls; the explorer view fills and shows them.
 
 #include "ui/common/DrawnIcons.h"
-#include "ui/main/MainWindowHelpers.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>

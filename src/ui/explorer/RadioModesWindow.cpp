@@ -165,7 +165,7 @@ void RadioModesWindow::retranslateUi() {
 }
 
 void RadioModesWindow::MemoSatelliteClick(const std::string& satelliteName, const std::string& catalogNumber,
-                                        const data::SatRadioInfo& info, bool silent) {
+                                          const data::SatRadioInfo& info, bool silent) {
     name_ = satelliteName;
     catalogNumber_ = catalogNumber;
     info_ = info;
@@ -306,7 +306,7 @@ bool RadioModesWindow::saveInfoTicked() const {
 }
 
 bool RadioModesWindow::SaveInfoSat(const std::string& satelliteName, const std::string& catalogNumber,
-                                 const data::SatRadioInfo& info) {
+                                   const data::SatRadioInfo& info) {
     if (!saveInfoTicked() || satelliteName.empty()) return false;
     const data::SaveOutcome outcome =
         data::SaveInfoSat(radioFile_, programDirectory_.toStdString(), satelliteName, catalogNumber, info,

@@ -14,7 +14,8 @@
 
 namespace orv::ui {
 
-SatelliteNotesWindow::SatelliteNotesWindow(data::SatInfoFile& notesFile, QString programDirectory, QWidget* parent)
+SatelliteNotesWindow::SatelliteNotesWindow(data::SatInfoFile& notesFile, QString programDirectory,
+                                           QWidget* parent)
     : SecondaryWindow(helpTopic, parent), notesFile_(notesFile),
       programDirectory_(std::move(programDirectory)) {
     setObjectName(QStringLiteral("FormInfo"));

@@ -1,7 +1,7 @@
 #include "BeamHeadingWindow.h"
 
-#include "HfBeamHost.h"
 #include "FavouriteHeadingsDialog.h"
+#include "HfBeamHost.h"
 #include "PlaceListHelpWindow.h"
 
 #include "ui/common/PlaceListPopup.h"
@@ -370,16 +370,17 @@ void BeamHeadingWindow::ComboBoxListDXClick() {
     if (!reading.longitude) return;
     state_.dxLonDeg = *reading.longitude;
     EditLongitudeDX->setText(QString::fromStdString(reading.longitudeText));
-    azim_dist();
+    showHeading();
 }
 
-void BeamHeadingWindow::azim_dist() {
+void BeamHeadingWindow::showHeading() {
     releaseLongPath();
     const auto station = host_.stationPlace();
     if (!station) return;
     const long double latitude = CheckBoxLattitudeNordDX->isChecked() ? state_.dxLatDeg : -state_.dxLatDeg;
     const long double longitude = CheckBoxLongitudeEstDX->isChecked() ? state_.dxLonDeg : -state_.dxLonDeg;
-    const BeamHeading beam = orv::azim_dist(station->latitudeDeg, station->longitudeDeg, latitude, longitude);
+    const BeamHeading beam =
+        orv::beamHeading(station->latitudeDeg, station->longitudeDeg, latitude, longitude);
     state_.beamAzimuthDeg = beam.azimuthDeg;
     state_.beamDistanceKm = beam.distanceKm;
     const char decimal = host_.decimalSeparator();
@@ -451,7 +452,8 @@ void BeamHeadingWindow::favouriteReleased(int n, Qt::MouseButton button) {
     if (button == Qt::RightButton) {
         if (!favourites_) {
             favourites_ = new FavouriteHeadingsDialog(host_.configuration(), this);
-            connect(favourites_, &FavouriteHeadingsDialog::closed, this, &BeamHeadingWindow::favouritesChanged);
+            connect(favourites_, &FavouriteHeadingsDialog::closed, this,
+                    &BeamHeadingWindow::favouritesChanged);
         }
         favourites_->show();
         return;

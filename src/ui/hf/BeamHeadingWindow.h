@@ -76,7 +76,7 @@ public:
     void favouritesChanged();
 
     // The window's own operations.
-    void azim_dist();
+    void showHeading();
     void cadran();
     void positionner();
     void SepList(PlaceList list);

@@ -297,7 +297,7 @@ void MainWindow::connectControls() {
     connect(MenuEME, &QAction::triggered, this, &MainWindow::MenuEMEClick);
     connect(MenuGroupe, &QMenu::aboutToShow, this, &MainWindow::MenuGroupeClick);
     for (int n = 1; n <= satelliteGroupCount; ++n)
-        connect(MenuGroupeN[n], &QAction::triggered, this, [this, n] { Choix_menu_groupe(n); });
+        connect(MenuGroupeN[n], &QAction::triggered, this, [this, n] { chooseGroupMenu(n); });
     connect(MenuDeutsch, &QAction::triggered, this, [this] { setLanguage(data::Language::Deutsch); });
     connect(MenuEnglish, &QAction::triggered, this, [this] { setLanguage(data::Language::English); });
     connect(MenuEspagnol, &QAction::triggered, this, [this] { setLanguage(data::Language::Spanish); });
@@ -645,7 +645,7 @@ bool MainWindow::QuitSequence(bool ask) {
     TimerFinCreate->stop();
     quitting_ = true;
     rotator_->shutdownRotators();
-    save_configuration();
+    writeConfiguration();
     return true;
 }
 

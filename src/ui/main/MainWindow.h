@@ -157,7 +157,7 @@ public:
     void MenuQuitterClick();
     // The quit asked from outside (a signal, the desktop session): no question.
     void quitWithoutQuestion() { QuitSequence(false); }
-    void Choix_menu_groupe(int groupIndex);
+    void chooseGroupMenu(int groupIndex);
     void ButtonLire2lignesClick();
     void ButtonParcourirFichier2lignesClick();
     void MenuFenetreNormaleClick();
@@ -292,7 +292,7 @@ private:
     void LoadConfiguration();
     void applyConfiguration();
     void decideStart();
-    void save_configuration();
+    void writeConfiguration();
     bool QuitSequence(bool ask = true);
     int daylightStateNow() const;
     std::optional<long double> computerUtcOffsetHours() const;
@@ -328,7 +328,7 @@ private:
     void BitBtnOKNomGroupeClick();
     void BitBtnCancelNomGroupeClick();
     void SpeedButtonRAZClick();
-    bool Lire_Fichier_2lignes(int groupIndex);
+    bool loadGroupElements(int groupIndex);
     void fillSatelliteList(int groupIndex);
     void updateGroupMenuItem(int groupIndex);
     void setGroupCaption(int groupIndex);

@@ -2,8 +2,8 @@
 // start decision (live passes or the initialisation panel), and the record the controls
 // hold written back at quit.
 
-#include "ui/main/MainWindowHelpers.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHelpers.h"
 
 #include "data/decimal_text.h"
 #include "data/secret_store.h"
@@ -181,7 +181,7 @@ void MainWindow::applyConfiguration() {
     if (configurationFormatVersion() < 3)
         for (int n = 1; n <= satelliteGroupCount; ++n)
             if (n != active && groups_.group(n).hasSelection() && !groups_.group(n).elementFilePath.empty())
-                Lire_Fichier_2lignes(n);
+                loadGroupElements(n);
     groups_.setActiveIndex(active);
     MenuGroupeN[active]->setEnabled(groupAvailable(active));
     MenuGroupeN[active]->setChecked(true);
@@ -280,7 +280,7 @@ void MainWindow::decideStart() {
     }
 }
 
-void MainWindow::save_configuration() {
+void MainWindow::writeConfiguration() {
     if (initialisationShown()) rememberInitialisationView();
     const data::Configuration record = collectConfiguration();
     data::MemorySecretStore sessionStore;
@@ -288,7 +288,7 @@ void MainWindow::save_configuration() {
     const int daylight = daylightStateNow();
     rememberedDaylightState_ = daylight;
     const data::SaveResult result =
-        data::save_configuration(record, context_.programDirectory.toStdString(), secrets, daylight);
+        data::saveConfiguration(record, context_.programDirectory.toStdString(), secrets, daylight);
     if (!result.written) showMessage(this, MessageKind::Error, translated(result.message));
     if (result.passwordsKeptInClear)
         showMessage(this, MessageKind::Warning,

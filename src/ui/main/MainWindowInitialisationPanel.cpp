@@ -2,8 +2,8 @@
 // rules, the satellite groups with their element files and satellite lists, and the
 // EXPLORE button that checks the station and builds the pass table.
 
-#include "ui/main/MainWindowHelpers.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHelpers.h"
 
 #include "data/element_age.h"
 #include "data/sat_info_keeper.h"
@@ -305,7 +305,7 @@ void MainWindow::BitBtn_OK_LocationClick() {
     if (path->text().trimmed().isEmpty())
         return refuse(tr("Enter 3-line file path and name please..."), path);
     // A path typed by hand is read before the passes are searched.
-    if (readPaths_[static_cast<std::size_t>(active)] != path->text() && !Lire_Fichier_2lignes(active)) return;
+    if (readPaths_[static_cast<std::size_t>(active)] != path->text() && !loadGroupElements(active)) return;
     if (!groups_.active().hasSelection())
         return refuse(tr("Choose 1 to %1 satellites please...").arg(orv::slotCount),
                       ListBoxSatellitesG[active]);
@@ -396,7 +396,7 @@ void MainWindow::EditLocalUTCChange(const QString& text) {
 }
 
 void MainWindow::runCalculLocator() {
-    EditQRAlocator->setText(latin1Text(calcul_locator(
+    EditQRAlocator->setText(latin1Text(locatorFromCoordinates(
         latin1Bytes(EditLongitude->text()), CheckBox_longitude_Ouest->isChecked(),
         latin1Bytes(EditLattitude->text()), CheckBox_lattitude_Sud->isChecked(), decimalSeparator())));
 }
@@ -432,7 +432,7 @@ void MainWindow::updateGroupMenuItem(int groupIndex) {
         MenuGroupeN[groupIndex]->setChecked(false);
 }
 
-bool MainWindow::Lire_Fichier_2lignes(int groupIndex) {
+bool MainWindow::loadGroupElements(int groupIndex) {
     SatelliteGroup& group = groups_.group(groupIndex);
     QLineEdit* pathField = EditFichier2LignesG[groupIndex];
     group.elementFilePath = toPath(pathField->text());
@@ -479,7 +479,7 @@ void MainWindow::fillSatelliteList(int groupIndex) {
 }
 
 void MainWindow::ButtonLire2lignesClick() {
-    Lire_Fichier_2lignes(groups_.activeIndex());
+    loadGroupElements(groups_.activeIndex());
 }
 
 void MainWindow::PageControlGroupeChange(int index) {
@@ -492,7 +492,7 @@ void MainWindow::PageControlGroupeChange(int index) {
         ListBoxSatellitesG[groupIndex]->clear();
         StaticTextStatus->hide();
     } else {
-        Lire_Fichier_2lignes(groupIndex);
+        loadGroupElements(groupIndex);
     }
     if (groups_.active().hasSelection() && groupAvailable(groupIndex)) {
         MenuGroupeN[groupIndex]->setEnabled(true);
@@ -513,7 +513,7 @@ void MainWindow::EditFichier2LignesChange(int groupIndex, const QString& text) {
     MenuGroupeN[groupIndex]->setChecked(false);
 }
 
-void MainWindow::Choix_menu_groupe(int groupIndex) {
+void MainWindow::chooseGroupMenu(int groupIndex) {
     // The table being built is finished first: a second build would run inside it.
     if (buildingExplorer_) {
         MenuGroupeN[groups_.activeIndex()]->setChecked(true);
@@ -592,7 +592,7 @@ void MainWindow::ButtonParcourirFichier2lignesClick() {
         const QSignalBlocker blocker(EditFichier2LignesG[active]);
         EditFichier2LignesG[active]->setText(chosen);
     }
-    Lire_Fichier_2lignes(active);
+    loadGroupElements(active);
     updateGroupMenuItem(active);
 }
 

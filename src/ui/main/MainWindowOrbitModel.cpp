@@ -1,8 +1,8 @@
 // The main window's choice of orbit model: the "Orbit model" box of the settings panel,
 // and the reason shown on a pass-table row whose satellite SGP4 cannot place.
 
-#include "ui/main/MainWindowHelpers.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>

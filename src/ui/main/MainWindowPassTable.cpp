@@ -2,9 +2,9 @@
 // group's satellites, the clock above it, and its part of the one-second cycle (the
 // countdown, the alarms, the passes that ended).
 
+#include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/MoonSunLink.h"
-#include "ui/main/MainWindow.h"
 
 #include "data/pass_table_slot.h"
 #include "engine/countdown.h"
@@ -310,7 +310,7 @@ void MainWindow::searchEndedPasses() {
         if (group.selectedName[static_cast<std::size_t>(slot)].empty()) continue;
         const std::optional<PassTableRow>& row = tableRows_[static_cast<std::size_t>(slot)];
         if (!row || !row->durationEnded()) continue;
-        PassInfo pass = search_.visi_sat(slot);
+        PassInfo pass = search_.findNextPass(slot);
         setRow(slot, pass.row);
         showModelError(slot, pass.modelError);
         markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);

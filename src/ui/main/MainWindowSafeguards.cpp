@@ -100,7 +100,7 @@ void MainWindow::elementFileUnreadable(int groupIndex, const QString& problem, b
 }
 
 void MainWindow::showElementFileProblem(const QString& problem, const std::string& path,
-                                    const std::string& caption) {
+                                        const std::string& caption) {
     showMessage(this, MessageKind::Warning,
                 problem + QStringLiteral("\n\n") + tr("File: %1").arg(fromPath(path)) + QStringLiteral("\n") +
                     tr("Group: %1").arg(latin1Text(caption)) + QStringLiteral("\n\n") +

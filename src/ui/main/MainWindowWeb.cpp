@@ -30,7 +30,7 @@ void MainWindow::createWebLink() {
         const QString current = EditFichier2LignesG[active]->text();
         if (current.isEmpty() || QFileInfo(current).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
             return;
-        Lire_Fichier_2lignes(active);
+        loadGroupElements(active);
         updateGroupMenuItem(active);
         if (std::exchange(rebuildAfterDownload_, false) && passTableShown() && !buildingExplorer_) Explorer();
     };

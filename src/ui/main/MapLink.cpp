@@ -3,8 +3,8 @@
 
 #include "ui/common/TextBridge.h"
 #include "ui/dx/MainWindowDxHost.h"
-#include "ui/main/OneSecondCycle.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/OneSecondCycle.h"
 #include "ui/map/MapWindow.h"
 
 #include <QLineEdit>

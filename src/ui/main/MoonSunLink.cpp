@@ -50,7 +50,8 @@ bool MoonSunLink::stationComplete() {
     if (form_.EditAltitude->text().isEmpty())
         return refuse(MainWindow::tr("Enter your altitude please ..."), form_.EditAltitude);
     if (form_.EditLocalUTC->text().isEmpty())
-        return refuse(MainWindow::tr("Enter your local time difference with UTC please..."), form_.EditLocalUTC);
+        return refuse(MainWindow::tr("Enter your local time difference with UTC please..."),
+                      form_.EditLocalUTC);
     Station station;
     if (!form_.buildStation(station))
         return refuse(MainWindow::tr("Enter your locator or lattitude+longitude, please ..."),

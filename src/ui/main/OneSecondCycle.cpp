@@ -18,7 +18,8 @@ int minuteOf(DateTime time) {
 
 } // namespace
 
-OneSecondCycle::OneSecondCycle(MainWindow& window) : QObject(&window), window_(window), timer_(new QTimer(this)) {
+OneSecondCycle::OneSecondCycle(MainWindow& window)
+    : QObject(&window), window_(window), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("OneSecondCycle"));
     timer_->setObjectName(QStringLiteral("Timerseconde"));
     timer_->setInterval(cycleTimerMs);

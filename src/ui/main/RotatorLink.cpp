@@ -2,8 +2,8 @@
 // the tracking and park buttons, the overlap box and the command display. The one-second
 // hand-over runs in the cycle.
 
-#include "ui/main/MainWindowHelpers.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowHelpers.h"
 
 #include "engine/numeric.h"
 #include "rotator/event_wait.h"
@@ -12,8 +12,8 @@
 #include "rotator/serial_link.h"
 #include "rotator/system_links.h"
 #include "ui/antenna/AntennaPanel.h"
-#include "ui/antenna/RotatorEventsQt.h"
 #include "ui/antenna/FullTurnAlarm.h"
+#include "ui/antenna/RotatorEventsQt.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/MoonSunLink.h"

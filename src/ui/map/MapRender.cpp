@@ -65,15 +65,15 @@ QImage renderMapPicture(const MapFeed& feed, const Clock& clock, int zoomPercent
     MapScene scene(canvas, settings, clock);
     scene.setFeed(feed);
     scene.placeFromFeed();
-    scene.paint_qra();
-    scene.paint_DX();
-    scene.paint_sun();
-    scene.paint_trace();
+    scene.drawStation();
+    scene.drawDxStation();
+    scene.drawSun();
+    scene.drawTrack();
     if (feed.visibleNow) {
         scene.testSunlitNow();
-        scene.paint_sat();
+        scene.drawSatellite();
     } else if (feed.pass && feed.pass->hasPass()) {
-        scene.paint_sat_futur();
+        scene.drawNextRise();
     }
     return canvas.composed();
 }

@@ -88,13 +88,13 @@ void MapScene::placeFuture() {
     state_.futureScreen = ToScreen(future.x, future.y, view());
 }
 
-void MapScene::paint_qra() {
+void MapScene::drawStation() {
     const SymbolPlace place = placeMarker(state_.qraScreen, smallSymbolHalf, view());
     canvas_.placeSymbol(MapSymbol::QRA, place.left, place.top);
     canvas_.setSymbolShown(MapSymbol::QRA, true);
 }
 
-void MapScene::paint_DX() {
+void MapScene::drawDxStation() {
     if (!state_.dxSet) {
         canvas_.setSymbolShown(MapSymbol::DX, false);
         return;
@@ -108,22 +108,22 @@ void MapScene::placeDxAtScreen(int xScreen, int yScreen) {
     state_.dxScreen = {static_cast<long double>(unshiftedScreenX(xScreen, view())),
                        static_cast<long double>(yScreen)};
     state_.dxSet = true;
-    paint_DX();
+    drawDxStation();
 }
 
-void MapScene::paint_sun() {
+void MapScene::drawSun() {
     state_.subSolar = SubSolarPoint(clock_.now(), feed_.station.utcOffsetHours);
     const PixelPoint base = ProjectBase(state_.subSolar.latDeg, state_.subSolar.lonWestDeg);
     const SymbolPlace place = placeMarker(ToScreen(base.x, base.y, view()), sunSymbolHalf, view());
     canvas_.placeSymbol(MapSymbol::Sun, place.left, place.top);
     canvas_.setSymbolShown(MapSymbol::Sun, true);
     settings_.sunShown = true;
-    paint_jour();
+    drawNight();
     state_.sunCounterMs = msIntoMinute() + 1000;
     if (onRefreshWanted) onRefreshWanted();
 }
 
-void MapScene::paint_jour() {
+void MapScene::drawNight() {
     canvas_.resetOverlay(MapOverlay::Sun);
     const int centre = settings_.centreOffset();
     // The hatch goes under the boundary, which then stays a clean line.
@@ -162,16 +162,16 @@ void MapScene::writeVisiblePanel() {
     state_.panelRougeFuchsia = false;
 }
 
-void MapScene::paint_sat() {
+void MapScene::drawSatellite() {
     if (!feed_.visibleNow) return;
     showSatellite(MapSymbol::Sat, MapSymbol::SatEclipse, state_.sunlit,
                   placeSatelliteSymbol(state_.currentScreen, view()));
     writeVisiblePanel();
-    paint_couverture();
+    drawFootprint();
     if (onRefreshWanted) onRefreshWanted();
 }
 
-void MapScene::paint_couverture() {
+void MapScene::drawFootprint() {
     canvas_.resetOverlay(MapOverlay::CurrentCoverage);
     strokeCircle(MapOverlay::CurrentCoverage, feed_.current.latDeg, feed_.current.lonWest180,
                  feed_.current.radiusKm, redPen());
@@ -179,15 +179,15 @@ void MapScene::paint_couverture() {
     state_.currentDrawn = true;
 }
 
-void MapScene::paint_sat_futur() {
+void MapScene::drawNextRise() {
     showSatellite(MapSymbol::SatFutur, MapSymbol::SatEclipseFutur, !feed_.futureEclipsed,
                   placeSatelliteSymbol(state_.futureScreen, view()));
-    paint_couverture_futur();
+    drawNextRiseFootprint();
     state_.panelNoir = mapText(" Black: Next visibility pass on ") + QStringLiteral(" ") +
                        QString::fromLatin1(feed_.futureText.c_str());
 }
 
-void MapScene::paint_couverture_futur() {
+void MapScene::drawNextRiseFootprint() {
     canvas_.resetOverlay(MapOverlay::FutureCoverage);
     strokeCircle(MapOverlay::FutureCoverage, feed_.futurePoint.latDeg, feed_.futurePoint.lonWest180,
                  feed_.futurePoint.radiusKm, black);
@@ -204,10 +204,10 @@ int MapScene::orbitIndexNow() const {
     return static_cast<int>(std::floor(utcMinutes + snap) - std::floor(startMinutes + snap)) + 1;
 }
 
-void MapScene::paint_sat_orbite(bool redraw) {
+void MapScene::drawSatelliteOrbit(bool redraw) {
     const bool coverageMode = settings_.coverageOnlyMode() || settings_.coveragePlusMode();
     if (!coverageMode || feed_.passInView) {
-        clear_sat_orbite();
+        clearSatelliteOrbit();
         return;
     }
     const int index = orbitIndexNow();
@@ -241,7 +241,7 @@ bool MapScene::showOrbitEntry(int index) {
     return true;
 }
 
-void MapScene::paint_trace() {
+void MapScene::drawTrack() {
     canvas_.resetOverlay(MapOverlay::PassTrack);
     OverlayPath path;
     if (feed_.pass) {
@@ -253,7 +253,7 @@ void MapScene::paint_trace() {
     canvas_.setOverlayShown(MapOverlay::PassTrack, true);
 }
 
-void MapScene::paint_orbite() {
+void MapScene::drawOrbit() {
     canvas_.resetOverlay(MapOverlay::OrbitDots);
     std::vector<PixelPoint> dots;
     if (feed_.orbitTrack) {
@@ -265,7 +265,7 @@ void MapScene::paint_orbite() {
     canvas_.setOverlayShown(MapOverlay::OrbitDots, true);
 }
 
-void MapScene::paint_couverture_all() {
+void MapScene::drawAllFootprints() {
     if (state_.fullCoverageRunning) return;
     state_.fullCoverageRunning = true;
     canvas_.resetOverlay(MapOverlay::FullCoverage);
@@ -301,7 +301,7 @@ void MapScene::paint_couverture_all() {
     state_.panelNoir = mapText(" Black: Full coverage");
 }
 
-void MapScene::clear_sat() {
+void MapScene::clearSatellite() {
     canvas_.setSymbolShown(MapSymbol::Sat, false);
     canvas_.setSymbolShown(MapSymbol::SatEclipse, false);
     canvas_.setOverlayShown(MapOverlay::CurrentCoverage, false);
@@ -309,7 +309,7 @@ void MapScene::clear_sat() {
     state_.panelRouge.clear();
 }
 
-void MapScene::clear_sat_futur() {
+void MapScene::clearNextRise() {
     canvas_.setSymbolShown(MapSymbol::SatFutur, false);
     canvas_.setSymbolShown(MapSymbol::SatEclipseFutur, false);
     canvas_.setOverlayShown(MapOverlay::FutureCoverage, false);
@@ -317,7 +317,7 @@ void MapScene::clear_sat_futur() {
     state_.panelNoir.clear();
 }
 
-void MapScene::clear_sat_orbite() {
+void MapScene::clearSatelliteOrbit() {
     canvas_.setSymbolShown(MapSymbol::SatOrbite, false);
     canvas_.setSymbolShown(MapSymbol::SatEclipseOrbit, false);
 }

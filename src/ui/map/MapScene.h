@@ -74,28 +74,28 @@ public:
     void placeFromFeed();
     void placeFuture();
 
-    void paint_qra();
-    void paint_DX();
-    void paint_sun();
-    void paint_jour();
-    void paint_sat();
-    void paint_sat_futur();
+    void drawStation();
+    void drawDxStation();
+    void drawSun();
+    void drawNight();
+    void drawSatellite();
+    void drawNextRise();
     // The DX marker at a clicked screen pixel (a right-click placed the DX there).
     void placeDxAtScreen(int xScreen, int yScreen);
     // The orbit position for the current minute; redraw forces it when the minute is
     // the same as last time.
-    void paint_sat_orbite(bool redraw);
+    void drawSatelliteOrbit(bool redraw);
     // The orbit symbol and its violet coverage at an entry of the orbit track (1-based),
     // which becomes orbitIndex; false when the track has no such entry.
     bool showOrbitEntry(int index);
-    void paint_trace();
-    void paint_orbite();
-    void paint_couverture();
-    void paint_couverture_futur();
-    void paint_couverture_all();
-    void clear_sat();
-    void clear_sat_futur();
-    void clear_sat_orbite();
+    void drawTrack();
+    void drawOrbit();
+    void drawFootprint();
+    void drawNextRiseFootprint();
+    void drawAllFootprints();
+    void clearSatellite();
+    void clearNextRise();
+    void clearSatelliteOrbit();
     void hideSun();
 
     // The hint of a symbol from what it marks now.

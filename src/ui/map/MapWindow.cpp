@@ -1,7 +1,7 @@
 #include "MapWindow.h"
 
-#include "WebPageDialog.h"
 #include "MapKeyWindow.h"
+#include "WebPageDialog.h"
 
 #include "ui/common/HintColours.h"
 #include "ui/common/TextBridge.h"
@@ -420,12 +420,12 @@ void MapWindow::FormActivate() {
     if (coverageMode && scene_->feed().visibleNow) {
         if (host_.recomputeNextOrbit) host_.recomputeNextOrbit();
         readFeed();
-        scene_->paint_trace();
-        scene_->paint_orbite();
+        scene_->drawTrack();
+        scene_->drawOrbit();
         MenuTrace->setChecked(false);
         state.trackWanted = true;
     }
-    if (settings_.sunShown && !canvas_->symbolShown(MapSymbol::Sun)) scene_->paint_sun();
+    if (settings_.sunShown && !canvas_->symbolShown(MapSymbol::Sun)) scene_->drawSun();
     if (settings_.centre180) MenuLongClick(true);
     retranslateUi();
     showPanels();
@@ -469,11 +469,11 @@ void MapWindow::init() {
     retranslateUi();
 
     scene_->placeFromFeed();
-    scene_->paint_qra();
-    scene_->clear_sat();
+    scene_->drawStation();
+    scene_->clearSatellite();
     if (host_.consumeClickedLine) host_.consumeClickedLine();
-    scene_->clear_sat_futur();
-    scene_->paint_DX();
+    scene_->clearNextRise();
+    scene_->drawDxStation();
     showPanels();
     TimerSeconde->start();
     TimerRefresh->start();
@@ -482,18 +482,18 @@ void MapWindow::init() {
 void MapWindow::drawTrackIfWanted() {
     const MapState& state = scene_->state();
     if ((state.trackWanted || settings_.coveragePlusMode()) && !settings_.coverageOnlyMode())
-        scene_->paint_trace();
+        scene_->drawTrack();
 }
 
 void MapWindow::drawCurrentOrFuture() {
     if (scene_->feed().visibleNow)
-        scene_->paint_sat();
+        scene_->drawSatellite();
     else
-        scene_->paint_sat_futur();
+        scene_->drawNextRise();
 }
 
 void MapWindow::recomputeFullCoverageIfShown() {
-    if (scene_->state().fullCoverageShown) scene_->paint_couverture_all();
+    if (scene_->state().fullCoverageShown) scene_->drawAllFootprints();
 }
 
 void MapWindow::hideFullCoverage() {
@@ -518,52 +518,52 @@ void MapWindow::TimerSecondeTimer() {
             if (feed.visibleNow) scene_->writeVisiblePanel();
         } else {
             ButtonClearCoverage->setEnabled(state.fullCoverageShown);
-            if (state.trackWanted && !settings_.coverageOnlyMode()) scene_->paint_trace();
+            if (state.trackWanted && !settings_.coverageOnlyMode()) scene_->drawTrack();
             if (feed.visibleNow)
-                scene_->paint_sat();
+                scene_->drawSatellite();
             else if (!settings_.coverageOnlyMode())
-                scene_->paint_sat_futur();
+                scene_->drawNextRise();
         }
     } else {
         state.orbitIndex = 0;
         if (feed.clickedLine >= 0) {
             hideFullCoverage();
             scene_->placeFuture();
-            scene_->paint_sat_futur();
+            scene_->drawNextRise();
             if (feed.visibleNow) ButtonClearCoverage->setEnabled(true);
             if (host_.consumeClickedLine) host_.consumeClickedLine();
             activateWindow();
         } else if (feed.visibleNow == state.visibleAtInit) {
             // Another satellite, pass or DX station.
             const bool fullShown = state.fullCoverageShown;
-            scene_->clear_sat();
-            scene_->clear_sat_futur();
+            scene_->clearSatellite();
+            scene_->clearNextRise();
             init();
             drawTrackIfWanted();
             drawCurrentOrFuture();
             reapplyCoverageMode();
-            if (fullShown) scene_->paint_couverture_all();
+            if (fullShown) scene_->drawAllFootprints();
         } else if (feed.visibleNow) {
             // The pass has begun.
             scene_->state().panelRouge.clear();
-            scene_->clear_sat_orbite();
-            scene_->clear_sat_futur();
+            scene_->clearSatelliteOrbit();
+            scene_->clearNextRise();
             init();
             reapplyCoverageMode();
             drawTrackIfWanted();
-            scene_->paint_sat();
+            scene_->drawSatellite();
             if (state.fullCoverageShown) state.panelNoir = tr(" Black: Full coverage");
         } else {
             // The pass has ended.
             const bool fullShown = state.fullCoverageShown;
-            scene_->clear_sat();
-            scene_->clear_sat_futur();
+            scene_->clearSatellite();
+            scene_->clearNextRise();
             canvas_->update();
             init();
             reapplyCoverageMode();
             drawTrackIfWanted();
-            if (!settings_.coverageOnlyMode()) scene_->paint_sat_futur();
-            if (fullShown) scene_->paint_couverture_all();
+            if (!settings_.coverageOnlyMode()) scene_->drawNextRise();
+            if (fullShown) scene_->drawAllFootprints();
         }
     }
     showPanels();
@@ -581,16 +581,16 @@ void MapWindow::TimerRefreshTimer() {
 
     if (scene_->feed().visibleNow) {
         scene_->rereadCurrent();
-        if (sunShown && state.sunCounterMs > 119999) scene_->paint_sun();
+        if (sunShown && state.sunCounterMs > 119999) scene_->drawSun();
         scene_->testSunlitNow();
-        scene_->paint_sat();
+        scene_->drawSatellite();
     } else {
         if (!sunShown && !state.orbitCoverageDrawn) return;
         if (state.orbitCounterMs > 59999 || state.sunCounterMs > 119999) {
-            if (sunShown && state.sunCounterMs > 119999) scene_->paint_sun();
+            if (sunShown && state.sunCounterMs > 119999) scene_->drawSun();
             if ((settings_.coverageOnlyMode() || settings_.coveragePlusMode()) && !state.fastRunning) {
-                scene_->paint_sat_orbite(false);
-                scene_->paint_orbite();
+                scene_->drawSatelliteOrbit(false);
+                scene_->drawOrbit();
             }
         }
     }
@@ -613,13 +613,13 @@ void MapWindow::applyPassTrackMode() {
     settings_.mode = data::TraceMode::Trace;
     checkModeItems();
     MapState& state = scene_->state();
-    scene_->paint_trace();
+    scene_->drawTrack();
     if (scene_->feed().visibleNow) {
         canvas_->setOverlayShown(MapOverlay::OrbitDots, false);
     } else {
         canvas_->setOverlayShown(MapOverlay::FutureCoverage, true);
         canvas_->setOverlayShown(MapOverlay::PassTrack, true);
-        scene_->clear_sat_orbite();
+        scene_->clearSatelliteOrbit();
         canvas_->setOverlayShown(MapOverlay::OrbitDots, false);
         canvas_->setOverlayShown(MapOverlay::CurrentCoverage, false);
         state.orbitCoverageDrawn = false;
@@ -628,7 +628,7 @@ void MapWindow::applyPassTrackMode() {
         state.panelRouge.clear();
         ButtonFast->setEnabled(false);
         releaseFast();
-        scene_->paint_sat_futur();
+        scene_->drawNextRise();
     }
     showPanels();
 }
@@ -643,13 +643,13 @@ void MapWindow::applyCoverageMode(bool plus) {
     state.orbitIndex = 0;
     if (host_.recomputeNextOrbit) host_.recomputeNextOrbit();
     readFeed();
-    scene_->paint_trace();
-    scene_->paint_sat_orbite(true);
-    scene_->paint_orbite();
+    scene_->drawTrack();
+    scene_->drawSatelliteOrbit(true);
+    scene_->drawOrbit();
     state.trackWanted = true;
     ButtonFast->setEnabled(false);
     const bool visible = scene_->feed().visibleNow;
-    if (!visible && !plus) scene_->clear_sat_futur();
+    if (!visible && !plus) scene_->clearNextRise();
     if (!visible && plus) {
         const bool eclipse = state.futureEclipse;
         canvas_->setSymbolShown(eclipse ? MapSymbol::SatEclipseFutur : MapSymbol::SatFutur,
@@ -701,7 +701,7 @@ void MapWindow::MenuSoleilClick() {
         return;
     }
     MenuSoleil->setChecked(!settings_.darknessShown);
-    scene_->paint_sun();
+    scene_->drawSun();
 }
 
 void MapWindow::MenuSunPlusClick() {
@@ -741,14 +741,14 @@ void MapWindow::MenuStayOnTopClick() {
 
 void MapWindow::Redessiner() {
     MapState& state = scene_->state();
-    scene_->paint_qra();
+    scene_->drawStation();
     state.orbitIndex = 0;
-    if (canvas_->symbolShown(MapSymbol::DX)) scene_->paint_DX();
+    if (canvas_->symbolShown(MapSymbol::DX)) scene_->drawDxStation();
     if (canvas_->symbolShown(MapSymbol::Sat) || canvas_->symbolShown(MapSymbol::SatEclipse))
-        scene_->paint_sat();
+        scene_->drawSatellite();
     if (canvas_->symbolShown(MapSymbol::SatFutur) || canvas_->symbolShown(MapSymbol::SatEclipseFutur))
-        scene_->paint_sat_futur();
-    if (canvas_->symbolShown(MapSymbol::Sun)) scene_->paint_sun();
+        scene_->drawNextRise();
+    if (canvas_->symbolShown(MapSymbol::Sun)) scene_->drawSun();
     // The pass-track mode keeps trackWanted: the supervision still draws the track of a
     // satellite chosen later.
     if (settings_.passTrackMode()) {
@@ -782,7 +782,7 @@ void MapWindow::MenuZoomClick(int percent) {
     SetZoom(percent);
     FormShow();
     init();
-    if (settings_.sunShown) scene_->paint_sun();
+    if (settings_.sunShown) scene_->drawSun();
     reapplyCoverageMode();
     zoomChanging_ = false;
     showPanels();

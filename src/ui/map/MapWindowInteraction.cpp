@@ -101,7 +101,7 @@ void MapWindow::ButtonAllCoverageClick() {
     if (scene_->state().fullCoverageRunning) return;
     ButtonClearCoverage->setEnabled(true);
     ButtonAllCoverage->setEnabled(false);
-    scene_->paint_couverture_all();
+    scene_->drawAllFootprints();
     showPanels();
 }
 
@@ -110,7 +110,7 @@ void MapWindow::ButtonClearCoverageClick() {
     canvas_->setOverlayShown(MapOverlay::FullCoverage, false);
     state.fullCoverageShown = false;
     state.panelNoir = state.panelNoirBeforeFullCoverage;
-    if (state.futureDrawn && scene_->feed().visibleNow) scene_->clear_sat_futur();
+    if (state.futureDrawn && scene_->feed().visibleNow) scene_->clearNextRise();
     ButtonAllCoverage->setEnabled(true);
     ButtonClearCoverage->setEnabled(false);
     showPanels();

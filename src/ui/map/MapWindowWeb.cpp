@@ -1,8 +1,8 @@
 // The map's live web page: once a minute the map picture and a small page with the
 // satellite's position go to the "html" folder, and on to the station's FTP server.
 
-#include "WebPageDialog.h"
 #include "MapWindow.h"
+#include "WebPageDialog.h"
 
 #include "ui/dialogs/UserMessages.h"
 
@@ -95,7 +95,8 @@ void MapWindow::StartUpload() {
 }
 
 void MapWindow::UploadFinished(bool ok) {
-    FormHTML->showUploadStatus(ok ? WebPageDialog::UploadStatus::Success : WebPageDialog::UploadStatus::Failure);
+    FormHTML->showUploadStatus(ok ? WebPageDialog::UploadStatus::Success
+                                  : WebPageDialog::UploadStatus::Failure);
 }
 
 void MapWindow::exportMinute() {

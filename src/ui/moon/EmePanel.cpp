@@ -142,9 +142,9 @@ void EmePanel::BitBtnOKEMEClick() {
 void EmePanel::ComboBoxDXCCClick(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= dxcc_.size()) return;
     const auto place = data::dxccPlace(dxcc_[static_cast<std::size_t>(index)], '.');
-    const std::string locator =
-        place ? calcul_locator(place->longitudeText, !place->east, place->latitudeText, !place->north, '.')
-              : std::string();
+    const std::string locator = place ? locatorFromCoordinates(place->longitudeText, !place->east,
+                                                               place->latitudeText, !place->north, '.')
+                                      : std::string();
     if (locator.empty()) {
         beep();
         return;

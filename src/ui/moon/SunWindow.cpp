@@ -17,8 +17,7 @@
 
 namespace orv::ui {
 
-SunWindow::SunWindow(MoonSunHost& host, QWidget* parent)
-    : SecondaryWindow(helpTopic, parent), host_(host) {
+SunWindow::SunWindow(MoonSunHost& host, QWidget* parent) : SecondaryWindow(helpTopic, parent), host_(host) {
     setObjectName(QStringLiteral("TFormSoleil"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     LabelAzimut = new QLabel(this);

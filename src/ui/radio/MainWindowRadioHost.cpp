@@ -4,8 +4,8 @@
 #include "ui/alerts/PassAlerter.h"
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
-#include "ui/main/OneSecondCycle.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/OneSecondCycle.h"
 #include "ui/radio/RadioPanel.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #include "ui/common/HintColours.h"
 #include "ui/common/TextBridge.h"
 #include "ui/common/WindowPlacement.h"
-#include "ui/schedule/SchedulePrintDialog.h"
 #include "ui/schedule/ScheduleHost.h"
+#include "ui/schedule/SchedulePrintDialog.h"
 
 #include <QDate>
 #include <QFontDatabase>

@@ -20,7 +20,7 @@
 namespace orv::ui {
 
 AboutDialog::AboutDialog(std::function<data::Configuration&()> configuration, QAction* menuInfoVersion,
-                           QWidget* parent)
+                         QWidget* parent)
     : SecondaryWindow(helpTopic, parent), configuration_(std::move(configuration)),
       menuInfoVersion_(menuInfoVersion), check_(new web::ReleaseCheckTask(this)) {
     setObjectName(QStringLiteral("FormAPropos"));

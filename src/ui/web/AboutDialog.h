@@ -29,7 +29,7 @@ public:
 
     // menuInfoVersion is the main window's check-at-start item, kept equal to the box.
     AboutDialog(std::function<data::Configuration&()> configuration, QAction* menuInfoVersion,
-                 QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
     ~AboutDialog() override;
 
     void BitBtnNewReleaseClick();

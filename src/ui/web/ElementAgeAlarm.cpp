@@ -76,7 +76,7 @@ void ElementAgeAlarm::retranslateUi() {
 }
 
 void ElementAgeAlarm::showAlarm(const QString& fileName, int limitDays, bool automatic,
-                              const QString& satellite, int ageDays, const QString& sourceHost) {
+                                const QString& satellite, int ageDays, const QString& sourceHost) {
     fileName_ = fileName;
     sourceHost_ = sourceHost;
     satellite_ = satellite;

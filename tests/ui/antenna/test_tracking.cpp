@@ -37,7 +37,7 @@ orv::DateTime at(int hour, int minute, int second) {
 
 // The window as the program creates it, on the given links and serial ports.
 orv::ui::MainWindow& startWithRotator(WindowHarness& h, rot::LinkSet& links, rot::Waiter& waiter,
-                                  std::vector<std::string> serialPorts) {
+                                      std::vector<std::string> serialPorts) {
     orv::ui::ProgramContext context = h.programContext();
     context.rotatorLinks = &links;
     context.rotatorWaiter = &waiter;

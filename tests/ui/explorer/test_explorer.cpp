@@ -8,11 +8,11 @@
 #include "engine/countdown.h"
 #include "engine/listing.h"
 #include "ui/dialogs/DegreeConverter.h"
-#include "ui/explorer/StartDateDialog.h"
+#include "ui/explorer/ListingPrintDialog.h"
+#include "ui/explorer/OrbitWindow.h"
 #include "ui/explorer/RadioModesWindow.h"
 #include "ui/explorer/SatelliteNotesWindow.h"
-#include "ui/explorer/OrbitWindow.h"
-#include "ui/explorer/ListingPrintDialog.h"
+#include "ui/explorer/StartDateDialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -10,11 +10,11 @@
 #include "data/configuration.h"
 #include "rotator/rotator_framework.h"
 #include "rotator/system_links.h"
-#include "ui/hf/HfBeamHost.h"
-#include "ui/hf/SteeringSources.h"
-#include "ui/hf/FavouriteHeadingsDialog.h"
 #include "ui/hf/BeamHeadingWindow.h"
+#include "ui/hf/FavouriteHeadingsDialog.h"
+#include "ui/hf/HfBeamHost.h"
 #include "ui/hf/PlaceListHelpWindow.h"
+#include "ui/hf/SteeringSources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +30,8 @@
 #include <fstream>
 
 namespace rot = orv::rotator;
-using orv::ui::PlaceList;
 using orv::ui::BeamHeadingWindow;
+using orv::ui::PlaceList;
 
 namespace {
 

@@ -253,7 +253,7 @@ void TestCycle::dopplerBox() {
     std::vector<long long> samples;
     for (const orv::PassPoint& point : w.passInfo(lo19).points())
         samples.push_back(point.dopplerInt);
-    const long long doppler = orv::data::Estime_Doppler(at(13, 12, 30), at(13, 10, 0), samples);
+    const long long doppler = orv::data::interpolatedDoppler(at(13, 12, 30), at(13, 10, 0), samples);
     QVERIFY(doppler != 0);
     QCOMPARE(w.dopplerNow(), doppler);
     const long long rx = orv::roundToInt(doppler * 145.9L / 1000);

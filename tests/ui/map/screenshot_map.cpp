@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     }
     QFile file(QStringLiteral(ORVANTIS_SOURCE_DIR "/resources/amateur.txt"));
     if (!file.open(QIODevice::ReadOnly)) return 1;
-    auto catalogue = Lire_Fichier_2lignes(splitLines(file.readAll().toStdString()), {}, nullptr);
+    auto catalogue = readTleCatalogue(splitLines(file.readAll().toStdString()), {}, nullptr);
     const auto extracted = extractElementSet(std::get<Catalogue>(catalogue), "EYESAT-1 (AO-27)");
     ElementSet elements = std::get<ElementSet>(extracted);
     elements.name = "EYESAT-1 (AO-27)";

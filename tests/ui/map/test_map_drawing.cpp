@@ -91,7 +91,7 @@ private slots:
                               Case{200, true, 8, 138}}) {
             Scene s(c.zoom, c.centre180);
             s.feedCurrent(48.854L, -2.208L);
-            s.scene.paint_qra();
+            s.scene.drawStation();
             QLabel* marker = s.canvas.findChild<QLabel*>(QStringLiteral("ImageQRA"));
             QVERIFY(marker && !marker->isHidden());
             QCOMPARE(marker->pos(), QPoint(c.x - 4, c.y - 4));
@@ -107,7 +107,7 @@ private slots:
         for (double lat : {0.0, 48.0}) {
             Scene s;
             s.feedCurrent(lat, 0);
-            s.scene.paint_couverture();
+            s.scene.drawFootprint();
             const QImage& layer = s.canvas.overlay(MapOverlay::CurrentCoverage);
             const auto [top, bottom] = rowSpan(layer, 595, 605, MapScene::redPen());
             const double centre = 300 - lat * 600 / 180;
@@ -120,7 +120,7 @@ private slots:
         // 80 - 19.8 degrees, without a line across the map.
         Scene s;
         s.feedCurrent(80, 0);
-        s.scene.paint_couverture();
+        s.scene.drawFootprint();
         const QImage& layer = s.canvas.overlay(MapOverlay::CurrentCoverage);
         const auto [top, bottom] = rowSpan(layer, 0, 1199, MapScene::redPen());
         QVERIFY(std::abs(bottom - (300 - 80.0 * 600 / 180 + radius)) <= 2);
@@ -133,7 +133,7 @@ private slots:
     void footprintOverTheDateLine() {
         Scene s;
         s.feedCurrent(10, 180);
-        s.scene.paint_couverture();
+        s.scene.drawFootprint();
         const QImage& layer = s.canvas.overlay(MapOverlay::CurrentCoverage);
         QVERIFY(countColour(layer, QRect(0, 150, 80, 300), MapScene::redPen()) > 100);
         QVERIFY(countColour(layer, QRect(1120, 150, 80, 300), MapScene::redPen()) > 100);
@@ -141,7 +141,7 @@ private slots:
         // On the 180 map it is one circle in the middle.
         Scene middle(100, true);
         middle.feedCurrent(10, 180);
-        middle.scene.paint_couverture();
+        middle.scene.drawFootprint();
         const QImage& centred = middle.canvas.overlay(MapOverlay::CurrentCoverage);
         QCOMPARE(countColour(centred, QRect(0, 0, 500, 600), MapScene::redPen()), 0);
         QVERIFY(countColour(centred, QRect(500, 0, 200, 600), MapScene::redPen()) > 200);
@@ -156,7 +156,7 @@ private slots:
             s.settings.darknessShown = true;
             s.clock.set(DateTime::fromCivil(2024, 6, 20, 20, 51));
             s.scene.setFeed(MapFeed{});
-            s.scene.paint_sun();
+            s.scene.drawSun();
             const GeoPoint sun = s.scene.state().subSolar;
             QVERIFY(std::abs(static_cast<double>(sun.latDeg) - 23.44) < 0.3);
             QVERIFY(std::abs(static_cast<double>(sun.lonWestDeg) - 132.30) < 0.3);
@@ -177,7 +177,7 @@ private slots:
             s.settings.darknessShown = true;
             s.clock.set(DateTime::fromCivil(2024, 3, 20, 3, 6));
             s.scene.setFeed(MapFeed{});
-            s.scene.paint_sun();
+            s.scene.drawSun();
             const int sunX =
                 ProjectOverlay(s.scene.state().subSolar.latDeg, s.scene.state().subSolar.lonWestDeg, 0).x;
             QVERIFY(std::abs(sunX - 1051) <= 1);
@@ -186,7 +186,7 @@ private slots:
             QVERIFY(countColour(layer, QRect(sunX - 700, 100, 100, 400), grey) > 1000); // night
             // Without darkness: the boundary only.
             s.settings.darknessShown = false;
-            s.scene.paint_jour();
+            s.scene.drawNight();
             QCOMPARE(countColour(layer, QRect(0, 0, 1200, 600), grey), 0);
         }
     }
@@ -204,7 +204,7 @@ private slots:
         s.scene.state().panelNoir = QStringLiteral("before");
         QList<int> progress;
         s.scene.onProgress = [&](int percent) { progress << percent; };
-        s.scene.paint_couverture_all();
+        s.scene.drawAllFootprints();
         QCOMPARE(progress.first(), 0);
         QCOMPARE(progress.last(), -1);
         for (int k = 1; k + 1 < progress.size(); ++k)
@@ -229,11 +229,11 @@ private slots:
         feed.pass = &pass;
         feed.orbitTrack = &track;
         s.scene.setFeed(feed);
-        s.scene.paint_trace();
+        s.scene.drawTrack();
         const PixelPoint first =
             ProjectOverlay(pass.points().front().latDeg, pass.points().front().lonWest180, 0);
         QCOMPARE(s.canvas.overlay(MapOverlay::PassTrack).pixelColor(first.x, first.y), QColor(Qt::white));
-        s.scene.paint_orbite();
+        s.scene.drawOrbit();
         const QImage& dots = s.canvas.overlay(MapOverlay::OrbitDots);
         const PixelPoint dot = ProjectOverlay(track.points[10].latDeg, track.points[10].lonWest180, 0);
         QCOMPARE(dots.pixelColor(dot.x, dot.y), QColor(Qt::black));

@@ -5,8 +5,8 @@
 #include "../../engine/engine_fixtures.h"
 #include "../ui_test_support.h"
 #include "ui/map/MapHints.h"
-#include "ui/map/MapRender.h"
 #include "ui/map/MapKeyWindow.h"
+#include "ui/map/MapRender.h"
 #include "ui/map/MapWindow.h"
 
 #include "engine/dx_location.h"

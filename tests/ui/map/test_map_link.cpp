@@ -3,8 +3,8 @@
 // come back after quitting and starting again; its web page follows the cycle's minute.
 
 #include "../window_fixture.h"
-#include "ui/map/WebPageDialog.h"
 #include "ui/map/MapWindow.h"
+#include "ui/map/WebPageDialog.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "../../web/ftp_test_server.h"
 #include "../ui_test_support.h"
 #include "ui/map/MapRender.h"
-#include "ui/map/WebPageDialog.h"
 #include "ui/map/MapWindow.h"
+#include "ui/map/WebPageDialog.h"
 
 #include "engine/pass.h"
 #include "web/upload_task.h"

@@ -31,8 +31,8 @@
 
 namespace rot = orv::rotator;
 using orv::DateTime;
-using orv::ui::SteeringSource;
 using orv::ui::MoonWindow;
+using orv::ui::SteeringSource;
 using orv::ui::SunWindow;
 
 namespace {

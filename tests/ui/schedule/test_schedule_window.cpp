@@ -6,9 +6,9 @@
 #include "engine/day_schedule.h"
 #include "engine/element_file.h"
 #include "ui/schedule/DayScheduleWindow.h"
-#include "ui/schedule/SchedulePrintPreview.h"
-#include "ui/schedule/SchedulePrintDialog.h"
 #include "ui/schedule/ScheduleHost.h"
+#include "ui/schedule/SchedulePrintDialog.h"
+#include "ui/schedule/SchedulePrintPreview.h"
 
 #include <QApplication>
 #include <QImage>

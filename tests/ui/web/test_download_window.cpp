@@ -7,8 +7,8 @@
 #include "../ui_test_support.h"
 #include "data/configuration.h"
 #include "ui/web/AddressHelpWindow.h"
-#include "ui/web/LoginHelpWindow.h"
 #include "ui/web/ElementDownloadWindow.h"
+#include "ui/web/LoginHelpWindow.h"
 #include "web_fixture.h"
 
 #include <QCheckBox>
@@ -408,7 +408,8 @@ private slots:
         QCoreApplication::removeTranslator(&marking);
         QTRY_COMPARE(f.status(), QStringLiteral("Downloading completed OK"));
         // "URL error" is never translated.
-        QCOMPARE(ElementDownloadWindow::statusText(ElementDownloadWindow::Status::UrlError), QStringLiteral("URL error"));
+        QCOMPARE(ElementDownloadWindow::statusText(ElementDownloadWindow::Status::UrlError),
+                 QStringLiteral("URL error"));
     }
 
     // German chosen while the file is on its way: the status line turns German at once and

@@ -6,8 +6,8 @@
 #include "../../web/http_test_server.h"
 #include "../window_fixture.h"
 #include "ui/web/DownloadNotice.h"
-#include "ui/web/ElementDownloadWindow.h"
 #include "ui/web/ElementAgeAlarm.h"
+#include "ui/web/ElementDownloadWindow.h"
 #include "ui/web/WebLink.h"
 #include "web_fixture.h"
 
@@ -389,7 +389,8 @@ private slots:
         QTRY_COMPARE(web->windowTitle(), QStringLiteral("TÉLÉCHARGEMENT DES ÉLÉMENTS 3 LIGNES"));
         QCOMPARE(ElementDownloadWindow::statusText(ElementDownloadWindow::Status::Completed),
                  QStringLiteral("Téléchargement terminé OK"));
-        QCOMPARE(ElementDownloadWindow::statusText(ElementDownloadWindow::Status::UrlError), QStringLiteral("URL error"));
+        QCOMPARE(ElementDownloadWindow::statusText(ElementDownloadWindow::Status::UrlError),
+                 QStringLiteral("URL error"));
         ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         alarm->showAlarm("amateur.txt", 3, false);
         QCOMPARE(alarm->findChild<QLabel*>("LabelAlarm")->text(),
