@@ -1,9 +1,11 @@
 #include "sgp4.h"
 
 #include "element_set.h"
+#include "paired_math.h"
 #include "sgp4_constants.h"
 #include "sgp4_frames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,22 +33,27 @@ double wrapped(double x) {
     return std::fabs(x) < twoPi ? x : x - twoPi * std::trunc(x / twoPi);
 }
 
-// Turns the sine and cosine of an angle into those of the angle plus d. The short-period
-// and drag corrections are small: below 0.01 rad the series to d^7 is exact in double
-// precision (the next terms are below 1e-20), and it saves a sine and cosine call.
-inline void rotateBy(double d, double& s, double& c) {
-    double sd, cd;
-    if (std::fabs(d) < 0.01) {
-        const double d2 = d * d;
-        sd = d * (1.0 - d2 * (1.0 / 6) * (1.0 - d2 * (1.0 / 20) * (1.0 - d2 * (1.0 / 42))));
-        cd = 1.0 - d2 * 0.5 * (1.0 - d2 * (1.0 / 12) * (1.0 - d2 * (1.0 / 30)));
-    } else {
-        sd = std::sin(d);
-        cd = std::cos(d);
-    }
-    const double rotatedSine = s * cd + c * sd;
-    c = c * cd - s * sd;
-    s = rotatedSine;
+// The sine and cosine of the sum of two angles.
+SinCos sumOf(const SinCos& a, const SinCos& b) {
+    return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
+}
+
+// Those of a small angle. The drag, long-period and short-period terms are small: below
+// 0.01 rad the series to d^7 is exact in double precision (the next terms are below
+// 1e-20), and it saves a sine and cosine call; below 1e-8 rad the terms past the first
+// are below half an ulp.
+inline SinCos sinCosOfSmall(double d) {
+    if (std::fabs(d) >= 0.01) return sinCosOf(d);
+    if (std::fabs(d) < 1.0e-8) return {d, 1.0};
+    // In two halves that do not wait on each other.
+    const double d2 = d * d, d4 = d2 * d2;
+    return {d * ((1.0 - d2 * (1.0 / 6)) + d4 * (1.0 / 120 - d2 * (1.0 / 5040))),
+            (1.0 - d2 * 0.5) + d4 * (1.0 / 24 - d2 * (1.0 / 720))};
+}
+
+// Those of an angle plus a small one.
+inline SinCos turnedBy(const SinCos& a, double d) {
+    return sumOf(a, sinCosOfSmall(d));
 }
 
 // Julian date of January 0.0 of a year (December 31 before it, 0 h).
@@ -224,15 +231,28 @@ Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
     double tempa = 1.0 - cc1_ * t;
     double tempe = el.bstarPerEarthRadii * cc4_ * t;
     double templ = t2cof_ * t2;
+    // Near the Earth the sines and cosines of the angles come from those of the secular
+    // mean anomaly, perigee and node (in the turned frame), turned by the small terms added
+    // later: calls that do not wait on one another instead of a chain of four.
+    SinCos meanAnomaly, argPerigee, node;
+    if (!deepSpace_) {
+        const auto secular = sinCosOfTwo(xmdf, argpdf);
+        meanAnomaly = secular[0];
+        argPerigee = secular[1];
+        node = sinCosOf(m.raanRad - frameAngleRad);
+    }
+    // The mean anomaly and the perigee move by opposite amounts: their sum stays secular.
+    const SinCos secularArgument = sumOf(meanAnomaly, argPerigee);
     if (!simplifiedDrag_) {
         const double delomg = omgcof_ * t;
-        double sinM = std::sin(xmdf), cosM = std::cos(xmdf);
-        const double delmtemp = 1.0 + eta_ * cosM;
+        const double delmtemp = 1.0 + eta_ * meanAnomaly.cos;
         const double delm = xmcof_ * (delmtemp * delmtemp * delmtemp - delmo_);
         const double temp = delomg + delm;
         m.meanAnomalyRad = xmdf + temp;
         m.argPerigeeRad = argpdf - temp;
-        rotateBy(temp, sinM, cosM);
+        const SinCos drag = sinCosOfSmall(temp);
+        argPerigee = sumOf(argPerigee, {-drag.sin, drag.cos});
+        const double sinM = sumOf(meanAnomaly, drag).sin;
         const double t3 = t2 * t;
         const double t4 = t3 * t;
         tempa = tempa - d2_ * t2 - d3_ * t3 - d4_ * t4;
@@ -248,7 +268,9 @@ Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
     // Near the Earth the mean motion here is still the epoch's, and so is its axis.
     const double axis = deepSpace_ ? std::pow(xke / m.meanMotionRadPerMin, twoThirds) : semiMajorAxis_;
     const double am = axis * tempa * tempa;
-    const double nm = xke / (am * std::sqrt(am));
+    const double sqrtAm = std::sqrt(am);
+    const double nmOverXke = 1.0 / (am * sqrtAm); // the mean motion in xke's units
+    const double nm = xke * nmOverXke;
     double em = m.eccentricity - tempe;
     if (em >= 1.0 || em < -0.001) {
         result.error = Sgp4Error::MeanEccentricityOutOfRange;
@@ -275,6 +297,8 @@ Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
             m.raanRad = m.raanRad + pi;
             m.argPerigeeRad = m.argPerigeeRad - pi;
         }
+        argPerigee = sinCosOf(m.argPerigeeRad);
+        node = sinCosOf(m.raanRad - frameAngleRad);
         if (m.eccentricity < 0.0 || m.eccentricity > 1.0) {
             result.error = Sgp4Error::PerturbedEccentricityOutOfRange;
             return result;
@@ -294,24 +318,38 @@ Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
     const double ep = m.eccentricity;
     result.axisEarthRadii = am;
     result.eccentricity = ep;
-    const double axnl = ep * std::cos(m.argPerigeeRad);
+    const double axnl = ep * argPerigee.cos;
     double temp = 1.0 / (am * (1.0 - ep * ep));
-    const double aynl = ep * std::sin(m.argPerigeeRad) + temp * aycof;
-    const double xl = m.meanAnomalyRad + m.argPerigeeRad + m.raanRad + temp * xlcof * axnl;
-
-    // Kepler's equation in equinoctial form, by Newton steps of at most 0.95 rad; the
-    // sine and cosine of each iterate turn from those of the one before.
-    const double u = wrapped(xl - m.raanRad);
-    double eo1 = u;
-    double tem5 = 9999.9;
-    double sineo1 = std::sin(eo1), coseo1 = std::cos(eo1);
-    for (int k = 0; k < 10 && std::fabs(tem5) >= 1.0e-12; ++k) {
-        if (k > 0) rotateBy(tem5, sineo1, coseo1);
-        tem5 = 1.0 - coseo1 * axnl - sineo1 * aynl;
-        tem5 = (u - aynl * coseo1 + axnl * sineo1 - eo1) / tem5;
-        if (std::fabs(tem5) >= 0.95) tem5 = tem5 > 0.0 ? 0.95 : -0.95;
-        eo1 = eo1 + tem5;
+    const double aynl = ep * argPerigee.sin + temp * aycof;
+    // The mean argument of latitude u, with the long-period term; near the Earth it is the
+    // secular argument plus the drag's and that term (modulo whole turns).
+    const double longPeriod = temp * xlcof * axnl;
+    SinCos eo1;          // Kepler's first iterate E
+    double offset = 0.0; // E - u
+    if (deepSpace_) {
+        eo1 = sinCosOf(wrapped(m.meanAnomalyRad + m.argPerigeeRad + longPeriod));
+    } else {
+        // A long-period term below 0.01 rad is left to the iteration, which then starts that
+        // far from u instead of waiting for the term to turn the first iterate.
+        eo1 = turnedBy(secularArgument, meanMotion_ * templ);
+        if (std::fabs(longPeriod) < 0.01)
+            offset = -longPeriod;
+        else
+            eo1 = turnedBy(eo1, longPeriod);
     }
+
+    // Kepler's equation in equinoctial form, by Newton steps of at most 0.95 rad: the sine
+    // and cosine of each iterate turn from those of the one before. The steps stop when the
+    // next one is below 1e-12 rad, which is not taken, or after 10.
+    for (int k = 0;; ++k) {
+        const double residual = axnl * eo1.sin - aynl * eo1.cos - offset;
+        const double slope = 1.0 - eo1.cos * axnl - eo1.sin * aynl;
+        if (k == 9 || !(std::fabs(residual) >= 1.0e-12 * std::fabs(slope))) break;
+        const double step = std::clamp(residual / slope, -0.95, 0.95);
+        offset += step;
+        eo1 = turnedBy(eo1, step);
+    }
+    const double sineo1 = eo1.sin, coseo1 = eo1.cos;
 
     // Short-period periodics.
     const double ecose = axnl * coseo1 + aynl * sineo1;
@@ -323,12 +361,13 @@ Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
         return result;
     }
     const double rl = am * (1.0 - ecose);
-    const double rdotl = std::sqrt(am) * esine / rl;
-    const double rvdotl = std::sqrt(pl) / rl;
+    const double invRl = 1.0 / rl;
     const double betal = std::sqrt(1.0 - el2);
+    const double rdotl = sqrtAm * esine * invRl;
+    const double rvdotl = sqrtAm * betal * invRl; // sqrt(pl) / rl
     temp = esine / (1.0 + betal);
-    const double sinu = am / rl * (sineo1 - aynl - axnl * temp);
-    const double cosu = am / rl * (coseo1 - axnl + aynl * temp);
+    const double sinu = am * invRl * (sineo1 - aynl - axnl * temp);
+    const double cosu = am * invRl * (coseo1 - axnl + aynl * temp);
     const double sin2u = (cosu + cosu) * sinu;
     const double cos2u = 1.0 - 2.0 * sinu * sinu;
     temp = 1.0 / pl;
@@ -336,18 +375,18 @@ Sgp4Result Sgp4::propagate(double t, double frameAngleRad) const {
     const double temp2 = temp1 * temp;
 
     const double mrt = rl * (1.0 - 1.5 * temp2 * betal * con41) + 0.5 * temp1 * x1mth2 * cos2u;
-    // The argument of latitude and the inclination with their short-period terms.
-    const double unit = 1.0 / std::sqrt(sinu * sinu + cosu * cosu);
-    double sinsu = sinu * unit, cossu = cosu * unit;
-    rotateBy(-0.25 * temp2 * x7thm1 * sin2u, sinsu, cossu);
-    const double xnode = m.raanRad + 1.5 * temp2 * cosip * sin2u;
-    double sini = sinip, cosi = cosip;
-    rotateBy(1.5 * temp2 * cosip * sinip * cos2u, sini, cosi);
-    const double mvt = rdotl - nm * temp1 * x1mth2 * sin2u / xke;
-    const double rvdot = rvdotl + nm * temp1 * (x1mth2 * cos2u + 1.5 * con41) / xke;
+    // The argument of latitude and the inclination with their short-period terms (sinu and
+    // cosu are those of the true argument of latitude: their squares add up to 1).
+    const SinCos su = turnedBy({sinu, cosu}, -0.25 * temp2 * x7thm1 * sin2u);
+    const double sinsu = su.sin, cossu = su.cos;
+    const SinCos xnode = turnedBy(node, 1.5 * temp2 * cosip * sin2u);
+    const SinCos inclination = turnedBy({sinip, cosip}, 1.5 * temp2 * cosip * sinip * cos2u);
+    const double sini = inclination.sin, cosi = inclination.cos;
+    const double mvt = rdotl - nmOverXke * temp1 * x1mth2 * sin2u;
+    const double rvdot = rvdotl + nmOverXke * temp1 * (x1mth2 * cos2u + 1.5 * con41);
 
     // Orientation: u toward the satellite, v along the track, both in the TEME frame.
-    const double snod = std::sin(xnode - frameAngleRad), cnod = std::cos(xnode - frameAngleRad);
+    const double snod = xnode.sin, cnod = xnode.cos;
     const double xmx = -snod * cosi;
     const double xmy = cnod * cosi;
     const double ux = xmx * sinsu + cnod * cossu;

@@ -1,5 +1,6 @@
 #include "sgp4_frames.h"
 
+#include "paired_math.h"
 #include "sgp4_constants.h"
 
 #include <cmath>
@@ -88,12 +89,13 @@ double geodeticLatitudeRad(const Vec3& r) {
 
 namespace {
 
-constexpr double degree = pi / 180.0;
+constexpr double degreesPerRadian = 180.0 / pi;
 
-// The point minus the station, and its components along up, north and east.
+// The point minus the station, its components along up, north and east, and the
+// horizontal part (never negative).
 struct Topocentric {
     Vec3 d;
-    double up, north, east;
+    double up, north, east, horizontal;
 };
 
 Topocentric topocentricOf(const StationFrame& s, const Vec3& p) {
@@ -102,17 +104,32 @@ Topocentric topocentricOf(const StationFrame& s, const Vec3& p) {
     t.up = t.d.x * s.up.x + t.d.y * s.up.y + t.d.z * s.up.z;
     t.north = t.d.x * s.north.x + t.d.y * s.north.y + t.d.z * s.north.z;
     t.east = t.d.x * s.east.x + t.d.y * s.east.y;
+    t.horizontal = std::sqrt(t.north * t.north + t.east * t.east);
     return t;
 }
 
-double elevationOf(const Topocentric& t) {
-    return std::atan2(t.up, std::sqrt(t.north * t.north + t.east * t.east)) / degree;
+// The angles come from arctangents of ratios, without atan2's cases of signs, which cost
+// more. The elevation from that of up over the horizontal part (straight overhead the
+// ratio is infinite: 90 degrees).
+double elevationFrom(const Topocentric& t, double atanOfUpOverHorizontal) {
+    if (t.horizontal == 0.0 && t.up == 0.0) return 0.0; // the station itself
+    return atanOfUpOverHorizontal * degreesPerRadian;
+}
+
+// The azimuth from north through east, 0 <= az < 360, from that of east over north, in the
+// half of the circle the sign of north gives.
+double azimuthFrom(const Topocentric& t, double atanOfEastOverNorth) {
+    double azimuth = t.east > 0.0 ? 90.0 : t.east < 0.0 ? 270.0 : 0.0;
+    if (t.north != 0.0) azimuth = atanOfEastOverNorth * degreesPerRadian + (t.north < 0.0 ? 180.0 : 0.0);
+    if (azimuth < 0.0) azimuth += 360.0;
+    return azimuth < 360.0 ? azimuth : 0.0;
 }
 
 } // namespace
 
 double elevationDeg(const StationFrame& station, const Vec3& pointKm) {
-    return elevationOf(topocentricOf(station, pointKm));
+    const Topocentric t = topocentricOf(station, pointKm);
+    return elevationFrom(t, atanOf(t.up / t.horizontal));
 }
 
 LookAngles lookAngles(const StationFrame& s, const Vec3& p) {
@@ -123,10 +140,9 @@ LookAngles lookAngles(const StationFrame& s, const Vec3& p) {
     seen.upKm = t.up;
     seen.northKm = t.north;
     seen.eastKm = t.east;
-    seen.elevationDeg = elevationOf(t);
-    double azimuth = std::atan2(t.east, t.north) / degree;
-    if (azimuth < 0.0) azimuth += 360.0;
-    seen.azimuthDeg = azimuth < 360.0 ? azimuth : 0.0;
+    const auto [upAngle, eastAngle] = atanOfTwo(t.up / t.horizontal, t.east / t.north);
+    seen.elevationDeg = elevationFrom(t, upAngle);
+    seen.azimuthDeg = azimuthFrom(t, eastAngle);
     return seen;
 }
 
