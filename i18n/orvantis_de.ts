@@ -996,8 +996,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>Höchstens %1 Satelliten bitte ...</translation>
     </message>
     <message>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2-Zeilen, Text (*.tle *.2li *.txt);;Alle (*)</translation>
+        <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
+        <translation>2-Zeilen, Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Alle (*)</translation>
     </message>
     <message>
         <source>You quit ORVANTIS ! Are you sure ?</source>
@@ -2480,8 +2480,8 @@ Wenn Sie eine eigene Erdkarte anzeigen wollen, muss sie
         <translation>%1 Bytes empfangen</translation>
     </message>
     <message>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2-Zeilen, Text (*.tle *.2li *.txt);;Alle (*)</translation>
+        <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
+        <translation>2-Zeilen, Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Alle (*)</translation>
     </message>
     <message>
         <source>Source (CelesTrak builds the address) :</source>

@@ -996,8 +996,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>%1 satélites como máximo, por favor ...</translation>
     </message>
     <message>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2 líneas, texto (*.tle *.2li *.txt);;Todos (*)</translation>
+        <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
+        <translation>2 líneas, texto (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Todos (*)</translation>
     </message>
     <message>
         <source>You quit ORVANTIS ! Are you sure ?</source>
@@ -2480,8 +2480,8 @@ Si quiere mostrar su propio mapa de la Tierra, debe
         <translation>%1 bytes recibidos</translation>
     </message>
     <message>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2 líneas, texto (*.tle *.2li *.txt);;Todos (*)</translation>
+        <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
+        <translation>2 líneas, texto (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Todos (*)</translation>
     </message>
     <message>
         <source>Source (CelesTrak builds the address) :</source>

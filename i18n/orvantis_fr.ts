@@ -996,8 +996,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>%1 satellites au maximum, SVP ...</translation>
     </message>
     <message>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2-lignes, texte (*.tle *.2li *.txt);;Tous (*)</translation>
+        <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
+        <translation>2-lignes, texte (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Tous (*)</translation>
     </message>
     <message>
         <source>You quit ORVANTIS ! Are you sure ?</source>
@@ -2480,8 +2480,8 @@ Si vous voulez afficher votre propre carte de la Terre, elle doit
         <translation>%1 octets reçus</translation>
     </message>
     <message>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2-lignes, texte (*.tle *.2li *.txt);;Tous (*)</translation>
+        <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
+        <translation>2-lignes, texte (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Tous (*)</translation>
     </message>
     <message>
         <source>Source (CelesTrak builds the address) :</source>

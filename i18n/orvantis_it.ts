@@ -996,8 +996,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>Massimo %1 satelliti, per favore ...</translation>
     </message>
     <message>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2 righe, testo (*.tle *.2li *.txt);;Tutti (*)</translation>
+        <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
+        <translation>2 righe, testo (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Tutti (*)</translation>
     </message>
     <message>
         <source>You quit ORVANTIS ! Are you sure ?</source>
@@ -2480,8 +2480,8 @@ If you want to display your own earth map, it must
         <translation>%1 byte ricevuti</translation>
     </message>
     <message>
-        <source>2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)</source>
-        <translation>2 righe, testo (*.tle *.2li *.txt);;Tutti (*)</translation>
+        <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
+        <translation>2 righe, testo (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Tutti (*)</translation>
     </message>
     <message>
         <source>Source (CelesTrak builds the address) :</source>

@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libcurl4-openssl-dev zlib1g-dev qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev nlohmann-json3-dev
-  socat python3 python3-pyftpdlib poppler-utils xvfb xauth locales ccache fonts-dejavu-core
+  socat python3 python3-pyftpdlib poppler-utils xvfb xauth openbox x11-utils xdotool locales ccache
+  fonts-dejavu-core
   clang-format libhamlib-utils python3-sgp4 python3-skyfield python3-ephem dbus desktop-file-utils appstream
 )
 

@@ -576,7 +576,7 @@ void MainWindow::ButtonParcourirFichier2lignesClick() {
     const int active = groups_.activeIndex();
     const QString chosen =
         chooseOpenFile(this, QString(), QFileInfo(EditFichier2LignesG[active]->text()).path(),
-                       tr("2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)"));
+                       tr("2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)"));
     if (chosen.isEmpty()) return;
     errno = 0;
     // Opened without waiting for a writer, so that a FIFO cannot block the window.

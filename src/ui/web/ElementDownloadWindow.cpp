@@ -480,8 +480,9 @@ void ElementDownloadWindow::BitBtnCancelWEBClick() {
 }
 
 void ElementDownloadWindow::ButtonParcourirClick() {
-    const QString chosen = chooseOpenFile(this, QString(), QFileInfo(EditFile->text()).path(),
-                                          tr("2-Line,Text (*.tle *.2li *.txt);;All/Tous (*)"));
+    const QString chosen =
+        chooseOpenFile(this, QString(), QFileInfo(EditFile->text()).path(),
+                       tr("2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)"));
     if (chosen.isEmpty()) return;
     EditFile->setText(chosen);
     EditFile->setCursorPosition(chosen.size());

@@ -419,6 +419,7 @@ void TestMainWindow::browseAndGroupSwitch() {
     h.nextOpenFile = writeSmallElementFile(h.home.path());
     QTest::mouseClick(h.find<QPushButton>("ButtonParcourirFichier2lignes"), Qt::LeftButton);
     QVERIFY(h.lastFilter.contains("*.tle *.2li *.txt"));
+    QVERIFY(h.lastFilter.contains("OMM (*.csv *.json *.xml *.kvn)"));
     QCOMPARE(h.edit("EditFichier2LignesG2")->text(), h.nextOpenFile);
     QCOMPARE(h.list(2)->count(), 3);
     QVERIFY(!h.find<QLabel>("StaticTextStatus")->isHidden());
