@@ -28,7 +28,7 @@ struct MoonOptions {
 // A frequency in GHz: above 0, at most the settings panel's maximum.
 long double frequencyArgument(const std::string& option, const std::string& text) {
     const long double ghz = numberArgument(option, text, 0, EmeSettings::maxFrequencyGHz);
-    if (ghz <= 0) throw UsageError{option + ": the frequency must be above 0"};
+    if (!EmeSettings::usableFrequency(ghz)) throw UsageError{option + ": the frequency must be above 0"};
     return ghz;
 }
 

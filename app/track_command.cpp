@@ -4,6 +4,7 @@
 #include "predict_command.h"
 
 #include "data/doppler.h"
+#include "data/field_rules.h"
 #include "data/pass_table_slot.h"
 #include "data/satellite_panel.h"
 #include "data/text_file.h"
@@ -38,10 +39,8 @@ constexpr int finishTimeoutMs = 5000;
 std::pair<std::string, int> endpointArgument(const std::string& option, const std::string& text) {
     const std::size_t colon = text.rfind(':');
     const std::string host = colon == std::string::npos ? std::string() : text.substr(0, colon);
-    const bool plain = !host.empty() && std::none_of(host.begin(), host.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == 0x7f;
-    });
-    if (!plain) throw UsageError{option + ": \"" + text + "\" is not HOST:PORT, such as 127.0.0.1:4533"};
+    if (!data::isHostName(host))
+        throw UsageError{option + ": \"" + text + "\" is not HOST:PORT, such as 127.0.0.1:4533"};
     const long double port = numberArgument(option, text.substr(colon + 1), 1, 65535);
     if (port != static_cast<long double>(static_cast<int>(port)))
         throw UsageError{option + ": the port must be a whole number"};

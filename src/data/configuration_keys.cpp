@@ -3,6 +3,7 @@
 #include "decimal_text.h"
 #include "engine/station.h"
 #include "engine/trimmed.h"
+#include "field_rules.h"
 #include "text_file.h"
 
 #include <algorithm>
@@ -155,17 +156,9 @@ void readPrintFont(PrintFont& font, const std::string& value) {
     }
 }
 
-// An EME frequency in GHz, kept only when it is a number in (0, 12].
+// An EME frequency is kept only when usable.
 void readEmeFrequency(KeyReader& r, std::string& target, const std::string& value) {
-    long double ghz = 0;
-    if (readDecimal(value, ghz) && ghz > 0 && ghz <= 12) target = r.decimal(value);
-}
-
-// A host name or address: no blanks or controls, at most a DNS name's length.
-bool validHost(const std::string& host) {
-    if (host.empty() || host.size() > 253) return false;
-    return std::all_of(host.begin(), host.end(),
-                       [](unsigned char c) { return c > ' ' && c < 127 && c != '/' && c != '\\'; });
+    if (emeFrequencyFromText(value)) target = r.decimal(value);
 }
 
 // ---------------------------------------------------------------------------------
@@ -595,7 +588,7 @@ std::vector<KeyRow> allKeys() {
     rows.push_back(key(
         "HOST_ROTCTLD",
         [](KeyReader& r, const std::string& v) {
-            if (validHost(v)) r.config.rotctld.host = v;
+            if (isHostName(v)) r.config.rotctld.host = v;
         },
         [](const C& c) { return c.rotctld.host; }));
     rows.push_back(clampedKey("PORT_ROTCTLD", 1, 65535, 4533, &C::rotctld, &RotctldSettings::port));
@@ -612,7 +605,7 @@ std::vector<KeyRow> allKeys() {
     rows.push_back(key(
         "HOST_RIGCTLD",
         [](KeyReader& r, const std::string& v) {
-            if (validHost(v)) r.config.rigctld.host = v;
+            if (isHostName(v)) r.config.rigctld.host = v;
         },
         [](const C& c) { return c.rigctld.host; }));
     rows.push_back(clampedKey("PORT_RIGCTLD", 1, 65535, 4532, &C::rigctld, &RigctldSettings::port));

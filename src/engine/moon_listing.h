@@ -19,6 +19,7 @@ struct EmeSettings {
     int dopplerBias = 0;                // 0 (none) or 50..1200
 
     static constexpr long double maxFrequencyGHz = 12.0L;
+    static constexpr bool usableFrequency(long double ghz) { return ghz > 0 && ghz <= maxFrequencyGHz; }
     // The bias in hertz per GHz: 1000 / dopplerBias, 0 without a bias.
     long double biasTerm() const { return dopplerBias > 0 ? 1000.0L / dopplerBias : 0.0L; }
 };

@@ -231,6 +231,7 @@ TEST(TrackArguments, BadArgumentsAreRefusedWithTheUsageCode) {
         {trackArgs(4533, {"--rotctld", "127.0.0.1"}), "is not HOST:PORT"},
         {trackArgs(4533, {"--rotctld", ":4533"}), "is not HOST:PORT"},
         {trackArgs(4533, {"--rotctld", "bad host:4533"}), "is not HOST:PORT"},
+        {trackArgs(4533, {"--rotctld", "rotator/../x:4533"}), "is not HOST:PORT"},
         {trackArgs(4533, {"--rotctld", "127.0.0.1:70000"}), "out of range"},
         {trackArgs(4533, {"--rigctld", "127.0.0.1:45.5"}), "whole number"},
         {trackArgs(4533, {"--park-at", "10"}), "is not AZ,EL"},

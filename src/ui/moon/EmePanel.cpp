@@ -1,5 +1,6 @@
 #include "EmePanel.h"
 
+#include "data/field_rules.h"
 #include "engine/numeric.h"
 #include "engine/station.h"
 #include "ui/common/PlaceListPopup.h"
@@ -108,12 +109,11 @@ void EmePanel::open(const EmeSettings& settings) {
     EditFt->setFocus();
 }
 
-// A frequency in GHz with either decimal separator, above 0 and at most 12.
 bool EmePanel::readFrequency(QLineEdit* field, long double& ghz) {
-    std::string text = latin1Bytes(field->text().trimmed());
-    for (char& c : text)
-        if (c == ',') c = '.';
-    if (parseDecimal(text, '.', ghz) && ghz > 0 && ghz <= EmeSettings::maxFrequencyGHz) return true;
+    if (const auto usable = data::emeFrequencyFromText(latin1Bytes(field->text().trimmed()))) {
+        ghz = *usable;
+        return true;
+    }
     beep();
     field->setFocus();
     return false;

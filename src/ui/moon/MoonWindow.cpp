@@ -4,6 +4,7 @@
 #include "MoonSunHost.h"
 
 #include "data/configuration.h"
+#include "data/field_rules.h"
 #include "engine/moon_coverage.h"
 #include "engine/numeric.h"
 #include "rotator/rotator_framework.h"
@@ -51,11 +52,7 @@ QLineEdit* makeBox(QWidget* parent, const char* name) {
 }
 
 long double parsedFrequency(const std::string& text) {
-    std::string dotted = text;
-    for (char& c : dotted)
-        if (c == ',') c = '.';
-    long double ghz = 1;
-    return parseDecimal(dotted, '.', ghz) && ghz > 0 && ghz <= EmeSettings::maxFrequencyGHz ? ghz : 1.0L;
+    return data::emeFrequencyFromText(text).value_or(1.0L);
 }
 
 // A range rate in m/s as the position line's km/s of the two-way path.
