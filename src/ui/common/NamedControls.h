@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace orv::ui {
 
@@ -17,8 +18,14 @@ inline QLineEdit* makeEdit(QWidget* parent, const char* name) {
     return edit;
 }
 
-inline QCheckBox* makeCheckBox(QWidget* parent, const char* name) {
-    auto* box = new QCheckBox(parent);
+inline QLineEdit* makeReadOnlyEdit(QWidget* parent, const char* name) {
+    auto* edit = makeEdit(parent, name);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+inline QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* box = new QCheckBox(text, parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
@@ -26,6 +33,15 @@ inline QCheckBox* makeCheckBox(QWidget* parent, const char* name) {
 inline QPushButton* makeButton(QWidget* parent, const char* name) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+inline QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& text = {},
+                                   bool checkable = false) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setCheckable(checkable);
     return button;
 }
 

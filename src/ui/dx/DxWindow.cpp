@@ -57,19 +57,6 @@ QFont listingFont() {
     return font;
 }
 
-QCheckBox* makeBox(QWidget* parent, const char* name, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QToolButton* makeTool(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(caption);
-    return button;
-}
-
 // Writes a field rule's result back into its edit.
 void applyEdit(QLineEdit* edit, const FieldEdit& result) {
     if (result.changed) {
@@ -98,23 +85,23 @@ void DxWindow::buildControls() {
     ButtonConv->setObjectName(QStringLiteral("ButtonConv"));
     LabelLatitude = makeLabel(GroupBoxDXInfos, "LabelLatitude");
     EditLattitude = makeEdit(GroupBoxDXInfos, "EditLattitude");
-    CheckBox_lattitude_Nord = makeBox(GroupBoxDXInfos, "CheckBox_lattitude_Nord", QStringLiteral("N"));
-    CheckBox_lattitude_Sud = makeBox(GroupBoxDXInfos, "CheckBox_lattitude_Sud", QStringLiteral("S"));
+    CheckBox_lattitude_Nord = makeCheckBox(GroupBoxDXInfos, "CheckBox_lattitude_Nord", QStringLiteral("N"));
+    CheckBox_lattitude_Sud = makeCheckBox(GroupBoxDXInfos, "CheckBox_lattitude_Sud", QStringLiteral("S"));
     LabelAltitude = makeLabel(GroupBoxDXInfos, "LabelAltitude");
     EditAltitude = makeEdit(GroupBoxDXInfos, "EditAltitude");
     EditAltitude->setText(QStringLiteral("0"));
     LabelLongitude = makeLabel(GroupBoxDXInfos, "LabelLongitude");
     EditLongitude = makeEdit(GroupBoxDXInfos, "EditLongitude");
-    CheckBox_longitude_Ouest = makeBox(GroupBoxDXInfos, "CheckBox_longitude_Ouest", QStringLiteral("W"));
-    CheckBox_longitude_Est = makeBox(GroupBoxDXInfos, "CheckBox_longitude_Est", QStringLiteral("E"));
+    CheckBox_longitude_Ouest = makeCheckBox(GroupBoxDXInfos, "CheckBox_longitude_Ouest", QStringLiteral("W"));
+    CheckBox_longitude_Est = makeCheckBox(GroupBoxDXInfos, "CheckBox_longitude_Est", QStringLiteral("E"));
     CheckBox_lattitude_Nord->setChecked(true);
     CheckBox_longitude_Ouest->setChecked(true);
     LabelDXCC = makeLabel(GroupBoxDXInfos, "LabelDXCC");
     LabelSeparator = makeLabel(GroupBoxDXInfos, "LabelSeparator");
-    SpeedButtonDef = makeTool(GroupBoxDXInfos, "SpeedButtonDef", QString());
-    SpeedButtonUnderscore = makeTool(GroupBoxDXInfos, "SpeedButtonUnderscore", QStringLiteral("-"));
-    SpeedButtonSlash = makeTool(GroupBoxDXInfos, "SpeedButtonSlash", QStringLiteral("/"));
-    SpeedButtonEgal = makeTool(GroupBoxDXInfos, "SpeedButtonEgal", QStringLiteral("="));
+    SpeedButtonDef = makeToolButton(GroupBoxDXInfos, "SpeedButtonDef", QString());
+    SpeedButtonUnderscore = makeToolButton(GroupBoxDXInfos, "SpeedButtonUnderscore", QStringLiteral("-"));
+    SpeedButtonSlash = makeToolButton(GroupBoxDXInfos, "SpeedButtonSlash", QStringLiteral("/"));
+    SpeedButtonEgal = makeToolButton(GroupBoxDXInfos, "SpeedButtonEgal", QStringLiteral("="));
     separatorButtons_ = {SpeedButtonDef, SpeedButtonUnderscore, SpeedButtonSlash, SpeedButtonEgal};
     auto* separatorGroup = new QButtonGroup(this);
     for (QToolButton* button : separatorButtons_) {
@@ -122,7 +109,7 @@ void DxWindow::buildControls() {
         separatorGroup->addButton(button);
     }
     SpeedButtonDef->setChecked(true);
-    SpeedButtonhelpFile = makeTool(GroupBoxDXInfos, "SpeedButtonhelpFile", QStringLiteral("?"));
+    SpeedButtonhelpFile = makeToolButton(GroupBoxDXInfos, "SpeedButtonhelpFile", QStringLiteral("?"));
     ComboBoxListDX = new QComboBox(GroupBoxDXInfos);
     ComboBoxListDX->setObjectName(QStringLiteral("ComboBoxListDX"));
     ComboBoxListDX->setFont(listingFont());
@@ -170,8 +157,8 @@ void DxWindow::buildControls() {
     ListBoxEphemeridsDX->setFont(listingFont());
     ListBoxEphemeridsDX->setSelectionMode(QAbstractItemView::MultiSelection);
     ListBoxEphemeridsDX->viewport()->installEventFilter(this);
-    SpeedButtonNext = makeTool(this, "SpeedButtonNext", QStringLiteral("+"));
-    SpeedButtonBefore = makeTool(this, "SpeedButtonBefore", QStringLiteral("-"));
+    SpeedButtonNext = makeToolButton(this, "SpeedButtonNext", QStringLiteral("+"));
+    SpeedButtonBefore = makeToolButton(this, "SpeedButtonBefore", QStringLiteral("-"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBoxDXInfos);

@@ -4,6 +4,7 @@
 #include "HfBeamHost.h"
 #include "PlaceListHelpWindow.h"
 
+#include "ui/common/NamedControls.h"
 #include "ui/common/PlaceListPopup.h"
 #include "ui/dialogs/UserMessages.h"
 
@@ -39,26 +40,6 @@ namespace orv::ui {
 namespace {
 
 constexpr int dialSize = 68;
-
-QToolButton* makeTool(QWidget* parent, const char* name, bool checkable = true) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCheckable(checkable);
-    return button;
-}
-
-QCheckBox* makeBox(QWidget* parent, const char* name, const QString& text) {
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QLineEdit* makeReadOnly(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    return edit;
-}
 
 // Place lists are UTF-8 when they read as such; older files written on Windows are Latin-1.
 QString decodeListLine(const std::string& bytes) {
@@ -127,11 +108,11 @@ BeamHeadingWindow::BeamHeadingWindow(HfBeamHost& host, QWidget* parent)
 BeamHeadingWindow::~BeamHeadingWindow() = default;
 
 void BeamHeadingWindow::buildControls() {
-    SpeedButtonDXCC = makeTool(this, "SpeedButtonDXCC");
-    SpeedButtonCB = makeTool(this, "SpeedButtonCB");
-    SpeedButtonUS = makeTool(this, "SpeedButtonUS");
-    SpeedButtonFR = makeTool(this, "SpeedButtonFR");
-    SpeedButtonMY = makeTool(this, "SpeedButtonMY");
+    SpeedButtonDXCC = makeToolButton(this, "SpeedButtonDXCC", {}, true);
+    SpeedButtonCB = makeToolButton(this, "SpeedButtonCB", {}, true);
+    SpeedButtonUS = makeToolButton(this, "SpeedButtonUS", {}, true);
+    SpeedButtonFR = makeToolButton(this, "SpeedButtonFR", {}, true);
+    SpeedButtonMY = makeToolButton(this, "SpeedButtonMY", {}, true);
     listButtons_ = {SpeedButtonDXCC, SpeedButtonCB, SpeedButtonUS, SpeedButtonFR, SpeedButtonMY};
     auto* listGroup = new QButtonGroup(this);
     for (QToolButton* button : listButtons_)
@@ -153,23 +134,23 @@ void BeamHeadingWindow::buildControls() {
     ComboBoxListUS = lists_[2];
     ComboBoxListFR = lists_[3];
     ComboBoxListMy = lists_[4];
-    ImageHelp = makeTool(this, "ImageHelp", false);
+    ImageHelp = makeToolButton(this, "ImageHelp");
     ImageHelp->setText(QStringLiteral("?"));
 
     LabelLatitude = new QLabel(this);
-    EditLatitudeDX = makeReadOnly(this, "EditLatitudeDX");
-    CheckBoxLattitudeNordDX = makeBox(this, "CheckBoxLattitudeNordDX", QStringLiteral("N"));
-    CheckBoxLattitudeSudDX = makeBox(this, "CheckBoxLattitudeSudDX", QStringLiteral("S"));
+    EditLatitudeDX = makeReadOnlyEdit(this, "EditLatitudeDX");
+    CheckBoxLattitudeNordDX = makeCheckBox(this, "CheckBoxLattitudeNordDX", QStringLiteral("N"));
+    CheckBoxLattitudeSudDX = makeCheckBox(this, "CheckBoxLattitudeSudDX", QStringLiteral("S"));
     LabelLongitude = new QLabel(this);
-    EditLongitudeDX = makeReadOnly(this, "EditLongitudeDX");
-    CheckBoxLongitudeEstDX = makeBox(this, "CheckBoxLongitudeEstDX", QStringLiteral("E"));
-    CheckBoxLongitudeOuestDX = makeBox(this, "CheckBoxLongitudeOuestDX", QStringLiteral("W"));
+    EditLongitudeDX = makeReadOnlyEdit(this, "EditLongitudeDX");
+    CheckBoxLongitudeEstDX = makeCheckBox(this, "CheckBoxLongitudeEstDX", QStringLiteral("E"));
+    CheckBoxLongitudeOuestDX = makeCheckBox(this, "CheckBoxLongitudeOuestDX", QStringLiteral("W"));
     CheckBoxLattitudeNordDX->setChecked(true);
     CheckBoxLongitudeEstDX->setChecked(true);
     LabelAzimuth = new QLabel(this);
-    EditAzimuth = makeReadOnly(this, "EditAzimuth");
+    EditAzimuth = makeReadOnlyEdit(this, "EditAzimuth");
     LabelDistance = new QLabel(this);
-    EditDistance = makeReadOnly(this, "EditDistance");
+    EditDistance = makeReadOnlyEdit(this, "EditDistance");
 
     LCDAzi = new QLCDNumber(3, this);
     LCDAzi->setObjectName(QStringLiteral("LCDAzi"));
@@ -187,8 +168,8 @@ void BeamHeadingWindow::buildControls() {
     ImageDial->setObjectName(QStringLiteral("ImageDial"));
     ImageDial->setFixedSize(dialSize, dialSize);
 
-    SpeedButtonLP = makeTool(this, "SpeedButtonLP");
-    SpeedButtonTrackHF = makeTool(this, "SpeedButtonTrackHF");
+    SpeedButtonLP = makeToolButton(this, "SpeedButtonLP", {}, true);
+    SpeedButtonTrackHF = makeToolButton(this, "SpeedButtonTrackHF", {}, true);
     BitBtnStop = new QPushButton(this);
     BitBtnStop->setObjectName(QStringLiteral("BitBtnStop"));
     for (int n = 1; n <= 6; ++n) {
