@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine_fixtures.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 using namespace orv;
+using orv::test::paris;
 
 namespace {
 
@@ -32,13 +35,6 @@ const std::string sampleFile = std::string(ORVANTIS_SOURCE_DIR) + "/resources/am
 const std::string catalogueFile = std::string(ORVANTIS_SOURCE_DIR) + "/bench/data/catalogue-1000.txt";
 const std::string highOrbitFile =
     std::string(ORVANTIS_SOURCE_DIR) + "/tests/fixtures/elements/high_orbits.txt";
-
-Station paris() {
-    Station s;
-    s.latitudeDeg = 48.854L;
-    s.longitudeWestDeg = -2.208L;
-    return s;
-}
 
 std::vector<ElementSet> elementsOf(const std::string& path, std::size_t count) {
     Catalogue catalogue = std::get<Catalogue>(readTleCatalogue(splitLines(readFile(path)), {}, nullptr));

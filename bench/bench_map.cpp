@@ -12,33 +12,14 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "engine_fixtures.h"
+
 using namespace orv;
+using orv::test::iss2018;
+using orv::test::paris;
 using namespace orv::ui;
 
 namespace {
-
-ElementSet iss2018() {
-    ElementSet e;
-    e.name = "ISS (ZARYA)";
-    e.setTleEpochYear(18);
-    e.epochDayOfYear = 20.89808844L;
-    e.inclinationDeg = 51.6424L;
-    e.raanDeg = 32.9776L;
-    e.eccentricity = 0.0003646L;
-    e.argPerigeeDeg = 28.7227L;
-    e.meanAnomalyDeg = 39.5332L;
-    e.meanMotionRevPerDay = 15.54190080L;
-    e.decayRevPerDay2 = 0.00002078L;
-    e.orbitNumberAtEpoch = 9561;
-    return e;
-}
-
-Station paris() {
-    Station s;
-    s.latitudeDeg = 48.854L;
-    s.longitudeWestDeg = -2.208L;
-    return s;
-}
 
 // The ISS three minutes into a pass over Paris, as the main window would hold it.
 struct PassInProgress {

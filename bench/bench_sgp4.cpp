@@ -11,11 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine_fixtures.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 using namespace orv;
+using orv::test::paris;
 
 namespace {
 
@@ -29,13 +32,6 @@ ElementSet elementsNamed(const std::string& path, const std::string& name) {
     for (std::size_t i = 0; i + 2 < lines.size(); ++i)
         if (lines[i] == name) return std::get<ElementSet>(readElementLines(name, lines[i + 1], lines[i + 2]));
     throw std::runtime_error("no " + name + " in " + path);
-}
-
-Station paris() {
-    Station s;
-    s.latitudeDeg = 48.854L;
-    s.longitudeWestDeg = -2.208L;
-    return s;
 }
 
 // 2018-01-21 12:00 UTC, the start of the satellite.js reference run.
