@@ -1,8 +1,7 @@
 #include "dxcc_list.h"
 
+#include "place_entry.h"
 #include "text_file.h"
-
-#include "engine/numeric.h"
 
 namespace orv::data {
 
@@ -22,18 +21,6 @@ std::string coordinateWith(std::string text, char decimalSeparator) {
     for (char& c : text)
         if (c == ',' || c == '.') c = decimalSeparator;
     return text;
-}
-
-// The magnitude and whether the letter is the positive one; nullopt when malformed.
-std::optional<std::pair<std::string, bool>> splitCoordinate(const std::string& text, char positive,
-                                                            char negative, char decimalSeparator) {
-    if (text.size() < 2) return std::nullopt;
-    const char letter = text.back();
-    if (letter != positive && letter != negative) return std::nullopt;
-    const std::string magnitude = coordinateWith(text.substr(0, text.size() - 1), decimalSeparator);
-    long double value = 0;
-    if (!parseDecimal(magnitude, decimalSeparator, value)) return std::nullopt;
-    return std::make_pair(magnitude, letter == positive);
 }
 
 } // namespace
@@ -74,10 +61,11 @@ DxccEntry withDecimalSeparator(DxccEntry entry, char decimalSeparator) {
 }
 
 std::optional<DxccPlace> dxccPlace(const DxccEntry& entry, char decimalSeparator) {
-    const auto latitude = splitCoordinate(entry.latitude, 'N', 'S', decimalSeparator);
-    const auto longitude = splitCoordinate(entry.longitude, 'E', 'W', decimalSeparator);
-    if (!latitude || !longitude) return std::nullopt;
-    return DxccPlace{latitude->first, latitude->second, longitude->first, longitude->second};
+    const CoordinateReading latitude = readCoordinate(entry.latitude, 'N', 'S', decimalSeparator);
+    const CoordinateReading longitude = readCoordinate(entry.longitude, 'E', 'W', decimalSeparator);
+    if (!latitude.magnitude || !longitude.magnitude) return std::nullopt;
+    return DxccPlace{latitude.magnitudeText, *latitude.positive, longitude.magnitudeText,
+                     *longitude.positive};
 }
 
 } // namespace orv::data

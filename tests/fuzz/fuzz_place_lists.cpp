@@ -2,9 +2,9 @@
 // from its own text is the same entry, whatever separator shows it, and reading the
 // coordinates of any line never fails harder than "not a place".
 #include "data/dxcc_list.h"
+#include "data/place_entry.h"
 #include "data/text_file.h"
 #include "data/user_place_list.h"
-#include "engine/place_entry.h"
 
 #include <cstdint>
 #include <string>

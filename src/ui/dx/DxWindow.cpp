@@ -2,6 +2,7 @@
 
 #include "DxHost.h"
 
+#include "ui/common/DxccListModel.h"
 #include "ui/common/NamedControls.h"
 #include "ui/common/PlaceListPopup.h"
 #include "ui/common/TextBridge.h"
@@ -113,6 +114,9 @@ void DxWindow::buildControls() {
     ComboBoxListDX = new QComboBox(GroupBoxDXInfos);
     ComboBoxListDX->setObjectName(QStringLiteral("ComboBoxListDX"));
     ComboBoxListDX->setFont(listingFont());
+    dxcc_ = new DxccListModel(this);
+    ComboBoxListDX->setModel(dxcc_);
+    ComboBoxListDX->setCurrentIndex(-1);
     new PlaceListPopup(ComboBoxListDX);
     BitBtn_OK_Location = new QPushButton(QStringLiteral("OK"), GroupBoxDXInfos);
     BitBtn_OK_Location->setObjectName(QStringLiteral("BitBtn_OK_Location"));
@@ -262,19 +266,13 @@ void DxWindow::storeSettings(data::Configuration& config) const {
 }
 
 void DxWindow::fillDxccList() {
-    if (dxcc_.empty()) {
-        QFile file(QStringLiteral(":/resources/dxcc.txt"));
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            for (const data::DxccEntry& entry : data::parseDxccList(bytes.toStdString()))
-                dxcc_.push_back(data::withDecimalSeparator(entry, decimalSeparator()));
-        }
+    // The first fill sets the coordinates' decimal separator; later ones keep it, so a
+    // change of separator keeps the selection.
+    if (!dxccDecimalSet_) {
+        dxcc_->setDecimalSeparator(decimalSeparator());
+        dxccDecimalSet_ = true;
     }
-    const int selected = ComboBoxListDX->currentIndex();
-    ComboBoxListDX->clear();
-    for (const data::DxccEntry& entry : dxcc_)
-        ComboBoxListDX->addItem(latin1Text(data::dxccEntryText(entry, location_.listSeparator)));
-    ComboBoxListDX->setCurrentIndex(selected);
+    dxcc_->setSeparator(location_.listSeparator);
 }
 
 // Every entry is shown again with the chosen separator; the selection stays.
@@ -295,11 +293,11 @@ void DxWindow::dropDxccSelection() {
 }
 
 void DxWindow::ComboBoxListDXClick(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= dxcc_.size()) return;
-    const data::DxccEntry& entry = dxcc_[static_cast<std::size_t>(index)];
-    const auto place = data::dxccPlace(entry, decimalSeparator());
+    const data::DxccEntry* entry = dxcc_->entry(index);
+    if (!entry) return;
+    const auto place = data::dxccPlace(*entry, decimalSeparator());
     if (!place) return;
-    location_.lastDxccEntry = data::dxccEntryText(entry, location_.listSeparator);
+    location_.lastDxccEntry = dxcc_->entryText(index);
     ComboBoxListDX->setToolTip(latin1Text(location_.lastDxccEntry));
     CheckBox_lattitude_Nord->setChecked(place->north);
     CheckBox_lattitude_Sud->setChecked(!place->north);
@@ -468,7 +466,7 @@ void DxWindow::FormShow() {
         dropDxccSelection();
         BitBtnCancelDX->setFocus();
     }
-    const int entry = data::findDxccEntry(dxcc_, location_.lastDxccEntry);
+    const int entry = dxcc_->rowOf(location_.lastDxccEntry);
     if (entry >= 0) {
         ComboBoxListDX->setCurrentIndex(entry);
         ComboBoxListDX->setToolTip(ComboBoxListDX->currentText());

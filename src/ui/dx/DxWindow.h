@@ -26,6 +26,8 @@ class QToolButton;
 
 namespace orv::ui {
 
+class DxccListModel;
+
 class DxHost;
 
 class DxWindow : public SecondaryWindow {
@@ -103,7 +105,8 @@ private:
     DxLocation location_;
     ElementSet elements_; // the working copy of the selected satellite's elements
     PassInfo pass_;       // and of its pass over the station
-    std::vector<data::DxccEntry> dxcc_;
+    DxccListModel* dxcc_ = nullptr;
+    bool dxccDecimalSet_ = false;
     Covisibility covis_;
     QString shownName_;
     DateTime shownAos_;

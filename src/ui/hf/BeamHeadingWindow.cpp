@@ -4,15 +4,16 @@
 #include "HfBeamHost.h"
 #include "PlaceListHelpWindow.h"
 
+#include "ui/common/DxccListModel.h"
 #include "ui/common/NamedControls.h"
 #include "ui/common/PlaceListPopup.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include "data/configuration.h"
+#include "data/place_entry.h"
 #include "data/user_place_list.h"
 #include "engine/beam_heading.h"
 #include "engine/numeric.h"
-#include "engine/place_entry.h"
 #include "rotator/rotator_framework.h"
 
 #include <QButtonGroup>
@@ -255,7 +256,10 @@ void BeamHeadingWindow::connectControls() {
 }
 
 void BeamHeadingWindow::fillBuiltInLists() {
-    ComboBoxListDX->addItems(resourceLines(QStringLiteral(":/resources/dxcc.txt")));
+    // The DXCC entries of the DX window's list, with the tab its separator conversion starts from.
+    const DxccListModel dxcc;
+    for (int row = 0; row < dxcc.rowCount(); ++row)
+        ComboBoxListDX->addItem(dxcc.item(row, 0)->text());
     ComboBoxListCB->addItems(resourceLines(QStringLiteral(":/resources/cb_countries.txt")));
     ComboBoxListUS->addItems(resourceLines(QStringLiteral(":/resources/us_states.txt")));
     ComboBoxListFR->addItems(resourceLines(QStringLiteral(":/resources/fr_departements.txt")));
@@ -336,7 +340,8 @@ void BeamHeadingWindow::ComboBoxListDXClick() {
     const QComboBox* shown = list(state_.activeList);
     const std::string separator = state_.listSeparatorInUse[static_cast<std::size_t>(state_.activeList)];
     const char decimal = host_.decimalSeparator();
-    const PlaceEntryReading reading = readPlaceEntry(shown->currentText().toStdString(), separator, decimal);
+    const data::PlaceEntryReading reading =
+        data::readPlaceEntry(shown->currentText().toStdString(), separator, decimal);
     if (reading.north) {
         CheckBoxLattitudeNordDX->setChecked(*reading.north);
         CheckBoxLattitudeSudDX->setChecked(!*reading.north);
@@ -486,7 +491,7 @@ void BeamHeadingWindow::SepList(PlaceList which) {
     std::vector<std::string> entries;
     for (int row = 0; row < combo->count(); ++row)
         entries.push_back(combo->itemText(row).toStdString());
-    convertSeparator(entries, inUse, wanted);
+    data::convertSeparator(entries, inUse, wanted);
     inUse = wanted;
     const int current = combo->currentIndex();
     const QSignalBlocker quiet(combo);

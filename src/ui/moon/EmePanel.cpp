@@ -3,13 +3,13 @@
 #include "data/field_rules.h"
 #include "engine/numeric.h"
 #include "engine/station.h"
+#include "ui/common/DxccListModel.h"
 #include "ui/common/PlaceListPopup.h"
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,15 +55,13 @@ EmePanel::EmePanel(QWidget* parent) : QWidget(parent) {
     LabelDXCC = label("LabelDXCC");
     ComboBoxDXCC = new QComboBox(this);
     ComboBoxDXCC->setObjectName(QStringLiteral("ComboBoxDXCC"));
-    new PlaceListPopup(ComboBoxDXCC);
     BitBtnOKEME = new QPushButton(this);
     BitBtnOKEME->setObjectName(QStringLiteral("BitBtnOKEME"));
 
-    QFile file(QStringLiteral(":/resources/dxcc.txt"));
-    if (file.open(QIODevice::ReadOnly)) dxcc_ = data::parseDxccList(file.readAll().toStdString());
-    for (const data::DxccEntry& entry : dxcc_)
-        ComboBoxDXCC->addItem(latin1Text(data::dxccEntryText(entry, "\t")));
+    dxcc_ = new DxccListModel(this);
+    ComboBoxDXCC->setModel(dxcc_);
     ComboBoxDXCC->setCurrentIndex(-1);
+    new PlaceListPopup(ComboBoxDXCC);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(LabelFt, 0, 0);
@@ -140,8 +138,9 @@ void EmePanel::BitBtnOKEMEClick() {
 
 // The prefix's place becomes a locator; a place out of the locator's range only beeps.
 void EmePanel::ComboBoxDXCCClick(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= dxcc_.size()) return;
-    const auto place = data::dxccPlace(dxcc_[static_cast<std::size_t>(index)], '.');
+    const data::DxccEntry* entry = dxcc_->entry(index);
+    if (!entry) return;
+    const auto place = data::dxccPlace(*entry, '.');
     const std::string locator = place ? locatorFromCoordinates(place->longitudeText, !place->east,
                                                                place->latitudeText, !place->north, '.')
                                       : std::string();

@@ -2,7 +2,6 @@
 // The EME settings: the station's and the DX station's frequencies, and the DX station's
 // locator, typed or taken from a DXCC prefix.
 
-#include "data/dxcc_list.h"
 #include "engine/moon_listing.h"
 
 #include <QWidget>
@@ -15,6 +14,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace orv::ui {
+
+class DxccListModel;
 
 class EmePanel : public QWidget {
     Q_OBJECT
@@ -41,7 +42,7 @@ private:
     bool readFrequency(QLineEdit* field, long double& ghz);
 
     EmeSettings settings_;
-    std::vector<data::DxccEntry> dxcc_;
+    DxccListModel* dxcc_ = nullptr;
     QLabel* LabelFt = nullptr;
     QLineEdit* EditFt = nullptr;
     QLabel* LabelMaxFt = nullptr;

@@ -1,13 +1,15 @@
 #pragma once
-// Place-list entries of the HF beam window: one line of text whose fields (reference,
-// name, latitude, longitude, optional note) are joined by the list's separator. Reading
-// the coordinates of an entry, and changing the separator of a whole list.
+// The place lists' coordinates and entries: a coordinate is decimal degrees ending in its
+// hemisphere letter ("35,88N", "14.42E"); an entry of the HF beam window's lists is one
+// line of text whose fields (reference, name, latitude, longitude, optional note) are
+// joined by the list's separator. Reading a coordinate, reading an entry's place, and
+// changing the separator of a whole list. The DXCC list reads its coordinates here too.
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace orv {
+namespace orv::data {
 
 // What the reading of an entry found, field by field. It stops at the first field it
 // cannot read; what it found before the stop still holds (a hemisphere box the window
@@ -22,6 +24,17 @@ struct PlaceEntryReading {
     bool complete() const { return longitude.has_value(); }
 };
 
+// A coordinate field: its side when it holds the positive or the negative letter, and its
+// magnitude when the number before the last character is decimal degrees written with ","
+// or "." (not both), given back as text in decimalSeparator.
+struct CoordinateReading {
+    std::optional<bool> positive; // N or E: true; S or W: false
+    std::optional<long double> magnitude;
+    std::string magnitudeText;
+};
+CoordinateReading readCoordinate(const std::string& field, char positiveLetter, char negativeLetter,
+                                 char decimalSeparator);
+
 // Reads the latitude (third field) and longitude (fourth field) of an entry. Each ends
 // in its hemisphere letter; the number before it is decimal degrees written with "," or
 // "." (not both), read with decimalSeparator in its place.
@@ -32,4 +45,4 @@ PlaceEntryReading readPlaceEntry(const std::string& entry, const std::string& se
 // (and nothing changed) when the two separators are the same.
 bool convertSeparator(std::vector<std::string>& entries, const std::string& from, const std::string& to);
 
-} // namespace orv
+} // namespace orv::data

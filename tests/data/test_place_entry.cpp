@@ -1,4 +1,4 @@
-#include "engine/place_entry.h"
+#include "data/place_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <sstream>
 
 using namespace orv;
+using namespace orv::data;
 
 namespace {
 
