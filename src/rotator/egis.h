@@ -6,11 +6,10 @@
 // with three integer digits and two decimals (&* AZ=045.00); 50 ms after each.
 // "&* AZ=S" and "&* EL=S" stop the axes.
 
-#include "rotator_interfaces.h"
+#include "protocol.h"
 
 namespace orv::rotator::egis {
 
-extern const InterfaceDescriptor descriptor;
 inline constexpr int commandWaitMs = 50; // pause after each command write
 WriteSequence command(long long azimuthHundredths, long long elevationHundredths);
 WriteSequence stop();

@@ -24,7 +24,7 @@ namespace {
 
 using C = data::Configuration;
 
-// Built at its first use: rows defined in other files are then initialised.
+// The rows in the order of the configuration file.
 std::span<const InterfaceDescriptor> rows() {
     static const InterfaceDescriptor table[] = {
         {
@@ -154,7 +154,27 @@ std::span<const InterfaceDescriptor> rows() {
             .command = m2orion::command,
             .stop = m2orion::stop,
         },
-        egis::descriptor,
+        {
+            .rotator = RotatorInterface::Egis,
+            .keyword = "EGIS",
+            .section = "[EGIS]",
+            .tabCaption = "EGIS",
+            .selectCaption = QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select EGIS"),
+            .objectSuffix = "EGI",
+            .statusName = "EGIS",
+            .messageLabel = "EGIS ",
+            .link = LinkKind::Serial,
+            .units = 100,
+            .maxElevationUnits = 17999,
+            .minStepLow = 1,
+            .minStepHigh = 50,
+            .elOffsetRange = 45,
+            .serialSettings = &C::egis,
+            .keys = {"PORT_EGIS", "", "STOP_EGIS", "MAX_EL_EGIS", "STEP_EGIS", "AZOFFSET_EGIS",
+                     "ELOFFSET_EGIS", "TESTAZ_EGIS", "TESTEL_EGIS"},
+            .command = egis::command,
+            .stop = egis::stop,
+        },
         {
             .rotator = RotatorInterface::TrakBox,
             .keyword = "TRAKBOX",
