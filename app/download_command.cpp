@@ -160,4 +160,33 @@ std::optional<std::string> storedLoginPassword(const std::filesystem::path& prog
     return std::nullopt;
 }
 
+std::string downloadCommandUsage() {
+    return "       orvantis --download URL --output FILE [--force] [--user NAME --login-url URL\n"
+           "                [--password-stdin]]\n";
+}
+
+std::string downloadCommandHelp() {
+    return "Headless download of an element file (for cron jobs and stations without a screen):\n"
+           "  --download URL        http or https address of the element file (gzip files are unpacked)\n"
+           "  --output FILE         the element file to replace; it is replaced only by a file that\n"
+           "                        holds at least one valid element set, else left as it was\n"
+           "  --user NAME           log in to the site as NAME before downloading\n"
+           "  --login-url URL       the site's login page (a form with the fields identity and password)\n"
+           "  --password-stdin      read the password from the first line of standard input; without\n"
+           "                        it, the keyring's password of the group with this user and login\n"
+           "                        page in the data folder's configuration (see --home) is used\n"
+           "  --no-checksums        accept element lines whose checksums are wrong\n"
+           "  --force               download even within two hours of the last request to the\n"
+           "                        address, or after its error answer (as a user's own download)\n"
+           "It asks an address at most once every two hours, asks only for a file newer than the\n"
+           "one it holds (an unchanged file counts as success), and after an error answer (an HTTP\n"
+           "error, an HTML page) does not ask that address again until --force: sources block\n"
+           "addresses that ask too often. The state of each address is kept in Orvantis.sources in\n"
+           "the --home folder, else beside the output file.\n"
+           "It prints one line: the result and the file. Exit status: 0 downloaded, not modified or\n"
+           "not yet due, 1 download failed or held after an error answer (the previous file is\n"
+           "intact), 2 bad arguments. Passwords are never taken from the command line.\n"
+           "\n";
+}
+
 } // namespace orv

@@ -39,4 +39,8 @@ std::optional<std::string> storedLoginPassword(const std::filesystem::path& prog
                                                data::SecretStore& secrets, const std::string& user,
                                                const std::string& loginUrl);
 
+// Its usage lines and its section of "--help".
+std::string downloadCommandUsage();
+std::string downloadCommandHelp();
+
 } // namespace orv

@@ -1,3 +1,4 @@
+#include "command_table.h"
 #include "moon_command.h"
 #include "predict_command.h"
 
@@ -11,10 +12,10 @@
 #ifdef ORVANTIS_WITH_WINDOWS
 #include "data/configuration.h"
 #include "data/secret_store.h"
+#include "external_quit.h"
 #include "server/position_item.h"
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/UserMessages.h"
-#include "ui/main/ExternalQuit.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ProgramDirectory.h"
 #include "ui/main/ProgramDirectoryLock.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QSessionManager>
 #endif
 #ifdef ORVANTIS_WITH_KEYCHAIN
 #include "data/keychain/keychain_secret_store.h"
@@ -122,39 +124,48 @@ int main(int argc, char** argv) {
     };
     // A closed pipe is reported as a failed write instead of ending the program silently.
     std::signal(SIGPIPE, SIG_IGN);
+    // The headless commands, in the order of the usage summary.
+    std::vector<orv::Command> commands;
+    commands.push_back(
+        {"--predict", orv::predictCommandUsage, orv::predictCommandHelp, [&] {
+#ifdef ORVANTIS_WITH_WINDOWS
+             if (has("--map")) {
+                 // The map is drawn offscreen: no display is needed.
+                 qputenv("QT_QPA_PLATFORM", "offscreen");
+                 QApplication app(argc, argv);
+                 std::setlocale(LC_NUMERIC, "C");
+                 const orv::MapRenderer render = [](const orv::MapRequest& r, std::string& error) {
+                     return orv::ui::writeMapPicture(r.path, r.elements, r.station, r.nowLocal, r.zoomPercent,
+                                                     r.centre180, error, r.model);
+                 };
+                 return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance(), render);
+             }
+#endif
+             return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
+         }});
+#ifdef ORVANTIS_WITH_WEB
+    commands.push_back({"--download", orv::downloadCommandUsage, orv::downloadCommandHelp, [&] {
+                            return orv::runDownload(
+                                args, std::cin, std::cout, std::cerr,
+                                [&](const std::string& user, const std::string& loginUrl) {
+                                    return keyringPassword(argc, argv, args, user, loginUrl);
+                                },
+                                orv::Clock::instance());
+                        }});
+#endif
+    commands.push_back({"--moon", orv::moonCommandUsage, orv::moonCommandHelp,
+                        [&] { return orv::runMoon(args, std::cout, std::cerr, orv::Clock::instance()); }});
+#ifdef ORVANTIS_WITH_TRACK
+    commands.push_back({"--track", orv::trackCommandUsage, orv::trackCommandHelp,
+                        [&] { return orv::runTrack(args, std::cout, std::cerr, orv::Clock::instance()); }});
+#endif
     if (has("--help") || has("-h")) {
-        std::cout << orv::commandLineHelp();
+        std::cout << orv::commandLineHelp(commands);
         return orv::finishOutput(std::cout, std::cerr);
     }
-    if (has("--predict")) {
-#ifdef ORVANTIS_WITH_WINDOWS
-        if (has("--map")) {
-            // The map is drawn offscreen: no display is needed.
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            QApplication app(argc, argv);
-            std::setlocale(LC_NUMERIC, "C");
-            const orv::MapRenderer render = [](const orv::MapRequest& r, std::string& error) {
-                return orv::ui::writeMapPicture(r.path, r.elements, r.station, r.nowLocal, r.zoomPercent,
-                                                r.centre180, error, r.model);
-            };
-            return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance(), render);
-        }
-#endif
-        return orv::runPredict(args, std::cout, std::cerr, orv::Clock::instance());
-    }
-    if (has("--moon")) return orv::runMoon(args, std::cout, std::cerr, orv::Clock::instance());
-#ifdef ORVANTIS_WITH_TRACK
-    if (has("--track")) return orv::runTrack(args, std::cout, std::cerr, orv::Clock::instance());
-#endif
-#ifdef ORVANTIS_WITH_WEB
-    if (has("--download"))
-        return orv::runDownload(
-            args, std::cin, std::cout, std::cerr,
-            [&](const std::string& user, const std::string& loginUrl) {
-                return keyringPassword(argc, argv, args, user, loginUrl);
-            },
-            orv::Clock::instance());
-#endif
+    const orv::CommandChoice choice = orv::chooseCommand(commands, args, std::cerr);
+    if (choice.refused) return orv::exitBadArguments;
+    if (choice.command) return choice.command->run();
 
     // Options with one dash are Qt's own (-style, -platform, -reverse...): QApplication
     // takes those it knows, and what it leaves is refused below.
@@ -225,7 +236,7 @@ int main(int argc, char** argv) {
     // that comes during the start closes the box the start shows, and the quit runs once
     // the window is built.
     orv::ui::MainWindow* startedWindow = nullptr;
-    orv::ui::ExternalQuit externalQuit([&startedWindow] {
+    orv::ExternalQuit externalQuit([&startedWindow] {
         orv::ui::setMessageHandler(orv::ui::messageToStandardError);
         if (!startedWindow) {
             orv::ui::closeOpenBoxes();
@@ -234,6 +245,8 @@ int main(int argc, char** argv) {
         startedWindow->quitWithoutQuestion();
         return true;
     });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &externalQuit,
+                     [&externalQuit](QSessionManager&) { externalQuit.sessionEnding(); });
     // The main window first; the other windows follow it.
     orv::ui::MainWindow mainWindow(context);
     orv::ui::QuestionDialog dialog;

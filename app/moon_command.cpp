@@ -126,6 +126,10 @@ int runMoon(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return finishOutput(out, err);
 }
 
+std::string moonCommandUsage() {
+    return "       orvantis --moon --station LOCATOR [options]\n";
+}
+
 std::string moonCommandHelp() {
     return "Headless Moon listing for EME (for schedulers and cron jobs; the output format is stable):\n"
            "  orvantis --moon --station LOCATOR [--utc-offset HOURS] [--at \"YYYY-MM-DD HH:MM\"]\n"

@@ -15,7 +15,8 @@ namespace orv {
 // no --at is given. Exit codes as the other commands: 0, 1 (output), 2 (arguments).
 int runMoon(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock);
 
-// The section of "--help" that documents it.
+// Its usage line and the section of "--help" that documents it.
+std::string moonCommandUsage();
 std::string moonCommandHelp();
 
 } // namespace orv

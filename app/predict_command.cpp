@@ -222,20 +222,15 @@ int finishOutput(std::ostream& out, std::ostream& err) {
     return exitFailure;
 }
 
-std::string commandLineHelp() {
-    return "Usage: orvantis [--home DIR]\n"
-           "       orvantis --predict --elements FILE (--station LOCATOR | --latitude DEG --longitude DEG)\n"
-           "                --satellite NAME [--satellite NAME ...] [options]\n"
-           "       orvantis --download URL --output FILE [--force] [--user NAME --login-url URL\n"
-           "                [--password-stdin]]\n"
-           "       orvantis --moon --station LOCATOR [options]\n"
-           "       orvantis --track --elements FILE --station LOCATOR --satellite NAME --rotctld HOST:PORT\n"
-           "                [options]\n"
-           "\n"
-           "Without --predict, --download, --moon or --track, Orvantis starts its window.\n"
-           "\n"
-           "Headless prediction (for scripts and cron jobs; the output format is stable):\n"
-           "  --elements FILE       three-line element file (name line, then the two element lines)\n"
+std::string predictCommandUsage() {
+    return "       orvantis --predict --elements FILE (--station LOCATOR | --latitude DEG --longitude DEG)\n"
+           "                --satellite NAME [--satellite NAME ...] [options]\n";
+}
+
+std::string predictCommandHelp() {
+    return "Headless prediction (for scripts and cron jobs; the output format is stable):\n"
+           "  --elements FILE       element file: three-line TLE (name line, then the two element lines)\n"
+           "                        or OMM in CSV, JSON, XML or KVN, read by its content\n"
            "  --station LOCATOR     the station's Maidenhead locator of 4, 6 or 8 characters, e.g.\n"
            "                        FN31 or JN18CU (either case); the centre of its square is taken\n"
            "  --latitude DEG        or the station's latitude, signed decimal degrees, north positive\n"
@@ -276,40 +271,7 @@ std::string commandLineHelp() {
            "Exit status: 0 on success, 1 when the output or the map cannot be written, 2 on a bad\n"
            "argument, an element file that cannot be read or a satellite missing from it (a set\n"
            "that fails its checksum counts as missing).\n"
-           "\n"
-           "Headless download of an element file (for cron jobs and stations without a screen):\n"
-           "  --download URL        http or https address of the element file (gzip files are unpacked)\n"
-           "  --output FILE         the element file to replace; it is replaced only by a file that\n"
-           "                        holds at least one valid element set, else left as it was\n"
-           "  --user NAME           log in to the site as NAME before downloading\n"
-           "  --login-url URL       the site's login page (a form with the fields identity and password)\n"
-           "  --password-stdin      read the password from the first line of standard input; without\n"
-           "                        it, the keyring's password of the group with this user and login\n"
-           "                        page in the data folder's configuration (see --home) is used\n"
-           "  --no-checksums        accept element lines whose checksums are wrong\n"
-           "  --force               download even within two hours of the last request to the\n"
-           "                        address, or after its error answer (as a user's own download)\n"
-           "It asks an address at most once every two hours, asks only for a file newer than the\n"
-           "one it holds (an unchanged file counts as success), and after an error answer (an HTTP\n"
-           "error, an HTML page) does not ask that address again until --force: sources block\n"
-           "addresses that ask too often. The state of each address is kept in Orvantis.sources in\n"
-           "the --home folder, else beside the output file.\n"
-           "It prints one line: the result and the file. Exit status: 0 downloaded, not modified or\n"
-           "not yet due, 1 download failed or held after an error answer (the previous file is\n"
-           "intact), 2 bad arguments. Passwords are never taken from the command line.\n"
-           "\n" +
-           moonCommandHelp() + trackCommandHelp() +
-           "Options of the window:\n"
-           "  --home DIR            keep Orvantis.ini and the other files in DIR; by default\n"
-           "                        $ORVANTIS_HOME, else the program's folder when it holds\n"
-           "                        Orvantis.ini, else ~/.local/share/Orvantis\n"
-           "  --help                this text\n"
-           "  -style NAME, -platform NAME, -reverse, -stylesheet FILE, -qwindowgeometry GEOMETRY...\n"
-           "                        Qt's standard options, taken before the program's own\n"
-           "\n"
-           "The window needs a display (DISPLAY or WAYLAND_DISPLAY): without one it exits with\n"
-           "status 3; a data folder that cannot be created gives status 4, and a folder that\n"
-           "another running Orvantis uses gives status 5 (one Orvantis per folder).\n";
+           "\n";
 }
 
 } // namespace orv

@@ -42,7 +42,8 @@ int runPredict(const std::vector<std::string>& args, std::ostream& out, std::ost
 // exitFailure.
 int finishOutput(std::ostream& out, std::ostream& err);
 
-// The text of "--help".
-std::string commandLineHelp();
+// Its usage lines and its section of "--help".
+std::string predictCommandUsage();
+std::string predictCommandHelp();
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "track_command.h"
 #include "command_arguments.h"
+#include "external_quit.h"
 
 #include "predict_command.h"
 
@@ -15,7 +16,6 @@
 #include "radio/rigctld_tuner.h"
 #include "rotator/rotator_framework.h"
 #include "rotator/system_links.h"
-#include "ui/main/ExternalQuit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -432,7 +432,7 @@ int runTrack(const std::vector<std::string>& args, std::ostream& out, std::ostre
     setClock();
     TrackSession session(options, clock, out, err);
     if (const int loaded = session.load(); loaded != exitOk) return loaded;
-    ui::ExternalQuit quit([&] {
+    ExternalQuit quit([&] {
         session.finish();
         return true;
     });

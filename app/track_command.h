@@ -68,7 +68,8 @@ private:
 // Exit codes as the other commands: 0, 1 (files or output), 2 (arguments).
 int runTrack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, Clock& clock);
 
-// The section of "--help" that documents it.
+// Its usage lines and the section of "--help" that documents it.
+std::string trackCommandUsage();
 std::string trackCommandHelp();
 
 } // namespace orv

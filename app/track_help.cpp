@@ -2,12 +2,17 @@
 
 namespace orv {
 
+std::string trackCommandUsage() {
+    return "       orvantis --track --elements FILE --station LOCATOR --satellite NAME --rotctld HOST:PORT\n"
+           "                [options]\n";
+}
+
 std::string trackCommandHelp() {
     return "Headless tracking (for stations without a screen): each satellite's next pass in turn, the\n"
            "rotator through Hamlib's rotctld, the radio's Doppler through rigctld:\n"
            "  orvantis --track --elements FILE --station LOCATOR --satellite NAME [--satellite NAME ...]\n"
            "                   --rotctld HOST:PORT [--rigctld HOST:PORT --radio-data FILE] [options]\n"
-           "  --elements FILE       three-line element file\n"
+           "  --elements FILE       element file: three-line TLE or OMM (CSV, JSON, XML or KVN)\n"
            "  --station LOCATOR     the station's 4-, 6- or 8-character locator (either case)\n"
            "  --altitude M          station altitude in metres, 0 to 8000 (default 0)\n"
            "  --utc-offset HOURS    local time minus UTC, -12 to 12 (default 0)\n"

@@ -70,10 +70,10 @@ void BM_QuietSupervisionTick(benchmark::State& state) {
     const MapFeed feed = scene.snapshot->feed;
     host.feed = [&feed] { return feed; };
     MapWindow window(host, scene.clock, MapSettings{});
-    window.init();
-    window.TimerSecondeTimer(); // draws the current position once
+    window.setUp();
+    window.followMainWindow(); // draws the current position once
     for (auto _ : state)
-        window.TimerSecondeTimer();
+        window.followMainWindow();
 }
 BENCHMARK(BM_QuietSupervisionTick)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 

@@ -1799,7 +1799,7 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::AddressHelpWindow</name>
+    <name>orv::ui::HelpTextWindow</name>
     <message>
         <source>Download help</source>
         <translation>Hilfe zum Download</translation>
@@ -1830,9 +1830,6 @@ https://www.amsat.org/tle/current/nasabare.txt
 
 Die Elemente der Raumstation sind in der Amateur-Datei.</translation>
     </message>
-</context>
-<context>
-    <name>orv::ui::LoginHelpWindow</name>
     <message>
         <source>Login help</source>
         <translation>Hilfe zur Anmeldung</translation>

@@ -1799,7 +1799,7 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     </message>
 </context>
 <context>
-    <name>orv::ui::AddressHelpWindow</name>
+    <name>orv::ui::HelpTextWindow</name>
     <message>
         <source>Download help</source>
         <translation>Ayuda de descarga</translation>
@@ -1830,9 +1830,6 @@ https://www.amsat.org/tle/current/nasabare.txt
 
 Los elementos de la estación espacial están en el fichero amateur.</translation>
     </message>
-</context>
-<context>
-    <name>orv::ui::LoginHelpWindow</name>
     <message>
         <source>Login help</source>
         <translation>Ayuda de identificación</translation>

@@ -1799,7 +1799,7 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
     </message>
 </context>
 <context>
-    <name>orv::ui::AddressHelpWindow</name>
+    <name>orv::ui::HelpTextWindow</name>
     <message>
         <source>Download help</source>
         <translation>Aide téléchargement</translation>
@@ -1830,9 +1830,6 @@ https://www.amsat.org/tle/current/nasabare.txt
 
 Les éléments de la station spatiale sont dans le fichier amateur.</translation>
     </message>
-</context>
-<context>
-    <name>orv::ui::LoginHelpWindow</name>
     <message>
         <source>Login help</source>
         <translation>Aide login</translation>

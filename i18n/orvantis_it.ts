@@ -1799,7 +1799,7 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
     </message>
 </context>
 <context>
-    <name>orv::ui::AddressHelpWindow</name>
+    <name>orv::ui::HelpTextWindow</name>
     <message>
         <source>Download help</source>
         <translation>Aiuto scaricamento</translation>
@@ -1830,9 +1830,6 @@ https://www.amsat.org/tle/current/nasabare.txt
 
 Gli elementi della stazione spaziale sono nel file amateur.</translation>
     </message>
-</context>
-<context>
-    <name>orv::ui::LoginHelpWindow</name>
     <message>
         <source>Login help</source>
         <translation>Aiuto login</translation>

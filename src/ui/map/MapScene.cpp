@@ -155,11 +155,11 @@ void MapScene::showSatellite(MapSymbol sunlit, MapSymbol eclipse, bool inSunligh
 
 void MapScene::writeVisiblePanel() {
     const QLocale locale = QLocale::system();
-    state_.panelRouge =
+    state_.satelliteText =
         mapText(" Red: Current coverage") + (state_.sunlit ? QString() : QStringLiteral("*")) +
         QStringLiteral(" Az=") + locale.toString(static_cast<double>(feed_.current.azimuthDeg), 'f', 1) +
         QStringLiteral("   El=") + locale.toString(static_cast<double>(feed_.current.elevationDeg), 'f', 1);
-    state_.panelRougeFuchsia = false;
+    state_.satelliteTextFuchsia = false;
 }
 
 void MapScene::drawSatellite() {
@@ -183,8 +183,8 @@ void MapScene::drawNextRise() {
     showSatellite(MapSymbol::SatFutur, MapSymbol::SatEclipseFutur, !feed_.futureEclipsed,
                   placeSatelliteSymbol(state_.futureScreen, view()));
     drawNextRiseFootprint();
-    state_.panelNoir = mapText(" Black: Next visibility pass on ") + QStringLiteral(" ") +
-                       QString::fromLatin1(feed_.futureText.c_str());
+    state_.coverageText = mapText(" Black: Next visibility pass on ") + QStringLiteral(" ") +
+                          QString::fromLatin1(feed_.futureText.c_str());
 }
 
 void MapScene::drawNextRiseFootprint() {
@@ -233,9 +233,9 @@ bool MapScene::showOrbitEntry(int index) {
     strokeCircle(MapOverlay::CurrentCoverage, entry.latDeg, entry.lonWest180, radiusKm, fuchsiaPen());
     canvas_.setOverlayShown(MapOverlay::CurrentCoverage, true);
     state_.orbitCoverageDrawn = true;
-    state_.panelRouge = mapText(" Violet: Current coverage; Satellite not visible") +
-                        (state_.sunlit ? QString() : QStringLiteral("*"));
-    state_.panelRougeFuchsia = true;
+    state_.satelliteText = mapText(" Violet: Current coverage; Satellite not visible") +
+                           (state_.sunlit ? QString() : QStringLiteral("*"));
+    state_.satelliteTextFuchsia = true;
     state_.orbitCounterMs = msIntoMinute() + 1000;
     if (onRefreshWanted) onRefreshWanted();
     return true;
@@ -296,9 +296,9 @@ void MapScene::drawAllFootprints() {
     state_.fullCoverageShown = true;
     state_.fullCoverageRunning = false;
     if (onProgress) onProgress(-1);
-    if (state_.panelNoir != mapText(" Black: Full coverage"))
-        state_.panelNoirBeforeFullCoverage = state_.panelNoir;
-    state_.panelNoir = mapText(" Black: Full coverage");
+    if (state_.coverageText != mapText(" Black: Full coverage"))
+        state_.coverageTextBeforeFullCoverage = state_.coverageText;
+    state_.coverageText = mapText(" Black: Full coverage");
 }
 
 void MapScene::clearSatellite() {
@@ -306,7 +306,7 @@ void MapScene::clearSatellite() {
     canvas_.setSymbolShown(MapSymbol::SatEclipse, false);
     canvas_.setOverlayShown(MapOverlay::CurrentCoverage, false);
     state_.currentDrawn = false;
-    state_.panelRouge.clear();
+    state_.satelliteText.clear();
 }
 
 void MapScene::clearNextRise() {
@@ -314,7 +314,7 @@ void MapScene::clearNextRise() {
     canvas_.setSymbolShown(MapSymbol::SatEclipseFutur, false);
     canvas_.setOverlayShown(MapOverlay::FutureCoverage, false);
     state_.futureDrawn = false;
-    state_.panelNoir.clear();
+    state_.coverageText.clear();
 }
 
 void MapScene::clearSatelliteOrbit() {

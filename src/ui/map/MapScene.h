@@ -7,6 +7,7 @@
 #include "MapCanvas.h"
 #include "MapFeed.h"
 #include "MapSettings.h"
+#include "MapState.h"
 
 #include "engine/clock.h"
 #include "engine/map_projection.h"
@@ -19,36 +20,6 @@
 #include <string>
 
 namespace orv::ui {
-
-struct MapState {
-    bool visibleAtInit = false;
-    std::string nameAtInit;
-    DateTime aosAtInit;
-    std::string dxLatAtInit, dxLonAtInit;
-    // Screen positions (before the centring's shift) of the marked points.
-    ScreenPoint qraScreen, dxScreen, currentScreen, futureScreen;
-    bool dxSet = false;
-    bool currentDrawn = false;
-    bool futureDrawn = false;
-    bool fullCoverageShown = false;
-    bool fullCoverageRunning = false;
-    bool orbitCoverageDrawn = false;
-    int orbitIndex = 0;      // entry of the orbit track under the current minute; 0: none
-    bool trackWanted = true; // the supervision draws the pass track
-    bool fastRunning = false;
-    long long sunCounterMs = 0;
-    long long orbitCounterMs = 0;
-    bool sunlit = true;
-    bool futureEclipse = false;
-    GeoPoint subSolar;
-    // The status panels below the map.
-    QString panelRouge;
-    bool panelRougeFuchsia = false;
-    QString panelNoir;
-    QString panelNoirBeforeFullCoverage;
-    // The hint of each symbol, rebuilt when the mouse moves over it.
-    std::array<QString, mapSymbolCount> hints;
-};
 
 class MapScene {
 public:

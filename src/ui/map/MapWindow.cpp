@@ -1,6 +1,9 @@
 #include "MapWindow.h"
 
 #include "MapKeyWindow.h"
+#include "MapPageUpload.h"
+#include "MapRedrawModel.h"
+#include "MapWindowNames.h"
 #include "WebPageDialog.h"
 
 #include "ui/common/HintColours.h"
@@ -11,8 +14,6 @@
 
 #include "engine/bounded_file.h"
 #include "engine/numeric.h"
-
-#include "web/upload_task.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +38,8 @@
 namespace orv::ui {
 
 namespace {
+
+namespace names = mapWindowNames;
 
 QAction* radioItem(QMenu* menu, QActionGroup* group, const char* name) {
     QAction* item = menu->addAction(QString());
@@ -57,8 +61,9 @@ constexpr int panelGap = 8;
 } // namespace
 
 MapWindow::MapWindow(MapHost host, const Clock& clock, const MapSettings& settings, QWidget* parent)
-    : QMainWindow(parent), host_(std::move(host)), clock_(clock), settings_(settings) {
-    setObjectName(QStringLiteral("FormMap"));
+    : QMainWindow(parent), host_(std::move(host)), clock_(clock), settings_(settings),
+      pageExport_(host_.dataDirectory) {
+    setObjectName(QString::fromLatin1(names::window));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -71,20 +76,20 @@ MapWindow::MapWindow(MapHost host, const Clock& clock, const MapSettings& settin
 
     buildMenus();
     buildPanels();
-    layout->addWidget(PanelRouge->parentWidget());
+    layout->addWidget(satellitePanel_->parentWidget());
 
-    TimerSeconde = new QTimer(this);
-    TimerSeconde->setObjectName(QStringLiteral("TimerSeconde"));
-    TimerSeconde->setInterval(1000);
-    TimerRefresh = new QTimer(this);
-    TimerRefresh->setObjectName(QStringLiteral("TimerRefresh"));
-    TimerRefresh->setInterval(settings_.refreshSeconds * 1000);
-    TimerFast = new QTimer(this);
-    TimerFast->setObjectName(QStringLiteral("TimerFast"));
-    TimerFast->setInterval(fastStepMs);
-    FormHelpMap = new MapKeyWindow(this);
-    FormHTML = new WebPageDialog(settings_.web, this);
-    upload_ = new web::UploadTask(this);
+    secondTimer_ = new QTimer(this);
+    secondTimer_->setObjectName(QString::fromLatin1(names::secondTimer));
+    secondTimer_->setInterval(1000);
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setObjectName(QString::fromLatin1(names::refreshTimer));
+    refreshTimer_->setInterval(settings_.refreshSeconds * 1000);
+    fastTimer_ = new QTimer(this);
+    fastTimer_->setObjectName(QString::fromLatin1(names::fastTimer));
+    fastTimer_->setInterval(fastStepMs);
+    keyWindow_ = new MapKeyWindow(this);
+    webPageDialog_ = new WebPageDialog(settings_.web, this);
+    upload_ = new MapPageUpload(this);
     for (int k = 0; k < mapSymbolCount; ++k)
         canvas_->symbol(static_cast<MapSymbol>(k))->installEventFilter(this);
     connectControls();
@@ -107,185 +112,185 @@ MapWindow::MapWindow(MapHost host, const Clock& clock, const MapSettings& settin
 MapWindow::~MapWindow() = default;
 
 void MapWindow::buildMenus() {
-    MenuItems = menuBar()->addMenu(QString());
-    MenuItems->setObjectName(QStringLiteral("MenuItems"));
+    showMenu_ = menuBar()->addMenu(QString());
+    showMenu_->setObjectName(QString::fromLatin1(names::showMenu));
     auto* modes = new QActionGroup(this);
-    MenuTrace = radioItem(MenuItems, modes, "MenuTrace");
-    MenuNextOrbitMoins = radioItem(MenuItems, modes, "MenuNextOrbitMoins");
-    MenuNextOrbitPlus = radioItem(MenuItems, modes, "MenuNextOrbitPlus");
+    passTrackItem_ = radioItem(showMenu_, modes, names::passTrackItem);
+    coverageOnlyItem_ = radioItem(showMenu_, modes, names::coverageOnlyItem);
+    coveragePlusItem_ = radioItem(showMenu_, modes, names::coveragePlusItem);
     // Checked whenever neither coverage mode is on; outside the group, so that it does not
     // take the pass-track mode's check mark.
-    MenuDessinDefault = MenuItems->addAction(QString());
-    MenuDessinDefault->setObjectName(QStringLiteral("MenuDessinDefault"));
-    MenuDessinDefault->setCheckable(true);
-    MenuDessinDefault->setVisible(false);
-    MenuItems->addSeparator();
-    MenuSoleil = MenuItems->addAction(QString());
-    MenuSoleil->setObjectName(QStringLiteral("MenuSoleil"));
-    MenuSoleil->setCheckable(true);
-    MenuSunPlus = MenuItems->addAction(QString());
-    MenuSunPlus->setObjectName(QStringLiteral("MenuSunPlus"));
-    MenuSunPlus->setCheckable(true);
-    MenuItems->addSeparator();
-    MenuGrille = MenuItems->addAction(QString());
-    MenuGrille->setObjectName(QStringLiteral("MenuGrille"));
-    MenuGrille->setCheckable(true);
+    defaultDrawingItem_ = showMenu_->addAction(QString());
+    defaultDrawingItem_->setObjectName(QString::fromLatin1(names::defaultDrawingItem));
+    defaultDrawingItem_->setCheckable(true);
+    defaultDrawingItem_->setVisible(false);
+    showMenu_->addSeparator();
+    sunItem_ = showMenu_->addAction(QString());
+    sunItem_->setObjectName(QString::fromLatin1(names::sunItem));
+    sunItem_->setCheckable(true);
+    darknessItem_ = showMenu_->addAction(QString());
+    darknessItem_->setObjectName(QString::fromLatin1(names::darknessItem));
+    darknessItem_->setCheckable(true);
+    showMenu_->addSeparator();
+    gridItem_ = showMenu_->addAction(QString());
+    gridItem_->setObjectName(QString::fromLatin1(names::gridItem));
+    gridItem_->setCheckable(true);
 
-    MenuRefresh = menuBar()->addMenu(QString());
-    MenuRefresh->setObjectName(QStringLiteral("MenuRefresh"));
+    refreshMenu_ = menuBar()->addMenu(QString());
+    refreshMenu_->setObjectName(QString::fromLatin1(names::refreshMenu));
     auto* periods = new QActionGroup(this);
-    const char* periodNames[] = {"MenuRefresh10", "MenuRefresh20", "MenuRefresh30", "MenuRefresh60"};
-    for (std::size_t k = 0; k < MenuRefreshItems.size(); ++k)
-        MenuRefreshItems[k] = radioItem(MenuRefresh, periods, periodNames[k]);
+    for (std::size_t k = 0; k < refreshItems_.size(); ++k)
+        refreshItems_[k] = radioItem(refreshMenu_, periods, names::refreshItems[k]);
 
-    MenuImage = menuBar()->addMenu(QString());
-    MenuImage->setObjectName(QStringLiteral("MenuImage"));
-    MenuCarte0 = MenuImage->addAction(QString());
-    MenuCarte0->setObjectName(QStringLiteral("MenuCarte0"));
-    Menucarte180 = MenuImage->addAction(QString());
-    Menucarte180->setObjectName(QStringLiteral("Menucarte180"));
-    MenuImage->addSeparator();
-    MenuStayOnTop = MenuImage->addAction(QString());
-    MenuStayOnTop->setObjectName(QStringLiteral("MenuStayOnTop"));
-    MenuStayOnTop->setCheckable(true);
-    MenuStayOnTop->setChecked(settings_.stayOnTop);
+    userMapMenu_ = menuBar()->addMenu(QString());
+    userMapMenu_->setObjectName(QString::fromLatin1(names::userMapMenu));
+    userMap0Item_ = userMapMenu_->addAction(QString());
+    userMap0Item_->setObjectName(QString::fromLatin1(names::userMap0Item));
+    userMap180Item_ = userMapMenu_->addAction(QString());
+    userMap180Item_->setObjectName(QString::fromLatin1(names::userMap180Item));
+    userMapMenu_->addSeparator();
+    stayOnTopItem_ = userMapMenu_->addAction(QString());
+    stayOnTopItem_->setObjectName(QString::fromLatin1(names::stayOnTopItem));
+    stayOnTopItem_->setCheckable(true);
+    stayOnTopItem_->setChecked(settings_.stayOnTop);
 
-    MenuCentre = menuBar()->addMenu(QString());
-    MenuCentre->setObjectName(QStringLiteral("MenuCentre"));
+    centreMenu_ = menuBar()->addMenu(QString());
+    centreMenu_->setObjectName(QString::fromLatin1(names::centreMenu));
     auto* centres = new QActionGroup(this);
-    MenuLong0 = radioItem(MenuCentre, centres, "MenuLong0");
-    MenuLong180 = radioItem(MenuCentre, centres, "MenuLong180");
-    (settings_.centre180 ? MenuLong180 : MenuLong0)->setChecked(true);
+    centre0Item_ = radioItem(centreMenu_, centres, names::centre0Item);
+    centre180Item_ = radioItem(centreMenu_, centres, names::centre180Item);
+    (settings_.centre180 ? centre180Item_ : centre0Item_)->setChecked(true);
 
-    MenuZoom = menuBar()->addMenu(QString());
-    MenuZoom->setObjectName(QStringLiteral("MenuZoom"));
+    zoomMenu_ = menuBar()->addMenu(QString());
+    zoomMenu_->setObjectName(QString::fromLatin1(names::zoomMenu));
     auto* zooms = new QActionGroup(this);
-    const char* zoomNames[] = {"MenuZoom100", "menuZoom125", "menuzoom150", "menuzoom175", "menuzoom200"};
-    for (std::size_t k = 0; k < MenuZoomItems.size(); ++k)
-        MenuZoomItems[k] = radioItem(MenuZoom, zooms, zoomNames[k]);
+    for (std::size_t k = 0; k < zoomItems_.size(); ++k)
+        zoomItems_[k] = radioItem(zoomMenu_, zooms, names::zoomItems[k]);
 
-    menuPen = menuBar()->addMenu(QString());
-    menuPen->setObjectName(QStringLiteral("menuPen"));
+    penMenu_ = menuBar()->addMenu(QString());
+    penMenu_->setObjectName(QString::fromLatin1(names::penMenu));
     auto* pens = new QActionGroup(this);
-    const char* penNames[] = {"menupen2", "menupen3", "menupen4", "menupen5"};
-    for (std::size_t k = 0; k < MenuPenItems.size(); ++k)
-        MenuPenItems[k] = radioItem(menuPen, pens, penNames[k]);
+    for (std::size_t k = 0; k < penItems_.size(); ++k)
+        penItems_[k] = radioItem(penMenu_, pens, names::penItems[k]);
 
-    MenuHTML = menuBar()->addAction(QString());
-    MenuHTML->setObjectName(QStringLiteral("MenuHTML"));
+    webPageItem_ = menuBar()->addAction(QString());
+    webPageItem_->setObjectName(QString::fromLatin1(names::webPageItem));
     // The web page's two actions, run every minute and by the settings window's tests.
-    MenuSaveImage = new QAction(this);
-    MenuSaveImage->setObjectName(QStringLiteral("MenuSaveImage"));
-    MenuUploadFTP = new QAction(this);
-    MenuUploadFTP->setObjectName(QStringLiteral("MenuUploadFTP"));
-    MenuLegende = menuBar()->addAction(QString());
-    MenuLegende->setObjectName(QStringLiteral("MenuLegende"));
+    writePageAction_ = new QAction(this);
+    writePageAction_->setObjectName(QString::fromLatin1(names::writePageAction));
+    uploadPageAction_ = new QAction(this);
+    uploadPageAction_->setObjectName(QString::fromLatin1(names::uploadPageAction));
+    keyItem_ = menuBar()->addAction(QString());
+    keyItem_->setObjectName(QString::fromLatin1(names::keyItem));
 }
 
 void MapWindow::buildPanels() {
     auto* row = new QWidget(centralWidget());
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
-    PanelRouge = new QLabel(row);
-    PanelRouge->setObjectName(QStringLiteral("PanelRouge"));
-    PanelRouge->setFrameShape(QFrame::Panel);
-    PanelRouge->setFrameShadow(QFrame::Sunken);
-    QFont bold = PanelRouge->font();
+    satellitePanel_ = new QLabel(row);
+    satellitePanel_->setObjectName(QString::fromLatin1(names::satellitePanel));
+    satellitePanel_->setFrameShape(QFrame::Panel);
+    satellitePanel_->setFrameShadow(QFrame::Sunken);
+    QFont bold = satellitePanel_->font();
     bold.setBold(true);
-    PanelRouge->setFont(bold);
-    rowLayout->addWidget(PanelRouge, 1);
+    satellitePanel_->setFont(bold);
+    rowLayout->addWidget(satellitePanel_, 1);
 
-    PanelNoir = new QFrame(row);
-    PanelNoir->setObjectName(QStringLiteral("PanelNoir"));
-    PanelNoir->setFrameShape(QFrame::Panel);
-    PanelNoir->setFrameShadow(QFrame::Sunken);
-    auto* noirLayout = new QHBoxLayout(PanelNoir);
+    coveragePanel_ = new QFrame(row);
+    coveragePanel_->setObjectName(QString::fromLatin1(names::coveragePanel));
+    coveragePanel_->setFrameShape(QFrame::Panel);
+    coveragePanel_->setFrameShadow(QFrame::Sunken);
+    auto* noirLayout = new QHBoxLayout(coveragePanel_);
     noirLayout->setContentsMargins(2, 0, 2, 0);
-    PanelNoirText = new QLabel(PanelNoir);
-    PanelNoirText->setObjectName(QStringLiteral("PanelNoirText"));
-    PanelNoirText->setFont(bold);
-    noirLayout->addWidget(PanelNoirText, 1);
-    ButtonAllCoverage = panelButton(PanelNoir, "ButtonAllCoverage", ">>");
-    ButtonClearCoverage = panelButton(PanelNoir, "ButtonClearCoverage", "<<");
-    ButtonClearCoverage->setEnabled(false);
-    ButtonFast = panelButton(PanelNoir, "ButtonFast", "=>");
-    ButtonFast->setCheckable(true);
-    ButtonFast->setEnabled(false);
-    for (QToolButton* button : {ButtonAllCoverage, ButtonClearCoverage, ButtonFast})
+    coveragePanelText_ = new QLabel(coveragePanel_);
+    coveragePanelText_->setObjectName(QString::fromLatin1(names::coveragePanelText));
+    coveragePanelText_->setFont(bold);
+    noirLayout->addWidget(coveragePanelText_, 1);
+    fullCoverageButton_ = panelButton(coveragePanel_, names::fullCoverageButton, ">>");
+    clearCoverageButton_ = panelButton(coveragePanel_, names::clearCoverageButton, "<<");
+    clearCoverageButton_->setEnabled(false);
+    fastMotionButton_ = panelButton(coveragePanel_, names::fastMotionButton, "=>");
+    fastMotionButton_->setCheckable(true);
+    fastMotionButton_->setEnabled(false);
+    for (QToolButton* button : {fullCoverageButton_, clearCoverageButton_, fastMotionButton_})
         noirLayout->addWidget(button);
-    rowLayout->addWidget(PanelNoir, 1);
+    rowLayout->addWidget(coveragePanel_, 1);
 
-    ProgressBarCovGen = new QProgressBar(PanelNoir);
-    ProgressBarCovGen->setObjectName(QStringLiteral("ProgressBarCovGen"));
-    ProgressBarCovGen->setRange(0, 100);
-    ProgressBarCovGen->hide();
+    coverageProgress_ = new QProgressBar(coveragePanel_);
+    coverageProgress_->setObjectName(QString::fromLatin1(names::coverageProgress));
+    coverageProgress_->setRange(0, 100);
+    coverageProgress_->hide();
 }
 
 void MapWindow::connectControls() {
-    connect(MenuTrace, &QAction::triggered, this, &MapWindow::MenuTraceClick);
-    connect(MenuNextOrbitMoins, &QAction::triggered, this, &MapWindow::MenuNextOrbitMoinsClick);
-    connect(MenuNextOrbitPlus, &QAction::triggered, this, &MapWindow::MenuNextOrbitPlusClick);
-    connect(MenuDessinDefault, &QAction::triggered, this, &MapWindow::MenuDessinDefaultClick);
-    connect(MenuSoleil, &QAction::triggered, this, &MapWindow::MenuSoleilClick);
-    connect(MenuSunPlus, &QAction::triggered, this, &MapWindow::MenuSunPlusClick);
-    connect(MenuGrille, &QAction::triggered, this, &MapWindow::MenuGrilleClick);
-    for (std::size_t k = 0; k < MenuRefreshItems.size(); ++k)
-        connect(MenuRefreshItems[k], &QAction::triggered, this,
-                [this, k] { MenuRefreshClick(mapRefreshSteps[k]); });
-    connect(MenuCarte0, &QAction::triggered, this, &MapWindow::MenuCarte0Click);
-    connect(Menucarte180, &QAction::triggered, this, &MapWindow::Menucarte180Click);
-    connect(MenuStayOnTop, &QAction::triggered, this, &MapWindow::MenuStayOnTopClick);
-    connect(MenuLegende, &QAction::triggered, this, &MapWindow::MenuLegendeClick);
-    connect(MenuHTML, &QAction::triggered, this, &MapWindow::MenuHTMLClick);
-    connect(MenuSaveImage, &QAction::triggered, this, &MapWindow::SaveMapPage);
-    connect(MenuUploadFTP, &QAction::triggered, this, &MapWindow::StartUpload);
-    connect(FormHTML, &WebPageDialog::testHtmlRequested, MenuSaveImage, &QAction::trigger);
-    connect(FormHTML, &WebPageDialog::testUploadRequested, MenuUploadFTP, &QAction::trigger);
-    connect(upload_, &web::UploadTask::uploadStarted, this,
-            [this] { FormHTML->showUploadStatus(WebPageDialog::UploadStatus::Running); });
-    connect(upload_, &web::UploadTask::uploadFinished, this, &MapWindow::UploadFinished);
-    connect(MenuLong0, &QAction::triggered, this, [this] { MenuLongClick(false); });
-    connect(MenuLong180, &QAction::triggered, this, [this] { MenuLongClick(true); });
-    for (std::size_t k = 0; k < MenuZoomItems.size(); ++k)
-        connect(MenuZoomItems[k], &QAction::triggered, this, [this, k] { MenuZoomClick(mapZoomSteps[k]); });
-    for (std::size_t k = 0; k < MenuPenItems.size(); ++k)
-        connect(MenuPenItems[k], &QAction::triggered, this,
-                [this, k] { MenuPenClick(static_cast<int>(k) + 2); });
-    connect(ButtonAllCoverage, &QToolButton::clicked, this, &MapWindow::ButtonAllCoverageClick);
-    connect(ButtonClearCoverage, &QToolButton::clicked, this, &MapWindow::ButtonClearCoverageClick);
-    connect(ButtonFast, &QToolButton::clicked, this, &MapWindow::ButtonFastClick);
-    connect(TimerSeconde, &QTimer::timeout, this, &MapWindow::TimerSecondeTimer);
-    connect(TimerRefresh, &QTimer::timeout, this, &MapWindow::TimerRefreshTimer);
-    connect(TimerFast, &QTimer::timeout, this, &MapWindow::TimerFastTimer);
-    connect(canvas_, &MapCanvas::mouseReleased, this, &MapWindow::ImageTerre0MouseUp);
+    connect(passTrackItem_, &QAction::triggered, this, &MapWindow::choosePassTrackMode);
+    connect(coverageOnlyItem_, &QAction::triggered, this, &MapWindow::chooseCoverageOnlyMode);
+    connect(coveragePlusItem_, &QAction::triggered, this, &MapWindow::chooseCoveragePlusMode);
+    connect(defaultDrawingItem_, &QAction::triggered, this, &MapWindow::chooseDefaultDrawing);
+    connect(sunItem_, &QAction::triggered, this, &MapWindow::toggleSun);
+    connect(darknessItem_, &QAction::triggered, this, &MapWindow::toggleDarkness);
+    connect(gridItem_, &QAction::triggered, this, &MapWindow::toggleGrid);
+    for (std::size_t k = 0; k < refreshItems_.size(); ++k)
+        connect(refreshItems_[k], &QAction::triggered, this,
+                [this, k] { setRefreshPeriod(mapRefreshSteps[k]); });
+    connect(userMap0Item_, &QAction::triggered, this, [this] { chooseUserMap(false); });
+    connect(userMap180Item_, &QAction::triggered, this, [this] { chooseUserMap(true); });
+    connect(stayOnTopItem_, &QAction::triggered, this, &MapWindow::applyStayOnTop);
+    connect(keyItem_, &QAction::triggered, this, &MapWindow::showKey);
+    connect(webPageItem_, &QAction::triggered, this, &MapWindow::showWebPageSettings);
+    connect(writePageAction_, &QAction::triggered, this, &MapWindow::writeWebPage);
+    connect(uploadPageAction_, &QAction::triggered, this, &MapWindow::uploadWebPage);
+    connect(webPageDialog_, &WebPageDialog::testHtmlRequested, writePageAction_, &QAction::trigger);
+    connect(webPageDialog_, &WebPageDialog::testUploadRequested, uploadPageAction_, &QAction::trigger);
+    connect(upload_, &MapPageUpload::started, this,
+            [this] { webPageDialog_->showUploadStatus(WebPageDialog::UploadStatus::Running); });
+    connect(upload_, &MapPageUpload::finished, this, [this](bool ok) {
+        webPageDialog_->showUploadStatus(ok ? WebPageDialog::UploadStatus::Success
+                                            : WebPageDialog::UploadStatus::Failure);
+    });
+    connect(centre0Item_, &QAction::triggered, this, [this] { centreOn(false); });
+    connect(centre180Item_, &QAction::triggered, this, [this] { centreOn(true); });
+    for (std::size_t k = 0; k < zoomItems_.size(); ++k)
+        connect(zoomItems_[k], &QAction::triggered, this, [this, k] { zoomTo(mapZoomSteps[k]); });
+    for (std::size_t k = 0; k < penItems_.size(); ++k)
+        connect(penItems_[k], &QAction::triggered, this, [this, k] { setPenWidth(static_cast<int>(k) + 2); });
+    connect(fullCoverageButton_, &QToolButton::clicked, this, &MapWindow::showFullCoverage);
+    connect(clearCoverageButton_, &QToolButton::clicked, this, &MapWindow::clearFullCoverage);
+    connect(fastMotionButton_, &QToolButton::clicked, this, &MapWindow::toggleFastMotion);
+    connect(secondTimer_, &QTimer::timeout, this, &MapWindow::followMainWindow);
+    connect(refreshTimer_, &QTimer::timeout, this, &MapWindow::refreshMap);
+    connect(fastTimer_, &QTimer::timeout, this, &MapWindow::stepFastMotion);
+    connect(canvas_, &MapCanvas::mouseReleased, this, &MapWindow::mapClicked);
 
     scene_->onRefreshWanted = [this] {
-        if (!TimerRefresh->isActive()) TimerRefresh->start();
+        if (!refreshTimer_->isActive()) refreshTimer_->start();
     };
     scene_->onProgress = [this](int percent) {
         if (percent < 0) {
-            ProgressBarCovGen->hide();
+            coverageProgress_->hide();
             return;
         }
-        ProgressBarCovGen->setGeometry(PanelNoir->rect());
-        ProgressBarCovGen->setValue(percent);
-        ProgressBarCovGen->show();
+        coverageProgress_->setGeometry(coveragePanel_->rect());
+        coverageProgress_->setValue(percent);
+        coverageProgress_->show();
     };
     scene_->onCircleFailed = [] { beep(); };
 }
 
 void MapWindow::retranslateUi() {
-    MenuItems->setTitle(tr("Sho&w"));
-    MenuTrace->setText(tr("Visibility pass + Footprint during visibilty (current or next if not visible)"));
-    MenuNextOrbitMoins->setText(tr("Current coverage only"));
-    MenuNextOrbitPlus->setText(tr("Current coverage and next visibilty pass if not currently visible"));
-    MenuSoleil->setText(tr("Sun"));
-    MenuSunPlus->setText(tr("Sun + darkness"));
-    MenuGrille->setText(tr("Grid"));
-    MenuRefresh->setTitle(tr("&Refresh"));
-    for (std::size_t k = 0; k < MenuRefreshItems.size(); ++k)
-        MenuRefreshItems[k]->setText(tr("every %1 s").arg(mapRefreshSteps[k]));
-    MenuImage->setTitle(tr("&My Map"));
+    showMenu_->setTitle(tr("Sho&w"));
+    passTrackItem_->setText(
+        tr("Visibility pass + Footprint during visibilty (current or next if not visible)"));
+    coverageOnlyItem_->setText(tr("Current coverage only"));
+    coveragePlusItem_->setText(tr("Current coverage and next visibilty pass if not currently visible"));
+    sunItem_->setText(tr("Sun"));
+    darknessItem_->setText(tr("Sun + darkness"));
+    gridItem_->setText(tr("Grid"));
+    refreshMenu_->setTitle(tr("&Refresh"));
+    for (std::size_t k = 0; k < refreshItems_.size(); ++k)
+        refreshItems_[k]->setText(tr("every %1 s").arg(mapRefreshSteps[k]));
+    userMapMenu_->setTitle(tr("&My Map"));
     // Each item names its picture; its hint names what choosing "original.bmp" restores.
     const auto named = [](const std::string& name) {
         return QStringLiteral(" [") + QString::fromLocal8Bit(name.c_str()) + QStringLiteral("]");
@@ -293,25 +298,25 @@ void MapWindow::retranslateUi() {
     const auto hint = [](const std::string& name) {
         return name.empty() ? QStringLiteral("original.bmp") : QString::fromLocal8Bit(name.c_str());
     };
-    MenuCarte0->setText(tr("If centered on longitude 0") + named(settings_.userMap0));
-    Menucarte180->setText(tr("If centered on longitude 180") + named(settings_.userMap180));
-    MenuCarte0->setToolTip(asWritten(hint(settings_.userMap0)));
-    Menucarte180->setToolTip(asWritten(hint(settings_.userMap180)));
-    MenuStayOnTop->setText(tr("Stay on top"));
-    MenuCentre->setTitle(tr("&Center on"));
-    MenuLong0->setText(tr("Longitude 0°"));
-    MenuLong180->setText(tr("Longitude 180°"));
-    MenuZoom->setTitle(tr("Zoom"));
-    for (std::size_t k = 0; k < MenuZoomItems.size(); ++k)
-        MenuZoomItems[k]->setText(QStringLiteral("%1%").arg(mapZoomSteps[k]));
-    menuPen->setTitle(tr("Pen"));
-    for (std::size_t k = 0; k < MenuPenItems.size(); ++k)
-        MenuPenItems[k]->setText(QString::number(k + 2));
-    MenuHTML->setText(tr("HTML"));
-    MenuLegende->setText(tr("?"));
-    ButtonAllCoverage->setToolTip(tr("To see full coverage"));
-    ButtonClearCoverage->setToolTip(tr("To Clear full coverage"));
-    ButtonFast->setToolTip(tr("Fast motion until next visibility"));
+    userMap0Item_->setText(tr("If centered on longitude 0") + named(settings_.userMap0));
+    userMap180Item_->setText(tr("If centered on longitude 180") + named(settings_.userMap180));
+    userMap0Item_->setToolTip(asWritten(hint(settings_.userMap0)));
+    userMap180Item_->setToolTip(asWritten(hint(settings_.userMap180)));
+    stayOnTopItem_->setText(tr("Stay on top"));
+    centreMenu_->setTitle(tr("&Center on"));
+    centre0Item_->setText(tr("Longitude 0°"));
+    centre180Item_->setText(tr("Longitude 180°"));
+    zoomMenu_->setTitle(tr("Zoom"));
+    for (std::size_t k = 0; k < zoomItems_.size(); ++k)
+        zoomItems_[k]->setText(QStringLiteral("%1%").arg(mapZoomSteps[k]));
+    penMenu_->setTitle(tr("Pen"));
+    for (std::size_t k = 0; k < penItems_.size(); ++k)
+        penItems_[k]->setText(QString::number(k + 2));
+    webPageItem_->setText(tr("HTML"));
+    keyItem_->setText(tr("?"));
+    fullCoverageButton_->setToolTip(tr("To see full coverage"));
+    clearCoverageButton_->setToolTip(tr("To Clear full coverage"));
+    fastMotionButton_->setToolTip(tr("Fast motion until next visibility"));
     setWindowTitle(tr("ORVANTIS MAP") + QStringLiteral(" [") +
                    QString::fromLatin1(scene_->feed().satName.c_str()) + QStringLiteral("]"));
 }
@@ -322,7 +327,7 @@ void MapWindow::showEarthPicture() {
 }
 
 bool MapWindow::refreshRunning() const {
-    return TimerRefresh->isActive();
+    return refreshTimer_->isActive();
 }
 
 MapSettings MapWindow::settingsNow() const {
@@ -337,20 +342,20 @@ void MapWindow::readFeed() {
 
 void MapWindow::showPanels() {
     const MapState& state = scene_->state();
-    PanelRouge->setText(state.panelRouge);
-    PanelRouge->setStyleSheet(state.panelRougeFuchsia ? QStringLiteral("color: #ff00ff")
-                                                      : QStringLiteral("color: #ff0000"));
-    PanelNoirText->setText(state.panelNoir);
+    satellitePanel_->setText(state.satelliteText);
+    satellitePanel_->setStyleSheet(state.satelliteTextFuchsia ? QStringLiteral("color: #ff00ff")
+                                                              : QStringLiteral("color: #ff0000"));
+    coveragePanelText_->setText(state.coverageText);
 }
 
 void MapWindow::startRefresh() {
-    if (!TimerRefresh->isActive()) TimerRefresh->start();
+    if (!refreshTimer_->isActive()) refreshTimer_->start();
 }
 
 void MapWindow::releaseFast() {
-    ButtonFast->setChecked(false);
+    fastMotionButton_->setChecked(false);
     scene_->state().fastRunning = false;
-    TimerFast->stop();
+    fastTimer_->stop();
     fastEnding_ = false;
 }
 
@@ -358,18 +363,18 @@ void MapWindow::releaseFast() {
 
 bool MapWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::WindowActivate) whenActivated();
     return handled;
 }
 
 void MapWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    FormShow();
+    whenShown();
 }
 
 void MapWindow::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    if (!event->spontaneous()) FormHide();
+    if (!event->spontaneous()) whenHidden();
 }
 
 void MapWindow::closeEvent(QCloseEvent* event) {
@@ -392,29 +397,29 @@ void MapWindow::changeEvent(QEvent* event) {
         QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
 }
 
-void MapWindow::FormShow() {
-    MenuGrille->setChecked(settings_.gridShown);
-    MenuSoleil->setChecked(settings_.sunShown && !settings_.darknessShown);
-    MenuSunPlus->setChecked(settings_.sunShown && settings_.darknessShown);
+void MapWindow::whenShown() {
+    gridItem_->setChecked(settings_.gridShown);
+    sunItem_->setChecked(settings_.sunShown && !settings_.darknessShown);
+    darknessItem_->setChecked(settings_.sunShown && settings_.darknessShown);
     checkModeItems();
     if (host_.setNextPassEnabled) host_.setNextPassEnabled(settings_.passTrackMode());
     readFeed();
-    ButtonFast->setEnabled(!scene_->feed().visibleNow && settings_.coveragePlusMode());
+    fastMotionButton_->setEnabled(!scene_->feed().visibleNow && settings_.coveragePlusMode());
     if (!zoomChanging_) {
         for (std::size_t k = 0; k < mapZoomSteps.size(); ++k)
-            if (mapZoomSteps[k] == settings_.zoomPercent) MenuZoomItems[k]->setChecked(true);
-        SetZoom(settings_.zoomPercent);
+            if (mapZoomSteps[k] == settings_.zoomPercent) zoomItems_[k]->setChecked(true);
+        setZoom(settings_.zoomPercent);
     }
-    ButtonClearCoverage->setEnabled(false);
-    ButtonAllCoverage->setEnabled(true);
+    clearCoverageButton_->setEnabled(false);
+    fullCoverageButton_->setEnabled(true);
 }
 
-void MapWindow::FormActivate() {
-    MenuRefreshClick(settings_.refreshSeconds);
-    for (std::size_t k = 0; k < MenuPenItems.size(); ++k)
-        MenuPenItems[k]->setChecked(settings_.penWidth == static_cast<int>(k) + 2);
+void MapWindow::whenActivated() {
+    setRefreshPeriod(settings_.refreshSeconds);
+    for (std::size_t k = 0; k < penItems_.size(); ++k)
+        penItems_[k]->setChecked(settings_.penWidth == static_cast<int>(k) + 2);
     MapState& state = scene_->state();
-    if (!state.currentDrawn && !state.futureDrawn) init();
+    if (!state.currentDrawn && !state.futureDrawn) setUp();
     const bool coverageMode = settings_.coverageOnlyMode() || settings_.coveragePlusMode();
     if (coverageMode && !scene_->feed().visibleNow) reapplyCoverageMode();
     if (coverageMode && scene_->feed().visibleNow) {
@@ -422,38 +427,38 @@ void MapWindow::FormActivate() {
         readFeed();
         scene_->drawTrack();
         scene_->drawOrbit();
-        MenuTrace->setChecked(false);
+        passTrackItem_->setChecked(false);
         state.trackWanted = true;
     }
     if (settings_.sunShown && !canvas_->symbolShown(MapSymbol::Sun)) scene_->drawSun();
-    if (settings_.centre180) MenuLongClick(true);
+    if (settings_.centre180) centreOn(true);
     retranslateUi();
     showPanels();
 }
 
-void MapWindow::FormHide() {
-    TimerSeconde->stop();
-    TimerRefresh->stop();
+void MapWindow::whenHidden() {
+    secondTimer_->stop();
+    refreshTimer_->stop();
     MapState& state = scene_->state();
     state.currentDrawn = state.futureDrawn = state.fullCoverageShown = state.orbitCoverageDrawn = false;
-    ButtonClearCoverage->setEnabled(false);
+    clearCoverageButton_->setEnabled(false);
     for (int k = 0; k < mapOverlayCount; ++k)
         canvas_->setOverlayShown(static_cast<MapOverlay>(k), false);
     for (int k = 0; k < mapSymbolCount; ++k)
         canvas_->setSymbolShown(static_cast<MapSymbol>(k), false);
     releaseFast();
-    FormHelpMap->hide();
-    FormHTML->hide();
+    keyWindow_->hide();
+    webPageDialog_->hide();
     if (host_.setNextPassEnabled) host_.setNextPassEnabled(true);
     if (host_.hidden) host_.hidden();
 }
 
-// --- init, supervision and refresh ------------------------------------------------
+// --- setUp, supervision and refresh ------------------------------------------------
 
-void MapWindow::init() {
+void MapWindow::setUp() {
     releaseFast();
-    TimerSeconde->stop();
-    TimerRefresh->stop();
+    secondTimer_->stop();
+    refreshTimer_->stop();
     readFeed();
     const MapFeed& feed = scene_->feed();
     MapState& state = scene_->state();
@@ -462,7 +467,7 @@ void MapWindow::init() {
     state.visibleAtInit = feed.visibleNow;
     state.dxLatAtInit = feed.dxLatText;
     state.dxLonAtInit = feed.dxLonText;
-    ButtonFast->setEnabled(!feed.visibleNow && settings_.coveragePlusMode());
+    fastMotionButton_->setEnabled(!feed.visibleNow && settings_.coveragePlusMode());
     state.futureEclipse = feed.futureEclipsed;
     state.sunlit = !state.futureEclipse;
     canvas_->setGridPicture(gridPicture(settings_.centre180));
@@ -475,8 +480,8 @@ void MapWindow::init() {
     scene_->clearNextRise();
     scene_->drawDxStation();
     showPanels();
-    TimerSeconde->start();
-    TimerRefresh->start();
+    secondTimer_->start();
+    refreshTimer_->start();
 }
 
 void MapWindow::drawTrackIfWanted() {
@@ -499,67 +504,58 @@ void MapWindow::recomputeFullCoverageIfShown() {
 void MapWindow::hideFullCoverage() {
     canvas_->setOverlayShown(MapOverlay::FullCoverage, false);
     scene_->state().fullCoverageShown = false;
-    ButtonAllCoverage->setEnabled(true);
-    ButtonClearCoverage->setEnabled(false);
+    fullCoverageButton_->setEnabled(true);
+    clearCoverageButton_->setEnabled(false);
 }
 
-void MapWindow::TimerSecondeTimer() {
-    TimerSeconde->stop();
+void MapWindow::followMainWindow() {
+    secondTimer_->stop();
     readFeed();
     const MapFeed& feed = scene_->feed();
     MapState& state = scene_->state();
-    ButtonFast->setEnabled(!feed.visibleNow && settings_.coveragePlusMode());
+    fastMotionButton_->setEnabled(!feed.visibleNow && settings_.coveragePlusMode());
 
-    const bool unchanged = feed.satName == state.nameAtInit && feed.dxLatText == state.dxLatAtInit &&
-                           feed.dxLonText == state.dxLonAtInit && feed.visibleNow == state.visibleAtInit &&
-                           feed.aosUtc() == state.aosAtInit && feed.clickedLine == -1;
-    if (unchanged) {
-        if (state.currentDrawn || state.futureDrawn) {
-            if (feed.visibleNow) scene_->writeVisiblePanel();
-        } else {
-            ButtonClearCoverage->setEnabled(state.fullCoverageShown);
-            if (state.trackWanted && !settings_.coverageOnlyMode()) scene_->drawTrack();
-            if (feed.visibleNow)
-                scene_->drawSatellite();
-            else if (!settings_.coverageOnlyMode())
-                scene_->drawNextRise();
-        }
+    const MapChange change = mapChange(feed, state);
+    if (change == MapChange::None) {
+        const SteadyDrawing drawing = steadyDrawing(feed, state, settings_);
+        if (drawing.visiblePanel) scene_->writeVisiblePanel();
+        if (drawing.clearButtonFollowsFullCoverage) clearCoverageButton_->setEnabled(state.fullCoverageShown);
+        if (drawing.track) scene_->drawTrack();
+        if (drawing.satellite) scene_->drawSatellite();
+        if (drawing.nextRise) scene_->drawNextRise();
     } else {
         state.orbitIndex = 0;
-        if (feed.clickedLine >= 0) {
+        if (change == MapChange::ClickedLine) {
             hideFullCoverage();
             scene_->placeFuture();
             scene_->drawNextRise();
-            if (feed.visibleNow) ButtonClearCoverage->setEnabled(true);
+            if (feed.visibleNow) clearCoverageButton_->setEnabled(true);
             if (host_.consumeClickedLine) host_.consumeClickedLine();
             activateWindow();
-        } else if (feed.visibleNow == state.visibleAtInit) {
-            // Another satellite, pass or DX station.
+        } else if (change == MapChange::OtherTarget) {
             const bool fullShown = state.fullCoverageShown;
             scene_->clearSatellite();
             scene_->clearNextRise();
-            init();
+            setUp();
             drawTrackIfWanted();
             drawCurrentOrFuture();
             reapplyCoverageMode();
             if (fullShown) scene_->drawAllFootprints();
-        } else if (feed.visibleNow) {
-            // The pass has begun.
-            scene_->state().panelRouge.clear();
+        } else if (change == MapChange::PassBegun) {
+            scene_->state().satelliteText.clear();
             scene_->clearSatelliteOrbit();
             scene_->clearNextRise();
-            init();
+            setUp();
             reapplyCoverageMode();
             drawTrackIfWanted();
             scene_->drawSatellite();
-            if (state.fullCoverageShown) state.panelNoir = tr(" Black: Full coverage");
+            if (state.fullCoverageShown) state.coverageText = tr(" Black: Full coverage");
         } else {
-            // The pass has ended.
             const bool fullShown = state.fullCoverageShown;
             scene_->clearSatellite();
             scene_->clearNextRise();
             canvas_->update();
-            init();
+            setUp();
             reapplyCoverageMode();
             drawTrackIfWanted();
             if (!settings_.coverageOnlyMode()) scene_->drawNextRise();
@@ -567,45 +563,37 @@ void MapWindow::TimerSecondeTimer() {
         }
     }
     showPanels();
-    if (isVisible()) TimerSeconde->start();
+    if (isVisible()) secondTimer_->start();
 }
 
-void MapWindow::TimerRefreshTimer() {
-    TimerRefresh->stop();
+void MapWindow::refreshMap() {
+    refreshTimer_->stop();
     readFeed();
-    MapState& state = scene_->state();
-    const int period = settings_.refreshSeconds * 1000;
-    const bool sunShown = canvas_->symbolShown(MapSymbol::Sun);
-    if (sunShown) state.sunCounterMs += period;
-    if (state.orbitCoverageDrawn) state.orbitCounterMs += period;
-
-    if (scene_->feed().visibleNow) {
-        scene_->rereadCurrent();
-        if (sunShown && state.sunCounterMs > 119999) scene_->drawSun();
+    const RefreshDrawing drawing =
+        refreshDrawing(scene_->feed(), scene_->state(), settings_, canvas_->symbolShown(MapSymbol::Sun));
+    if (drawing.nothing) return;
+    if (drawing.live) scene_->rereadCurrent();
+    if (drawing.sun) scene_->drawSun();
+    if (drawing.live) {
         scene_->testSunlitNow();
         scene_->drawSatellite();
-    } else {
-        if (!sunShown && !state.orbitCoverageDrawn) return;
-        if (state.orbitCounterMs > 59999 || state.sunCounterMs > 119999) {
-            if (sunShown && state.sunCounterMs > 119999) scene_->drawSun();
-            if ((settings_.coverageOnlyMode() || settings_.coveragePlusMode()) && !state.fastRunning) {
-                scene_->drawSatelliteOrbit(false);
-                scene_->drawOrbit();
-            }
-        }
+    }
+    if (drawing.orbit) {
+        scene_->drawSatelliteOrbit(false);
+        scene_->drawOrbit();
     }
     exportMinute();
     showPanels();
-    TimerRefresh->start();
+    refreshTimer_->start();
 }
 
 // --- display modes ---------------------------------------------------------------
 
 void MapWindow::checkModeItems() {
-    MenuTrace->setChecked(settings_.passTrackMode());
-    MenuNextOrbitMoins->setChecked(settings_.coverageOnlyMode());
-    MenuNextOrbitPlus->setChecked(settings_.coveragePlusMode());
-    MenuDessinDefault->setChecked(settings_.passTrackMode());
+    passTrackItem_->setChecked(settings_.passTrackMode());
+    coverageOnlyItem_->setChecked(settings_.coverageOnlyMode());
+    coveragePlusItem_->setChecked(settings_.coveragePlusMode());
+    defaultDrawingItem_->setChecked(settings_.passTrackMode());
 }
 
 void MapWindow::applyPassTrackMode() {
@@ -625,8 +613,8 @@ void MapWindow::applyPassTrackMode() {
         state.orbitCoverageDrawn = false;
         state.orbitIndex = 0;
         recomputeFullCoverageIfShown();
-        state.panelRouge.clear();
-        ButtonFast->setEnabled(false);
+        state.satelliteText.clear();
+        fastMotionButton_->setEnabled(false);
         releaseFast();
         scene_->drawNextRise();
     }
@@ -647,7 +635,7 @@ void MapWindow::applyCoverageMode(bool plus) {
     scene_->drawSatelliteOrbit(true);
     scene_->drawOrbit();
     state.trackWanted = true;
-    ButtonFast->setEnabled(false);
+    fastMotionButton_->setEnabled(false);
     const bool visible = scene_->feed().visibleNow;
     if (!visible && !plus) scene_->clearNextRise();
     if (!visible && plus) {
@@ -656,9 +644,9 @@ void MapWindow::applyCoverageMode(bool plus) {
                                 state.futureDrawn);
         canvas_->setOverlayShown(MapOverlay::CurrentCoverage, true);
         canvas_->setOverlayShown(MapOverlay::FutureCoverage, true);
-        ButtonFast->setEnabled(true);
-        state.panelNoir = tr(" Black: Next visibility pass on ") + QStringLiteral(" ") +
-                          QString::fromLatin1(scene_->feed().futureText.c_str());
+        fastMotionButton_->setEnabled(true);
+        state.coverageText = tr(" Black: Next visibility pass on ") + QStringLiteral(" ") +
+                             QString::fromLatin1(scene_->feed().futureText.c_str());
     }
     showPanels();
 }
@@ -670,76 +658,76 @@ void MapWindow::reapplyCoverageMode() {
         applyCoverageMode(false);
 }
 
-void MapWindow::MenuTraceClick() {
+void MapWindow::choosePassTrackMode() {
     if (settings_.passTrackMode()) return;
     applyPassTrackMode();
 }
 
-void MapWindow::MenuNextOrbitMoinsClick() {
+void MapWindow::chooseCoverageOnlyMode() {
     if (settings_.coverageOnlyMode()) return;
     applyCoverageMode(false);
 }
 
-void MapWindow::MenuNextOrbitPlusClick() {
+void MapWindow::chooseCoveragePlusMode() {
     if (settings_.coveragePlusMode()) return;
     applyCoverageMode(true);
 }
 
-void MapWindow::MenuDessinDefaultClick() {
+void MapWindow::chooseDefaultDrawing() {
     if (settings_.coverageOnlyMode()) applyCoverageMode(false);
     checkModeItems();
 }
 
 // --- Sun, grid, refresh, pen, centring, zoom ----------------------------------------
 
-void MapWindow::MenuSoleilClick() {
+void MapWindow::toggleSun() {
     if (settings_.sunShown) {
         scene_->hideSun();
         settings_.sunShown = settings_.darknessShown = false;
-        MenuSoleil->setChecked(false);
-        MenuSunPlus->setChecked(false);
+        sunItem_->setChecked(false);
+        darknessItem_->setChecked(false);
         return;
     }
-    MenuSoleil->setChecked(!settings_.darknessShown);
+    sunItem_->setChecked(!settings_.darknessShown);
     scene_->drawSun();
 }
 
-void MapWindow::MenuSunPlusClick() {
+void MapWindow::toggleDarkness() {
     settings_.darknessShown = !settings_.darknessShown;
     settings_.sunShown = false;
-    MenuSoleilClick();
-    MenuSunPlus->setChecked(settings_.darknessShown);
-    MenuSoleil->setChecked(!settings_.darknessShown);
+    toggleSun();
+    darknessItem_->setChecked(settings_.darknessShown);
+    sunItem_->setChecked(!settings_.darknessShown);
 }
 
-void MapWindow::MenuGrilleClick() {
+void MapWindow::toggleGrid() {
     settings_.gridShown = !settings_.gridShown;
     canvas_->setGridShown(settings_.gridShown);
-    MenuGrille->setChecked(settings_.gridShown);
+    gridItem_->setChecked(settings_.gridShown);
 }
 
-void MapWindow::MenuRefreshClick(int seconds) {
+void MapWindow::setRefreshPeriod(int seconds) {
     for (std::size_t k = 0; k < mapRefreshSteps.size(); ++k)
-        if (mapRefreshSteps[k] == seconds) MenuRefreshItems[k]->setChecked(true);
+        if (mapRefreshSteps[k] == seconds) refreshItems_[k]->setChecked(true);
     settings_.refreshSeconds = seconds;
-    TimerRefresh->setInterval(seconds * 1000);
-    TimerRefresh->start();
+    refreshTimer_->setInterval(seconds * 1000);
+    refreshTimer_->start();
 }
 
-void MapWindow::MenuPenClick(int width) {
-    MenuPenItems[static_cast<std::size_t>(width - 2)]->setChecked(true);
+void MapWindow::setPenWidth(int width) {
+    penItems_[static_cast<std::size_t>(width - 2)]->setChecked(true);
     settings_.penWidth = width;
-    Redessiner();
+    redraw();
 }
 
-void MapWindow::MenuStayOnTopClick() {
-    settings_.stayOnTop = MenuStayOnTop->isChecked();
+void MapWindow::applyStayOnTop() {
+    settings_.stayOnTop = stayOnTopItem_->isChecked();
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, settings_.stayOnTop);
     if (visible) show();
 }
 
-void MapWindow::Redessiner() {
+void MapWindow::redraw() {
     MapState& state = scene_->state();
     scene_->drawStation();
     state.orbitIndex = 0;
@@ -760,28 +748,28 @@ void MapWindow::Redessiner() {
     showPanels();
 }
 
-void MapWindow::MenuLongClick(bool centre180) {
+void MapWindow::centreOn(bool centre180) {
     settings_.centre180 = centre180;
-    (centre180 ? MenuLong180 : MenuLong0)->setChecked(true);
+    (centre180 ? centre180Item_ : centre0Item_)->setChecked(true);
     showEarthPicture();
     canvas_->setGridPicture(gridPicture(centre180));
     canvas_->setGridShown(settings_.gridShown);
-    Redessiner();
+    redraw();
 }
 
-void MapWindow::SetZoom(int percent) {
+void MapWindow::setZoom(int percent) {
     const long double z = percent / 100.0L;
     canvas_->setMapSize(QSize(static_cast<int>(roundToInt(baseMapWidth * z)),
                               static_cast<int>(roundToInt(baseMapHeight * z))));
     scene_->placeFromFeed();
 }
 
-void MapWindow::MenuZoomClick(int percent) {
+void MapWindow::zoomTo(int percent) {
     settings_.zoomPercent = percent;
     zoomChanging_ = true;
-    SetZoom(percent);
-    FormShow();
-    init();
+    setZoom(percent);
+    whenShown();
+    setUp();
     if (settings_.sunShown) scene_->drawSun();
     reapplyCoverageMode();
     zoomChanging_ = false;
@@ -790,6 +778,52 @@ void MapWindow::MenuZoomClick(int percent) {
     centralWidget()->layout()->activate();
     layout()->activate();
     resize(sizeHint());
+}
+
+// --- the live web page -------------------------------------------------------------
+
+void MapWindow::showWebPageSettings() {
+    webPageDialog_->show();
+    webPageDialog_->raise();
+    webPageDialog_->activateWindow();
+}
+
+bool MapWindow::writeWebPage() {
+    const MapFeed& feed = scene_->feed();
+    const DateTime localNow = clock_.now();
+    MapPageExport::Page page;
+    page.picture = canvas_->composed();
+    page.satName = feed.satName;
+    page.utcNow = localNow.plusDays(-feed.station.utcOffsetHours / 24);
+    // The orbit position drawn on the map, else the track's entry for this minute.
+    const int orbitEntry =
+        scene_->state().orbitIndex > 0 ? scene_->state().orbitIndex : scene_->orbitIndexNow();
+    page.position = pagePosition(feed, orbitEntry);
+    page.live = feed.visibleNow;
+    if (const auto error = pageExport_.write(page, settings_.web)) {
+        showMessage(this, MessageKind::Error, *error);
+        return false;
+    }
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    localNow.civil(year, month, day, hour, minute, second);
+    webPageDialog_->showPageWritten(QTime(hour, minute, second));
+    return true;
+}
+
+web::UploadTask* MapWindow::uploadTask() const {
+    return upload_->task();
+}
+
+void MapWindow::uploadWebPage() {
+    upload_->start(settings_.web, pageExport_.folder());
+}
+
+void MapWindow::exportMinute() {
+    if (!pageExport_.due(settings_.web)) return;
+    // A file that could not be written leaves the minute due: the next refresh tries again.
+    if (!writeWebPage()) return;
+    if (settings_.web.uploadWanted()) uploadWebPage();
+    pageExport_.minuteWritten();
 }
 
 } // namespace orv::ui

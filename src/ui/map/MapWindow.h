@@ -6,6 +6,7 @@
 
 #include "MapCanvas.h"
 #include "MapFeed.h"
+#include "MapPageExport.h"
 #include "MapScene.h"
 #include "MapSettings.h"
 
@@ -50,6 +51,7 @@ struct MapHost {
 };
 
 class MapKeyWindow;
+class MapPageUpload;
 class WebPageDialog;
 
 class MapWindow : public QMainWindow {
@@ -64,52 +66,51 @@ public:
     MapScene& scene() { return *scene_; }
     MapCanvas* canvas() const { return canvas_; }
 
-    void init();
-    void Redessiner();
-    void SetZoom(int percent);
-    void TimerSecondeTimer();
-    void TimerRefreshTimer();
-    void ButtonAllCoverageClick();
-    void ButtonClearCoverageClick();
-    void ButtonFastClick();
+    void setUp();
+    void redraw();
+    void setZoom(int percent);
+    void followMainWindow();
+    void refreshMap();
+    void showFullCoverage();
+    void clearFullCoverage();
+    void toggleFastMotion();
     // One step of the fast motion (its timer calls it every 50 ms, and after the last
     // entry once more, 2 s later, to end it).
-    void TimerFastTimer();
+    void stepFastMotion();
     bool fastRunning() const { return scene_->state().fastRunning; }
 
     // The map interaction: a picture of one's own for a centring, the right-click that
     // places the DX station, the hint of a symbol the mouse moves over, the key.
-    void MenuCarte0Click();
-    void Menucarte180Click();
-    void ImageTerre0MouseUp(Qt::MouseButton button, QPoint screen);
-    void ImageSymbolMouseMove(MapSymbol symbol);
-    void MenuLegendeClick();
-    MapKeyWindow* legendWindow() const { return FormHelpMap; }
+    void chooseUserMap(bool centre180);
+    void mapClicked(Qt::MouseButton button, QPoint screen);
+    void showSymbolHint(MapSymbol symbol);
+    void showKey();
+    MapKeyWindow* keyWindow() const { return keyWindow_; }
 
     // The live web page: the settings window, the picture and page written now, their
     // upload started now, and the minute's change that the next refresh exports.
-    void MenuHTMLClick();
+    void showWebPageSettings();
     // False when a file could not be written (the user was told; the minute stays due).
-    bool SaveMapPage();
-    void StartUpload();
-    void noteMinuteChanged() { minuteChanged_ = true; }
-    bool exportDue() const { return minuteChanged_; }
-    WebPageDialog* htmlWindow() const { return FormHTML; }
-    web::UploadTask* uploadTask() const { return upload_; }
+    bool writeWebPage();
+    void uploadWebPage();
+    void noteMinuteChanged() { pageExport_.noteMinuteChanged(); }
+    bool exportDue() const { return pageExport_.minuteWaiting(); }
+    WebPageDialog* webPageDialog() const { return webPageDialog_; }
+    web::UploadTask* uploadTask() const;
 
     // The menu items' commands.
-    void MenuTraceClick();
-    void MenuNextOrbitMoinsClick();
-    void MenuNextOrbitPlusClick();
-    void MenuDessinDefaultClick();
-    void MenuSoleilClick();
-    void MenuSunPlusClick();
-    void MenuGrilleClick();
-    void MenuRefreshClick(int seconds);
-    void MenuZoomClick(int percent);
-    void MenuPenClick(int width);
-    void MenuLongClick(bool centre180);
-    void MenuStayOnTopClick();
+    void choosePassTrackMode();
+    void chooseCoverageOnlyMode();
+    void chooseCoveragePlusMode();
+    void chooseDefaultDrawing();
+    void toggleSun();
+    void toggleDarkness();
+    void toggleGrid();
+    void setRefreshPeriod(int seconds);
+    void zoomTo(int percent);
+    void setPenWidth(int width);
+    void centreOn(bool centre180);
+    void applyStayOnTop();
 
     bool refreshRunning() const;
 
@@ -130,11 +131,10 @@ private:
     void connectControls();
     void retranslateUi();
     bool loadUserMaps();
-    void chooseUserMap(bool centre180);
     void showEarthPicture();
-    void FormShow();
-    void FormActivate();
-    void FormHide();
+    void whenShown();
+    void whenActivated();
+    void whenHidden();
     void readFeed();
     void showPanels();
     void startRefresh();
@@ -148,8 +148,6 @@ private:
     void releaseFast();
     void checkModeItems();
     void exportMinute();
-    std::optional<web::SubSatellitePoint> pagePosition() const;
-    void UploadFinished(bool ok);
 
     MapHost host_;
     const Clock& clock_;
@@ -158,49 +156,49 @@ private:
     std::unique_ptr<MapScene> scene_;
     bool zoomChanging_ = false;
     QImage userMap0_, userMap180_;
-    int fastNext_ = 0;           // the orbit entry the fast motion shows next
-    bool fastEnding_ = false;    // the motion has shown the last entry and pauses
-    bool minuteChanged_ = false; // a new minute is waiting for its web page
+    int fastNext_ = 0;        // the orbit entry the fast motion shows next
+    bool fastEnding_ = false; // the motion has shown the last entry and pauses
+    MapPageExport pageExport_;
 
-    QMenu* MenuItems = nullptr;
-    QAction* MenuTrace = nullptr;
-    QAction* MenuNextOrbitMoins = nullptr;
-    QAction* MenuNextOrbitPlus = nullptr;
-    QAction* MenuDessinDefault = nullptr;
-    QAction* MenuSoleil = nullptr;
-    QAction* MenuSunPlus = nullptr;
-    QAction* MenuGrille = nullptr;
-    QMenu* MenuRefresh = nullptr;
-    std::array<QAction*, 4> MenuRefreshItems{};
-    QMenu* MenuImage = nullptr;
-    QAction* MenuCarte0 = nullptr;
-    QAction* Menucarte180 = nullptr;
-    QAction* MenuStayOnTop = nullptr;
-    QMenu* MenuCentre = nullptr;
-    QAction* MenuLong0 = nullptr;
-    QAction* MenuLong180 = nullptr;
-    QMenu* MenuZoom = nullptr;
-    std::array<QAction*, 5> MenuZoomItems{};
-    QMenu* menuPen = nullptr;
-    std::array<QAction*, 4> MenuPenItems{};
-    QAction* MenuHTML = nullptr;
-    QAction* MenuLegende = nullptr;
-    QAction* MenuSaveImage = nullptr;
-    QAction* MenuUploadFTP = nullptr;
+    QMenu* showMenu_ = nullptr;
+    QAction* passTrackItem_ = nullptr;
+    QAction* coverageOnlyItem_ = nullptr;
+    QAction* coveragePlusItem_ = nullptr;
+    QAction* defaultDrawingItem_ = nullptr;
+    QAction* sunItem_ = nullptr;
+    QAction* darknessItem_ = nullptr;
+    QAction* gridItem_ = nullptr;
+    QMenu* refreshMenu_ = nullptr;
+    std::array<QAction*, 4> refreshItems_{};
+    QMenu* userMapMenu_ = nullptr;
+    QAction* userMap0Item_ = nullptr;
+    QAction* userMap180Item_ = nullptr;
+    QAction* stayOnTopItem_ = nullptr;
+    QMenu* centreMenu_ = nullptr;
+    QAction* centre0Item_ = nullptr;
+    QAction* centre180Item_ = nullptr;
+    QMenu* zoomMenu_ = nullptr;
+    std::array<QAction*, 5> zoomItems_{};
+    QMenu* penMenu_ = nullptr;
+    std::array<QAction*, 4> penItems_{};
+    QAction* webPageItem_ = nullptr;
+    QAction* keyItem_ = nullptr;
+    QAction* writePageAction_ = nullptr;
+    QAction* uploadPageAction_ = nullptr;
 
-    QLabel* PanelRouge = nullptr;
-    QFrame* PanelNoir = nullptr;
-    QLabel* PanelNoirText = nullptr;
-    QToolButton* ButtonAllCoverage = nullptr;
-    QToolButton* ButtonClearCoverage = nullptr;
-    QToolButton* ButtonFast = nullptr;
-    QProgressBar* ProgressBarCovGen = nullptr;
-    QTimer* TimerSeconde = nullptr;
-    QTimer* TimerRefresh = nullptr;
-    QTimer* TimerFast = nullptr;
-    MapKeyWindow* FormHelpMap = nullptr;
-    WebPageDialog* FormHTML = nullptr;
-    web::UploadTask* upload_ = nullptr;
+    QLabel* satellitePanel_ = nullptr;
+    QFrame* coveragePanel_ = nullptr;
+    QLabel* coveragePanelText_ = nullptr;
+    QToolButton* fullCoverageButton_ = nullptr;
+    QToolButton* clearCoverageButton_ = nullptr;
+    QToolButton* fastMotionButton_ = nullptr;
+    QProgressBar* coverageProgress_ = nullptr;
+    QTimer* secondTimer_ = nullptr;
+    QTimer* refreshTimer_ = nullptr;
+    QTimer* fastTimer_ = nullptr;
+    MapKeyWindow* keyWindow_ = nullptr;
+    WebPageDialog* webPageDialog_ = nullptr;
+    MapPageUpload* upload_ = nullptr;
 };
 
 } // namespace orv::ui

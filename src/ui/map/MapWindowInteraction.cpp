@@ -97,33 +97,33 @@ bool MapWindow::loadUserMaps() {
 
 // --- full coverage and fast motion ---------------------------------------------------
 
-void MapWindow::ButtonAllCoverageClick() {
+void MapWindow::showFullCoverage() {
     if (scene_->state().fullCoverageRunning) return;
-    ButtonClearCoverage->setEnabled(true);
-    ButtonAllCoverage->setEnabled(false);
+    clearCoverageButton_->setEnabled(true);
+    fullCoverageButton_->setEnabled(false);
     scene_->drawAllFootprints();
     showPanels();
 }
 
-void MapWindow::ButtonClearCoverageClick() {
+void MapWindow::clearFullCoverage() {
     MapState& state = scene_->state();
     canvas_->setOverlayShown(MapOverlay::FullCoverage, false);
     state.fullCoverageShown = false;
-    state.panelNoir = state.panelNoirBeforeFullCoverage;
+    state.coverageText = state.coverageTextBeforeFullCoverage;
     if (state.futureDrawn && scene_->feed().visibleNow) scene_->clearNextRise();
-    ButtonAllCoverage->setEnabled(true);
-    ButtonClearCoverage->setEnabled(false);
+    fullCoverageButton_->setEnabled(true);
+    clearCoverageButton_->setEnabled(false);
     showPanels();
 }
 
 // Fast motion runs the orbit symbol along the track from the entry after the present
 // one, one entry per step, and ends 2 s after the last entry with a redraw.
-void MapWindow::ButtonFastClick() {
+void MapWindow::toggleFastMotion() {
     MapState& state = scene_->state();
-    if (!ButtonFast->isChecked()) {
+    if (!fastMotionButton_->isChecked()) {
         const bool running = state.fastRunning;
         releaseFast();
-        if (running) Redessiner();
+        if (running) redraw();
         return;
     }
     const NextOrbitTrack* track = scene_->feed().orbitTrack;
@@ -135,20 +135,20 @@ void MapWindow::ButtonFastClick() {
     state.fastRunning = true;
     fastNext_ = next;
     fastEnding_ = false;
-    TimerFast->setInterval(fastStepMs);
-    TimerFast->start();
-    TimerFastTimer();
+    fastTimer_->setInterval(fastStepMs);
+    fastTimer_->start();
+    stepFastMotion();
 }
 
-void MapWindow::TimerFastTimer() {
+void MapWindow::stepFastMotion() {
     MapState& state = scene_->state();
-    if (!state.fastRunning || !isVisible() || !ButtonFast->isChecked()) {
+    if (!state.fastRunning || !isVisible() || !fastMotionButton_->isChecked()) {
         releaseFast();
         return;
     }
     if (fastEnding_) {
         releaseFast();
-        Redessiner();
+        redraw();
         return;
     }
     if (!scene_->showOrbitEntry(fastNext_)) {
@@ -160,19 +160,11 @@ void MapWindow::TimerFastTimer() {
     const NextOrbitTrack* track = scene_->feed().orbitTrack;
     if (!track || fastNext_ > static_cast<int>(track->points.size())) {
         fastEnding_ = true;
-        TimerFast->setInterval(fastEndPauseMs);
+        fastTimer_->setInterval(fastEndPauseMs);
     }
 }
 
 // --- the user's pictures, the right-click, the hints and the key ----------------------
-
-void MapWindow::MenuCarte0Click() {
-    chooseUserMap(false);
-}
-
-void MapWindow::Menucarte180Click() {
-    chooseUserMap(true);
-}
 
 void MapWindow::chooseUserMap(bool centre180) {
     showMessage(this, MessageKind::Warning,
@@ -213,14 +205,14 @@ void MapWindow::chooseUserMap(bool centre180) {
 
 // The right button makes the point under the mouse the DX station, its marker where the
 // user clicked.
-void MapWindow::ImageTerre0MouseUp(Qt::MouseButton button, QPoint screen) {
+void MapWindow::mapClicked(Qt::MouseButton button, QPoint screen) {
     if (button != Qt::RightButton) return;
     const GeoPoint point = Unproject(screen.x(), screen.y(), scene_->view());
     scene_->placeDxAtScreen(screen.x(), screen.y());
     if (host_.placeDx) host_.placeDx(point.latDeg, point.lonWestDeg);
 }
 
-void MapWindow::ImageSymbolMouseMove(MapSymbol symbol) {
+void MapWindow::showSymbolHint(MapSymbol symbol) {
     scene_->state().hints[static_cast<std::size_t>(symbol)] = scene_->hintText(symbol);
 }
 
@@ -229,10 +221,10 @@ bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto symbol = static_cast<MapSymbol>(k);
         QLabel* label = canvas_->symbol(symbol);
         if (watched != label) continue;
-        if (event->type() == QEvent::MouseMove) ImageSymbolMouseMove(symbol);
+        if (event->type() == QEvent::MouseMove) showSymbolHint(symbol);
         if (event->type() == QEvent::ToolTip) {
             const QString& text = scene_->state().hints[static_cast<std::size_t>(k)];
-            if (text.isEmpty()) ImageSymbolMouseMove(symbol);
+            if (text.isEmpty()) showSymbolHint(symbol);
             DoShowHint(static_cast<QHelpEvent*>(event)->globalPos(),
                        scene_->state().hints[static_cast<std::size_t>(k)], hintSource(symbol), label);
             return true;
@@ -242,9 +234,9 @@ bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MapWindow::MenuLegendeClick() {
-    FormHelpMap->show();
-    FormHelpMap->raise();
+void MapWindow::showKey() {
+    keyWindow_->show();
+    keyWindow_->raise();
 }
 
 } // namespace orv::ui

@@ -2,8 +2,7 @@
 
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
-#include "ui/web/AddressHelpWindow.h"
-#include "ui/web/LoginHelpWindow.h"
+#include "ui/web/HelpTextWindow.h"
 #include "web/celestrak_query.h"
 #include "web/element_download.h"
 #include "web/site_login.h"
@@ -187,12 +186,12 @@ ElementDownloadWindow::ElementDownloadWindow(WebHost host, QWidget* parent)
     connect(ButtonParcourir, &QPushButton::clicked, this, &ElementDownloadWindow::ButtonParcourirClick);
     connect(SpeedButtonhelpFile, &QToolButton::clicked, this, [this] { emit helpRequested(helpTopic); });
     connect(SpeedButtonHlpLogin, &QToolButton::clicked, this, [this] {
-        if (!hlpLogin_) hlpLogin_ = new LoginHelpWindow(this);
+        if (!hlpLogin_) hlpLogin_ = new HelpTextWindow(downloadLoginHelp, this);
         hlpLogin_->show();
         hlpLogin_->raise();
     });
     connect(SpeedButtonHlpDownload, &QToolButton::clicked, this, [this] {
-        if (!hlpDownload_) hlpDownload_ = new AddressHelpWindow(this);
+        if (!hlpDownload_) hlpDownload_ = new HelpTextWindow(downloadAddressHelp, this);
         hlpDownload_->show();
         hlpDownload_->raise();
     });

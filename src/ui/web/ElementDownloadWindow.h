@@ -26,8 +26,7 @@ class QToolButton;
 
 namespace orv::ui {
 
-class LoginHelpWindow;
-class AddressHelpWindow;
+class HelpTextWindow;
 
 // What the download window needs from the main window.
 struct WebHost {
@@ -132,8 +131,8 @@ private:
     web::SourceLedger ledger_;
     web::DownloadRequest running_;  // the request of the download under way
     std::int64_t runningSince_ = 0; // and its start, for the rules of its address
-    LoginHelpWindow* hlpLogin_ = nullptr;
-    AddressHelpWindow* hlpDownload_ = nullptr;
+    HelpTextWindow* hlpLogin_ = nullptr;
+    HelpTextWindow* hlpDownload_ = nullptr;
 
     QLabel* LabelLoginURL;
     QLineEdit* EditLoginURL;

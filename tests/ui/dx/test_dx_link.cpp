@@ -135,7 +135,7 @@ private slots:
             QVERIFY(!dx->isVisible());
             QTest::mouseClick(h.find<QToolButton>("SpeedButtonMap"), Qt::LeftButton);
             MapWindow* map = w.mapWindow();
-            map->init();
+            map->setUp();
             QTest::mouseClick(map->canvas(), Qt::RightButton, {}, QPoint(300, 150));
             QVERIFY(dx->isVisible());
             QVERIFY(button->isChecked());
@@ -143,7 +143,7 @@ private slots:
             QCOMPARE(child<QLineEdit>(*dx, "EditLattitude")->text(), QStringLiteral("0"));
             QCOMPARE(w.mapFeed().dxLatText, std::string("N0"));
             QCOMPARE(w.mapFeed().dxLonText, std::string("W0"));
-            map->TimerSecondeTimer();
+            map->followMainWindow();
             QVERIFY(!map->findChild<QLabel*>(QStringLiteral("ImageDX"))->isHidden());
             QCOMPARE(map->findChild<QLabel*>(QStringLiteral("ImageDX"))->pos(), QPoint(296, 146));
 

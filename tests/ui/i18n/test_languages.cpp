@@ -78,7 +78,7 @@ private slots:
                      QStringLiteral("DX-Infos"));
         // The map's status line and the DX listing's heading speak it too; a label shows
         // its ampersand once.
-        map->TimerSecondeTimer();
+        map->followMainWindow();
         const QString status = map->findChild<QLabel*>(QStringLiteral("PanelRouge"))->text();
         QVERIFY2(status.startsWith(QStringLiteral(" Rot: aktuelle Abdeckung")) ||
                      status.startsWith(QStringLiteral(" Violett: aktuelle Abdeckung")),

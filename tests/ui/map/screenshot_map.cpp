@@ -5,6 +5,7 @@
 #include "engine/element_file.h"
 #include "ui/map/MapRender.h"
 #include "ui/map/MapWindow.h"
+#include "ui/map/MapWindowNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,9 +48,9 @@ int main(int argc, char** argv) {
     map.move(40, 40);
     map.show();
     if (!QTest::qWaitForWindowExposed(&map)) std::cerr << "the window was not shown\n";
-    map.init();
-    map.TimerSecondeTimer();
-    map.findChild<QAction*>(QStringLiteral("MenuSunPlus"))->trigger();
+    map.setUp();
+    map.followMainWindow();
+    map.findChild<QAction*>(orv::ui::mapWindowNames::darknessItem)->trigger();
     if (!map.scene().feed().visibleNow) {
         std::cerr << "the satellite is not in view at that minute\n";
         return 1;

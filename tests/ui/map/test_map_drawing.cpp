@@ -201,7 +201,7 @@ private slots:
         MapFeed feed;
         feed.pass = &pass;
         s.scene.setFeed(feed);
-        s.scene.state().panelNoir = QStringLiteral("before");
+        s.scene.state().coverageText = QStringLiteral("before");
         QList<int> progress;
         s.scene.onProgress = [&](int percent) { progress << percent; };
         s.scene.drawAllFootprints();
@@ -211,8 +211,8 @@ private slots:
             QVERIFY(progress[k] > progress[k - 1]);
         QVERIFY(progress[progress.size() - 2] >= 90);
         QVERIFY(s.scene.state().fullCoverageShown);
-        QCOMPARE(s.scene.state().panelNoir, QStringLiteral(" Black: Full coverage"));
-        QCOMPARE(s.scene.state().panelNoirBeforeFullCoverage, QStringLiteral("before"));
+        QCOMPARE(s.scene.state().coverageText, QStringLiteral(" Black: Full coverage"));
+        QCOMPARE(s.scene.state().coverageTextBeforeFullCoverage, QStringLiteral("before"));
         // Black circles around the first and the last point.
         const QImage& layer = s.canvas.overlay(MapOverlay::FullCoverage);
         QVERIFY(countColour(layer, QRect(0, 0, 1200, 600), Qt::black) > 500);

@@ -8,6 +8,7 @@
 #include "ui/map/MapKeyWindow.h"
 #include "ui/map/MapRender.h"
 #include "ui/map/MapWindow.h"
+#include "ui/map/MapWindowNames.h"
 
 #include "engine/dx_location.h"
 
@@ -117,7 +118,7 @@ private slots:
             settings.centre180 = c.centre180;
             MapWindow w(main.host(), main.clock, settings);
             w.show();
-            w.init();
+            w.setUp();
             QTest::mouseClick(w.canvas(), Qt::LeftButton, {}, c.click);
             QVERIFY2(main.placed.empty(), qPrintable(at));
             QTest::mouseClick(w.canvas(), Qt::RightButton, {}, c.click);
@@ -157,9 +158,9 @@ private slots:
         main.clock.set(beforeFirstPass(10));
         MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
-        w.init();
-        w.TimerSecondeTimer();
-        child<QAction>(w, "MenuSoleil")->trigger();
+        w.setUp();
+        w.followMainWindow();
+        child<QAction>(w, mapWindowNames::sunItem)->trigger();
         const MapFeed& feed = w.scene().feed();
         const QString name = QString::fromStdString(feed.satName);
         const char* future = shown(w, "ImageSat_Futur") ? "ImageSat_Futur" : "ImageSatEclipseFutur";
@@ -199,8 +200,8 @@ private slots:
         main.clock.set(beforeFirstPass(10));
         MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
-        w.init();
-        w.TimerSecondeTimer();
+        w.setUp();
+        w.followMainWindow();
         const bool futureShown = shown(w, "ImageSat_Futur");
         QLabel* label = child<QLabel>(w, futureShown ? "ImageSat_Futur" : "ImageSatEclipseFutur");
         QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), label->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
@@ -246,7 +247,7 @@ private slots:
 
         // A picture for the centring on 180 is kept but not shown while centred on 0.
         answer = dir.filePath("mine.png");
-        child<QAction>(w, "Menucarte180")->trigger();
+        child<QAction>(w, mapWindowNames::userMap180Item)->trigger();
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY(recorder.messages[0].startsWith(QStringLiteral("================ W A R N I N G")));
         QVERIFY(recorder.messages[0].contains(QStringLiteral("latitude 0 / longitude 180")));
@@ -254,39 +255,42 @@ private slots:
         QVERIFY(filter.startsWith(QStringLiteral("BitMap image")));
         QCOMPARE(QString::fromStdString(w.settings().userMap180), dir.filePath("mine.png"));
         QCOMPARE(earthAt(w), builtIn);
-        QVERIFY(child<QAction>(w, "Menucarte180")->text().endsWith(QStringLiteral("[") + answer + "]"));
-        QCOMPARE(child<QAction>(w, "MenuCarte0")->text(), QStringLiteral("If centered on longitude 0 []"));
-        child<QAction>(w, "MenuLong180")->trigger();
+        QVERIFY(child<QAction>(w, mapWindowNames::userMap180Item)
+                    ->text()
+                    .endsWith(QStringLiteral("[") + answer + "]"));
+        QCOMPARE(child<QAction>(w, mapWindowNames::userMap0Item)->text(),
+                 QStringLiteral("If centered on longitude 0 []"));
+        child<QAction>(w, mapWindowNames::centre180Item)->trigger();
         QCOMPARE(earthAt(w), QColor(255, 0, 255));
 
         // What cannot be read as a picture changes nothing.
         for (const char* bad : {"broken.bmp", "missing.bmp"}) {
             recorder.messages.clear();
             answer = dir.filePath(QString::fromLatin1(bad));
-            child<QAction>(w, "Menucarte180")->trigger();
+            child<QAction>(w, mapWindowNames::userMap180Item)->trigger();
             QCOMPARE(recorder.messages.last(), QStringLiteral("Bitmap error"));
             QCOMPARE(QString::fromStdString(w.settings().userMap180), dir.filePath("mine.png"));
             QCOMPARE(earthAt(w), QColor(255, 0, 255));
         }
         // A bitmap for the active centring shows at once; "original.bmp" restores the built-in one.
         answer = dir.filePath("mine.bmp");
-        child<QAction>(w, "Menucarte180")->trigger();
+        child<QAction>(w, mapWindowNames::userMap180Item)->trigger();
         QCOMPARE(earthAt(w), QColor(0, 255, 255));
         answer = dir.filePath("original.bmp");
-        child<QAction>(w, "Menucarte180")->trigger();
+        child<QAction>(w, mapWindowNames::userMap180Item)->trigger();
         QVERIFY(w.settings().userMap180.empty());
         QVERIFY(earthAt(w) != QColor(0, 255, 255));
         // Cancelling the dialog changes nothing.
         answer.clear();
-        child<QAction>(w, "MenuCarte0")->trigger();
+        child<QAction>(w, mapWindowNames::userMap0Item)->trigger();
         QVERIFY(w.settings().userMap0.empty());
 
         // A picture of the program's directory is kept by its bare name and found again at start.
         const QString before = QDir::currentPath();
         QDir::setCurrent(folder.path());
-        child<QAction>(w, "MenuLong0")->trigger();
+        child<QAction>(w, mapWindowNames::centre0Item)->trigger();
         answer = dir.filePath("mine.png");
-        child<QAction>(w, "MenuCarte0")->trigger();
+        child<QAction>(w, mapWindowNames::userMap0Item)->trigger();
         QCOMPARE(w.settings().userMap0, std::string("mine.png"));
         QCOMPARE(earthAt(w), QColor(255, 0, 255));
         recorder.messages.clear();
@@ -303,8 +307,8 @@ private slots:
         main.clock.set(beforeFirstPass(10));
         MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
-        child<QAction>(w, "MenuLegende")->trigger();
-        MapKeyWindow* key = w.legendWindow();
+        child<QAction>(w, mapWindowNames::keyItem)->trigger();
+        MapKeyWindow* key = w.keyWindow();
         QVERIFY(key->isVisible());
         QCOMPARE(key->windowTitle(), QStringLiteral("MAP KEY"));
         QCOMPARE(key->rowText(0), QStringLiteral("Local station location"));
@@ -315,7 +319,7 @@ private slots:
         key->hide();
         test::MarkingTranslator marking;
         QCoreApplication::installTranslator(&marking);
-        child<QAction>(w, "MenuLegende")->trigger();
+        child<QAction>(w, mapWindowNames::keyItem)->trigger();
         QCOMPARE(key->rowText(0), QStringLiteral("#Local station location"));
         QCoreApplication::removeTranslator(&marking);
         w.hide();
@@ -327,11 +331,11 @@ private slots:
         main.clock.set(beforeFirstPass(40));
         MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
-        w.init();
-        w.TimerSecondeTimer();
-        child<QAction>(w, "MenuNextOrbitPlus")->trigger();
-        auto* button = child<QToolButton>(w, "ButtonFast");
-        auto* timer = child<QTimer>(w, "TimerFast");
+        w.setUp();
+        w.followMainWindow();
+        child<QAction>(w, mapWindowNames::coveragePlusItem)->trigger();
+        auto* button = child<QToolButton>(w, mapWindowNames::fastMotionButton);
+        auto* timer = child<QTimer>(w, mapWindowNames::fastTimer);
         QVERIFY(button->isEnabled());
         const int now = w.scene().state().orbitIndex;
         const int size = static_cast<int>(main.track.points.size());
@@ -352,49 +356,49 @@ private slots:
         QCOMPARE(w.scene().state().orbitIndex, now + 1);
         QPoint place = orbitSymbol();
         for (int k = 2; k <= 4; ++k) {
-            w.TimerFastTimer();
+            w.stepFastMotion();
             QCOMPARE(w.scene().state().orbitIndex, now + k);
             QVERIFY(orbitSymbol() != place);
             place = orbitSymbol();
         }
-        QVERIFY(child<QLabel>(w, "PanelRouge")
+        QVERIFY(child<QLabel>(w, mapWindowNames::satellitePanel)
                     ->text()
                     .startsWith(QStringLiteral(" Violet: Current coverage; Satellite not visible")));
         // The refresh leaves the orbit position to the motion.
         main.clock.advanceSeconds(120);
-        w.TimerRefreshTimer();
+        w.refreshMap();
         QCOMPARE(w.scene().state().orbitIndex, now + 4);
 
         // To the end: the last entry, a pause of 2 s, then the map redrawn at the present minute.
         while (w.scene().state().orbitIndex < size)
-            w.TimerFastTimer();
+            w.stepFastMotion();
         QVERIFY(w.fastRunning());
         QCOMPARE(timer->interval(), 2000);
-        w.TimerFastTimer();
+        w.stepFastMotion();
         QVERIFY(!w.fastRunning());
         QVERIFY(!button->isChecked());
         QVERIFY(w.scene().state().orbitIndex < size);
 
-        // Released by hand, hidden, or by init, the motion stops there.
+        // Released by hand, hidden, or by setUp, the motion stops there.
         start();
         const int first = w.scene().state().orbitIndex;
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!w.fastRunning());
         QVERIFY(w.scene().state().orbitIndex < first);
         start();
-        w.init();
+        w.setUp();
         QVERIFY(!w.fastRunning() && !button->isChecked());
-        child<QAction>(w, "MenuNextOrbitPlus")->trigger();
+        child<QAction>(w, mapWindowNames::coveragePlusItem)->trigger();
         start();
         w.hide();
         QVERIFY(!w.fastRunning() && !button->isChecked());
         const int stopped = w.scene().state().orbitIndex;
-        w.TimerFastTimer();
+        w.stepFastMotion();
         QCOMPARE(w.scene().state().orbitIndex, stopped);
 
         // With the track at its end the button only comes back up.
         w.show();
-        child<QAction>(w, "MenuNextOrbitPlus")->trigger();
+        child<QAction>(w, mapWindowNames::coveragePlusItem)->trigger();
         w.scene().state().orbitIndex = size;
         button->setEnabled(true);
         start();

@@ -4,6 +4,7 @@
 
 #include "../window_fixture.h"
 #include "ui/map/MapWindow.h"
+#include "ui/map/MapWindowNames.h"
 #include "ui/map/WebPageDialog.h"
 
 #include <QCheckBox>
@@ -47,8 +48,8 @@ private slots:
             MapWindow* map = w.mapWindow();
             QVERIFY(map && map->isVisible());
             QVERIFY(button->isChecked());
-            map->init();
-            map->TimerSecondeTimer();
+            map->setUp();
+            map->followMainWindow();
             QCOMPARE(map->windowTitle(), QStringLiteral("ORVANTIS MAP [EYESAT-1 (AO-27)]"));
             QVERIFY(shown(*map, "ImageSat") || shown(*map, "ImageSatEclipse"));
             QVERIFY(shown(*map, "ImageQRA"));
@@ -58,17 +59,17 @@ private slots:
             const QPoint before = map->findChild<QLabel*>(QString::fromLatin1(symbol))->pos();
             for (int k = 0; k < 20; ++k)
                 h.tick();
-            map->TimerSecondeTimer();
-            map->TimerRefreshTimer();
+            map->followMainWindow();
+            map->refreshMap();
             const char* now = shown(*map, "ImageSat") ? "ImageSat" : "ImageSatEclipse";
             QVERIFY(map->findChild<QLabel*>(QString::fromLatin1(now))->pos() != before);
 
             // The coverage modes press the main window's next-orbit command.
-            map->findChild<QAction*>(QStringLiteral("MenuNextOrbitPlus"))->trigger();
+            map->findChild<QAction*>(mapWindowNames::coveragePlusItem)->trigger();
             QVERIFY(!w.explorer().nextOrbitTrack().points.empty() || w.explorer().satelliteVisibleNow());
             QVERIFY(!h.find<QToolButton>("SpeedButtonNext")->isEnabled());
-            map->findChild<QAction*>(QStringLiteral("menuzoom150"))->trigger();
-            map->findChild<QAction*>(QStringLiteral("MenuGrille"))->trigger();
+            map->findChild<QAction*>(mapWindowNames::zoomItems[2])->trigger();
+            map->findChild<QAction*>(mapWindowNames::gridItem)->trigger();
 
             // A second click hides the map and releases the button.
             QTest::mouseClick(button, Qt::LeftButton);
@@ -108,21 +109,21 @@ private slots:
             h.tick();
             QTest::mouseClick(h.find<QToolButton>("SpeedButtonMap"), Qt::LeftButton);
             MapWindow* map = w.mapWindow();
-            map->init();
-            map->TimerSecondeTimer();
-            map->MenuHTMLClick();
-            WebPageDialog* settings = map->htmlWindow();
+            map->setUp();
+            map->followMainWindow();
+            map->showWebPageSettings();
+            WebPageDialog* settings = map->webPageDialog();
             settings->findChild<QCheckBox*>(QStringLiteral("CheckBoxEnableHTML"))->click();
             settings->findChild<QLineEdit*>(QStringLiteral("EditPass"))->setText(QStringLiteral("ftp-pw"));
 
             // Within the minute the refresh writes nothing; after the cycle's minute it does.
-            map->TimerRefreshTimer();
+            map->refreshMap();
             const QString page = QDir(h.home.path()).filePath(QStringLiteral("html/orvantis.htm"));
             QVERIFY(!QFile::exists(page));
             for (int k = 0; k < 31; ++k)
                 h.tick();
             QVERIFY(map->exportDue());
-            map->TimerRefreshTimer();
+            map->refreshMap();
             QVERIFY(QFile::exists(page));
             QVERIFY(QFile::exists(QDir(h.home.path()).filePath(QStringLiteral("html/orvantis_map.jpg"))));
 

@@ -6,6 +6,7 @@
 #include "../ui_test_support.h"
 #include "ui/map/MapRender.h"
 #include "ui/map/MapWindow.h"
+#include "ui/map/MapWindowNames.h"
 
 #include "data/configuration.h"
 
@@ -83,7 +84,7 @@ class TestMapWindow : public QObject {
     static bool shown(const MapWindow& w, const char* name) { return !child<QLabel>(w, name)->isHidden(); }
     static QString panel(const MapWindow& w, const char* name) {
         if (QString::fromLatin1(name) == QStringLiteral("PanelNoir"))
-            return child<QLabel>(w, "PanelNoirText")->text();
+            return child<QLabel>(w, mapWindowNames::coveragePanelText)->text();
         return child<QLabel>(w, name)->text();
     }
 
@@ -95,27 +96,28 @@ private slots:
         main.clock.set(pass.aosUtc.plusDays(-3.0L / 1440));
         MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
-        w.init();
+        w.setUp();
         QCOMPARE(w.windowTitle(), QStringLiteral("ORVANTIS MAP [ISS (ZARYA)]"));
         QVERIFY(shown(w, "ImageQRA"));
 
         // Before the pass: the next-pass symbol and the black panel.
-        w.TimerSecondeTimer();
+        w.followMainWindow();
         QVERIFY(shown(w, "ImageSat_Futur") || shown(w, "ImageSatEclipseFutur"));
         QVERIFY(!shown(w, "ImageSat") && !shown(w, "ImageSatEclipse"));
-        QVERIFY2(
-            panel(w, "PanelNoir").startsWith(QStringLiteral(" Black: Next visibility pass on  21 JAN 2018")),
-            qPrintable(panel(w, "PanelNoir")));
+        QVERIFY2(panel(w, mapWindowNames::coveragePanel)
+                     .startsWith(QStringLiteral(" Black: Next visibility pass on  21 JAN 2018")),
+                 qPrintable(panel(w, mapWindowNames::coveragePanel)));
         QVERIFY(w.canvas()->overlayShown(MapOverlay::PassTrack));
         QVERIFY(w.canvas()->overlayShown(MapOverlay::FutureCoverage));
 
         // The pass begins: the current symbol with its red panel; the next-pass symbol goes.
         main.clock.set(pass.aosUtc.plusDays(1.0L / 1440));
-        w.TimerSecondeTimer();
+        w.followMainWindow();
         QVERIFY(shown(w, "ImageSat") || shown(w, "ImageSatEclipse"));
         QVERIFY(!shown(w, "ImageSat_Futur") && !shown(w, "ImageSatEclipseFutur"));
-        QVERIFY(panel(w, "PanelRouge").startsWith(QStringLiteral(" Red: Current coverage")));
-        QVERIFY(panel(w, "PanelRouge").contains(QStringLiteral(" Az=")));
+        QVERIFY(
+            panel(w, mapWindowNames::satellitePanel).startsWith(QStringLiteral(" Red: Current coverage")));
+        QVERIFY(panel(w, mapWindowNames::satellitePanel).contains(QStringLiteral(" Az=")));
         QVERIFY(w.canvas()->overlayShown(MapOverlay::CurrentCoverage));
         QVERIFY(w.refreshRunning());
         const char* current = shown(w, "ImageSat") ? "ImageSat" : "ImageSatEclipse";
@@ -123,20 +125,20 @@ private slots:
 
         // Nothing changed a second later: the symbol stays; the refresh period later it moves east.
         main.clock.advanceSeconds(1);
-        w.TimerSecondeTimer();
+        w.followMainWindow();
         QCOMPARE(child<QLabel>(w, current)->pos(), first);
         main.clock.advanceSeconds(30);
-        w.TimerRefreshTimer();
+        w.refreshMap();
         const char* moved = shown(w, "ImageSat") ? "ImageSat" : "ImageSatEclipse";
         QVERIFY(child<QLabel>(w, moved)->pos().x() > first.x());
         QVERIFY(w.refreshRunning());
 
         // The pass ends: the next pass's symbol, the current one hidden.
         main.clock.set(pass.losUtc.plusDays(3.0L / 1440));
-        w.TimerSecondeTimer();
+        w.followMainWindow();
         QVERIFY(!shown(w, "ImageSat") && !shown(w, "ImageSatEclipse"));
         QVERIFY(shown(w, "ImageSat_Futur") || shown(w, "ImageSatEclipseFutur"));
-        QVERIFY(panel(w, "PanelRouge").isEmpty());
+        QVERIFY(panel(w, mapWindowNames::satellitePanel).isEmpty());
         QVERIFY(w.scene().state().aosAtInit.days > pass.aosUtc.days);
     }
 
@@ -146,19 +148,19 @@ private slots:
         main.clock.set(pass.aosUtc.plusDays(-40.0L / 1440));
         MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
-        w.init();
-        w.TimerSecondeTimer();
+        w.setUp();
+        w.followMainWindow();
         QVERIFY(main.nextPassEnabled);
 
         // Coverage and next pass: the satellite on its orbit in fuchsia, the next pass kept.
-        child<QAction>(w, "MenuNextOrbitPlus")->trigger();
+        child<QAction>(w, mapWindowNames::coveragePlusItem)->trigger();
         QCOMPARE(main.nextOrbitComputations, 1);
         QVERIFY(!main.nextPassEnabled);
         QVERIFY(shown(w, "ImageSatOrbite") || shown(w, "ImageSatEclipseOrbit"));
         QVERIFY(shown(w, "ImageSat_Futur") || shown(w, "ImageSatEclipseFutur"));
-        QVERIFY(panel(w, "PanelRouge")
+        QVERIFY(panel(w, mapWindowNames::satellitePanel)
                     .startsWith(QStringLiteral(" Violet: Current coverage; Satellite not visible")));
-        QVERIFY(child<QToolButton>(w, "ButtonFast")->isEnabled());
+        QVERIFY(child<QToolButton>(w, mapWindowNames::fastMotionButton)->isEnabled());
         QVERIFY(w.canvas()->overlayShown(MapOverlay::OrbitDots));
         const int index = w.scene().state().orbitIndex;
         QVERIFY(index >= 1);
@@ -168,27 +170,27 @@ private slots:
         // A minute of refresh periods later the orbit position has moved on one entry.
         for (int k = 0; k < 6; ++k) {
             main.clock.advanceSeconds(10);
-            w.TimerRefreshTimer();
+            w.refreshMap();
         }
         QCOMPARE(w.scene().state().orbitIndex, index + 1);
         const char* orbitNow = shown(w, "ImageSatOrbite") ? "ImageSatOrbite" : "ImageSatEclipseOrbit";
         QVERIFY(child<QLabel>(w, orbitNow)->pos() != before);
 
         // Coverage only: the next-pass symbol and the black panel go.
-        child<QAction>(w, "MenuNextOrbitMoins")->trigger();
+        child<QAction>(w, mapWindowNames::coverageOnlyItem)->trigger();
         QVERIFY(!shown(w, "ImageSat_Futur") && !shown(w, "ImageSatEclipseFutur"));
-        QVERIFY(panel(w, "PanelNoir").isEmpty());
-        QVERIFY(!child<QToolButton>(w, "ButtonFast")->isEnabled());
+        QVERIFY(panel(w, mapWindowNames::coveragePanel).isEmpty());
+        QVERIFY(!child<QToolButton>(w, mapWindowNames::fastMotionButton)->isEnabled());
 
         // Back to the pass track: the orbit symbols and dots go, the next pass returns.
-        child<QAction>(w, "MenuTrace")->trigger();
+        child<QAction>(w, mapWindowNames::passTrackItem)->trigger();
         QVERIFY(main.nextPassEnabled);
         QVERIFY(!shown(w, "ImageSatOrbite") && !shown(w, "ImageSatEclipseOrbit"));
         QVERIFY(!w.canvas()->overlayShown(MapOverlay::OrbitDots));
         QVERIFY(shown(w, "ImageSat_Futur") || shown(w, "ImageSatEclipseFutur"));
         QCOMPARE(w.settings().mode, data::TraceMode::Trace);
-        QVERIFY(child<QAction>(w, "MenuTrace")->isChecked());
-        QVERIFY(!child<QAction>(w, "MenuNextOrbitPlus")->isChecked());
+        QVERIFY(child<QAction>(w, mapWindowNames::passTrackItem)->isChecked());
+        QVERIFY(!child<QAction>(w, mapWindowNames::coveragePlusItem)->isChecked());
     }
 
     void sunFullCoverageAndClickedLine() {
@@ -197,28 +199,28 @@ private slots:
         main.clock.set(pass.aosUtc.plusDays(-10.0L / 1440));
         MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
-        w.init();
-        w.TimerSecondeTimer();
+        w.setUp();
+        w.followMainWindow();
 
-        child<QAction>(w, "MenuSunPlus")->trigger();
+        child<QAction>(w, mapWindowNames::darknessItem)->trigger();
         QVERIFY(shown(w, "ImageSun"));
         QVERIFY(w.settings().sunShown && w.settings().darknessShown);
-        QVERIFY(child<QAction>(w, "MenuSunPlus")->isChecked());
-        QVERIFY(!child<QAction>(w, "MenuSoleil")->isChecked());
-        child<QAction>(w, "MenuSoleil")->trigger();
+        QVERIFY(child<QAction>(w, mapWindowNames::darknessItem)->isChecked());
+        QVERIFY(!child<QAction>(w, mapWindowNames::sunItem)->isChecked());
+        child<QAction>(w, mapWindowNames::sunItem)->trigger();
         QVERIFY(!shown(w, "ImageSun"));
         QVERIFY(!w.settings().sunShown && !w.settings().darknessShown);
         QVERIFY(!w.canvas()->overlayShown(MapOverlay::Sun));
 
         // Full coverage, then cleared: the black panel returns to the next pass.
-        const QString nextPassText = panel(w, "PanelNoir");
-        QTest::mouseClick(child<QToolButton>(w, "ButtonAllCoverage"), Qt::LeftButton);
-        QCOMPARE(panel(w, "PanelNoir"), QStringLiteral(" Black: Full coverage"));
-        QVERIFY(!child<QToolButton>(w, "ButtonAllCoverage")->isEnabled());
-        QVERIFY(child<QToolButton>(w, "ButtonClearCoverage")->isEnabled());
-        QVERIFY(child<QProgressBar>(w, "ProgressBarCovGen")->isHidden());
-        QTest::mouseClick(child<QToolButton>(w, "ButtonClearCoverage"), Qt::LeftButton);
-        QCOMPARE(panel(w, "PanelNoir"), nextPassText);
+        const QString nextPassText = panel(w, mapWindowNames::coveragePanel);
+        QTest::mouseClick(child<QToolButton>(w, mapWindowNames::fullCoverageButton), Qt::LeftButton);
+        QCOMPARE(panel(w, mapWindowNames::coveragePanel), QStringLiteral(" Black: Full coverage"));
+        QVERIFY(!child<QToolButton>(w, mapWindowNames::fullCoverageButton)->isEnabled());
+        QVERIFY(child<QToolButton>(w, mapWindowNames::clearCoverageButton)->isEnabled());
+        QVERIFY(child<QProgressBar>(w, mapWindowNames::coverageProgress)->isHidden());
+        QTest::mouseClick(child<QToolButton>(w, mapWindowNames::clearCoverageButton), Qt::LeftButton);
+        QCOMPARE(panel(w, mapWindowNames::coveragePanel), nextPassText);
         QVERIFY(!w.canvas()->overlayShown(MapOverlay::FullCoverage));
 
         // A clicked listing line moves the next-pass symbol there within a second.
@@ -228,10 +230,10 @@ private slots:
         main.clickedPoint = {last.latDeg, last.lonWest180, last.radiusKm()};
         main.clickedLine = static_cast<int>(pass.points().size()) - 1;
         main.clock.advanceSeconds(1);
-        w.TimerSecondeTimer();
+        w.followMainWindow();
         QCOMPARE(main.clickedLine, -1);
         QVERIFY(child<QLabel>(w, "ImageSat_Futur")->pos() != before);
-        QVERIFY(panel(w, "PanelNoir").endsWith(QStringLiteral("21-01-18  09:99:00 ")));
+        QVERIFY(panel(w, mapWindowNames::coveragePanel).endsWith(QStringLiteral("21-01-18  09:99:00 ")));
 
         // Hiding stops everything and tells the main window.
         w.hide();
@@ -245,27 +247,27 @@ private slots:
         main.clock.set(firstPass().aosUtc.plusDays(-10.0L / 1440));
         MapWindow w(main.host(), main.clock, MapSettings{});
         w.show();
-        w.init();
-        w.TimerSecondeTimer();
+        w.setUp();
+        w.followMainWindow();
         const QSize small = w.size();
-        child<QAction>(w, "menuzoom200")->trigger();
+        child<QAction>(w, mapWindowNames::zoomItems[4])->trigger();
         QCOMPARE(w.canvas()->size(), QSize(1200, 600));
         QCOMPARE(w.settings().zoomPercent, 200);
         QTest::qWait(0);
         QVERIFY(w.sizeHint().width() >= small.width() + 590);
         // The station (Paris) at 200 %: its marker centred on (608, 138).
         QCOMPARE(child<QLabel>(w, "ImageQRA")->pos(), QPoint(604, 134));
-        child<QAction>(w, "MenuLong180")->trigger();
+        child<QAction>(w, mapWindowNames::centre180Item)->trigger();
         QVERIFY(w.settings().centre180);
         QCOMPARE(child<QLabel>(w, "ImageQRA")->pos(), QPoint(4, 134));
-        child<QAction>(w, "menupen5")->trigger();
+        child<QAction>(w, mapWindowNames::penItems[3])->trigger();
         QCOMPARE(w.settings().penWidth, 5);
-        child<QAction>(w, "MenuRefresh30")->trigger();
+        child<QAction>(w, mapWindowNames::refreshItems[2])->trigger();
         QCOMPARE(w.settings().refreshSeconds, 30);
-        QCOMPARE(w.findChild<QTimer*>(QStringLiteral("TimerRefresh"))->interval(), 30000);
+        QCOMPARE(w.findChild<QTimer*>(mapWindowNames::refreshTimer)->interval(), 30000);
 
         // Back to 100 %: the window shrinks around the smaller map.
-        child<QAction>(w, "MenuZoom100")->trigger();
+        child<QAction>(w, mapWindowNames::zoomItems[0])->trigger();
         QCOMPARE(w.canvas()->size(), QSize(600, 300));
         QTest::qWait(0);
         QCOMPARE(w.size(), w.sizeHint());
@@ -280,15 +282,15 @@ private slots:
         {
             MapWindow w(main.host(), main.clock, MapSettings{});
             w.show();
-            w.init();
-            child<QAction>(w, "menuzoom150")->trigger();
-            child<QAction>(w, "MenuLong180")->trigger();
-            child<QAction>(w, "menupen4")->trigger();
-            child<QAction>(w, "MenuRefresh60")->trigger();
-            child<QAction>(w, "MenuGrille")->trigger();
-            child<QAction>(w, "MenuSunPlus")->trigger();
-            child<QAction>(w, "MenuNextOrbitMoins")->trigger();
-            child<QAction>(w, "MenuStayOnTop")->trigger();
+            w.setUp();
+            child<QAction>(w, mapWindowNames::zoomItems[2])->trigger();
+            child<QAction>(w, mapWindowNames::centre180Item)->trigger();
+            child<QAction>(w, mapWindowNames::penItems[2])->trigger();
+            child<QAction>(w, mapWindowNames::refreshItems[3])->trigger();
+            child<QAction>(w, mapWindowNames::gridItem)->trigger();
+            child<QAction>(w, mapWindowNames::darknessItem)->trigger();
+            child<QAction>(w, mapWindowNames::coverageOnlyItem)->trigger();
+            child<QAction>(w, mapWindowNames::stayOnTopItem)->trigger();
             w.move(40, 50);
             w.close();
             changed = w.settings();
@@ -310,11 +312,11 @@ private slots:
         again.show();
         QTest::qWait(0);
         QCOMPARE(again.canvas()->size(), QSize(900, 450));
-        QVERIFY(child<QAction>(again, "MenuLong180")->isChecked());
-        QVERIFY(child<QAction>(again, "menuzoom150")->isChecked());
-        QVERIFY(child<QAction>(again, "MenuNextOrbitMoins")->isChecked());
-        QVERIFY(child<QAction>(again, "MenuGrille")->isChecked());
-        QVERIFY(child<QAction>(again, "MenuSunPlus")->isChecked());
+        QVERIFY(child<QAction>(again, mapWindowNames::centre180Item)->isChecked());
+        QVERIFY(child<QAction>(again, mapWindowNames::zoomItems[2])->isChecked());
+        QVERIFY(child<QAction>(again, mapWindowNames::coverageOnlyItem)->isChecked());
+        QVERIFY(child<QAction>(again, mapWindowNames::gridItem)->isChecked());
+        QVERIFY(child<QAction>(again, mapWindowNames::darknessItem)->isChecked());
         QVERIFY(again.canvas()->gridShown());
     }
 
@@ -352,12 +354,12 @@ private slots:
         test::MarkingTranslator marking;
         QCoreApplication::installTranslator(&marking);
         QCoreApplication::processEvents();
-        QCOMPARE(child<QAction>(w, "MenuSoleil")->text(), QStringLiteral("#Sun"));
-        QCOMPARE(child<QToolButton>(w, "ButtonAllCoverage")->toolTip(),
+        QCOMPARE(child<QAction>(w, mapWindowNames::sunItem)->text(), QStringLiteral("#Sun"));
+        QCOMPARE(child<QToolButton>(w, mapWindowNames::fullCoverageButton)->toolTip(),
                  QStringLiteral("#To see full coverage"));
         QCoreApplication::removeTranslator(&marking);
         QCoreApplication::processEvents();
-        QCOMPARE(child<QAction>(w, "MenuSoleil")->text(), QStringLiteral("Sun"));
+        QCOMPARE(child<QAction>(w, mapWindowNames::sunItem)->text(), QStringLiteral("Sun"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "../ui_test_support.h"
 #include "ui/map/MapRender.h"
 #include "ui/map/MapWindow.h"
+#include "ui/map/MapWindowNames.h"
 #include "ui/map/WebPageDialog.h"
 
 #include "engine/pass.h"
@@ -78,7 +79,7 @@ template <class T> T* child(const QWidget& w, const char* name) {
 }
 
 QString uploadLabel(const MapWindow& map) {
-    return child<QLabel>(*map.htmlWindow(), "LabelUpload")->text();
+    return child<QLabel>(*map.webPageDialog(), "LabelUpload")->text();
 }
 
 } // namespace
@@ -98,10 +99,10 @@ private slots:
         settings.web.uploadEnabled = true; // without the page: no upload
         MapWindow map(main.host(), main.clock, settings);
         map.show();
-        QAction* item = child<QAction>(map, "MenuHTML");
+        QAction* item = child<QAction>(map, mapWindowNames::webPageItem);
         QVERIFY(item->isEnabled());
         item->trigger();
-        WebPageDialog& w = *map.htmlWindow();
+        WebPageDialog& w = *map.webPageDialog();
         QVERIFY(w.isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("ORVANTIS HTML"));
         auto* html = child<QCheckBox>(w, "CheckBoxEnableHTML");
@@ -173,10 +174,10 @@ private slots:
         settings.web.browserRefreshSeconds = 20;
         MapWindow map(main.host(), main.clock, settings);
         map.show();
-        map.init();
-        map.TimerSecondeTimer();
-        map.MenuHTMLClick();
-        child<QPushButton>(*map.htmlWindow(), "ButtonTestHTML")->click();
+        map.setUp();
+        map.followMainWindow();
+        map.showWebPageSettings();
+        child<QPushButton>(*map.webPageDialog(), "ButtonTestHTML")->click();
 
         // The picture keeps the map's size at its zoom; the page shows it at the chosen size.
         QImageReader picture(main.file("orvantis_map.jpg"));
@@ -210,7 +211,8 @@ private slots:
                                            "src=\"orvantis_map.jpg\">")
                                 .arg(width)
                                 .arg(height));
-        QVERIFY(child<QLabel>(*map.htmlWindow(), "LabelHTML")->text().startsWith(QStringLiteral("Update:")));
+        QVERIFY(
+            child<QLabel>(*map.webPageDialog(), "LabelHTML")->text().startsWith(QStringLiteral("Update:")));
     }
 
     void pageAtTheFirstRefreshOfANewMinute() {
@@ -222,29 +224,29 @@ private slots:
         settings.web.uploadEnabled = true;
         MapWindow map(main.host(), main.clock, settings);
         map.show();
-        map.init();
-        map.TimerSecondeTimer();
+        map.setUp();
+        map.followMainWindow();
 
         // Upload on but the page off: nothing is written or sent.
         map.noteMinuteChanged();
-        map.TimerRefreshTimer();
+        map.refreshMap();
         QVERIFY(!QFile::exists(main.file("orvantis.htm")));
         QVERIFY(!map.uploadTask()->running());
 
         // The page on, a file blocking the folder: the error is told, the minute stays due.
-        map.MenuHTMLClick();
-        child<QCheckBox>(*map.htmlWindow(), "CheckBoxEnableHTML")->click();
+        map.showWebPageSettings();
+        child<QCheckBox>(*map.webPageDialog(), "CheckBoxEnableHTML")->click();
         QVERIFY(!map.settings().web.uploadEnabled);
         QFile blocker(main.home.filePath(QStringLiteral("html")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        map.TimerRefreshTimer();
+        map.refreshMap();
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY(map.exportDue());
 
         // The next refresh writes the page and the minute is done.
         QVERIFY(blocker.remove());
-        map.TimerRefreshTimer();
+        map.refreshMap();
         QVERIFY(QFile::exists(main.file("orvantis.htm")));
         QVERIFY(QFile::exists(main.file("orvantis_map.jpg")));
         QVERIFY(!map.exportDue());
@@ -252,7 +254,7 @@ private slots:
 
         // Nothing more until the minute changes again.
         QVERIFY(QFile::remove(main.file("orvantis.htm")));
-        map.TimerRefreshTimer();
+        map.refreshMap();
         QVERIFY(!QFile::exists(main.file("orvantis.htm")));
     }
 
@@ -270,10 +272,10 @@ private slots:
         settings.web.htmlEnabled = settings.web.uploadEnabled = true;
         MapWindow map(main.host(), main.clock, settings);
         map.show();
-        map.init();
-        map.TimerSecondeTimer();
-        map.MenuHTMLClick();
-        WebPageDialog& w = *map.htmlWindow();
+        map.setUp();
+        map.followMainWindow();
+        map.showWebPageSettings();
+        WebPageDialog& w = *map.webPageDialog();
         child<QLineEdit>(w, "EditHost")->setText(QString::fromStdString(server.host()));
         child<QLineEdit>(w, "EditHostDir")->setText(QStringLiteral("www"));
         child<QLineEdit>(w, "Edituser")->setText(QStringLiteral("station"));
@@ -290,7 +292,7 @@ private slots:
         child<QLineEdit>(w, "EditPass")->setText(QStringLiteral("s3cret-pw"));
         main.clock.advanceSeconds(60);
         map.noteMinuteChanged();
-        map.TimerRefreshTimer();
+        map.refreshMap();
         QCOMPARE(uploadLabel(map), QStringLiteral("Upload process"));
         QTRY_COMPARE_WITH_TIMEOUT(uploadLabel(map), QStringLiteral("Upload success"), 15000);
         for (const char* name : {"orvantis.htm", "orvantis_map.jpg"}) {

@@ -6,9 +6,8 @@
 #include "../../web/http_test_server.h"
 #include "../ui_test_support.h"
 #include "data/configuration.h"
-#include "ui/web/AddressHelpWindow.h"
 #include "ui/web/ElementDownloadWindow.h"
-#include "ui/web/LoginHelpWindow.h"
+#include "ui/web/HelpTextWindow.h"
 #include "web_fixture.h"
 
 #include <QCheckBox>
@@ -381,12 +380,12 @@ private slots:
         Fixture f;
         f.open("http://");
         QTest::mouseClick(f.find<QToolButton>("SpeedButtonHlpLogin"), Qt::LeftButton);
-        auto* login = f.window->findChild<LoginHelpWindow*>();
+        auto* login = f.window->findChild<HelpTextWindow*>("FormHlpLogin");
         QVERIFY(login && login->isVisible());
         QVERIFY(login->text().startsWith("Fill this field only if the WEB site requires a Login."));
         QVERIFY(login->text().endsWith("In case of failure, please verify your data."));
         QTest::mouseClick(f.find<QToolButton>("SpeedButtonHlpDownload"), Qt::LeftButton);
-        auto* download = f.window->findChild<AddressHelpWindow*>();
+        auto* download = f.window->findChild<HelpTextWindow*>("FormHlpDownload");
         QVERIFY(download && download->isVisible());
         QVERIFY(download->text().startsWith(
             "Fill this field with the URL address of the TLE file to be downloaded."));

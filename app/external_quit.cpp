@@ -1,8 +1,6 @@
-#include "ui/main/ExternalQuit.h"
+#include "external_quit.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QSessionManager>
 #include <QSocketNotifier>
 
 #include <array>
@@ -11,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace orv::ui {
+namespace orv {
 
 namespace {
 
@@ -50,12 +48,11 @@ ExternalQuit::ExternalQuit(std::function<bool()> quit, QObject* parent)
     action.sa_flags = SA_RESTART;
     for (const int number : quitSignals)
         ::sigaction(number, &action, nullptr);
+}
 
-    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-            quitStarted = 1;
-            run();
-        });
+void ExternalQuit::sessionEnding() {
+    quitStarted = 1;
+    run();
 }
 
 ExternalQuit::~ExternalQuit() {
@@ -81,4 +78,4 @@ void ExternalQuit::run() {
     if (!quit_ || quit_()) QCoreApplication::exit(0);
 }
 
-} // namespace orv::ui
+} // namespace orv

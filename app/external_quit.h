@@ -1,17 +1,17 @@
 #pragma once
-// The end asked from outside the window: SIGTERM, SIGINT and SIGHUP, and the desktop
+// The end asked from outside: SIGTERM, SIGINT and SIGHUP, and for the window the desktop
 // session's request to save before it ends. Each runs the quit sequence without its
 // question, so a logout or a kill keeps every setting. A second signal while that
-// sequence runs ends the program at once.
+// sequence runs ends the program at once. It needs Qt's core only, so that the headless
+// commands share it without the windows.
 
 #include <QObject>
 
 #include <functional>
 
-class QSessionManager;
 class QSocketNotifier;
 
-namespace orv::ui {
+namespace orv {
 
 class ExternalQuit : public QObject {
     Q_OBJECT
@@ -28,6 +28,8 @@ public:
 
     // Whether a quit was asked from outside (it may have come during the start).
     bool requested() const { return requested_; }
+    // The desktop session ends: the quit runs now, and a signal from then on ends at once.
+    void sessionEnding();
 
 private:
     void signalArrived();
@@ -38,4 +40,4 @@ private:
     bool requested_ = false;
 };
 
-} // namespace orv::ui
+} // namespace orv
