@@ -904,64 +904,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>SATELLIT   : IN    DAUER</translation>
     </message>
     <message>
-        <source>Click here to resize window</source>
-        <translation>Hier klicken, um die Fenstergröße zu ändern</translation>
-    </message>
-    <message>
         <source>  Elevation      Azimuth</source>
         <translation>  Elevation      Azimut</translation>
-    </message>
-    <message>
-        <source>To display next visibility</source>
-        <translation>Nächsten Überflug anzeigen</translation>
-    </message>
-    <message>
-        <source>To display previous visibility</source>
-        <translation>Vorigen Überflug anzeigen</translation>
-    </message>
-    <message>
-        <source>Back to first visibility</source>
-        <translation>Zurück zum ersten Überflug</translation>
-    </message>
-    <message>
-        <source>See DX visibility</source>
-        <translation>DX-Sichtbarkeit anzeigen</translation>
-    </message>
-    <message>
-        <source>To set or clear tracking line</source>
-        <translation>Nachführzeile setzen oder löschen</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>To show coverage area</source>
-        <translation>Ausleuchtzone anzeigen</translation>
-    </message>
-    <message>
-        <source>To synchronize Station and DX dates</source>
-        <translation>Daten von Station und DX abgleichen</translation>
-    </message>
-    <message>
-        <source>To close this window</source>
-        <translation>Dieses Fenster schließen</translation>
-    </message>
-    <message>
-        <source>Click + to enter extra info</source>
-        <translation>+ klicken für Zusatzinformationen</translation>
-    </message>
-    <message>
-        <source>Click I to enter personal data</source>
-        <translation>I klicken für persönliche Daten</translation>
-    </message>
-    <message>
-        <source>Orbit</source>
-        <translation>Bahn</translation>
-    </message>
-    <message>
-        <source>Doppler (Hz)</source>
-        <translation>Doppler (Hz)</translation>
     </message>
     <message>
         <source>Satellite visibility</source>
@@ -1002,46 +946,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>You quit ORVANTIS ! Are you sure ?</source>
         <translation>Sie verlassen ORVANTIS ! Sind Sie sicher ?</translation>
-    </message>
-    <message>
-        <source>Satellite is visible</source>
-        <translation>Der Satellit ist hörbar</translation>
-    </message>
-    <message>
-        <source>Satellite is currently not visible</source>
-        <translation>Der Satellit ist zurzeit nicht hörbar</translation>
-    </message>
-    <message>
-        <source>Take note : UTC time !</source>
-        <translation>ACHTUNG : UTC-Zeiten !</translation>
-    </message>
-    <message>
-        <source>Take note : LOCAL time !</source>
-        <translation>ACHTUNG : Ortszeiten !</translation>
-    </message>
-    <message>
-        <source>Mode =</source>
-        <translation>Mode =</translation>
-    </message>
-    <message>
-        <source>RX : </source>
-        <translation>RX : </translation>
-    </message>
-    <message>
-        <source>TX : </source>
-        <translation>TX : </translation>
-    </message>
-    <message>
-        <source>(* = satellite in eclipse)</source>
-        <translation>(* = Satellit im Erdschatten)</translation>
-    </message>
-    <message>
-        <source>Text (*.txt)</source>
-        <translation>Text (*.txt)</translation>
-    </message>
-    <message>
-        <source>Can&apos;t write %1</source>
-        <translation>Kann %1 nicht schreiben</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -1137,6 +1041,97 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
         <source>(%1 days old)</source>
         <translation>(%1 Tage alt)</translation>
     </message>
+</context>
+<context>
+    <name>orv::ui::ExplorerView</name>
+    <message>
+        <source>Click here to resize window</source>
+        <translation>Hier klicken, um die Fenstergröße zu ändern</translation>
+    </message>
+    <message>
+        <source>To display next visibility</source>
+        <translation>Nächsten Überflug anzeigen</translation>
+    </message>
+    <message>
+        <source>To display previous visibility</source>
+        <translation>Vorigen Überflug anzeigen</translation>
+    </message>
+    <message>
+        <source>Back to first visibility</source>
+        <translation>Zurück zum ersten Überflug</translation>
+    </message>
+    <message>
+        <source>See DX visibility</source>
+        <translation>DX-Sichtbarkeit anzeigen</translation>
+    </message>
+    <message>
+        <source>To set or clear tracking line</source>
+        <translation>Nachführzeile setzen oder löschen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>To show coverage area</source>
+        <translation>Ausleuchtzone anzeigen</translation>
+    </message>
+    <message>
+        <source>To synchronize Station and DX dates</source>
+        <translation>Daten von Station und DX abgleichen</translation>
+    </message>
+    <message>
+        <source>To close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Click + to enter extra info</source>
+        <translation>+ klicken für Zusatzinformationen</translation>
+    </message>
+    <message>
+        <source>Click I to enter personal data</source>
+        <translation>I klicken für persönliche Daten</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Bahn</translation>
+    </message>
+    <message>
+        <source>Doppler (Hz)</source>
+        <translation>Doppler (Hz)</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>ACHTUNG : UTC-Zeiten !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>ACHTUNG : Ortszeiten !</translation>
+    </message>
+    <message>
+        <source>Mode =</source>
+        <translation>Mode =</translation>
+    </message>
+    <message>
+        <source>RX : </source>
+        <translation>RX : </translation>
+    </message>
+    <message>
+        <source>TX : </source>
+        <translation>TX : </translation>
+    </message>
+    <message>
+        <source>(* = satellite in eclipse)</source>
+        <translation>(* = Satellit im Erdschatten)</translation>
+    </message>
+    <message>
+        <source>Satellite is visible</source>
+        <translation>Der Satellit ist hörbar</translation>
+    </message>
+    <message>
+        <source>Satellite is currently not visible</source>
+        <translation>Der Satellit ist zurzeit nicht hörbar</translation>
+    </message>
     <message>
         <source>OLD ELEMENTS: %1 DAYS</source>
         <translation>ALTE ELEMENTE: %1 TAGE</translation>
@@ -1144,6 +1139,14 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
     <message>
         <source>elements %1 days old</source>
         <translation>Elemente %1 Tage alt</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Kann %1 nicht schreiben</translation>
     </message>
 </context>
 <context>

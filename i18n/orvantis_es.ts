@@ -904,64 +904,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>SATÉLITE   : EN    DURA</translation>
     </message>
     <message>
-        <source>Click here to resize window</source>
-        <translation>Pulse aquí para cambiar el tamaño de la ventana</translation>
-    </message>
-    <message>
         <source>  Elevation      Azimuth</source>
         <translation>  Elevación      Azimut</translation>
-    </message>
-    <message>
-        <source>To display next visibility</source>
-        <translation>Mostrar la visibilidad siguiente</translation>
-    </message>
-    <message>
-        <source>To display previous visibility</source>
-        <translation>Mostrar la visibilidad anterior</translation>
-    </message>
-    <message>
-        <source>Back to first visibility</source>
-        <translation>Volver a la primera visibilidad</translation>
-    </message>
-    <message>
-        <source>See DX visibility</source>
-        <translation>Ver la visibilidad DX</translation>
-    </message>
-    <message>
-        <source>To set or clear tracking line</source>
-        <translation>Marcar o borrar la línea de seguimiento</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>To show coverage area</source>
-        <translation>Mostrar la zona de cobertura</translation>
-    </message>
-    <message>
-        <source>To synchronize Station and DX dates</source>
-        <translation>Sincronizar las fechas de la estación y del DX</translation>
-    </message>
-    <message>
-        <source>To close this window</source>
-        <translation>Cerrar esta ventana</translation>
-    </message>
-    <message>
-        <source>Click + to enter extra info</source>
-        <translation>Pulse + para introducir información adicional</translation>
-    </message>
-    <message>
-        <source>Click I to enter personal data</source>
-        <translation>Pulse I para introducir datos personales</translation>
-    </message>
-    <message>
-        <source>Orbit</source>
-        <translation>Órbita</translation>
-    </message>
-    <message>
-        <source>Doppler (Hz)</source>
-        <translation>Doppler (Hz)</translation>
     </message>
     <message>
         <source>Satellite visibility</source>
@@ -1002,46 +946,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>You quit ORVANTIS ! Are you sure ?</source>
         <translation>Está saliendo de ORVANTIS ¿Seguro?</translation>
-    </message>
-    <message>
-        <source>Satellite is visible</source>
-        <translation>El satélite está visible</translation>
-    </message>
-    <message>
-        <source>Satellite is currently not visible</source>
-        <translation>El satélite no está visible ahora</translation>
-    </message>
-    <message>
-        <source>Take note : UTC time !</source>
-        <translation>Tenga en cuenta : ¡hora UTC!</translation>
-    </message>
-    <message>
-        <source>Take note : LOCAL time !</source>
-        <translation>Tenga en cuenta : ¡hora LOCAL!</translation>
-    </message>
-    <message>
-        <source>Mode =</source>
-        <translation>Modo =</translation>
-    </message>
-    <message>
-        <source>RX : </source>
-        <translation>RX : </translation>
-    </message>
-    <message>
-        <source>TX : </source>
-        <translation>TX : </translation>
-    </message>
-    <message>
-        <source>(* = satellite in eclipse)</source>
-        <translation>(* = satélite en eclipse)</translation>
-    </message>
-    <message>
-        <source>Text (*.txt)</source>
-        <translation>Texto (*.txt)</translation>
-    </message>
-    <message>
-        <source>Can&apos;t write %1</source>
-        <translation>No puedo escribir %1</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -1137,6 +1041,97 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
         <source>(%1 days old)</source>
         <translation>(%1 días)</translation>
     </message>
+</context>
+<context>
+    <name>orv::ui::ExplorerView</name>
+    <message>
+        <source>Click here to resize window</source>
+        <translation>Pulse aquí para cambiar el tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>To display next visibility</source>
+        <translation>Mostrar la visibilidad siguiente</translation>
+    </message>
+    <message>
+        <source>To display previous visibility</source>
+        <translation>Mostrar la visibilidad anterior</translation>
+    </message>
+    <message>
+        <source>Back to first visibility</source>
+        <translation>Volver a la primera visibilidad</translation>
+    </message>
+    <message>
+        <source>See DX visibility</source>
+        <translation>Ver la visibilidad DX</translation>
+    </message>
+    <message>
+        <source>To set or clear tracking line</source>
+        <translation>Marcar o borrar la línea de seguimiento</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>To show coverage area</source>
+        <translation>Mostrar la zona de cobertura</translation>
+    </message>
+    <message>
+        <source>To synchronize Station and DX dates</source>
+        <translation>Sincronizar las fechas de la estación y del DX</translation>
+    </message>
+    <message>
+        <source>To close this window</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
+    <message>
+        <source>Click + to enter extra info</source>
+        <translation>Pulse + para introducir información adicional</translation>
+    </message>
+    <message>
+        <source>Click I to enter personal data</source>
+        <translation>Pulse I para introducir datos personales</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Órbita</translation>
+    </message>
+    <message>
+        <source>Doppler (Hz)</source>
+        <translation>Doppler (Hz)</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>Tenga en cuenta : ¡hora UTC!</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>Tenga en cuenta : ¡hora LOCAL!</translation>
+    </message>
+    <message>
+        <source>Mode =</source>
+        <translation>Modo =</translation>
+    </message>
+    <message>
+        <source>RX : </source>
+        <translation>RX : </translation>
+    </message>
+    <message>
+        <source>TX : </source>
+        <translation>TX : </translation>
+    </message>
+    <message>
+        <source>(* = satellite in eclipse)</source>
+        <translation>(* = satélite en eclipse)</translation>
+    </message>
+    <message>
+        <source>Satellite is visible</source>
+        <translation>El satélite está visible</translation>
+    </message>
+    <message>
+        <source>Satellite is currently not visible</source>
+        <translation>El satélite no está visible ahora</translation>
+    </message>
     <message>
         <source>OLD ELEMENTS: %1 DAYS</source>
         <translation>ELEMENTOS ANTIGUOS: %1 DÍAS</translation>
@@ -1144,6 +1139,14 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     <message>
         <source>elements %1 days old</source>
         <translation>elementos de %1 días</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>No puedo escribir %1</translation>
     </message>
 </context>
 <context>

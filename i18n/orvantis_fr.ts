@@ -904,64 +904,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>SATELLITE  : DANS  DURÉE</translation>
     </message>
     <message>
-        <source>Click here to resize window</source>
-        <translation>Cliquez ici pour redimensionner la fenêtre</translation>
-    </message>
-    <message>
         <source>  Elevation      Azimuth</source>
         <translation>  Elévation      Azimut</translation>
-    </message>
-    <message>
-        <source>To display next visibility</source>
-        <translation>Afficher la visibilité suivante</translation>
-    </message>
-    <message>
-        <source>To display previous visibility</source>
-        <translation>Afficher la visibilité précédente</translation>
-    </message>
-    <message>
-        <source>Back to first visibility</source>
-        <translation>Retour à la première visibilité</translation>
-    </message>
-    <message>
-        <source>See DX visibility</source>
-        <translation>Voir la visibilité DX</translation>
-    </message>
-    <message>
-        <source>To set or clear tracking line</source>
-        <translation>Marquer ou effacer la ligne de poursuite</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>To show coverage area</source>
-        <translation>Afficher la zone de couverture</translation>
-    </message>
-    <message>
-        <source>To synchronize Station and DX dates</source>
-        <translation>Synchroniser les dates de la station et du DX</translation>
-    </message>
-    <message>
-        <source>To close this window</source>
-        <translation>Fermer cette fenêtre</translation>
-    </message>
-    <message>
-        <source>Click + to enter extra info</source>
-        <translation>Cliquez + pour entrer des infos complémentaires</translation>
-    </message>
-    <message>
-        <source>Click I to enter personal data</source>
-        <translation>Cliquez I pour entrer des données personnelles</translation>
-    </message>
-    <message>
-        <source>Orbit</source>
-        <translation>Orbite</translation>
-    </message>
-    <message>
-        <source>Doppler (Hz)</source>
-        <translation>Doppler (Hz)</translation>
     </message>
     <message>
         <source>Satellite visibility</source>
@@ -1002,46 +946,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>You quit ORVANTIS ! Are you sure ?</source>
         <translation>Vous quittez ORVANTIS ! Etes-vous sûr ?</translation>
-    </message>
-    <message>
-        <source>Satellite is visible</source>
-        <translation>Le satellite est visible</translation>
-    </message>
-    <message>
-        <source>Satellite is currently not visible</source>
-        <translation>Le satellite n&apos;est pas visible actuellement</translation>
-    </message>
-    <message>
-        <source>Take note : UTC time !</source>
-        <translation>ATTENTION : Heures UTC !</translation>
-    </message>
-    <message>
-        <source>Take note : LOCAL time !</source>
-        <translation>ATTENTION : Heures locales !</translation>
-    </message>
-    <message>
-        <source>Mode =</source>
-        <translation>Mode =</translation>
-    </message>
-    <message>
-        <source>RX : </source>
-        <translation>RX : </translation>
-    </message>
-    <message>
-        <source>TX : </source>
-        <translation>TX : </translation>
-    </message>
-    <message>
-        <source>(* = satellite in eclipse)</source>
-        <translation>(* = satellite en éclipse)</translation>
-    </message>
-    <message>
-        <source>Text (*.txt)</source>
-        <translation>Texte (*.txt)</translation>
-    </message>
-    <message>
-        <source>Can&apos;t write %1</source>
-        <translation>Ne peut écrire %1</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -1137,6 +1041,97 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
         <source>(%1 days old)</source>
         <translation>(%1 jours)</translation>
     </message>
+</context>
+<context>
+    <name>orv::ui::ExplorerView</name>
+    <message>
+        <source>Click here to resize window</source>
+        <translation>Cliquez ici pour redimensionner la fenêtre</translation>
+    </message>
+    <message>
+        <source>To display next visibility</source>
+        <translation>Afficher la visibilité suivante</translation>
+    </message>
+    <message>
+        <source>To display previous visibility</source>
+        <translation>Afficher la visibilité précédente</translation>
+    </message>
+    <message>
+        <source>Back to first visibility</source>
+        <translation>Retour à la première visibilité</translation>
+    </message>
+    <message>
+        <source>See DX visibility</source>
+        <translation>Voir la visibilité DX</translation>
+    </message>
+    <message>
+        <source>To set or clear tracking line</source>
+        <translation>Marquer ou effacer la ligne de poursuite</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>To show coverage area</source>
+        <translation>Afficher la zone de couverture</translation>
+    </message>
+    <message>
+        <source>To synchronize Station and DX dates</source>
+        <translation>Synchroniser les dates de la station et du DX</translation>
+    </message>
+    <message>
+        <source>To close this window</source>
+        <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Click + to enter extra info</source>
+        <translation>Cliquez + pour entrer des infos complémentaires</translation>
+    </message>
+    <message>
+        <source>Click I to enter personal data</source>
+        <translation>Cliquez I pour entrer des données personnelles</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Orbite</translation>
+    </message>
+    <message>
+        <source>Doppler (Hz)</source>
+        <translation>Doppler (Hz)</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>ATTENTION : Heures UTC !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>ATTENTION : Heures locales !</translation>
+    </message>
+    <message>
+        <source>Mode =</source>
+        <translation>Mode =</translation>
+    </message>
+    <message>
+        <source>RX : </source>
+        <translation>RX : </translation>
+    </message>
+    <message>
+        <source>TX : </source>
+        <translation>TX : </translation>
+    </message>
+    <message>
+        <source>(* = satellite in eclipse)</source>
+        <translation>(* = satellite en éclipse)</translation>
+    </message>
+    <message>
+        <source>Satellite is visible</source>
+        <translation>Le satellite est visible</translation>
+    </message>
+    <message>
+        <source>Satellite is currently not visible</source>
+        <translation>Le satellite n&apos;est pas visible actuellement</translation>
+    </message>
     <message>
         <source>OLD ELEMENTS: %1 DAYS</source>
         <translation>ÉLÉMENTS ANCIENS : %1 JOURS</translation>
@@ -1144,6 +1139,14 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
     <message>
         <source>elements %1 days old</source>
         <translation>éléments de %1 jours</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Ne peut écrire %1</translation>
     </message>
 </context>
 <context>

@@ -904,64 +904,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>SATELLITE  : TRA   PER</translation>
     </message>
     <message>
-        <source>Click here to resize window</source>
-        <translation>Cliccare qui per ridimensionare la finestra</translation>
-    </message>
-    <message>
         <source>  Elevation      Azimuth</source>
         <translation>  Elevazione     Azimut</translation>
-    </message>
-    <message>
-        <source>To display next visibility</source>
-        <translation>Mostra la visibilità successiva</translation>
-    </message>
-    <message>
-        <source>To display previous visibility</source>
-        <translation>Mostra la visibilità precedente</translation>
-    </message>
-    <message>
-        <source>Back to first visibility</source>
-        <translation>Torna alla prima visibilità</translation>
-    </message>
-    <message>
-        <source>See DX visibility</source>
-        <translation>Vedi la visibilità DX</translation>
-    </message>
-    <message>
-        <source>To set or clear tracking line</source>
-        <translation>Imposta o cancella la riga di inseguimento</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>To show coverage area</source>
-        <translation>Mostra l&apos;area di copertura</translation>
-    </message>
-    <message>
-        <source>To synchronize Station and DX dates</source>
-        <translation>Sincronizza le date di stazione e DX</translation>
-    </message>
-    <message>
-        <source>To close this window</source>
-        <translation>Chiudi questa finestra</translation>
-    </message>
-    <message>
-        <source>Click + to enter extra info</source>
-        <translation>Cliccare + per inserire informazioni aggiuntive</translation>
-    </message>
-    <message>
-        <source>Click I to enter personal data</source>
-        <translation>Cliccare I per inserire dati personali</translation>
-    </message>
-    <message>
-        <source>Orbit</source>
-        <translation>Orbita</translation>
-    </message>
-    <message>
-        <source>Doppler (Hz)</source>
-        <translation>Doppler (Hz)</translation>
     </message>
     <message>
         <source>Satellite visibility</source>
@@ -1002,46 +946,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>You quit ORVANTIS ! Are you sure ?</source>
         <translation>Stai uscendo da ORVANTIS ! Sei Sicuro ?</translation>
-    </message>
-    <message>
-        <source>Satellite is visible</source>
-        <translation>Il satellite è visibile</translation>
-    </message>
-    <message>
-        <source>Satellite is currently not visible</source>
-        <translation>Il satellite non è visibile ora</translation>
-    </message>
-    <message>
-        <source>Take note : UTC time !</source>
-        <translation>Prendi nota : Gli orari sono in UTC !</translation>
-    </message>
-    <message>
-        <source>Take note : LOCAL time !</source>
-        <translation>Prendi nota : Gli orari sono in orari Legale !</translation>
-    </message>
-    <message>
-        <source>Mode =</source>
-        <translation>Modo =</translation>
-    </message>
-    <message>
-        <source>RX : </source>
-        <translation>RX : </translation>
-    </message>
-    <message>
-        <source>TX : </source>
-        <translation>TX : </translation>
-    </message>
-    <message>
-        <source>(* = satellite in eclipse)</source>
-        <translation>(* = satellite in eclisse)</translation>
-    </message>
-    <message>
-        <source>Text (*.txt)</source>
-        <translation>Testo (*.txt)</translation>
-    </message>
-    <message>
-        <source>Can&apos;t write %1</source>
-        <translation>Non posso scrivere %1</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -1137,6 +1041,97 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
         <source>(%1 days old)</source>
         <translation>(%1 giorni)</translation>
     </message>
+</context>
+<context>
+    <name>orv::ui::ExplorerView</name>
+    <message>
+        <source>Click here to resize window</source>
+        <translation>Cliccare qui per ridimensionare la finestra</translation>
+    </message>
+    <message>
+        <source>To display next visibility</source>
+        <translation>Mostra la visibilità successiva</translation>
+    </message>
+    <message>
+        <source>To display previous visibility</source>
+        <translation>Mostra la visibilità precedente</translation>
+    </message>
+    <message>
+        <source>Back to first visibility</source>
+        <translation>Torna alla prima visibilità</translation>
+    </message>
+    <message>
+        <source>See DX visibility</source>
+        <translation>Vedi la visibilità DX</translation>
+    </message>
+    <message>
+        <source>To set or clear tracking line</source>
+        <translation>Imposta o cancella la riga di inseguimento</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>To show coverage area</source>
+        <translation>Mostra l&apos;area di copertura</translation>
+    </message>
+    <message>
+        <source>To synchronize Station and DX dates</source>
+        <translation>Sincronizza le date di stazione e DX</translation>
+    </message>
+    <message>
+        <source>To close this window</source>
+        <translation>Chiudi questa finestra</translation>
+    </message>
+    <message>
+        <source>Click + to enter extra info</source>
+        <translation>Cliccare + per inserire informazioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Click I to enter personal data</source>
+        <translation>Cliccare I per inserire dati personali</translation>
+    </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Orbita</translation>
+    </message>
+    <message>
+        <source>Doppler (Hz)</source>
+        <translation>Doppler (Hz)</translation>
+    </message>
+    <message>
+        <source>Take note : UTC time !</source>
+        <translation>Prendi nota : Gli orari sono in UTC !</translation>
+    </message>
+    <message>
+        <source>Take note : LOCAL time !</source>
+        <translation>Prendi nota : Gli orari sono in orari Legale !</translation>
+    </message>
+    <message>
+        <source>Mode =</source>
+        <translation>Modo =</translation>
+    </message>
+    <message>
+        <source>RX : </source>
+        <translation>RX : </translation>
+    </message>
+    <message>
+        <source>TX : </source>
+        <translation>TX : </translation>
+    </message>
+    <message>
+        <source>(* = satellite in eclipse)</source>
+        <translation>(* = satellite in eclisse)</translation>
+    </message>
+    <message>
+        <source>Satellite is visible</source>
+        <translation>Il satellite è visibile</translation>
+    </message>
+    <message>
+        <source>Satellite is currently not visible</source>
+        <translation>Il satellite non è visibile ora</translation>
+    </message>
     <message>
         <source>OLD ELEMENTS: %1 DAYS</source>
         <translation>ELEMENTI VECCHI: %1 GIORNI</translation>
@@ -1144,6 +1139,14 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
     <message>
         <source>elements %1 days old</source>
         <translation>elementi di %1 giorni</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1</source>
+        <translation>Non posso scrivere %1</translation>
     </message>
 </context>
 <context>

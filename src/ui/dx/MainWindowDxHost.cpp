@@ -2,24 +2,22 @@
 
 #include "ui/common/TextBridge.h"
 #include "ui/dx/DxWindow.h"
-#include "ui/main/MainWindow.h"
-#include "ui/map/MapWindow.h"
+#include "ui/explorer/ExplorerView.h"
+#include "ui/main/OneSecondCycle.h"
 
-#include <QListWidget>
 #include <QToolButton>
-
-#include <algorithm>
 
 namespace orv::ui {
 
-MainWindowDxHost::MainWindowDxHost(MainWindow& main) : main_(main) {
-    window_ = new DxWindow(*this, &main);
-    window_->loadSettings(main.config_, main.displayScale());
-    main.SpeedButtonSynchro->setChecked(main.config_.synchro);
+MainWindowDxHost::MainWindowDxHost(ExplorerView& explorer, Context context)
+    : explorer_(explorer), context_(std::move(context)) {
+    window_ = new DxWindow(*this, context_.parent);
+    window_->loadSettings(*context_.config, context_.displayScale);
+    explorer_.setSynchro(context_.config->synchro);
     // The window is the context of both connections: they end with it.
-    QObject::connect(main.SpeedButtonDX, &QToolButton::clicked, window_.data(),
-                     [this] { SpeedButtonDXClick(); });
-    QObject::connect(main.cycle_, &OneSecondCycle::secondElapsed, window_.data(),
+    QObject::connect(explorer_.controls().dx, &QToolButton::clicked, window_.data(),
+                     [this] { toggleWindow(); });
+    QObject::connect(context_.cycle, &OneSecondCycle::secondElapsed, window_.data(),
                      [this] { secondElapsed(); });
 }
 
@@ -37,15 +35,15 @@ const DxLocation& MainWindowDxHost::location() const {
 }
 
 void MainWindowDxHost::showWindow() {
-    main_.SpeedButtonDX->setChecked(true);
+    explorer_.controls().dx->setChecked(true);
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
-void MainWindowDxHost::SpeedButtonDXClick() {
+void MainWindowDxHost::toggleWindow() {
     if (window_->isVisible()) {
-        main_.SpeedButtonDX->setChecked(false);
+        explorer_.controls().dx->setChecked(false);
         window_->hide();
         return;
     }
@@ -71,7 +69,7 @@ void MainWindowDxHost::placeFromMap(long double latitudeDeg, long double longitu
 }
 
 void MainWindowDxHost::secondElapsed() {
-    if (main_.quitting()) return;
+    if (context_.quitting()) return;
     followDxListing();
     takeClickedRow();
     window_->TimerSecondeDXTimer();
@@ -80,13 +78,10 @@ void MainWindowDxHost::secondElapsed() {
 // While synchronised and the DX window is the active one, the explorer's listing shows
 // the minute the DX listing shows at its top.
 void MainWindowDxHost::followDxListing() {
-    if (!synchroOn() || main_.explorerSlot_ == 0 || !window_->isVisible() || !window_->isActiveWindow() ||
+    if (!synchroOn() || explorer_.slot() == 0 || !window_->isVisible() || !window_->isActiveWindow() ||
         !window_->covisibility().hasListing())
         return;
-    QListWidget* listing = main_.ListBoxEphemerids;
-    const int row =
-        std::min(window_->listingTopRow() + window_->covisibility().firstMinute(), listing->count() - 1);
-    if (row >= 0) listing->scrollToItem(listing->item(row), QAbstractItemView::PositionAtTop);
+    explorer_.scrollListingTo(window_->listingTopRow() + window_->covisibility().firstMinute());
 }
 
 // A row clicked in the DX listing is a clicked line of the explorer's listing: the map
@@ -95,9 +90,7 @@ void MainWindowDxHost::takeClickedRow() {
     const int row = window_->clickedPassRow();
     if (row < 0) return;
     window_->takeClickedPassRow();
-    if (main_.explorerSlot_ == 0) return;
-    main_.clickedLine_ = row;
-    main_.setCursorFromLine(row);
+    explorer_.takeClickedLine(row);
 }
 
 void MainWindowDxHost::storeSettings(data::Configuration& config) const {
@@ -106,69 +99,63 @@ void MainWindowDxHost::storeSettings(data::Configuration& config) const {
 }
 
 QString MainWindowDxHost::selectedSatelliteName() const {
-    if (main_.explorerSlot_ == 0) return {};
-    return latin1Text(main_.search_.elements[static_cast<std::size_t>(main_.explorerSlot_)].name);
+    const ElementSet* elements = explorer_.shownElements();
+    return elements ? latin1Text(elements->name) : QString();
 }
 
 const ElementSet* MainWindowDxHost::selectedElements() const {
-    if (main_.explorerSlot_ == 0) return nullptr;
-    return &main_.search_.elements[static_cast<std::size_t>(main_.explorerSlot_)];
+    return explorer_.shownElements();
 }
 
 OrbitModel MainWindowDxHost::orbitModel() const {
-    return main_.search_.model;
+    return context_.orbitModel();
 }
 
 const PassInfo* MainWindowDxHost::selectedPass() const {
-    if (main_.explorerSlot_ == 0) return nullptr;
-    return &main_.passes_[static_cast<std::size_t>(main_.explorerSlot_)];
+    return explorer_.shownPass();
 }
 
 bool MainWindowDxHost::utcShown() const {
-    return main_.utcShown();
+    return context_.utcShown();
 }
 
 long double MainWindowDxHost::utcOffsetHours() const {
-    return main_.utcOffsetHours_;
+    return context_.utcOffsetHours();
 }
 
 bool MainWindowDxHost::highlightOn() const {
-    return main_.SpeedButtonSurbrillance->isChecked();
+    return explorer_.highlightOn();
 }
 
 bool MainWindowDxHost::synchroOn() const {
-    return main_.SpeedButtonSynchro->isChecked();
+    return explorer_.synchroOn();
 }
 
 int MainWindowDxHost::listingTopRow() const {
-    const QModelIndex top = main_.ListBoxEphemerids->indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
+    return explorer_.listingTopRow();
 }
 
 std::optional<DateTime> MainWindowDxHost::currentMinuteUtc() const {
-    const int line = main_.liveLine_;
-    if (line < 0 || static_cast<std::size_t>(line) >= main_.listing_.rows.size()) return std::nullopt;
-    return main_.listing_.rows[static_cast<std::size_t>(line)].minuteUtc;
+    const int line = explorer_.liveLine();
+    const Listing& listing = explorer_.listing();
+    if (line < 0 || static_cast<std::size_t>(line) >= listing.rows.size()) return std::nullopt;
+    return listing.rows[static_cast<std::size_t>(line)].minuteUtc;
 }
 
 bool MainWindowDxHost::mainOrMapActive() const {
-    return main_.isActiveWindow() || (main_.mapWindow_ && main_.mapWindow_->isActiveWindow());
+    return context_.mainOrMapActive();
 }
 
 void MainWindowDxHost::dxWindowHidden() {
-    main_.SpeedButtonDX->setChecked(false);
+    explorer_.controls().dx->setChecked(false);
 }
 
 void MainWindowDxHost::focusMap() {
-    if (main_.mapWindow_ && main_.mapWindow_->isVisible()) main_.mapWindow_->activateWindow();
+    context_.focusMap();
 }
 
 void MainWindowDxHost::showConverter() {
-    main_.ButtonConvClick();
-}
-
-DxWindow* MainWindow::dxWindow() const {
-    return dx_ ? dx_->window() : nullptr;
+    context_.showConverter();
 }
 
 } // namespace orv::ui

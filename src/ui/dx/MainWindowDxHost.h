@@ -1,8 +1,8 @@
 #pragma once
 // The main window's side of the DX window: the explorer's "DX" button, what the DX
-// window reads from the explorer (its satellite, pass and listing), the one-second step
-// driven by the main window's cycle, the listing row handed back, the DX place set by a
-// right-click on the map, and the DX settings of Orvantis.ini.
+// window reads from the explorer view (its satellite, pass and listing), the one-second
+// step driven by the main window's cycle, the listing row handed back, the DX place set by
+// a right-click on the map, and the DX settings of Orvantis.ini.
 
 #include "ui/dx/DxHost.h"
 
@@ -11,15 +11,35 @@
 
 #include <QPointer>
 
+#include <functional>
+
+class QWidget;
+
 namespace orv::ui {
 
-class MainWindow;
 class DxWindow;
+class ExplorerView;
+class OneSecondCycle;
 
 class MainWindowDxHost : public DxHost {
 public:
+    // What the host reads from the main window besides the explorer view.
+    struct Context {
+        const data::Configuration* config = nullptr; // the settings read at start
+        double displayScale = 1;
+        OneSecondCycle* cycle = nullptr;
+        std::function<OrbitModel()> orbitModel;
+        std::function<bool()> utcShown;
+        std::function<long double()> utcOffsetHours;
+        std::function<bool()> quitting;
+        std::function<bool()> mainOrMapActive; // the main or the map window is the active one
+        std::function<void()> focusMap;
+        std::function<void()> showConverter;
+        QWidget* parent = nullptr; // the DX window's parent
+    };
+
     // Creates the DX window with the settings the main window has read.
-    explicit MainWindowDxHost(MainWindow& main);
+    MainWindowDxHost(ExplorerView& explorer, Context context);
     ~MainWindowDxHost() override;
     MainWindowDxHost(const MainWindowDxHost&) = delete;
     MainWindowDxHost& operator=(const MainWindowDxHost&) = delete;
@@ -28,7 +48,7 @@ public:
     const DxLocation& location() const;
 
     // The explorer's "DX" button: shows the window, or hides it when it is shown.
-    void SpeedButtonDXClick();
+    void toggleWindow();
     // Hides the window (the explorer closes, the initialisation panel opens).
     void hideWindow();
     // Shows a visible window again, so that it computes and draws anew.
@@ -61,7 +81,8 @@ private:
     void followDxListing();
     void takeClickedRow();
 
-    MainWindow& main_;
+    ExplorerView& explorer_;
+    Context context_;
     QPointer<DxWindow> window_;
 };
 

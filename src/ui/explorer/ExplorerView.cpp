@@ -1,20 +1,14 @@
-// The explorer view of the main window: the listing of one satellite's pass, the
-// satellite panel, the steps through later passes, saving the listing, the calculation
-// date and the UTC switch.
+#include "ui/explorer/ExplorerView.h"
 
 #include "ui/common/TextBridge.h"
-#include "ui/dialogs/DegreeConverter.h"
 #include "ui/dialogs/UserMessages.h"
-#include "ui/dx/MainWindowDxHost.h"
+#include "ui/explorer/ExplorerPanels.h"
 #include "ui/explorer/ListingPrintDialog.h"
 #include "ui/explorer/OrbitWindow.h"
 #include "ui/explorer/RadioModesWindow.h"
 #include "ui/explorer/SatelliteNotesWindow.h"
 #include "ui/explorer/StartDateDialog.h"
-#include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHelpers.h"
-#include "ui/schedule/DayScheduleWindow.h"
-#include "ui/server/ServerPanel.h"
 
 #include "data/configuration.h"
 #include "data/doppler.h"
@@ -24,21 +18,19 @@
 #include "engine/listing_text.h"
 #include "engine/numeric.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 
 namespace orv::ui {
@@ -61,106 +53,189 @@ QString translatedHeader(bool utc, HeaderStyle style) {
     return QCoreApplication::translate("Messages", listingHeader(utc, style).c_str());
 }
 
-// The rows' selection marks the explorer's satellite: its name part.
-constexpr int rowNameLength = 11;
-
 // The live boxes while the satellite is below the horizon.
 const QString notShown = QStringLiteral("####");
+
+QString oneDecimal(long double value) {
+    return latin1Text(fixedDecimal(value, 1, localeDecimalSeparator()));
+}
 
 } // namespace
 
 // The listing's panel is hidden in the reduced view; the picture panel goes with the view.
-bool MainWindow::explorerShown() const {
-    return !PanelImage->isHidden();
+bool ExplorerView::shown() const {
+    return !ui_->picturePanel->isHidden();
 }
 
-bool MainWindow::utcShown() const {
-    return MenuTU->isChecked();
+ExplorerView::ExplorerView(Host host, QWidget* panelParent) : QObject(host.window), host_(std::move(host)) {
+    setObjectName(QStringLiteral("ExplorerView"));
+    ui_ = std::make_unique<ExplorerPanels>(panelParent, this);
+    connectControls();
+    createWindows();
 }
 
-void MainWindow::buildExplorerConnections() {
-    connect(SpeedButtonNext, &QToolButton::clicked, this, &MainWindow::SpeedButtonNextClick);
-    connect(SpeedButtonBefore, &QToolButton::clicked, this, &MainWindow::SpeedButtonBeforeClick);
-    connect(SpeedButtonPrevious, &QToolButton::clicked, this, &MainWindow::SpeedButtonPreviousClick);
-    connect(SpeedButtonSurbrillance, &QToolButton::clicked, this, &MainWindow::SpeedButtonSurbrillanceClick);
-    connect(SpeedButtonSynchro, &QToolButton::clicked, this, &MainWindow::SpeedButtonSynchroClick);
-    connect(BitBtnClosePanelExplorer, &QToolButton::clicked, this,
-            &MainWindow::BitBtnClosePanelExplorerClick);
-    connect(BitBtnOrbit, &QPushButton::clicked, this, &MainWindow::BitBtnOrbitClick);
-    connect(SpeedButtonMap, &QToolButton::clicked, this, &MainWindow::SpeedButtonMapClick);
-    connect(ComboBoxMode, &QComboBox::activated, this, &MainWindow::ComboBoxModeClick);
-    connect(EditDateOrigine, &QLineEdit::textChanged, this, &MainWindow::EditDateOrigineChange);
-    EditDateOrigine->installEventFilter(this);
-    connect(BitBtnInfoSat, &QPushButton::clicked, this, &MainWindow::MemoSatelliteClick);
-    connect(BitBtnInfoPlus, &QPushButton::clicked, this, &MainWindow::BitBtnInfoPlusClick);
-    connect(SpeedButtonPrint, &QToolButton::clicked, this, &MainWindow::SpeedButtonPrintClick);
-    createExplorerWindows();
+ExplorerView::~ExplorerView() = default;
+
+std::array<QWidget*, 4> ExplorerView::sidePanels() const {
+    return {ui_->picturePanel, ui_->trackPanel, ui_->buttonPanel, ui_->summaryPanel};
+}
+
+QWidget* ExplorerView::listingPanel() const {
+    return ui_->listingPanel;
+}
+
+ExplorerControls ExplorerView::controls() const {
+    return {ui_->track, ui_->overlap, ui_->liveAzimuth, ui_->trackLabel, ui_->dx, ui_->map, ui_->nextPass};
+}
+
+const ElementSet* ExplorerView::shownElements() const {
+    return slot_ == 0 ? nullptr : &host_.search->elements[static_cast<std::size_t>(slot_)];
+}
+
+const PassInfo* ExplorerView::shownPass() const {
+    return slot_ == 0 ? nullptr : &(*host_.passes)[static_cast<std::size_t>(slot_)];
+}
+
+bool ExplorerView::highlightOn() const {
+    return ui_->highlight->isChecked();
+}
+
+bool ExplorerView::synchroOn() const {
+    return ui_->synchro->isChecked();
+}
+
+void ExplorerView::setSynchro(bool on) {
+    ui_->synchro->setChecked(on);
+}
+
+int ExplorerView::listingTopRow() const {
+    const QModelIndex top = ui_->listing->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void ExplorerView::scrollListingTo(int row) {
+    QListWidget* listing = ui_->listing;
+    row = std::min(row, listing->count() - 1);
+    if (row >= 0) listing->scrollToItem(listing->item(row), QAbstractItemView::PositionAtTop);
+}
+
+bool ExplorerView::eventFilter(QObject* watched, QEvent* event) {
+    // The panels send events while they are being made.
+    if (!ui_) return QObject::eventFilter(watched, event);
+    if (watched == ui_->picture && event->type() == QEvent::MouseButtonRelease) {
+        emit resizeRequested();
+        return true;
+    }
+    if (watched == ui_->trackLabel && event->type() == QEvent::MouseButtonDblClick) {
+        emit trackLabelDoubleClicked();
+        return true;
+    }
+    if (watched == ui_->calculationDate && event->type() == QEvent::EnabledChange) {
+        // "Current date" disables the field; when its text is already empty no change follows.
+        if (!ui_->calculationDate->isEnabled() && ui_->calculationDate->text().isEmpty())
+            calculationDateEdited();
+        return false;
+    }
+    if (watched == ui_->summary && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui_->radioModes->click();
+            return true;
+        }
+    }
+    if (watched == ui_->listing->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QModelIndex index = ui_->listing->indexAt(mouse->position().toPoint());
+            if (index.isValid()) clickListingLine(index.row());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ExplorerView::connectControls() {
+    connect(ui_->nextPass, &QToolButton::clicked, this, &ExplorerView::showNextPass);
+    connect(ui_->previousPass, &QToolButton::clicked, this, &ExplorerView::showPreviousPass);
+    connect(ui_->firstPass, &QToolButton::clicked, this, &ExplorerView::showFirstPass);
+    connect(ui_->highlight, &QToolButton::clicked, this, &ExplorerView::toggleHighlight);
+    connect(ui_->synchro, &QToolButton::clicked, this, &ExplorerView::toggleSynchro);
+    connect(ui_->close, &QToolButton::clicked, this, &ExplorerView::close);
+    connect(ui_->orbit, &QPushButton::clicked, this, &ExplorerView::showOrbit);
+    connect(ui_->mode, &QComboBox::activated, this, &ExplorerView::chooseMode);
+    connect(ui_->calculationDate, &QLineEdit::textChanged, this, &ExplorerView::calculationDateEdited);
+    connect(ui_->radioModes, &QPushButton::clicked, this, &ExplorerView::showRadioModes);
+    connect(ui_->notes, &QPushButton::clicked, this, &ExplorerView::showNotes);
+    connect(ui_->print, &QToolButton::clicked, this, &ExplorerView::togglePrint);
+    connect(ui_->recompute, &QPushButton::clicked, this, &ExplorerView::recompute);
+    connect(ui_->nextOrbit, &QPushButton::clicked, this, &ExplorerView::computeNextOrbit);
+    connect(ui_->saveRadioInfo, &QPushButton::clicked, this, &ExplorerView::saveRadioInfo);
 }
 
 // The small windows around the explorer view.
-void MainWindow::createExplorerWindows() {
-    orbitWindow_ = new OrbitWindow(this);
-    extraInfoWindow_ = new RadioModesWindow(radioFile_, context_.programDirectory, this);
-    connect(extraInfoWindow_, &RadioModesWindow::radioInfoAccepted, this,
+void ExplorerView::createWindows() {
+    QWidget* window = host_.window;
+    orbitWindow_ = new OrbitWindow(window);
+    radioModesWindow_ = new RadioModesWindow(*host_.radioFile, host_.programDirectory, window);
+    connect(radioModesWindow_, &RadioModesWindow::radioInfoAccepted, this,
             [this](const data::SatRadioInfo& info) {
-                if (explorerSlot_ == 0) return;
-                radioInfo_[static_cast<std::size_t>(explorerSlot_)] = info;
-                ButtonVisiSatClick();
+                if (slot_ == 0) return;
+                (*host_.radioInfo)[static_cast<std::size_t>(slot_)] = info;
+                recompute();
             });
-    infoWindow_ = new SatelliteNotesWindow(notesFile_, context_.programDirectory, this);
+    notesWindow_ = new SatelliteNotesWindow(*host_.notesFile, host_.programDirectory, window);
     printWindow_ = new ListingPrintDialog(
         [this] {
             PrintListing listing;
             listing.satelliteName = latin1Bytes(currentSatelliteName_);
-            listing.header = latin1Bytes(translatedHeader(utcShown(), HeaderStyle::File));
-            const bool utc = utcShown();
+            listing.header = latin1Bytes(translatedHeader(host_.utcShown(), HeaderStyle::File));
+            const bool utc = host_.utcShown();
             for (std::size_t k = 0; k < listing_.rows.size(); ++k) {
                 const DateTime minute = listing_.shownMinuteOf(k, utc);
                 listing.rows.push_back({minute, listingLine(listing_.rows[k], minute)});
             }
             return listing;
         },
-        this);
-    connect(printWindow_, &ListingPrintDialog::visibilityChanged, SpeedButtonPrint, &QToolButton::setChecked);
+        window);
+    connect(printWindow_, &ListingPrintDialog::visibilityChanged, ui_->print, &QToolButton::setChecked);
     connect(printWindow_, &ListingPrintDialog::printFontChosen, this, [this](const QFont& font) {
-        config_.printFont.name = latin1Bytes(font.family());
-        config_.printFont.size = font.pointSize();
-        config_.printFont.bold = font.bold();
-        config_.printFont.italic = font.italic();
-        config_.printFont.underline = font.underline();
-        config_.printFont.strikeout = font.strikeOut();
+        host_.printFont->name = latin1Bytes(font.family());
+        host_.printFont->size = font.pointSize();
+        host_.printFont->bold = font.bold();
+        host_.printFont->italic = font.italic();
+        host_.printFont->underline = font.underline();
+        host_.printFont->strikeout = font.strikeOut();
     });
-    dateWindow_ = new StartDateDialog(*context_.clock, this);
-    connect(dateWindow_, &StartDateDialog::dateChosen, this, &MainWindow::applyCalculationDate);
-    convWindow_ = new DegreeConverter(this);
+    dateWindow_ = new StartDateDialog(*host_.clock, window);
+    connect(dateWindow_, &StartDateDialog::dateChosen, this, &ExplorerView::applyCalculationDate);
 }
 
-void MainWindow::MemoSatelliteClick() {
-    if (explorerSlot_ == 0) return;
-    const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
-    extraInfoWindow_->MemoSatelliteClick(elements.name, catalogNumberText(elements.catalogNumber),
-                                         radioInfo_[static_cast<std::size_t>(explorerSlot_)]);
+void ExplorerView::showRadioModes() {
+    if (slot_ == 0) return;
+    const ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot_)];
+    radioModesWindow_->MemoSatelliteClick(elements.name, catalogNumberText(elements.catalogNumber),
+                                          (*host_.radioInfo)[static_cast<std::size_t>(slot_)]);
 }
 
-void MainWindow::BitBtnInfoPlusClick() {
-    if (explorerSlot_ == 0) return;
-    const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
-    infoWindow_->setSatellite(elements.name, catalogNumberText(elements.catalogNumber));
-    infoWindow_->show();
-    infoWindow_->raise();
+void ExplorerView::showNotes() {
+    if (slot_ == 0) return;
+    const ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot_)];
+    notesWindow_->setSatellite(elements.name, catalogNumberText(elements.catalogNumber));
+    notesWindow_->show();
+    notesWindow_->raise();
 }
 
 // The print button stays down while the print dialog shows; a click while it shows hides it.
-void MainWindow::SpeedButtonPrintClick() {
+void ExplorerView::togglePrint() {
     if (printWindow_->isVisible()) {
         printWindow_->hide();
         return;
     }
-    if (explorerSlot_ == 0) {
-        SpeedButtonPrint->setChecked(false);
+    if (slot_ == 0) {
+        ui_->print->setChecked(false);
         return;
     }
-    const data::PrintFont& stored = config_.printFont;
+    const data::PrintFont& stored = *host_.printFont;
     QFont font(QString::fromLatin1(stored.name.c_str()), stored.size);
     font.setBold(stored.bold);
     font.setItalic(stored.italic);
@@ -168,118 +243,137 @@ void MainWindow::SpeedButtonPrintClick() {
     font.setStrikeOut(stored.strikeout);
     printWindow_->setPrintFont(font);
     printWindow_->show();
-    SpeedButtonPrint->setChecked(true);
+    ui_->print->setChecked(true);
 }
 
-void MainWindow::MenuDateCalculClick() {
-    if (explorerSlot_ == 0) return;
-    dateWindow_->setContext(search_.calculationDate[static_cast<std::size_t>(explorerSlot_)], utcShown(),
-                            utcOffsetHours_);
+void ExplorerView::showDateDialog() {
+    if (slot_ == 0) return;
+    dateWindow_->setContext(host_.search->calculationDate[static_cast<std::size_t>(slot_)], host_.utcShown(),
+                            host_.utcOffsetHours());
     dateWindow_->show();
     dateWindow_->raise();
 }
 
-void MainWindow::ButtonConvClick() {
-    convWindow_->show();
-    convWindow_->raise();
+void ExplorerView::retranslate() {
+    ui_->picture->setToolTip(tr("Click here to resize window"));
+    const std::pair<QWidget*, QString> hints[] = {{ui_->nextPass, tr("To display next visibility")},
+                                                  {ui_->previousPass, tr("To display previous visibility")},
+                                                  {ui_->firstPass, tr("Back to first visibility")},
+                                                  {ui_->dx, tr("See DX visibility")},
+                                                  {ui_->highlight, tr("To set or clear tracking line")},
+                                                  {ui_->print, tr("Print")},
+                                                  {ui_->map, tr("To show coverage area")},
+                                                  {ui_->synchro, tr("To synchronize Station and DX dates")},
+                                                  {ui_->close, tr("To close this window")},
+                                                  {ui_->radioModes, tr("Click + to enter extra info")},
+                                                  {ui_->notes, tr("Click I to enter personal data")},
+                                                  {ui_->orbit, tr("Orbit")}};
+    for (const auto& [widget, hint] : hints)
+        widget->setToolTip(hint);
+    ui_->dopplerBox->setTitle(tr("Doppler (Hz)"));
+    const bool utc = host_.utcShown();
+    // The label shows the doubled ampersand of the header as one "&".
+    ui_->listingHeader->setText(
+        translatedHeader(utc, HeaderStyle::Label).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    ui_->listing->setToolTip(utc ? tr("Take note : UTC time !") : tr("Take note : LOCAL time !"));
+    ui_->modeLabel->setText(tr("Mode ="));
+    ui_->receiveLabel->setText(tr("RX : "));
+    ui_->transmitLabel->setText(tr("TX : "));
+    ui_->eclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
+    if (shown())
+        ui_->visibility->setText(satelliteVisibleNow_ ? tr("Satellite is visible")
+                                                      : tr("Satellite is currently not visible"));
+    if (slot_ != 0 && shown()) {
+        const auto slot = static_cast<std::size_t>(slot_);
+        markTitle(host_.search->elements[slot]);
+        fillSummary(host_.search->elements[slot], (*host_.radioInfo)[slot]);
+    }
 }
 
-void MainWindow::retranslateExplorer() {
-    const bool utc = utcShown();
-    // The label shows the doubled ampersand of the header as one "&".
-    LabelPositions->setText(
-        translatedHeader(utc, HeaderStyle::Label).replace(QStringLiteral("&&"), QStringLiteral("&")));
-    ListBoxEphemerids->setToolTip(utc ? tr("Take note : UTC time !") : tr("Take note : LOCAL time !"));
-    LabelMode->setText(tr("Mode ="));
-    LabelRX->setText(tr("RX : "));
-    LabelTX->setText(tr("TX : "));
-    LabelEclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
-    if (explorerShown())
-        LabelSatVisible->setText(satelliteVisibleNow_ ? tr("Satellite is visible")
-                                                      : tr("Satellite is currently not visible"));
-    if (explorerSlot_ != 0 && explorerShown()) {
-        setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]  [%2]")
-                           .arg(QString::fromLatin1(data::programVersion), currentSatelliteName_));
-        const auto slot = static_cast<std::size_t>(explorerSlot_);
-        markExplorerTitle(search_.elements[slot]);
-        fillSatelliteSummary(search_.elements[slot], radioInfo_[slot]);
-    }
+// The picture's title and the window's title say when the elements are too old.
+void ExplorerView::markTitle(const ElementSet& elements) {
+    const std::optional<int> days = host_.staleElementDays(elements);
+    ui_->title->setText(days ? QStringLiteral("ORVANTIS\n") + tr("OLD ELEMENTS: %1 DAYS").arg(*days)
+                             : QStringLiteral("ORVANTIS"));
+    ui_->title->setToolTip(days ? host_.staleElementsHint(elements, *days) : QString());
+    QString title = QStringLiteral("ORVANTIS V%1[DX]  [%2]")
+                        .arg(QString::fromLatin1(data::programVersion), currentSatelliteName_);
+    if (days) title += QStringLiteral("  ! ") + tr("elements %1 days old").arg(*days);
+    host_.setWindowTitle(title);
 }
 
 // ---------------------------------------------------------------------------------
 // Opening the view
 
-void MainWindow::EditClick(int slot) {
-    if (buildingExplorer_ || !passTableShown()) return;
-    previousExplorerSlot_ = explorerSlot_;
+void ExplorerView::openSlot(int slot) {
+    if (host_.buildingTable() || !host_.passTableShown()) return;
+    previousSlot_ = slot_;
     requestedSlot_ = slot;
     nextDepth_ = 0;
-    Ephemerides(ExplorerCaller::RowClick);
+    showPass(ExplorerCaller::RowClick);
 }
 
-bool MainWindow::EditKeyDown(int slot, const QKeyEvent& event) {
+bool ExplorerView::rowKeyPressed(int slot, const QKeyEvent& event) {
     const int key = event.key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (slot != explorerSlot_ || !explorerShown()) {
-        if (enter) EditClick(slot);
+    if (slot != slot_ || !shown()) {
+        if (enter) openSlot(slot);
         return enter;
     }
     // Every matching key acts, in this order.
     const bool currency = event.text() == QStringLiteral("\u00a4");
-    if (key == Qt::Key_PageDown) SpeedButtonNextClick();
-    if (key == Qt::Key_PageUp) SpeedButtonBeforeClick();
-    if (key == Qt::Key_Home) SpeedButtonPreviousClick();
-    if (currency) SpeedButtonSurbrillance->click();
-    if (key == Qt::Key_P) SpeedButtonPrint->click();
-    if (key == Qt::Key_X) SpeedButtonDX->click();
-    if (key == Qt::Key_T) SpeedButtonTrack->click();
-    if (key == Qt::Key_S) SpeedButtonSynchro->click();
-    if (enter) EditClick(slot);
+    if (key == Qt::Key_PageDown) showNextPass();
+    if (key == Qt::Key_PageUp) showPreviousPass();
+    if (key == Qt::Key_Home) showFirstPass();
+    if (currency) ui_->highlight->click();
+    if (key == Qt::Key_P) ui_->print->click();
+    if (key == Qt::Key_X) ui_->dx->click();
+    if (key == Qt::Key_T) ui_->track->click();
+    if (key == Qt::Key_S) ui_->synchro->click();
+    if (enter) openSlot(slot);
     return currency || enter ||
            QList<int>{Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_P,
                       Qt::Key_X,        Qt::Key_T,      Qt::Key_S}
                .contains(key);
 }
 
-void MainWindow::Ephemerides(ExplorerCaller caller) {
+void ExplorerView::showPass(ExplorerCaller caller) {
     if (caller == ExplorerCaller::RowClick) {
-        LabelSatVisible->setStyleSheet(QStringLiteral("color:red"));
-        LabelSatVisible->setText(tr("Satellite is currently not visible"));
+        ui_->visibility->setStyleSheet(QStringLiteral("color:red"));
+        ui_->visibility->setText(tr("Satellite is currently not visible"));
         const int slot = requestedSlot_;
-        if (slot < 1 || slot > orv::slotCount || !passes_[static_cast<std::size_t>(slot)].hasPass()) {
-            cycle_->start();
+        if (slot < 1 || slot > orv::slotCount || !(*host_.passes)[static_cast<std::size_t>(slot)].hasPass()) {
+            host_.startCycle();
             return;
         }
-        explorerSlot_ = slot;
+        slot_ = slot;
     }
-    const int slot = explorerSlot_;
+    const int slot = slot_;
     if (slot < 1 || slot > orv::slotCount) return;
-    const PassInfo& pass = passes_[static_cast<std::size_t>(slot)];
-    const data::SatRadioInfo& radio = radioInfo_[static_cast<std::size_t>(slot)];
-    const ElementSet& elements = search_.elements[static_cast<std::size_t>(slot)];
+    const PassInfo& pass = (*host_.passes)[static_cast<std::size_t>(slot)];
+    const data::SatRadioInfo& radio = (*host_.radioInfo)[static_cast<std::size_t>(slot)];
+    const ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot)];
     const QString previousName = currentSatelliteName_;
 
     // The pass-table view comes back where the user left it when the explorer closes.
-    if (!explorerShown() && passTableShown() && isVisible()) rememberPassTableView();
-    if (explorerShown()) {
-        extraInfoWindow_->hide();
-        rememberExplorerView();
-        if (SpeedButtonTrack->isChecked() && CheckBoxTrackNoStop->isChecked()) resumeTracking_ = true;
-        stopTrackingAndRotators();
+    if (!shown()) host_.rememberPassTableView();
+    if (shown()) {
+        radioModesWindow_->hide();
+        host_.rememberView();
+        if (ui_->track->isChecked() && host_.resumeTrackingAfterPass()) resumeTracking_ = true;
+        host_.stopTracking();
     }
 
     printWindow_->hide();
     dateWindow_->hide();
-    MenuSaveEph->setEnabled(true);
-    if (previousExplorerSlot_ >= 1 && previousExplorerSlot_ != slot)
-        EditRow[previousExplorerSlot_]->deselect();
-    highlightExplorerRow();
-    EditRow[slot]->setFocus();
+    if (previousSlot_ >= 1 && previousSlot_ != slot) host_.deselectRow(previousSlot_);
+    highlightRow();
+    host_.focusRow(slot);
 
-    fillSatelliteSummary(elements, radio);
-    extraInfoWindow_->MemoSatelliteClick(elements.name, catalogNumberText(elements.catalogNumber), radio,
-                                         true);
-    listing_ = buildListing(pass, utcOffsetHours_, data::listingModesOf(radio));
+    fillSummary(elements, radio);
+    radioModesWindow_->MemoSatelliteClick(elements.name, catalogNumberText(elements.catalogNumber), radio,
+                                          true);
+    listing_ = buildListing(pass, host_.utcOffsetHours(), data::listingModesOf(radio));
     fillListing();
     if (pass.hasPass()) {
         const PassPoint& first = pass.points().front();
@@ -295,16 +389,16 @@ void MainWindow::Ephemerides(ExplorerCaller caller) {
 
     currentSatelliteName_ = latin1Text(elements.name);
     currentSatelliteCatalog_ = latin1Text(catalogNumberText(elements.catalogNumber));
-    if (infoWindow_->isVisible())
-        infoWindow_->setSatellite(elements.name, catalogNumberText(elements.catalogNumber));
+    if (notesWindow_->isVisible())
+        notesWindow_->setSatellite(elements.name, catalogNumberText(elements.catalogNumber));
     fillModeBox(radio);
-    showExplorerView();
-    retranslateExplorer();
-    if (caller != ExplorerCaller::Cycle) cycle_->start();
+    showPanels();
+    retranslate();
+    if (caller != ExplorerCaller::Cycle) host_.startCycle();
 
     if (resumeTracking_ && previousName == currentSatelliteName_) {
         showLiveAngles(nullptr);
-        SpeedButtonTrack->click();
+        ui_->track->click();
     }
     resumeTracking_ = false;
 }
@@ -324,360 +418,334 @@ void MainWindow::Ephemerides(ExplorerCaller caller) {
     QT_TRANSLATE_NOOP("Summary", "Reference orbit number : "),
 };
 
-void MainWindow::fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio) {
+void ExplorerView::fillSummary(const ElementSet& elements, const data::SatRadioInfo& radio) {
     int ey, em, ed, eh, emi, es;
-    data::epochDate(elements, context_.clock->now()).civil(ey, em, ed, eh, emi, es);
+    data::epochDate(elements, host_.clock->now()).civil(ey, em, ed, eh, emi, es);
     const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat) +
-                          QLatin1Char(' ') + elementAgeText(elements);
+                          QLatin1Char(' ') + host_.elementAgeText(elements);
     QStringList lines;
     for (const std::string& line : data::satelliteSummary(
              elements, latin1Bytes(epoch), radio, localeDecimalSeparator(), [](const char* caption) {
                  return latin1Bytes(QCoreApplication::translate("Summary", caption));
              }))
         lines << latin1Text(line);
-    MemoSatellite->setPlainText(lines.join(QLatin1Char('\n')));
-    MemoSatellite->moveCursor(QTextCursor::Start);
+    ui_->summary->setPlainText(lines.join(QLatin1Char('\n')));
+    ui_->summary->moveCursor(QTextCursor::Start);
 }
 
-std::vector<std::string> MainWindow::listingLines() const {
+std::vector<std::string> ExplorerView::listingLines() const {
     return orv::listingLines(listing_, false);
 }
 
-std::string MainWindow::mapLineText() const {
+std::string ExplorerView::mapLineText() const {
     if (!mapRow_ || *mapRow_ >= listing_.rows.size()) return {};
     return listingMinuteText(listing_.rows[*mapRow_], listing_.shownMinuteOf(*mapRow_, false));
 }
 
-void MainWindow::fillListing() {
-    ListBoxEphemerids->clear();
-    for (const std::string& line : orv::listingLines(listing_, utcShown()))
-        ListBoxEphemerids->addItem(latin1Text(line));
-    LabelEclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
+void ExplorerView::fillListing() {
+    ui_->listing->clear();
+    for (const std::string& line : orv::listingLines(listing_, host_.utcShown()))
+        ui_->listing->addItem(latin1Text(line));
+    ui_->eclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
 }
 
-void MainWindow::fillModeBox(const data::SatRadioInfo& radio) {
-    const QSignalBlocker blocker(ComboBoxMode);
-    ComboBoxMode->clear();
+void ExplorerView::fillModeBox(const data::SatRadioInfo& radio) {
+    const QSignalBlocker blocker(ui_->mode);
+    ui_->mode->clear();
     for (const data::ModeListItem& item : data::modeListItems(radio))
-        ComboBoxMode->addItem(latin1Text(item.text), latin1Text(item.letter));
-    ComboBoxMode->setCurrentIndex(-1);
+        ui_->mode->addItem(latin1Text(item.text), latin1Text(item.letter));
+    ui_->mode->setCurrentIndex(-1);
 }
 
-void MainWindow::highlightExplorerRow() {
-    if (explorerSlot_ >= 1) EditRow[explorerSlot_]->setSelection(0, rowNameLength);
+void ExplorerView::highlightRow() {
+    if (slot_ >= 1) host_.selectRowName(slot_);
 }
 
-void MainWindow::showExplorerView() {
-    const bool wasShown = explorerShown();
-    MenuFenetre->menuAction()->setVisible(true);
-    MenuOptions->menuAction()->setVisible(true);
-    MenuDateCalcul->setEnabled(true);
-    SpeedButton24h->hide();
-    if (scheduleWindow_) scheduleWindow_->holdStepButtons(true);
-    LabelTU->show();
-    for (QWidget* panel : {PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
+void ExplorerView::showPanels() {
+    const bool wasShown = shown();
+    for (QWidget* panel : sidePanels())
         panel->show();
-    const bool reduced = MenuFenetreReduite->isChecked();
-    if (!reduced) PanelExplorer->show();
-    for (QWidget* button :
-         {static_cast<QWidget*>(SpeedButtonNext), static_cast<QWidget*>(SpeedButtonBefore),
-          static_cast<QWidget*>(SpeedButtonPrevious), static_cast<QWidget*>(SpeedButtonSurbrillance),
-          static_cast<QWidget*>(SpeedButtonPrint), static_cast<QWidget*>(SpeedButtonSynchro),
-          static_cast<QWidget*>(BitBtnClosePanelExplorer), static_cast<QWidget*>(BitBtnOrbit)})
+    if (!host_.reducedView()) ui_->listingPanel->show();
+    for (QWidget* button : {static_cast<QWidget*>(ui_->nextPass), static_cast<QWidget*>(ui_->previousPass),
+                            static_cast<QWidget*>(ui_->firstPass), static_cast<QWidget*>(ui_->highlight),
+                            static_cast<QWidget*>(ui_->print), static_cast<QWidget*>(ui_->synchro),
+                            static_cast<QWidget*>(ui_->close), static_cast<QWidget*>(ui_->orbit)})
         button->setEnabled(true);
-    if (!wasShown) {
-        const QSize stored(config_.display[6], config_.display[7]);
-        if (stored.width() > 0 && stored.height() > 0) move(config_.display[4], config_.display[5]);
-        if (reduced) {
-            normalSize_ = stored.width() > 0 && stored.height() > 0 ? stored : QSize();
-            showReducedView();
-        } else if (stored.width() > 0 && stored.height() > 0) {
-            resize(stored);
-        } else {
-            resize(sizeHint().expandedTo(size()));
-        }
-    }
-}
-
-// The explorer view's size in the file is the normal view's, whichever view is shown.
-void MainWindow::rememberExplorerView() {
-    config_.display[4] = x();
-    config_.display[5] = y();
-    const QSize normal = MenuFenetreNormale->isChecked() ? size() : normalSize_;
-    if (!normal.isValid()) return;
-    config_.display[6] = normal.width();
-    config_.display[7] = normal.height();
-}
-
-void MainWindow::hideExplorerView() {
-    for (QWidget* panel : {PanelImage, PanelTrack, PanelButton, PanelMemoSatellite, PanelExplorer})
-        panel->hide();
-    MenuFenetre->menuAction()->setVisible(false);
-    MenuOptions->menuAction()->setVisible(false);
-    MenuDateCalcul->setEnabled(false);
+    host_.viewShown(wasShown);
 }
 
 // Windows that show the explorer's satellite go with it.
-void MainWindow::hideDependentWindows() {
-    for (QWidget* window : {static_cast<QWidget*>(printWindow_), static_cast<QWidget*>(infoWindow_),
+void ExplorerView::hideDependentWindows() {
+    for (QWidget* window : {static_cast<QWidget*>(printWindow_), static_cast<QWidget*>(notesWindow_),
                             static_cast<QWidget*>(orbitWindow_), static_cast<QWidget*>(dateWindow_),
-                            static_cast<QWidget*>(extraInfoWindow_)})
+                            static_cast<QWidget*>(radioModesWindow_)})
         if (window) window->hide();
-    if (dx_) dx_->hideWindow();
+    emit dependentWindowsHidden();
 }
 
 // ---------------------------------------------------------------------------------
 // Steps through the passes
 
 // A new search for the explorer's slot, from chosenStartUtc or as the slot's own start.
-void MainWindow::searchExplorerPass(std::optional<DateTime> chosenStartUtc) {
-    const int slot = explorerSlot_;
-    search_.warningMinutes = SpinEditPreVisu->value();
-    search_.chosenStartMode = chosenStartUtc.has_value();
-    if (chosenStartUtc) search_.chosenStartUtc = *chosenStartUtc;
-    PassInfo pass = search_.findNextPass(slot);
-    search_.chosenStartMode = false;
-    setRow(slot, pass.row);
-    showModelError(slot, pass.modelError);
-    passes_[static_cast<std::size_t>(slot)] = std::move(pass);
+void ExplorerView::searchPass(std::optional<DateTime> chosenStartUtc) {
+    const int slot = slot_;
+    host_.search->warningMinutes = host_.warningMinutes();
+    host_.search->chosenStartMode = chosenStartUtc.has_value();
+    if (chosenStartUtc) host_.search->chosenStartUtc = *chosenStartUtc;
+    PassInfo pass = host_.search->findNextPass(slot);
+    host_.search->chosenStartMode = false;
+    host_.keepPass(slot, std::move(pass));
 }
 
-void MainWindow::stepPass() {
-    Ephemerides(ExplorerCaller::PassStep);
+void ExplorerView::stepPass() {
+    showPass(ExplorerCaller::PassStep);
     refreshOrbitWindow();
 }
 
-void MainWindow::SpeedButtonNextClick() {
-    if (!cycle_->running() || explorerSlot_ == 0) return;
-    const PassInfo& shown = passes_[static_cast<std::size_t>(explorerSlot_)];
+void ExplorerView::showNextPass() {
+    if (!host_.cycleRunning() || slot_ == 0) return;
+    const PassInfo& shown = (*host_.passes)[static_cast<std::size_t>(slot_)];
     // Without a pass there is nothing to step beyond.
     if (nextDepth_ >= static_cast<int>(nextHistory_.size()) - 1 || !shown.hasPass()) {
         beep();
         return;
     }
-    stopTrackingAndRotators();
+    host_.stopTracking();
     ++nextDepth_;
     nextHistory_[static_cast<std::size_t>(nextDepth_)] = shown.aosUtc;
     const auto lineCount = static_cast<long double>(listing_.rows.size());
-    searchExplorerPass(shown.aosUtc.plusDays((lineCount + 1) / 1440));
+    searchPass(shown.aosUtc.plusDays((lineCount + 1) / 1440));
     stepPass();
 }
 
-void MainWindow::SpeedButtonBeforeClick() {
-    if (!cycle_->running() || explorerSlot_ == 0) return;
+void ExplorerView::showPreviousPass() {
+    if (!host_.cycleRunning() || slot_ == 0) return;
     if (nextDepth_ <= 0) {
         beep();
         return;
     }
-    stopTrackingAndRotators();
+    host_.stopTracking();
     const DateTime start = nextHistory_[static_cast<std::size_t>(nextDepth_)];
     --nextDepth_;
-    searchExplorerPass(start);
+    searchPass(start);
     stepPass();
 }
 
-void MainWindow::SpeedButtonPreviousClick() {
-    if (!cycle_->running() || explorerSlot_ == 0) return;
-    stopTrackingAndRotators();
-    searchExplorerPass(std::nullopt);
+void ExplorerView::showFirstPass() {
+    if (!host_.cycleRunning() || slot_ == 0) return;
+    host_.stopTracking();
+    searchPass(std::nullopt);
     stepPass();
     nextDepth_ = 0;
 }
 
-void MainWindow::SpeedButtonSurbrillanceClick() {
-    highlightOn_ = SpeedButtonSurbrillance->isChecked();
+void ExplorerView::toggleHighlight() {
+    highlightOn_ = ui_->highlight->isChecked();
     if (highlightOn_) {
-        SpeedButtonSynchro->setChecked(false);
-    } else if (liveLine_ >= 0 && liveLine_ < ListBoxEphemerids->count()) {
-        ListBoxEphemerids->item(liveLine_)->setSelected(false);
+        ui_->synchro->setChecked(false);
+    } else if (liveLine_ >= 0 && liveLine_ < ui_->listing->count()) {
+        ui_->listing->item(liveLine_)->setSelected(false);
     }
 }
 
-void MainWindow::SpeedButtonSynchroClick() {
-    if (SpeedButtonSynchro->isChecked() && SpeedButtonSurbrillance->isChecked()) {
-        SpeedButtonSurbrillance->setChecked(false);
-        SpeedButtonSurbrillanceClick();
+void ExplorerView::toggleSynchro() {
+    if (ui_->synchro->isChecked() && ui_->highlight->isChecked()) {
+        ui_->highlight->setChecked(false);
+        toggleHighlight();
     }
 }
 
-void MainWindow::setCursorFromLine(int line) {
-    const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
+void ExplorerView::setCursorFromLine(int line) {
+    const PassInfo& pass = (*host_.passes)[static_cast<std::size_t>(slot_)];
     if (line < 0 || static_cast<std::size_t>(line) >= pass.points().size()) return;
     const PassPoint& point = pass.points()[static_cast<std::size_t>(line)];
     cursorFix_ = {point.latDeg, point.lonWest180, point.radiusKm()};
     if (static_cast<std::size_t>(line) < listing_.rows.size()) mapRow_ = static_cast<std::size_t>(line);
 }
 
-void MainWindow::ListBoxEphemeridsMouseDown(int line) {
-    if (line < 0 || line >= ListBoxEphemerids->count()) return;
+void ExplorerView::clickListingLine(int line) {
+    if (line < 0 || line >= ui_->listing->count()) return;
     clickedLine_ = line;
     setCursorFromLine(line);
     if (line != liveLine_) {
-        ListBoxEphemerids->item(line)->setSelected(false);
-        if (liveLine_ >= 0 && liveLine_ < ListBoxEphemerids->count() && highlightOn_)
-            ListBoxEphemerids->item(liveLine_)->setSelected(true);
-        if (explorerSlot_ >= 1) {
-            EditRow[explorerSlot_]->setFocus();
-            highlightExplorerRow();
+        ui_->listing->item(line)->setSelected(false);
+        if (liveLine_ >= 0 && liveLine_ < ui_->listing->count() && highlightOn_)
+            ui_->listing->item(liveLine_)->setSelected(true);
+        if (slot_ >= 1) {
+            host_.focusRow(slot_);
+            highlightRow();
         }
     } else if (!highlightOn_) {
-        ListBoxEphemerids->item(line)->setSelected(false);
+        ui_->listing->item(line)->setSelected(false);
     }
 }
 
-void MainWindow::BitBtnClosePanelExplorerClick() {
+void ExplorerView::close() {
     hideDependentWindows();
-    MenuSaveEph->setEnabled(false);
-    stopTrackingAndRotators();
-    SpeedButtonNext->setEnabled(true);
-    if (explorerSlot_ >= 1) EditRow[explorerSlot_]->deselect();
-    rememberExplorerView();
-    hideExplorerView();
-    serverPanel_->explorerClosed();
-    setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
-    placePassTableView(shownBaseHeight_);
-    SpeedButton24h->show();
-    if (scheduleWindow_) scheduleWindow_->holdStepButtons(false);
-    LabelTU->setVisible(utcShown());
-    explorerSlot_ = 0;
+    host_.stopTracking();
+    ui_->nextPass->setEnabled(true);
+    if (slot_ >= 1) host_.deselectRow(slot_);
+    host_.rememberView();
+    for (QWidget* panel : sidePanels())
+        panel->hide();
+    ui_->listingPanel->hide();
+    emit closed();
+    forgetSlot();
+}
+
+void ExplorerView::forgetSlot() {
+    slot_ = 0;
     clickedLine_ = -1;
     liveLine_ = -1;
+}
+
+void ExplorerView::showPassAgain() {
+    showPass(ExplorerCaller::Elsewhere);
+    refreshOrbitWindow();
+}
+
+void ExplorerView::passEnded() {
+    nextDepth_ = 0;
+    showPass(ExplorerCaller::Cycle);
+    refreshOrbitWindow();
+}
+
+void ExplorerView::takeClickedLine(int line) {
+    if (slot_ == 0) return;
+    clickedLine_ = line;
+    setCursorFromLine(line);
 }
 
 // ---------------------------------------------------------------------------------
 // Saving the listing
 
-void MainWindow::MenuSaveEphClick() {
-    if (explorerSlot_ == 0) return;
+void ExplorerView::saveListing() {
+    if (slot_ == 0) return;
     const QString filter = tr("Text (*.txt)");
-    const QString path = chooseSaveFile(this, QStringLiteral("Ephs.txt"), filter);
+    const QString path = chooseSaveFile(host_.window, QStringLiteral("Ephs.txt"), filter);
     if (path.isEmpty()) return;
-    const bool utc = utcShown();
+    const bool utc = host_.utcShown();
     if (!data::saveListingFile(mainwindow::toPath(path), latin1Bytes(currentSatelliteName_), listing_, utc,
                                latin1Bytes(translatedHeader(utc, HeaderStyle::File))))
-        showMessage(this, MessageKind::Error, tr("Can't write %1").arg(path));
+        showMessage(host_.window, MessageKind::Error, tr("Can't write %1").arg(path));
 }
 
 // ---------------------------------------------------------------------------------
 // Recomputing, the calculation date, the UTC switch and the radio mode
 
-void MainWindow::ButtonVisiSatClick() {
-    cycle_->stop();
-    const int slot = explorerSlot_;
+void ExplorerView::recompute() {
+    host_.stopCycle();
+    const int slot = slot_;
     if (slot >= 1) {
         // The satellite data may have changed the antenna attitude.
-        const data::SatRadioInfo& radio = radioInfo_[static_cast<std::size_t>(slot)];
-        ElementSet& elements = search_.elements[static_cast<std::size_t>(slot)];
+        const data::SatRadioInfo& radio = (*host_.radioInfo)[static_cast<std::size_t>(slot)];
+        ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot)];
         elements.hasAttitude = radio.hasAttitude;
         elements.attitudeLatDeg = radio.attitudeLatDeg;
         elements.attitudeLonDeg = radio.attitudeLonDeg;
-        const PassInfo& shown = passes_[static_cast<std::size_t>(slot)];
-        if (nextDepth_ > 0 && shown.hasPass())
-            searchExplorerPass(shown.aosUtc);
+        const PassInfo& pass = (*host_.passes)[static_cast<std::size_t>(slot)];
+        if (nextDepth_ > 0 && pass.hasPass())
+            searchPass(pass.aosUtc);
         else
-            searchExplorerPass(std::nullopt);
-        if (explorerShown()) {
-            Ephemerides(ExplorerCaller::Recompute);
+            searchPass(std::nullopt);
+        if (shown()) {
+            showPass(ExplorerCaller::Recompute);
             refreshOrbitWindow();
         }
-        dx_->showAgainIfShown();
+        emit recomputed();
     }
-    if (!quitting_ && passTableShown()) cycle_->start();
+    if (!host_.quitting() && host_.passTableShown()) host_.startCycle();
 }
 
 // A script or test may still write the hidden field in its 13-character layout.
-void MainWindow::EditDateOrigineChange() {
-    if (EditDateOrigine->signalsBlocked()) return;
+void ExplorerView::calculationDateEdited() {
+    if (ui_->calculationDate->signalsBlocked()) return;
     DateTime date;
-    if (EditDateOrigine->isEnabled() && !EditDateOrigine->text().isEmpty()) {
-        const auto parsed = parseCalculationDate(latin1Bytes(EditDateOrigine->text()));
+    if (ui_->calculationDate->isEnabled() && !ui_->calculationDate->text().isEmpty()) {
+        const auto parsed = parseCalculationDate(latin1Bytes(ui_->calculationDate->text()));
         if (!parsed) return;
-        date = utcShown() ? parsed->plusDays(utcOffsetHours_ / 24) : *parsed;
-    } else if (EditDateOrigine->isEnabled()) {
+        date = host_.utcShown() ? parsed->plusDays(host_.utcOffsetHours() / 24) : *parsed;
+    } else if (ui_->calculationDate->isEnabled()) {
         return;
     }
     applyCalculationDate(date);
 }
 
-void MainWindow::applyCalculationDate(DateTime date) {
+void ExplorerView::applyCalculationDate(DateTime date) {
     {
         // The hidden field keeps the choice as shown (enabled for a date, empty for now).
-        const QSignalBlocker quiet(EditDateOrigine);
-        const DateTime shown = utcShown() ? date.plusDays(-utcOffsetHours_ / 24) : date;
-        EditDateOrigine->setText(date.days == 0 ? QString() : latin1Text(calculationDateText(shown)));
-        EditDateOrigine->setEnabled(date.days != 0);
+        const QSignalBlocker quiet(ui_->calculationDate);
+        const DateTime shown = host_.utcShown() ? date.plusDays(-host_.utcOffsetHours() / 24) : date;
+        ui_->calculationDate->setText(date.days == 0 ? QString() : latin1Text(calculationDateText(shown)));
+        ui_->calculationDate->setEnabled(date.days != 0);
     }
-    if (explorerSlot_ == 0) return;
-    search_.calculationDate[static_cast<std::size_t>(explorerSlot_)] = date;
-    if (!cycle_->running()) return;
-    stopTrackingAndRotators();
-    QPalette palette = EditAzimut->palette();
+    if (slot_ == 0) return;
+    host_.search->calculationDate[static_cast<std::size_t>(slot_)] = date;
+    if (!host_.cycleRunning()) return;
+    host_.stopTracking();
+    QPalette palette = ui_->liveAzimuth->palette();
     palette.setColor(QPalette::Text, Qt::black);
-    EditAzimut->setPalette(palette);
-    searchExplorerPass(std::nullopt);
+    ui_->liveAzimuth->setPalette(palette);
+    searchPass(std::nullopt);
     nextDepth_ = 0;
     stepPass();
 }
 
-void MainWindow::MenuTUClick() {
-    if (sender() != MenuTU) MenuTU->setChecked(!MenuTU->isChecked());
-    LabelTU->setText(utcShown() ? QStringLiteral("UTC") : QString());
-    LabelTU->setVisible(utcShown() || explorerShown());
-    retranslateExplorer();
-    if (passTableShown()) showDateTime();
-    if (!startupComplete_) return;
+// The listing and the windows that show its times follow the switch between UTC and local time.
+void ExplorerView::utcChanged() {
+    retranslate();
     dateWindow_->hide();
     printWindow_->hide();
-    if (explorerSlot_ != 0 && explorerShown()) {
+    if (slot_ != 0 && shown()) {
         fillListing();
         refreshOrbitWindow();
     }
-    dx_->showAgainIfShown();
+    emit recomputed();
 }
 
-void MainWindow::ComboBoxModeClick(int index) {
-    if (ComboBoxMode->count() == 0 || explorerSlot_ == 0 || index < 0) return;
-    const bool wasTracking = SpeedButtonTrack->isChecked();
-    radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode =
-        latin1Bytes(ComboBoxMode->itemData(index).toString());
-    ButtonVisiSatClick();
-    ButtonSaveInfoSatClick();
-    if (wasTracking) SpeedButtonTrack->click();
+void ExplorerView::chooseMode(int index) {
+    if (ui_->mode->count() == 0 || slot_ == 0 || index < 0) return;
+    const bool wasTracking = ui_->track->isChecked();
+    (*host_.radioInfo)[static_cast<std::size_t>(slot_)].lastMode =
+        latin1Bytes(ui_->mode->itemData(index).toString());
+    recompute();
+    saveRadioInfo();
+    if (wasTracking) ui_->track->click();
 }
 
-void MainWindow::ButtonSaveInfoSatClick() {
-    if (explorerSlot_ == 0) return;
-    const ElementSet& elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
-    extraInfoWindow_->SaveInfoSat(elements.name, catalogNumberText(elements.catalogNumber),
-                                  radioInfo_[static_cast<std::size_t>(explorerSlot_)]);
+void ExplorerView::saveRadioInfo() {
+    if (slot_ == 0) return;
+    const ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot_)];
+    radioModesWindow_->SaveInfoSat(elements.name, catalogNumberText(elements.catalogNumber),
+                                   (*host_.radioInfo)[static_cast<std::size_t>(slot_)]);
 }
 
 // ---------------------------------------------------------------------------------
 // The next orbit and the orbit window
 
-void MainWindow::ButtonNextOrbitClick() {
-    if (!cycle_->running() || explorerSlot_ == 0) return;
-    const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
-    const DateTime nowUtc = context_.clock->now().plusDays(-utcOffsetHours_ / 24);
+void ExplorerView::computeNextOrbit() {
+    if (!host_.cycleRunning() || slot_ == 0) return;
+    const PassInfo& pass = (*host_.passes)[static_cast<std::size_t>(slot_)];
+    const DateTime nowUtc = host_.clock->now().plusDays(-host_.utcOffsetHours() / 24);
     const DateTime start =
-        nextOrbitStart(explorerRowInView(), pass.aosUtc, static_cast<int>(listing_.rows.size()), nowUtc);
-    nextOrbit_ = computeNextOrbit(search_.elements[static_cast<std::size_t>(explorerSlot_)], search_.station,
-                                  start, search_.model);
+        nextOrbitStart(rowInView(), pass.aosUtc, static_cast<int>(listing_.rows.size()), nowUtc);
+    nextOrbit_ = orv::computeNextOrbit(host_.search->elements[static_cast<std::size_t>(slot_)],
+                                       host_.search->station, start, host_.search->model);
 }
 
-void MainWindow::BitBtnOrbitClick() {
-    if (explorerSlot_ == 0) return;
+void ExplorerView::showOrbit() {
+    if (slot_ == 0) return;
     orbitWindow_->setOrbit(orbitView());
-    orbitSlotShown_ = explorerSlot_;
+    orbitSlotShown_ = slot_;
     orbitWindow_->show();
     orbitWindow_->raise();
 }
 
 // The explorer's satellite at its live line, or at the start of its pass.
-OrbitView MainWindow::orbitView() const {
-    const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
+OrbitView ExplorerView::orbitView() const {
+    const PassInfo& pass = (*host_.passes)[static_cast<std::size_t>(slot_)];
     OrbitView view;
-    view.elements = search_.elements[static_cast<std::size_t>(explorerSlot_)];
+    view.elements = host_.search->elements[static_cast<std::size_t>(slot_)];
     const bool live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < pass.points().size();
     if (live || pass.hasPass()) {
         const PassPoint& point = pass.points()[live ? static_cast<std::size_t>(liveLine_) : 0];
@@ -688,71 +756,71 @@ OrbitView MainWindow::orbitView() const {
     return view;
 }
 
-void MainWindow::refreshOrbitWindow() {
-    if (!orbitWindow_->isVisible() || explorerSlot_ == 0) return;
+void ExplorerView::refreshOrbitIfStale(bool minuteChanged) {
+    if (orbitWindow_ && (orbitSlotShown_ != slot_ || minuteChanged)) refreshOrbitWindow();
+}
+
+void ExplorerView::refreshOrbitWindow() {
+    if (!orbitWindow_->isVisible() || slot_ == 0) return;
     orbitWindow_->setOrbit(orbitView());
-    orbitSlotShown_ = explorerSlot_;
+    orbitSlotShown_ = slot_;
 }
 
 // ---------------------------------------------------------------------------------
 // The explorer's part of the one-second cycle: the live listing line, the live position
 // handed to the rotator, the Doppler box and the mode box.
 
-void MainWindow::followLiveLine() {
+void ExplorerView::followLiveLine() {
     const int previous = liveLine_;
     liveLine_ = -1;
-    if (explorerSlot_ == 0 || listing_.rows.empty() || !explorerRowInView()) return;
-    const LiveLine live = liveListingLine(listing_, context_.clock->now());
-    if (live.index < 0 || live.index >= ListBoxEphemerids->count()) return;
+    if (slot_ == 0 || listing_.rows.empty() || !rowInView()) return;
+    const LiveLine live = liveListingLine(listing_, host_.clock->now());
+    if (live.index < 0 || live.index >= ui_->listing->count()) return;
     liveLine_ = live.index;
-    if (!live.nowInside || !SpeedButtonSurbrillance->isChecked()) return;
-    if (previous >= 0 && previous != liveLine_ && previous < ListBoxEphemerids->count())
-        ListBoxEphemerids->item(previous)->setSelected(false);
-    QListWidgetItem* item = ListBoxEphemerids->item(liveLine_);
+    if (!live.nowInside || !ui_->highlight->isChecked()) return;
+    if (previous >= 0 && previous != liveLine_ && previous < ui_->listing->count())
+        ui_->listing->item(previous)->setSelected(false);
+    QListWidgetItem* item = ui_->listing->item(liveLine_);
     item->setSelected(true);
-    ListBoxEphemerids->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    ui_->listing->scrollToItem(item, QAbstractItemView::PositionAtTop);
     mapRow_ = static_cast<std::size_t>(liveLine_);
 }
 
-QString MainWindow::oneDecimal(long double value) const {
-    return latin1Text(fixedDecimal(value, 1, localeDecimalSeparator()));
-}
-
-void MainWindow::showLivePosition() {
-    if (explorerSlot_ == 0) return;
-    const bool visible = explorerRowInView();
+void ExplorerView::showLivePosition() {
+    if (slot_ == 0) return;
+    const bool visible = rowInView();
     satelliteVisibleNow_ = visible;
     const std::vector<ListingRow>& rows = listing_.rows;
     if (visible) {
-        LabelSatVisible->setStyleSheet(QStringLiteral("color:green"));
-        LabelSatVisible->setText(tr("Satellite is visible"));
+        ui_->visibility->setStyleSheet(QStringLiteral("color:green"));
+        ui_->visibility->setText(tr("Satellite is visible"));
         // A satellite the orbit model can no longer place keeps its last position.
-        const LiveFix fix = search_.currentPosition(explorerSlot_);
+        const LiveFix fix = host_.search->currentPosition(slot_);
         if (fix.modelError == Sgp4Error::None) liveFix_ = fix;
         showLiveAngles(&liveFix_);
-        handOverToRotator(liveFix_);
+        host_.followLivePosition(liveFix_);
         const bool live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < rows.size();
         showDoppler(live ? rows[static_cast<std::size_t>(liveLine_)].modeLetter : ' ', true);
     } else {
-        LabelSatVisible->setStyleSheet(QStringLiteral("color:red"));
-        LabelSatVisible->setText(tr("Satellite is currently not visible"));
+        ui_->visibility->setStyleSheet(QStringLiteral("color:red"));
+        ui_->visibility->setText(tr("Satellite is currently not visible"));
         showLiveAngles(nullptr);
         showDoppler(rows.empty() ? ' ' : rows.front().modeLetter, false);
     }
     followModeBox();
 }
 
-void MainWindow::showLiveAngles(const LiveFix* fix) {
+void ExplorerView::showLiveAngles(const LiveFix* fix) {
     shownLiveAzimuth_ = fix ? std::optional<long double>(fix->azimuthDeg) : std::nullopt;
-    EditElevation->setText(fix ? oneDecimal(fix->elevationDeg) : notShown);
-    EditAzimut->setText(fix ? oneDecimal(fix->azimuthDeg) : notShown);
+    ui_->liveElevation->setText(fix ? oneDecimal(fix->elevationDeg) : notShown);
+    ui_->liveAzimuth->setText(fix ? oneDecimal(fix->azimuthDeg) : notShown);
 }
 
-void MainWindow::showDoppler(char referenceLetter, bool visible) {
-    const data::SatRadioInfo& radio = radioInfo_[static_cast<std::size_t>(explorerSlot_)];
+void ExplorerView::showDoppler(char referenceLetter, bool visible) {
+    const data::SatRadioInfo& radio = (*host_.radioInfo)[static_cast<std::size_t>(slot_)];
     const data::RadioMode* mode = data::activeMode(radio, referenceLetter);
     if (visible) {
-        const PassInfo& pass = passes_[static_cast<std::size_t>(explorerSlot_)];
+        const PassInfo& pass = (*host_.passes)[static_cast<std::size_t>(slot_)];
         std::vector<long long> samples;
         samples.reserve(pass.points().size());
         for (const PassPoint& point : pass.points())
@@ -760,39 +828,43 @@ void MainWindow::showDoppler(char referenceLetter, bool visible) {
         dopplerNow_ =
             listing_.rows.empty()
                 ? 0
-                : data::interpolatedDoppler(context_.clock->now(), listing_.shownMinuteOf(0, false), samples);
+                : data::interpolatedDoppler(host_.clock->now(), listing_.shownMinuteOf(0, false), samples);
         const data::DopplerCorrections corrections = data::dopplerCorrections(dopplerNow_, mode);
-        EditDoppler->setText(QString::number(corrections.receiveHz));
-        EditTXDoppler->setText(QString::number(corrections.transmitHz));
+        ui_->receiveDoppler->setText(QString::number(corrections.receiveHz));
+        ui_->transmitDoppler->setText(QString::number(corrections.transmitHz));
     } else {
-        EditDoppler->setText(notShown);
-        EditTXDoppler->setText(notShown);
+        ui_->receiveDoppler->setText(notShown);
+        ui_->transmitDoppler->setText(notShown);
     }
-    LabelRXfreq->setText(latin1Text(data::receiveLabel(mode, localeDecimalSeparator())));
-    LabelTXFreq->setText(latin1Text(data::transmitLabel(mode, localeDecimalSeparator())));
+    ui_->receiveFrequency->setText(latin1Text(data::receiveLabel(mode, localeDecimalSeparator())));
+    ui_->transmitFrequency->setText(latin1Text(data::transmitLabel(mode, localeDecimalSeparator())));
+}
+
+bool ExplorerView::rowInView() const {
+    return slot_ >= 1 && host_.rowInView(slot_);
 }
 
 // The mode box shows the mode of the live line, or of the first line when there is none.
-void MainWindow::followModeBox() {
+void ExplorerView::followModeBox() {
     const std::vector<ListingRow>& rows = listing_.rows;
     const ListingRow* row = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < rows.size()
                                 ? &rows[static_cast<std::size_t>(liveLine_)]
                                 : (rows.empty() ? nullptr : &rows.front());
     const char letter = row ? row->modeLetter : ' ';
-    const QSignalBlocker blocker(ComboBoxMode);
+    const QSignalBlocker blocker(ui_->mode);
     const auto selectLetter = [this](const QString& wanted) {
-        const int k = wanted.isEmpty() ? -1 : ComboBoxMode->findData(wanted);
-        if (k >= 0) ComboBoxMode->setCurrentIndex(k);
+        const int k = wanted.isEmpty() ? -1 : ui_->mode->findData(wanted);
+        if (k >= 0) ui_->mode->setCurrentIndex(k);
     };
     if (letter != ' ') {
         selectLetter(QString(QLatin1Char(letter)));
-    } else if (ComboBoxMode->count() == 0) {
-        ComboBoxMode->setCurrentIndex(-1);
-    } else if (!ComboBoxMode->view()->isVisible()) {
-        ComboBoxMode->setCurrentIndex(-1);
-        selectLetter(latin1Text(radioInfo_[static_cast<std::size_t>(explorerSlot_)].lastMode));
+    } else if (ui_->mode->count() == 0) {
+        ui_->mode->setCurrentIndex(-1);
+    } else if (!ui_->mode->view()->isVisible()) {
+        ui_->mode->setCurrentIndex(-1);
+        selectLetter(latin1Text((*host_.radioInfo)[static_cast<std::size_t>(slot_)].lastMode));
     }
-    ComboBoxMode->setToolTip(ComboBoxMode->currentText());
+    ui_->mode->setToolTip(ui_->mode->currentText());
 }
 
 } // namespace orv::ui

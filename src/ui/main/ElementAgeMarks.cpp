@@ -53,12 +53,4 @@ void MainWindow::markElementAge(int slot, const ElementSet* elements) {
     row->setToolTip(reason.isEmpty() ? hint : reason + QLatin1Char('\n') + hint);
 }
 
-void MainWindow::markExplorerTitle(const ElementSet& elements) {
-    const std::optional<int> days = staleElementDays(elements);
-    LabelTitle->setText(days ? QStringLiteral("ORVANTIS\n") + tr("OLD ELEMENTS: %1 DAYS").arg(*days)
-                             : QStringLiteral("ORVANTIS"));
-    LabelTitle->setToolTip(days ? staleElementsHint(elements, *days) : QString());
-    if (days) setWindowTitle(windowTitle() + QStringLiteral("  ! ") + tr("elements %1 days old").arg(*days));
-}
-
 } // namespace orv::ui

@@ -22,8 +22,8 @@ namespace orv::ui {
 
 HfBeamLink::HfBeamLink(MainWindow& form) : form_(form) {
     form_.steering_.setSource(
-        SteeringSource::Satellite, [this] { return form_.SpeedButtonTrack->isChecked(); },
-        [this] { form_.SpeedButtonTrack->click(); });
+        SteeringSource::Satellite, [this] { return form_.explorer().controls().track->isChecked(); },
+        [this] { form_.explorer().controls().track->click(); });
     form_.steering_.setSource(
         SteeringSource::Hf, [this] { return window_ && window_->state().hfTrackingOn; },
         [this] { window_->SpeedButtonTrackHFClick(); });
@@ -86,7 +86,7 @@ rotator::RotatorFramework& HfBeamLink::rotator() {
 }
 
 bool HfBeamLink::trackEnabled() const {
-    return form_.SpeedButtonTrack->isEnabled();
+    return form_.explorer().controls().track->isEnabled();
 }
 
 std::string HfBeamLink::antennaStatus() const {

@@ -1,7 +1,7 @@
 // The main window: its construction from its parts, the menus, the language, the views
 // and their geometry, the start-up and the quit sequence. The initialisation panel, the
-// pass table, the explorer view, the settings and the rotator have files of their own
-// (MainWindowInitialisationPanel, MainWindowPassTable, ExplorerView, MainWindowConfiguration,
+// pass table, the explorer view's host, the settings and the rotator have files of their own
+// (MainWindowInitialisationPanel, MainWindowPassTable, MainWindowExplorer, MainWindowConfiguration,
 // RotatorLink); windows hook into the one-second cycle through OneSecondCycle's signals.
 
 #include "ui/main/MainWindow.h"
@@ -10,6 +10,7 @@
 
 #include "ui/antenna/AntennaPanel.h"
 #include "ui/antenna/RotatorEventsQt.h"
+#include "ui/dialogs/DegreeConverter.h"
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/explorer/SatelliteNotesWindow.h"
@@ -93,19 +94,18 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     buildMenus();
     buildInitialisationPanel();
     buildPassTable();
-    buildExplorerPanels();
+    createExplorerView();
+    convWindow_ = new DegreeConverter(this);
     buildHelpButtons();
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(PanelLocator);
     left->addWidget(GroupBoxPrevisions);
-    left->addWidget(PanelImage);
-    left->addWidget(PanelTrack);
-    left->addWidget(PanelButton);
-    left->addWidget(PanelMemoSatellite);
+    for (QWidget* panel : explorer_->sidePanels())
+        left->addWidget(panel);
     columns->addLayout(left);
-    columns->addWidget(PanelExplorer, 1);
+    columns->addWidget(explorer_->listingPanel(), 1);
     auto* root = new QVBoxLayout(centralWidget());
     root->setContentsMargins(2, 2, 2, 2);
     root->addLayout(columns);
@@ -125,7 +125,7 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     createWebLink();
     computeScale();
     LoadConfiguration();
-    dx_ = std::make_unique<MainWindowDxHost>(*this);
+    createDxHost();
     new MainWindowRadioHost(*this, {&config_, context_.clock, [this] { return utcOffsetHours_; },
                                     [this] { return SpinEditPreVisu->value(); }, MenuFichier});
     createScheduleWindow();
@@ -282,11 +282,11 @@ void MainWindow::connectControls() {
     connect(MenuQuitter, &QAction::triggered, this, &MainWindow::MenuQuitterClick);
     connect(MenuRename, &QAction::triggered, this, &MainWindow::MenuRenameClick);
     connect(MenuUpdateElements, &QAction::triggered, this, &MainWindow::MenuUpdateElementsClick);
-    connect(MenuSaveEph, &QAction::triggered, this, &MainWindow::MenuSaveEphClick);
+    connect(MenuSaveEph, &QAction::triggered, explorer_, &ExplorerView::saveListing);
     connect(MenuLune, &QAction::triggered, this, &MainWindow::MenuLuneClick);
     connect(MenuSoleil, &QAction::triggered, this, &MainWindow::MenuSoleilClick);
     connect(MenuHFBeam, &QAction::triggered, this, &MainWindow::MenuHFBeamClick);
-    connect(MenuDateCalcul, &QAction::triggered, this, &MainWindow::MenuDateCalculClick);
+    connect(MenuDateCalcul, &QAction::triggered, explorer_, &ExplorerView::showDateDialog);
     connect(MenuTU, &QAction::triggered, this, &MainWindow::MenuTUClick);
     connect(MenuDisplay24h, &QAction::triggered, this, &MainWindow::MenuDisplay24hClick);
     connect(MenuFenetreNormale, &QAction::triggered, this, &MainWindow::MenuFenetreNormaleClick);
@@ -327,7 +327,7 @@ void MainWindow::connectControls() {
         connect(box, &QCheckBox::clicked, this, [this, box] { coordinateBoxClicked(box); });
     }
 
-    connect(ButtonConv, &QPushButton::clicked, this, &MainWindow::ButtonConvClick);
+    connect(ButtonConv, &QPushButton::clicked, this, &MainWindow::showDegreeConverter);
     connect(ButtonParcourirFichier2lignes, &QPushButton::clicked, this,
             &MainWindow::ButtonParcourirFichier2lignesClick);
     connect(BitBtnWEB, &QPushButton::clicked, this, &MainWindow::BitBtnWEBClick);
@@ -349,14 +349,10 @@ void MainWindow::connectControls() {
     connect(BitBtn_OK_Location, &QPushButton::clicked, this, &MainWindow::BitBtn_OK_LocationClick);
     connect(SpeedButton24h, &QToolButton::clicked, this, &MainWindow::SpeedButton24hClick);
     connect(SpeedButtonPark, &QToolButton::clicked, this, &MainWindow::SpeedButtonParkClick);
-    connect(ButtonVisiSat, &QPushButton::clicked, this, &MainWindow::ButtonVisiSatClick);
     connect(ButtonLire2lignes, &QPushButton::clicked, this, &MainWindow::ButtonLire2lignesClick);
-    connect(ButtonNextOrbit, &QPushButton::clicked, this, &MainWindow::ButtonNextOrbitClick);
-    connect(ButtonSaveInfoSat, &QPushButton::clicked, this, &MainWindow::ButtonSaveInfoSatClick);
 
     connect(TimerFinCreate, &QTimer::timeout, this, &MainWindow::TimerFinCreateTimer);
     connect(TimerBlink, &QTimer::timeout, this, &MainWindow::TimerBlinkTimer);
-    buildExplorerConnections();
 }
 
 // ---------------------------------------------------------------------------------
@@ -475,26 +471,9 @@ void MainWindow::retranslateUi() {
     SpeedButton24h->setToolTip(tr("24 hour schedule"));
     SpeedButtonPark->setToolTip(tr("To park the antennas"));
     LabelHeading->setText(tr("SATELLITE  : IN    FOR"));
-    Image1->setToolTip(tr("Click here to resize window"));
-    LabelTrack->setText(tr("  Elevation      Azimuth"));
+    // The rotator shows its commands in this label; it takes the caption back from here.
+    explorer_->controls().trackLabel->setText(tr("  Elevation      Azimuth"));
     if (antennaPanel_) antennaPanel_->relabelTrackControls();
-    const std::pair<const char*, QString> hints[] = {
-        {"SpeedButtonNext", tr("To display next visibility")},
-        {"SpeedButtonBefore", tr("To display previous visibility")},
-        {"SpeedButtonPrevious", tr("Back to first visibility")},
-        {"SpeedButtonDX", tr("See DX visibility")},
-        {"SpeedButtonSurbrillance", tr("To set or clear tracking line")},
-        {"SpeedButtonPrint", tr("Print")},
-        {"SpeedButtonMap", tr("To show coverage area")},
-        {"SpeedButtonSynchro", tr("To synchronize Station and DX dates")},
-        {"BitBtnClosePanelExplorer", tr("To close this window")},
-        {"BitBtnInfoSat", tr("Click + to enter extra info")},
-        {"BitBtnInfoPlus", tr("Click I to enter personal data")},
-        {"BitBtnOrbit", tr("Orbit")}};
-    for (const auto& [name, hint] : hints)
-        if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) widget->setToolTip(hint);
-    if (auto* doppler = findChild<QGroupBox*>(QStringLiteral("GroupBoxDoppler")))
-        doppler->setTitle(tr("Doppler (Hz)"));
 
     for (int n = 1; n <= satelliteGroupCount; ++n)
         setGroupCaption(n);
@@ -505,7 +484,7 @@ void MainWindow::retranslateUi() {
             showModelError(slot, passes_[static_cast<std::size_t>(slot)].modelError);
             markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         }
-    retranslateExplorer();
+    explorer_->retranslate();
 }
 
 void MainWindow::setGroupBoxPrevisionsTitle() {
@@ -526,8 +505,9 @@ bool MainWindow::passTableShown() const {
 
 void MainWindow::showInitialisationView() {
     GroupBoxPrevisions->hide();
-    for (QWidget* panel : {PanelExplorer, PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
+    for (QWidget* panel : explorer_->sidePanels())
         panel->hide();
+    explorer_->listingPanel()->hide();
     PanelLocator->show();
     move(config_.display[2], config_.display[3]);
     resize(config_.displayInit[1], config_.displayInit[0]);
@@ -553,36 +533,36 @@ void MainWindow::showPassTableView() {
 }
 
 void MainWindow::FormKeyDown() {
-    if (!explorerShown()) close();
+    if (!explorer_->shown()) close();
 }
 
 // The reduced view keeps the pass table and the satellite's panels and hides the listing;
 // each view keeps its own size across the switches.
 void MainWindow::MenuFenetreReduiteClick() {
     MenuFenetreReduite->setChecked(true);
-    if (!explorerShown() || PanelExplorer->isHidden()) return;
+    if (!explorer_->shown() || explorer_->listingPanel()->isHidden()) return;
     normalSize_ = size();
     showReducedView();
 }
 
 void MainWindow::MenuFenetreNormaleClick() {
     MenuFenetreNormale->setChecked(true);
-    if (!explorerShown() || !PanelExplorer->isHidden()) return;
+    if (!explorer_->shown() || !explorer_->listingPanel()->isHidden()) return;
     reducedSize_ = size();
-    PanelExplorer->show();
+    explorer_->listingPanel()->show();
     activateLayouts();
     resize(normalSize_.isValid() ? normalSize_ : sizeHint().expandedTo(size()));
 }
 
 // Narrower by the listing's width unless the user gave the reduced view a size of its own.
 void MainWindow::showReducedView() {
-    PanelExplorer->hide();
+    explorer_->listingPanel()->hide();
     activateLayouts();
     resize(reducedSize_.isValid() ? reducedSize_
                                   : QSize(std::max(baseWidth_, minimumSizeHint().width()), height()));
 }
 
-void MainWindow::Image1Click() {
+void MainWindow::switchReducedView() {
     if (MenuFenetreNormale->isChecked())
         MenuFenetreReduiteClick();
     else
@@ -597,7 +577,7 @@ void MainWindow::MenuDisplay24hClick() {
 void MainWindow::MenuGroupeClick() {
     if (initialisationShown())
         rememberInitialisationView();
-    else if (passTableShown() && !explorerShown())
+    else if (passTableShown() && !explorer_->shown())
         rememberPassTableView();
 }
 
@@ -633,12 +613,12 @@ bool MainWindow::QuitSequence(bool ask) {
     }
     config_.formMoon = false;
     moonSun_->closeForQuit();
-    if (explorerShown()) rememberExplorerView();
-    if (explorerSlot_ == 0 && clickedLine_ == -1 && !PanelImage->isVisible() && !initialisationShown() &&
-        isVisible())
+    if (explorer_->shown()) rememberExplorerView();
+    if (explorer_->slot() == 0 && explorer_->clickedLine() == -1 && !explorer_->shown() &&
+        !initialisationShown() && isVisible())
         rememberPassTableView();
     // The notes window saves when it is hidden: notes typed just before quitting are kept.
-    if (infoWindow_) infoWindow_->hide();
+    explorer_->notesWindow()->hide();
     rotator_->parkAntennas();
     serverPanel_->stopServer();
     cycle_->stop();
@@ -657,43 +637,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+// A click on a pass-table row opens its satellite in the explorer view; its keys step there.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-        Image1Click();
-        return true;
-    }
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         if (watched != EditRow[slot]) continue;
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            EditClick(slot);
-        else if (event->type() == QEvent::KeyPress && EditKeyDown(slot, *static_cast<QKeyEvent*>(event)))
+            explorer_->openSlot(slot);
+        else if (event->type() == QEvent::KeyPress &&
+                 explorer_->rowKeyPressed(slot, *static_cast<QKeyEvent*>(event)))
             return true;
-        return QMainWindow::eventFilter(watched, event);
-    }
-    if (watched == LabelTrack && event->type() == QEvent::MouseButtonDblClick) {
-        LabelTrackDblClick();
-        return true;
-    }
-    if (watched == EditDateOrigine && event->type() == QEvent::EnabledChange) {
-        // "Current date" disables the field; when its text is already empty no change follows.
-        if (!EditDateOrigine->isEnabled() && EditDateOrigine->text().isEmpty()) EditDateOrigineChange();
-        return QMainWindow::eventFilter(watched, event);
-    }
-    if (watched == MemoSatellite && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            BitBtnInfoSat->click();
-            return true;
-        }
-    }
-    if (watched == ListBoxEphemerids->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            const QModelIndex index = ListBoxEphemerids->indexAt(mouse->position().toPoint());
-            if (index.isValid()) ListBoxEphemeridsMouseDown(index.row());
-            return true;
-        }
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -711,6 +665,18 @@ const OneSecondCycle& MainWindow::cycle() const {
 
 bool MainWindow::minuteChanged() const {
     return cycle_->minuteChanged();
+}
+
+bool MainWindow::utcShown() const {
+    return MenuTU->isChecked();
+}
+
+void MainWindow::MenuTUClick() {
+    if (sender() != MenuTU) MenuTU->setChecked(!MenuTU->isChecked());
+    LabelTU->setText(utcShown() ? QStringLiteral("UTC") : QString());
+    LabelTU->setVisible(utcShown() || explorer_->shown());
+    explorer_->utcChanged();
+    if (passTableShown()) showDateTime();
 }
 
 } // namespace orv::ui

@@ -6,7 +6,8 @@
 // Each concern has its file: MainWindow.cpp (construction, menus, language, views, quitting),
 // MainWindowInitialisationPanel.cpp (station fields, groups, satellite lists),
 // MainWindowPassTable.cpp (the rows and their countdown), MainWindowConfiguration.cpp (settings),
-// explorer/ExplorerView*.cpp (the explorer view), dx/MainWindowDxHost.cpp, RotatorLink.cpp,
+// MainWindowExplorer.cpp (the host of the explorer view, a class of its own in
+// explorer/ExplorerView), dx/MainWindowDxHost.cpp, RotatorLink.cpp,
 // ServerLink.cpp, MapLink.cpp, HfBeamLink.cpp, MoonSunLink.cpp, MainWindowSchedule.cpp,
 // MainWindowHelp.cpp, MainWindowWeb.cpp and MainWindowSafeguards.cpp. A window that follows the live
 // pass connects to cycle()'s secondElapsed() or minuteElapsed().
@@ -15,11 +16,10 @@
 #include "data/radio_info.h"
 #include "data/sat_info_files.h"
 #include "engine/clock.h"
-#include "engine/listing.h"
-#include "engine/next_orbit.h"
 #include "engine/pass.h"
 #include "engine/satellite_group.h"
 #include "rotator/rotator_framework.h"
+#include "ui/explorer/ExplorerView.h"
 #include "ui/hf/SteeringSources.h"
 #include "ui/main/OneSecondCycle.h"
 #include "ui/schedule/ScheduleHost.h"
@@ -38,15 +38,12 @@
 
 class QAction;
 class QActionGroup;
-class QKeyEvent;
 class QCheckBox;
 class QColor;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QComboBox;
 class QGridLayout;
 class QPushButton;
@@ -74,12 +71,6 @@ namespace orv::ui {
 
 class QuestionDialog;
 class SatelliteListBox;
-class OrbitWindow;
-struct OrbitView;
-class RadioModesWindow;
-class SatelliteNotesWindow;
-class ListingPrintDialog;
-class StartDateDialog;
 class DegreeConverter;
 class AntennaPanel;
 class FullTurnAlarm;
@@ -94,10 +85,6 @@ class MainWindowDxHost;
 class DxWindow;
 class WebLink;
 class DayScheduleWindow;
-
-// Who asks for the explorer view to be built: a click on a row first checks that the
-// satellite has a pass; the others rebuild the view of the explorer's own slot.
-enum class ExplorerCaller { RowClick, PassStep, Cycle, Recompute, Elsewhere };
 
 // What the main window needs from the program around it.
 struct ProgramContext {
@@ -137,8 +124,6 @@ class MainWindow : public QMainWindow {
     friend class OneSecondCycle;
     friend class HfBeamLink;
     friend class MoonSunLink;
-    // The DX window's view of the explorer.
-    friend class MainWindowDxHost;
 
 public:
     explicit MainWindow(ProgramContext context, QWidget* parent = nullptr);
@@ -162,32 +147,17 @@ public:
     void ButtonParcourirFichier2lignesClick();
     void MenuFenetreNormaleClick();
     void MenuFenetreReduiteClick();
-    void Image1Click();
+    // The picture of the explorer view: normal and reduced view in turn.
+    void switchReducedView();
     void MenuDisplay24hClick();
     void MenuTUClick();
     void MenuGroupeClick();
     void setLanguage(data::Language language);
 
-    // The explorer view (a click on a row, its keys and its buttons).
-    void EditClick(int slot);
-    void Ephemerides(ExplorerCaller caller);
-    void SpeedButtonNextClick();
-    void SpeedButtonBeforeClick();
-    void SpeedButtonPreviousClick();
-    void SpeedButtonSurbrillanceClick();
-    void SpeedButtonSynchroClick();
-    void BitBtnClosePanelExplorerClick();
-    void ListBoxEphemeridsMouseDown(int line);
-    void MenuSaveEphClick();
-    void MenuDateCalculClick();
-    void EditDateOrigineChange();
-    // The explorer's date to predict from, local (a zero date: now).
-    void applyCalculationDate(DateTime date);
-    void ComboBoxModeClick(int index);
-    void ButtonVisiSatClick();
-    void ButtonNextOrbitClick();
-    void BitBtnOrbitClick();
-    void SpeedButtonMapClick();
+    // The map button of the explorer view: opens the map, or hides it when it is shown.
+    void toggleMap();
+    // The explorer view: the listing, the live values, the pass navigation, the Doppler box.
+    ExplorerView& explorer() const { return *explorer_; }
 
     // The one-second cycle: windows connect to its signals to follow the live pass.
     OneSecondCycle& cycle();
@@ -201,30 +171,13 @@ public:
     bool passTableShown() const;
     bool buildingExplorer() const { return buildingExplorer_; }
     bool quitting() const { return quitting_; }
-    int explorerSlot() const { return explorerSlot_; }
-    bool explorerShown() const;
-    int clickedLine() const { return clickedLine_; }
-    int liveLine() const { return liveLine_; }
-    int nextDepth() const { return nextDepth_; }
     int beepCounter() const { return beepCounter_; }
     bool minuteChanged() const;
-    bool satelliteVisibleNow() const { return satelliteVisibleNow_; }
-    long long dopplerNow() const { return dopplerNow_; }
     bool utcShown() const;
-    // The listing of the explorer's pass, and its lines in local time.
-    const Listing& listing() const { return listing_; }
-    std::vector<std::string> listingLines() const;
-    const LiveFix& liveFix() const { return liveFix_; }
-    const CursorFix& cursorFix() const { return cursorFix_; }
-    const NextOrbitTrack& nextOrbitTrack() const { return nextOrbit_; }
-    // The minute of the listing row the map marks (the live or the clicked row), as shown.
-    std::string mapLineText() const;
     // The pass table's row of a slot as it stands; nullopt: no pass shown in it.
     const std::optional<PassTableRow>& tableRow(int slot) const {
         return tableRows_.at(static_cast<std::size_t>(slot));
     }
-    const QString& currentSatelliteName() const { return currentSatelliteName_; }
-    const QString& currentSatelliteCatalog() const { return currentSatelliteCatalog_; }
     const data::SatRadioInfo& radioInfo(int slot) const {
         return radioInfo_.at(static_cast<std::size_t>(slot));
     }
@@ -234,15 +187,10 @@ public:
     DateTime calculationDate(int slot) const {
         return search_.calculationDate.at(static_cast<std::size_t>(slot));
     }
-    OrbitWindow* orbitWindow() const { return orbitWindow_; }
     MapWindow* mapWindow() const { return mapWindow_; }
     DxWindow* dxWindow() const;
     // What the map reads at each of its ticks.
     MapFeed mapFeed() const;
-    RadioModesWindow* extraInfoWindow() const { return extraInfoWindow_; }
-    SatelliteNotesWindow* infoWindow() const { return infoWindow_; }
-    ListingPrintDialog* printWindow() const { return printWindow_; }
-    StartDateDialog* dateWindow() const { return dateWindow_; }
     DegreeConverter* convWindow() const { return convWindow_; }
     WebLink* webLink() const { return webLink_; }
     DayScheduleWindow* scheduleWindow() const { return scheduleWindow_; }
@@ -279,7 +227,7 @@ private:
     void buildMenus();
     void buildInitialisationPanel();
     void buildPassTable();
-    void buildExplorerPanels();
+    void createExplorerView();
     // The help buttons of the main window (MainWindowHelp.cpp).
     void buildHelpButtons();
     void connectControls();
@@ -364,7 +312,7 @@ private:
     void MenuAideClick();
     void MenuAProposClick();
     void MenuEMEClick();
-    void ButtonConvClick();
+    void showDegreeConverter();
     void BitBtnWEBClick();
     void MenuUpdateElementsClick();
     void createWebLink();
@@ -382,30 +330,13 @@ private:
     void publishPosition();
     void SpeedButton24hClick();
     void SpeedButtonParkClick();
-    void ButtonSaveInfoSatClick();
 
-    // Explorer view (explorer/ExplorerView.cpp).
-    void buildExplorerConnections();
-    void createExplorerWindows();
-    void MemoSatelliteClick();
-    void BitBtnInfoPlusClick();
-    void SpeedButtonPrintClick();
-    void retranslateExplorer();
-    // True when the key acted.
-    bool EditKeyDown(int slot, const QKeyEvent& event);
-    void searchExplorerPass(std::optional<DateTime> chosenStartUtc);
-    void stepPass();
-    void fillSatelliteSummary(const ElementSet& elements, const data::SatRadioInfo& radio);
-    void fillListing();
-    void fillModeBox(const data::SatRadioInfo& radio);
-    void showExplorerView();
-    void hideExplorerView();
+    // The explorer view's host (MainWindowExplorer.cpp): its place in the window.
+    void placeExplorerView(bool wasShown);
+    void explorerClosed();
     void rememberExplorerView();
-    void highlightExplorerRow();
-    void setCursorFromLine(int line);
-    void refreshOrbitWindow();
-    OrbitView orbitView() const;
-    void hideDependentWindows();
+    void setExplorerMenus(bool shown);
+    void createDxHost();
     MapHost mapHost();
 
     // Steps of the one-second cycle (pass table and explorer view files).
@@ -413,13 +344,6 @@ private:
     void countdownRows(bool minuteChanged);
     void raiseAlarm(int slot);
     void searchEndedPasses();
-    void followLiveLine();
-    void showLivePosition();
-    // The live elevation and azimuth boxes: a position, or "####" for none.
-    void showLiveAngles(const LiveFix* fix);
-    void showDoppler(char referenceLetter, bool visible);
-    void followModeBox();
-    QString oneDecimal(long double value) const;
 
     // The age of the elements where the user looks (ElementAgeMarks.cpp).
     DateTime nowUtc() const;
@@ -429,7 +353,6 @@ private:
     QString elementAgeText(const ElementSet& elements) const;
     // The row's mark and hint for elements (null: an empty row, no mark).
     void markElementAge(int slot, const ElementSet* elements);
-    void markExplorerTitle(const ElementSet& elements);
 
     // Keeping the user's data through unreadable files and unknown screens (MainWindowSafeguards.cpp).
     void fitPlacementReadFromFile(const data::Configuration& defaults);
@@ -470,41 +393,16 @@ private:
     bool quitting_ = false;
     bool confirmingQuit_ = false;
     bool elementFileRead_ = false;
-    int explorerSlot_ = 0;
-    int requestedSlot_ = 0;
-    int previousExplorerSlot_ = 0;
-    int clickedLine_ = -1;
-    int liveLine_ = -1;
-    int nextDepth_ = 0;
-    std::array<DateTime, 101> nextHistory_{}; // 1..100: AOS (UTC) of the passes left by ">"
-    bool highlightOn_ = true;
-    bool resumeTracking_ = false;
     bool passEnded_ = false;
     int beepCounter_ = 0;
     std::array<bool, orv::slotCount + 1> blinkFlags_{};
-    bool satelliteVisibleNow_ = false;
-    int orbitSlotShown_ = 0; // the satellite the orbit window showed last
-    long long dopplerNow_ = 0;
-    Listing listing_;
-    LiveFix liveFix_;
-    // The azimuth the live box shows; none while it shows "####".
-    std::optional<long double> shownLiveAzimuth_;
-    CursorFix cursorFix_;
-    NextOrbitTrack nextOrbit_;
-    std::optional<std::size_t> mapRow_; // the listing row the map marks
-    QString currentSatelliteName_;
-    QString currentSatelliteCatalog_;
     std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
     std::array<std::optional<PassTableRow>, orv::slotCount + 1> tableRows_{};
     std::array<bool, orv::slotCount + 1> rowBlanked_{};     // blinking: white until its state is set again
     std::array<QAction*, orv::slotCount + 1> staleMarks_{}; // the rows' marks of old elements
-    OrbitWindow* orbitWindow_ = nullptr;
+    ExplorerView* explorer_ = nullptr;
     MapWindow* mapWindow_ = nullptr; // created at the first click on the map button
     std::unique_ptr<MainWindowDxHost> dx_;
-    RadioModesWindow* extraInfoWindow_ = nullptr;
-    SatelliteNotesWindow* infoWindow_ = nullptr;
-    ListingPrintDialog* printWindow_ = nullptr;
-    StartDateDialog* dateWindow_ = nullptr;
     DegreeConverter* convWindow_ = nullptr;
     WebLink* webLink_ = nullptr;
     bool rebuildAfterDownload_ = false; // "Update elements" from the pass table builds it again
@@ -631,49 +529,8 @@ private:
     QLabel* LabelHeading;
     std::array<QLineEdit*, orv::slotCount + 1> EditRow{};
 
-    // Explorer view panels (filled by the explorer view).
-    QWidget* PanelImage;
-    QLabel* LabelTitle;
-    QLabel* Image1;
-    QWidget* PanelTrack;
-    QLabel* LabelTrack;
-    QLineEdit* EditElevation;
-    QLineEdit* EditAzimut;
-    QCheckBox* CheckBoxOverlap;
-    QWidget* PanelButton;
-    QWidget* PanelMemoSatellite;
-    QPlainTextEdit* MemoSatellite;
-    QComboBox* ComboBoxMode;
-    QPushButton* BitBtnInfoSat;
-    QPushButton* BitBtnInfoPlus;
-    QPushButton* BitBtnOrbit;
-    QLabel* LabelMode;
-    QLabel* LabelRX;
-    QLabel* LabelTX;
-    QLineEdit* EditDoppler;
-    QLineEdit* EditTXDoppler;
-    QLabel* LabelRXfreq;
-    QLabel* LabelTXFreq;
-    QToolButton* SpeedButtonNext;
-    QToolButton* SpeedButtonBefore;
-    QToolButton* SpeedButtonPrevious;
-    QToolButton* SpeedButtonDX;
-    QToolButton* SpeedButtonSurbrillance;
-    QToolButton* SpeedButtonTrack;
-    QToolButton* SpeedButtonPrint;
-    QToolButton* SpeedButtonMap;
-    QToolButton* SpeedButtonSynchro;
-    QToolButton* BitBtnClosePanelExplorer;
-    QWidget* PanelExplorer;
-    QLabel* LabelPositions;
-    QListWidget* ListBoxEphemerids;
-    QLabel* LabelSatVisible;
-    QLabel* LabelEclipse;
-    QPushButton* ButtonVisiSat;
+    // Hidden: scripts and tests press it to read the active group's element file again.
     QPushButton* ButtonLire2lignes;
-    QPushButton* ButtonNextOrbit;
-    QPushButton* ButtonSaveInfoSat;
-    QLineEdit* EditDateOrigine;
 
     QTimer* TimerFinCreate;
     OneSecondCycle* cycle_;

@@ -257,8 +257,9 @@ void MainWindow::decideStart() {
 
     switch (decision.action) {
     case data::StartAction::LivePasses:
-        for (QWidget* panel :
-             {PanelLocator, PanelExplorer, PanelImage, PanelTrack, PanelButton, PanelMemoSatellite})
+        PanelLocator->hide();
+        explorer_->listingPanel()->hide();
+        for (QWidget* panel : explorer_->sidePanels())
             panel->hide();
         placePassTableView(baseHeight_);
         show();

@@ -11,6 +11,7 @@
 #include "engine/numeric.h"
 #include "engine/station.h"
 #include "ui/antenna/AntennaPanel.h"
+#include "ui/dialogs/DegreeConverter.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/MoonSunLink.h"
@@ -129,6 +130,8 @@ void MainWindow::buildInitialisationPanel() {
     BitBtnWEB->setEnabled(false);
     BitBtnNomGroupe = makeButton(GroupBoxGroupes, "BitBtnNomGroupe");
     BitBtnNomGroupe->setText(QStringLiteral("G..."));
+    ButtonLire2lignes = makeButton(GroupBoxGroupes, "ButtonLire2lignes");
+    ButtonLire2lignes->hide();
     PageControlGroupe = new QTabWidget(GroupBoxGroupes);
     PageControlGroupe->setObjectName(QStringLiteral("PageControlGroupe"));
     PageControlGroupe->setUsesScrollButtons(true);
@@ -222,7 +225,8 @@ void MainWindow::buildInitialisationPanel() {
 
 void MainWindow::MenuInitialisationClick() {
     if (buildingExplorer_) return;
-    if (explorerSlot_ == 0 && clickedLine_ == -1 && !explorerShown() && !initialisationShown() && isVisible())
+    if (explorer_->slot() == 0 && explorer_->clickedLine() == -1 && !explorer_->shown() &&
+        !initialisationShown() && isVisible())
         rememberPassTableView();
     MenuSoleil->setChecked(false);
     MenuHFBeam->setEnabled(false);
@@ -230,19 +234,17 @@ void MainWindow::MenuInitialisationClick() {
     hfBeam_->hideWindow();
     moonSun_->hideWindows();
     MenuSaveEph->setEnabled(false);
-    explorerSlot_ = 0;
-    clickedLine_ = -1;
+    explorer_->forgetSlot();
     Initialisation();
 }
 
 void MainWindow::Initialisation() {
     cycle_->stop();
     MenuRename->setEnabled(true);
-    explorerSlot_ = 0;
+    explorer_->forgetSlot();
     beepCounter_ = 0;
-    liveLine_ = -1;
     stopTrackingAndRotators();
-    hideDependentWindows();
+    explorer_->hideDependentWindows();
     if (scheduleWindow_) scheduleWindow_->hide();
     MenuSaveEph->setEnabled(false);
     antennaPanel_->showSelectedTab();
@@ -522,10 +524,10 @@ void MainWindow::chooseGroupMenu(int groupIndex) {
     cycle_->stop();
     closeScheduleForRebuild();
     // The slots of another group are other satellites: the explorer view closes.
-    if (explorerShown()) BitBtnClosePanelExplorerClick();
+    if (explorer_->shown()) explorer_->close();
     for (int slot = 1; slot <= orv::slotCount; ++slot)
         clearRow(slot);
-    explorerSlot_ = 0;
+    explorer_->forgetSlot();
     groups_.setActiveIndex(groupIndex);
     {
         const QSignalBlocker blocker(PageControlGroupe);
@@ -627,6 +629,11 @@ void MainWindow::SpeedButtonRAZClick() {
     setGroupBoxPrevisionsTitle();
     EditFichier2LignesG[active]->clear();
     PanelNomGroupe->hide();
+}
+
+void MainWindow::showDegreeConverter() {
+    convWindow_->show();
+    convWindow_->raise();
 }
 
 } // namespace orv::ui

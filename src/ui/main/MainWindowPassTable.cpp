@@ -109,7 +109,7 @@ void MainWindow::Explorer() {
     setUpdatesEnabled(false);
     PanelLocator->hide();
     SatelliteGroup& group = groups_.active();
-    if (explorerSlot_ == 0) {
+    if (explorer_->slot() == 0) {
         move(config_.display[0], config_.display[1]);
         for (int slot = 1; slot <= orv::slotCount; ++slot) {
             EditRow[slot]->show();
@@ -118,7 +118,7 @@ void MainWindow::Explorer() {
     }
     setGroupBoxPrevisionsTitle();
     GroupBoxPrevisions->show();
-    if (explorerSlot_ == 0) measurePassTableView();
+    if (explorer_->slot() == 0) measurePassTableView();
     QDir::setCurrent(context_.programDirectory);
     {
         const std::filesystem::path directory = context_.programDirectory.toStdString();
@@ -137,7 +137,7 @@ void MainWindow::Explorer() {
     shownBaseHeight_ = baseHeight_ - hidden * rowPitch_ + scaled(referenceGrowth);
     // The minimum size follows the hidden rows before the window shrinks.
     activateLayouts();
-    if (explorerSlot_ == 0) placePassTableView(shownBaseHeight_);
+    if (explorer_->slot() == 0) placePassTableView(shownBaseHeight_);
     setUpdatesEnabled(true);
     show();
     MenuHFBeam->setEnabled(true);
@@ -181,9 +181,8 @@ void MainWindow::Explorer() {
     showDateTime();
     cycle_->start();
     cycle_->clearMinuteChange();
-    if (explorerSlot_ != 0) {
-        Ephemerides(ExplorerCaller::Elsewhere);
-        refreshOrbitWindow();
+    if (explorer_->slot() != 0) {
+        explorer_->showPassAgain();
     } else {
         reopenScheduleAfterRebuild();
     }
@@ -228,8 +227,9 @@ void MainWindow::blankRow(int slot) {
 }
 
 bool MainWindow::explorerRowInView() const {
-    if (explorerSlot_ < 1) return false;
-    const std::optional<PassTableRow>& row = tableRows_[static_cast<std::size_t>(explorerSlot_)];
+    const int slot = explorer_->slot();
+    if (slot < 1) return false;
+    const std::optional<PassTableRow>& row = tableRows_[static_cast<std::size_t>(slot)];
     return row && row->modelError == Sgp4Error::None && row->state == PassState::InView;
 }
 
@@ -283,7 +283,7 @@ void MainWindow::countdownRows(bool minuteChanged) {
         if (step.aosAlarm || step.warningAlarm) raiseAlarm(slot);
     }
     passEnded_ = passEnded_ || tick.passEnded;
-    if (explorerSlot_ >= 1) highlightExplorerRow();
+    explorer_->highlightRow();
 }
 
 void MainWindow::raiseAlarm(int slot) {
@@ -315,13 +315,9 @@ void MainWindow::searchEndedPasses() {
         showModelError(slot, pass.modelError);
         markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         passes_[static_cast<std::size_t>(slot)] = std::move(pass);
-        explorerEnded = explorerEnded || slot == explorerSlot_;
+        explorerEnded = explorerEnded || slot == explorer_->slot();
     }
-    if (explorerEnded && explorerShown()) {
-        nextDepth_ = 0;
-        Ephemerides(ExplorerCaller::Cycle);
-        refreshOrbitWindow();
-    }
+    if (explorerEnded && explorer_->shown()) explorer_->passEnded();
 }
 
 } // namespace orv::ui

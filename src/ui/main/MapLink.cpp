@@ -21,19 +21,21 @@ MapFeed MainWindow::mapFeed() const {
         feed.dxLonText = dx_->location().dxLonText;
     }
     feed.minuteChanged = minuteChanged();
-    if (explorerSlot_ < 1) return feed;
-    const auto slot = static_cast<std::size_t>(explorerSlot_);
+    const ExplorerView& explorer = *explorer_;
+    if (explorer.slot() < 1) return feed;
+    const auto slot = static_cast<std::size_t>(explorer.slot());
     feed.satName = search_.elements[slot].name;
-    feed.visibleNow = satelliteVisibleNow_;
-    feed.current = liveFix_;
+    feed.visibleNow = explorer.satelliteVisibleNow();
+    feed.current = explorer.liveFix();
     feed.pass = &passes_[slot];
-    feed.futurePoint = cursorFix_;
-    if (mapRow_ && *mapRow_ < listing_.rows.size()) {
-        feed.futureText = mapLineText();
-        feed.futureEclipsed = listing_.rows[*mapRow_].eclipsed;
+    feed.futurePoint = explorer.cursorFix();
+    const std::optional<std::size_t> row = explorer.mapRow();
+    if (row && *row < explorer.listing().rows.size()) {
+        feed.futureText = explorer.mapLineText();
+        feed.futureEclipsed = explorer.listing().rows[*row].eclipsed;
     }
-    feed.clickedLine = clickedLine_;
-    feed.orbitTrack = &nextOrbit_;
+    feed.clickedLine = explorer.clickedLine();
+    feed.orbitTrack = &explorer.nextOrbitTrack();
     feed.passInView = explorerRowInView();
     return feed;
 }
@@ -41,12 +43,12 @@ MapFeed MainWindow::mapFeed() const {
 MapHost MainWindow::mapHost() {
     MapHost host;
     host.feed = [this] { return mapFeed(); };
-    host.recomputeNextOrbit = [this] { ButtonNextOrbitClick(); };
-    host.setNextPassEnabled = [this](bool enabled) { SpeedButtonNext->setEnabled(enabled); };
-    host.laterPassShown = [this] { return nextDepth_ > 0; };
-    host.backToFirstPass = [this] { SpeedButtonPreviousClick(); };
-    host.consumeClickedLine = [this] { clickedLine_ = -1; };
-    host.hidden = [this] { SpeedButtonMap->setChecked(false); };
+    host.recomputeNextOrbit = [this] { explorer_->computeNextOrbit(); };
+    host.setNextPassEnabled = [this](bool enabled) { explorer_->controls().nextPass->setEnabled(enabled); };
+    host.laterPassShown = [this] { return explorer_->nextDepth() > 0; };
+    host.backToFirstPass = [this] { explorer_->showFirstPass(); };
+    host.consumeClickedLine = [this] { explorer_->consumeClickedLine(); };
+    host.hidden = [this] { explorer_->controls().map->setChecked(false); };
     host.placeDx = [this](long double latitudeDeg, long double longitudeWestDeg) {
         dx_->placeFromMap(latitudeDeg, longitudeWestDeg);
     };
@@ -54,19 +56,20 @@ MapHost MainWindow::mapHost() {
     return host;
 }
 
-void MainWindow::SpeedButtonMapClick() {
+void MainWindow::toggleMap() {
     if (!mapWindow_) {
         mapWindow_ = new MapWindow(mapHost(), *context_.clock, mapSettingsFrom(config_), this);
         // Each new minute is exported as a web page at the map's next refresh.
         connect(cycle_, &OneSecondCycle::minuteElapsed, mapWindow_, &MapWindow::noteMinuteChanged);
     }
+    const ExplorerControls controls = explorer_->controls();
     if (mapWindow_->isVisible()) {
-        SpeedButtonMap->setChecked(false);
+        controls.map->setChecked(false);
         mapWindow_->hide();
-        SpeedButtonNext->setEnabled(true);
+        controls.nextPass->setEnabled(true);
         return;
     }
-    SpeedButtonMap->setChecked(true);
+    controls.map->setChecked(true);
     mapWindow_->show();
     mapWindow_->raise();
     mapWindow_->activateWindow();

@@ -151,11 +151,11 @@ rotator::RotatorFramework& MoonSunLink::rotator() {
 }
 
 bool MoonSunLink::trackEnabled() const {
-    return form_.SpeedButtonTrack->isEnabled();
+    return form_.explorer().controls().track->isEnabled();
 }
 
 QString MoonSunLink::trackHint() const {
-    return form_.SpeedButtonTrack->toolTip();
+    return form_.explorer().controls().track->toolTip();
 }
 
 void MoonSunLink::takeRotator(SteeringSource source) {

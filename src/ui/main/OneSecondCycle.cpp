@@ -55,11 +55,11 @@ void OneSecondCycle::run() {
 
     window_.continueAlarm();
     window_.countdownRows(minuteChanged_);
-    if (window_.explorerShown()) window_.followLiveLine();
+    ExplorerView& explorer = window_.explorer();
+    if (explorer.shown()) explorer.followLiveLine();
     if (window_.passEnded_) window_.searchEndedPasses();
-    if (window_.explorerShown()) window_.showLivePosition();
-    if (window_.orbitWindow_ && (window_.orbitSlotShown_ != window_.explorerSlot_ || minuteChanged_))
-        window_.refreshOrbitWindow();
+    if (explorer.shown()) explorer.showLivePosition();
+    explorer.refreshOrbitIfStale(minuteChanged_);
 
     if (window_.quitting()) return;
     emit secondElapsed();

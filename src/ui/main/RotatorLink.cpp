@@ -42,20 +42,20 @@ void MainWindow::createRotator() {
         systemWaiter_ = std::make_unique<rotator::EventLoopWaiter>(*waitClock_);
         waiter = systemWaiter_.get();
     }
-    alarmWindow_ = new FullTurnAlarm(SpeedButtonTrack, this);
+    const ExplorerControls controls = explorer_->controls();
+    alarmWindow_ = new FullTurnAlarm(controls.track, this);
     rotatorEvents_ = std::make_unique<RotatorEventsQt>(
-        RotatorEventsQt::Controls{this, SpeedButtonTrack, EditAzimut, LabelTrack, alarmWindow_,
-                                  [this] { steering_.takeOver(SteeringSource::Satellite); }});
+        RotatorEventsQt::Controls{this, controls.track, controls.liveAzimuth, controls.trackLabel,
+                                  alarmWindow_, [this] { steering_.takeOver(SteeringSource::Satellite); }});
     rotator_ = std::make_unique<rotator::RotatorFramework>(*links, *waiter, *rotatorEvents_);
     hfBeam_ = std::make_unique<HfBeamLink>(*this);
     moonSun_ = std::make_unique<MoonSunLink>(*this);
     antennaPanel_ = new AntennaPanel(
-        *rotator_, TrackControls{SpeedButtonTrack, CheckBoxOverlap},
+        *rotator_, TrackControls{controls.track, controls.overlap},
         [this] { return SpinEditElevation->value(); }, this);
     BitBtnAntenne->setEnabled(true);
-    LabelTrack->installEventFilter(this);
-    connect(SpeedButtonTrack, &QToolButton::clicked, this, &MainWindow::SpeedButtonTrackClick);
-    connect(CheckBoxOverlap, &QCheckBox::clicked, this, &MainWindow::CheckBoxOverlapClick);
+    connect(controls.track, &QToolButton::clicked, this, &MainWindow::SpeedButtonTrackClick);
+    connect(controls.overlap, &QCheckBox::clicked, this, &MainWindow::CheckBoxOverlapClick);
     connect(CheckBoxStop360, &QCheckBox::toggled, this, [this](bool on) { rotator_->settings.stop360 = on; });
     connect(CheckBoxTrackNoStop, &QCheckBox::toggled, this,
             [this](bool on) { rotator_->settings.resumeAfterPass = on; });
@@ -85,10 +85,11 @@ void MainWindow::applyRotatorConfiguration() {
     antennaPanel_->setSerialPorts(facts.serialPorts);
     antennaPanel_->loadSettings();
     const auto selected = rotator_->settings.selected();
-    SpeedButtonTrack->setEnabled(selected.has_value());
+    const ExplorerControls controls = explorer_->controls();
+    controls.track->setEnabled(selected.has_value());
     const bool card = selected && (*selected == rotator::RotatorInterface::PourSat ||
                                    *selected == rotator::RotatorInterface::FodTrack);
-    CheckBoxOverlap->setEnabled(selected && (!card || rotator_->settings[*selected].azimuthRange == 450));
+    controls.overlap->setEnabled(selected && (!card || rotator_->settings[*selected].azimuthRange == 450));
     antennaPanel_->setStatus(selected ? data::RotatorSummary(config_, rotator::toStored(selected))
                                       : std::string());
     antennaPanel_->setOverlapCaption(rotator_->overlapCaption());
@@ -107,7 +108,7 @@ void MainWindow::stopTrackingAndRotators() {
 // over the zenith in the 180-degree mode and runs the selected interface's driver in the
 // drivers' order.
 void MainWindow::handOverToRotator(const LiveFix& fix) {
-    if (!SpeedButtonTrack->isChecked()) return;
+    if (!explorer_->controls().track->isChecked()) return;
     rotator_->followSatellite(fix.azimuthDeg, fix.elevationDeg);
 }
 
@@ -119,14 +120,17 @@ void MainWindow::BitBtnAntenneClick() {
 // else the antenna first goes to the AOS point.
 void MainWindow::SpeedButtonTrackClick() {
     rotator::TrackedPass pass;
-    if (explorerSlot_ >= 1) pass.points = passes_[static_cast<std::size_t>(explorerSlot_)].points();
+    const int slot = explorer_->slot();
+    if (slot >= 1) pass.points = passes_[static_cast<std::size_t>(slot)].points();
     // Up means a live azimuth in its box: a recomputed listing shows "####" there before
     // tracking resumes, so that the antenna waits at the next AOS.
-    if (explorerRowInView() && shownLiveAzimuth_) pass.liveAzimuthDeg = *shownLiveAzimuth_;
-    if (!listing_.rows.empty())
+    const std::optional<long double> liveAzimuth = explorer_->shownLiveAzimuth();
+    if (explorerRowInView() && liveAzimuth) pass.liveAzimuthDeg = *liveAzimuth;
+    const Listing& listing = explorer_->listing();
+    if (!listing.rows.empty())
         pass.minutesIntoListing =
-            rotator::minutesIntoListing(context_.clock->now().days, listing_.shownMinuteOf(0, false).days,
-                                        static_cast<int>(listing_.rows.size()));
+            rotator::minutesIntoListing(context_.clock->now().days, listing.shownMinuteOf(0, false).days,
+                                        static_cast<int>(listing.rows.size()));
     rotator_->toggleSatelliteTracking(pass);
 }
 
@@ -139,7 +143,8 @@ void MainWindow::CheckBoxOverlapClick(bool checked) {
 }
 
 void MainWindow::LabelTrackDblClick() {
-    if (!rotator_->toggleShowCommands()) LabelTrack->setText(tr("  Elevation      Azimuth"));
+    if (!rotator_->toggleShowCommands())
+        explorer_->controls().trackLabel->setText(tr("  Elevation      Azimuth"));
 }
 
 } // namespace orv::ui

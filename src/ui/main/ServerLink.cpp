@@ -15,8 +15,8 @@ namespace orv::ui {
 
 void MainWindow::createServer() {
     ServerPanelHost host;
-    host.explorerShown = [this] { return explorerShown(); };
-    host.satelliteInView = [this] { return explorerShown() && satelliteVisibleNow_; };
+    host.explorerShown = [this] { return explorer_->shown(); };
+    host.satelliteInView = [this] { return explorer_->shown() && explorer_->satelliteVisibleNow(); };
     host.slotNames = [this] {
         QStringList names;
         const SatelliteGroup& group = groups_.active();
@@ -24,8 +24,8 @@ void MainWindow::createServer() {
             names.append(latin1Text(group.selectedName[static_cast<std::size_t>(slot)]));
         return names;
     };
-    host.shownSlot = [this] { return explorerShown() ? explorerSlot_ : 0; };
-    host.showSatellite = [this](int slot) { EditClick(slot); };
+    host.shownSlot = [this] { return explorer_->shown() ? explorer_->slot() : 0; };
+    host.showSatellite = [this](int slot) { explorer_->openSlot(slot); };
     serverPanel_ = new ServerPanel(std::move(host), server::localAddressList(), this);
     serverPanel_->setItem(context_.positionItem);
     BitBtnServer->setEnabled(true);
@@ -40,20 +40,23 @@ void MainWindow::BitBtnServerClick() {
 // when the pass is followed that way) with the range rate; below the horizon: the AOS
 // point of its next pass.
 void MainWindow::publishPosition() {
-    if (!explorerShown() || explorerSlot_ < 1) return;
-    const auto slot = static_cast<std::size_t>(explorerSlot_);
+    if (!explorer_->shown() || explorer_->slot() < 1) return;
+    const auto slot = static_cast<std::size_t>(explorer_->slot());
+    const LiveFix& fix = explorer_->liveFix();
+    const bool visible = explorer_->satelliteVisibleNow();
     const std::string& name = search_.elements[slot].name;
     std::string line;
-    if (satelliteVisibleNow_) {
-        rotator::RotatorTarget target{liveFix_.azimuthDeg, liveFix_.elevationDeg};
+    if (visible) {
+        rotator::RotatorTarget target{fix.azimuthDeg, fix.elevationDeg};
         if (rotator_->state.trackingOn && rotator_->state.flipMode) target = rotator::flipTransform(target);
-        line = server::satelliteInViewLine(name, target.azimuthDeg, target.elevationDeg, dopplerNow_);
+        line = server::satelliteInViewLine(name, target.azimuthDeg, target.elevationDeg,
+                                           explorer_->dopplerNow());
     } else {
         const PassInfo& pass = passes_[slot];
         if (pass.points().empty()) return;
         line = server::satelliteNotInViewLine(name, pass.points().front());
     }
-    serverPanel_->publishSatellite(latin1Text(name), latin1Text(line), satelliteVisibleNow_);
+    serverPanel_->publishSatellite(latin1Text(name), latin1Text(line), visible);
 }
 
 void MainWindow::publishMoonLine(const server::MoonLineFields& fields) {

@@ -93,17 +93,19 @@ void MainWindowRadioHost::chooseProgram() {
 }
 
 void MainWindowRadioHost::secondElapsed() {
-    const int slot = main_.explorerSlot();
+    const int slot = main_.explorer().slot();
     const data::RadioMode* mode = nullptr;
     if (slot >= 1) {
-        const std::vector<ListingRow>& rows = main_.listing().rows;
-        const int live = main_.liveLine();
+        const std::vector<ListingRow>& rows = main_.explorer().listing().rows;
+        const int live = main_.explorer().liveLine();
         const char letter = live >= 0 && static_cast<std::size_t>(live) < rows.size()
                                 ? rows[static_cast<std::size_t>(live)].modeLetter
                                 : ' ';
         mode = data::activeMode(main_.radioInfo(slot), letter);
     }
-    if (panel_) panel_->second(slot >= 1 && main_.satelliteVisibleNow(), main_.dopplerNow(), mode);
+    if (panel_)
+        panel_->second(slot >= 1 && main_.explorer().satelliteVisibleNow(), main_.explorer().dopplerNow(),
+                       mode);
 
     // Only the passes an alert may come from now: the others' points are not computed.
     const DateTime nowUtc = context_.clock->now().plusDays(-context_.utcOffsetHours() / 24);

@@ -81,7 +81,7 @@ public:
     long double shown(const char* box) const {
         return orv::roundHalfEven(static_cast<long double>(h.edit(box)->text().toDouble()) * 10) / 10;
     }
-    bool visible() const { return h.window->satelliteVisibleNow(); }
+    bool visible() const { return h.window->explorer().satelliteVisibleNow(); }
 
     std::pair<double, double> position() {
         const auto lines = daemon.ask("p", 2);

@@ -90,7 +90,7 @@ public:
     long double shown(const char* box) const {
         return orv::roundHalfEven(static_cast<long double>(h.edit(box)->text().toDouble()) * 10) / 10;
     }
-    bool visible() const { return window.satelliteVisibleNow(); }
+    bool visible() const { return window.explorer().satelliteVisibleNow(); }
 
     // The bytes that reached the other end so far.
     std::string received(std::size_t expected = 0) { return pty.read(expected); }

@@ -68,9 +68,9 @@ private slots:
             MainWindow& w = h.explore(satellites);
             h.clickRow(lo19);
             h.tick();
-            QVERIFY(w.explorerShown());
-            QVERIFY(w.satelliteVisibleNow());
-            QVERIFY(w.liveLine() >= 0);
+            QVERIFY(w.explorer().shown());
+            QVERIFY(w.explorer().satelliteVisibleNow());
+            QVERIFY(w.explorer().liveLine() >= 0);
 
             // The button shows the window for the explorer's satellite and stays down.
             auto* button = h.find<QToolButton>("SpeedButtonDX");
@@ -94,20 +94,20 @@ private slots:
             QVERIFY(dx->timerRunning());
             QCOMPARE(dx->highlightRow(), -1);
             h.tick();
-            QCOMPARE(dx->highlightRow(), w.liveLine());
-            QVERIFY(dxList->item(w.liveLine())->isSelected());
-            QCOMPARE(dxList->item(w.liveLine())->text().left(18),
-                     mainList->item(w.liveLine())->text().left(18));
+            QCOMPARE(dx->highlightRow(), w.explorer().liveLine());
+            QVERIFY(dxList->item(w.explorer().liveLine())->isSelected());
+            QCOMPARE(dxList->item(w.explorer().liveLine())->text().left(18),
+                     mainList->item(w.explorer().liveLine())->text().left(18));
 
             // A DX row clicked becomes the explorer's clicked line at the next second.
             QTest::mouseClick(dxList->viewport(), Qt::LeftButton, {},
                               dxList->visualItemRect(dxList->item(4)).center());
-            QCOMPARE(w.clickedLine(), -1);
+            QCOMPARE(w.explorer().clickedLine(), -1);
             h.tick();
-            QCOMPARE(w.clickedLine(), 4);
+            QCOMPARE(w.explorer().clickedLine(), 4);
             QCOMPARE(dx->clickedPassRow(), -1);
-            QCOMPARE(QString::fromStdString(w.mapLineText()),
-                     QString::fromStdString(w.listingLines()[4].substr(0, 19)));
+            QCOMPARE(QString::fromStdString(w.explorer().mapLineText()),
+                     QString::fromStdString(w.explorer().listingLines()[4].substr(0, 19)));
 
             // Synchronised, the listing of the window that is not active follows the other's
             // top row (both views made short enough to scroll).

@@ -8,6 +8,7 @@
 #include "engine/countdown.h"
 #include "engine/listing.h"
 #include "ui/dialogs/DegreeConverter.h"
+#include "ui/explorer/ExplorerViewNames.h"
 #include "ui/explorer/ListingPrintDialog.h"
 #include "ui/explorer/OrbitWindow.h"
 #include "ui/explorer/RadioModesWindow.h"
@@ -28,6 +29,7 @@
 #include <QtTest>
 
 using orv::test::WindowHarness;
+namespace names = orv::ui::explorernames;
 
 using orv::test::CapitalsTranslator;
 
@@ -43,7 +45,7 @@ orv::DateTime beforeLo19() {
 }
 
 QListWidget* listing(const WindowHarness& h) {
-    return h.find<QListWidget>(QStringLiteral("ListBoxEphemerids"));
+    return h.find<QListWidget>(names::listing);
 }
 
 QStringList shownLines(const WindowHarness& h) {
@@ -114,8 +116,8 @@ void TestExplorer::aClickOnARowOpensItsListing() {
     WindowHarness h;
     auto& w = openLo19(h);
     QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.join('|')));
-    QCOMPARE(w.explorerSlot(), lo19);
-    QVERIFY(w.explorerShown());
+    QCOMPARE(w.explorer().slot(), lo19);
+    QVERIFY(w.explorer().shown());
     QCOMPARE(w.windowTitle(), QStringLiteral("ORVANTIS V3.8.5[DX]  [LUSAT (LO-19)]"));
     QVERIFY(action(w, "MenuSaveEph")->isEnabled());
     QVERIFY(w.findChild<QMenu*>("MenuOptions")->menuAction()->isVisible());
@@ -131,22 +133,22 @@ void TestExplorer::aClickOnARowOpensItsListing() {
     for (const QString& line : lines)
         QCOMPARE(line.size(), 73);
     QCOMPARE(h.edit("Edit2")->text().right(5), QStringLiteral("00h15"));
-    QCOMPARE(h.find<QLabel>("LabelPositions")->text(),
+    QCOMPARE(h.find<QLabel>(names::listingHeader)->text(),
              QStringLiteral("  DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"));
     QCOMPARE(listing(h)->toolTip(), QStringLiteral("Take note : LOCAL time !"));
     QVERIFY(h.find<QLabel>("LabelTU")->text().isEmpty());
 
-    const QStringList summary = h.find<QPlainTextEdit>("MemoSatellite")->toPlainText().split('\n');
+    const QStringList summary = h.find<QPlainTextEdit>(names::summary)->toPlainText().split('\n');
     QCOMPARE(summary.value(0), QStringLiteral("LUSAT (LO-19)"));
     QCOMPARE(summary.value(1), QStringLiteral("NORAD ID : 20442"));
     QCOMPARE(summary.value(3), QStringLiteral("Epoch (NASA): 18020.87351552 "));
     QCOMPARE(summary.value(4), QStringLiteral("Inclination : 98.5975"));
-    QCOMPARE(w.currentSatelliteName(), QStringLiteral("LUSAT (LO-19)"));
-    QCOMPARE(w.currentSatelliteCatalog(), QStringLiteral("20442"));
+    QCOMPARE(w.explorer().currentSatelliteName(), QStringLiteral("LUSAT (LO-19)"));
+    QCOMPARE(w.explorer().currentSatelliteCatalog(), QStringLiteral("20442"));
     // The fixes start at the first point of the pass.
-    QCOMPARE(w.cursorFix().radiusKm, w.passInfo(lo19).points().front().radiusKm());
-    QCOMPARE(w.liveFix().latDeg, w.passInfo(lo19).points().front().latDeg);
-    QCOMPARE(w.mapLineText(), lines.first().left(19).toStdString());
+    QCOMPARE(w.explorer().cursorFix().radiusKm, w.passInfo(lo19).points().front().radiusKm());
+    QCOMPARE(w.explorer().liveFix().latDeg, w.passInfo(lo19).points().front().latDeg);
+    QCOMPARE(w.explorer().mapLineText(), lines.first().left(19).toStdString());
 }
 
 void TestExplorer::aRowWithoutAPassDoesNotOpen() {
@@ -164,51 +166,51 @@ void TestExplorer::aRowWithoutAPassDoesNotOpen() {
     // The table lists the satellites by name: GEO TEST first, LO-19 third.
     QCOMPARE(h.edit("Edit1")->text(), QStringLiteral("GEO TEST   :##h## 00h00"));
     h.clickRow(1);
-    QCOMPARE(w.explorerSlot(), 0);
-    QVERIFY(!w.explorerShown());
+    QCOMPARE(w.explorer().slot(), 0);
+    QVERIFY(!w.explorer().shown());
     QVERIFY(w.findChild<QTimer*>("Timerseconde")->isActive());
 
     // With a view open, the click leaves it on its satellite.
     h.clickRow(3);
     h.clickRow(1);
-    QCOMPARE(w.explorerSlot(), 3);
-    QCOMPARE(w.currentSatelliteName(), QStringLiteral("LUSAT (LO-19)"));
-    QVERIFY(w.explorerShown());
+    QCOMPARE(w.explorer().slot(), 3);
+    QCOMPARE(w.explorer().currentSatelliteName(), QStringLiteral("LUSAT (LO-19)"));
+    QVERIFY(w.explorer().shown());
 }
 
 void TestExplorer::stepsThroughLaterPasses() {
     WindowHarness h;
     auto& w = openLo19(h);
     const QStringList first = passMinutes(h);
-    const orv::DateTime firstLos = w.listing().rows.back().minuteUtc;
+    const orv::DateTime firstLos = w.explorer().listing().rows.back().minuteUtc;
     h.beeps = 0;
 
     // "<" at the first pass only beeps.
-    QTest::mouseClick(tool(h, "SpeedButtonBefore"), Qt::LeftButton);
+    QTest::mouseClick(tool(h, names::previousPass), Qt::LeftButton);
     QCOMPARE(h.beeps, 1);
     QCOMPARE(passMinutes(h), first);
 
-    QTest::mouseClick(tool(h, "SpeedButtonNext"), Qt::LeftButton);
+    QTest::mouseClick(tool(h, names::nextPass), Qt::LeftButton);
     const QStringList second = passMinutes(h);
-    QCOMPARE(w.nextDepth(), 1);
+    QCOMPARE(w.explorer().nextDepth(), 1);
     QVERIFY(!second.isEmpty());
     // The next pass starts after the end of the first.
-    QVERIFY(firstLos < w.listing().rows.front().minuteUtc);
-    QCOMPARE(w.passInfo(lo19).aosUtc, w.listing().rows.front().minuteUtc);
-    QTest::mouseClick(tool(h, "SpeedButtonNext"), Qt::LeftButton);
+    QVERIFY(firstLos < w.explorer().listing().rows.front().minuteUtc);
+    QCOMPARE(w.passInfo(lo19).aosUtc, w.explorer().listing().rows.front().minuteUtc);
+    QTest::mouseClick(tool(h, names::nextPass), Qt::LeftButton);
     const QStringList third = passMinutes(h);
     QVERIFY(third != second);
 
-    QTest::mouseClick(tool(h, "SpeedButtonBefore"), Qt::LeftButton);
+    QTest::mouseClick(tool(h, names::previousPass), Qt::LeftButton);
     QCOMPARE(passMinutes(h), second);
-    QCOMPARE(w.nextDepth(), 1);
-    QTest::mouseClick(tool(h, "SpeedButtonNext"), Qt::LeftButton);
+    QCOMPARE(w.explorer().nextDepth(), 1);
+    QTest::mouseClick(tool(h, names::nextPass), Qt::LeftButton);
     QCOMPARE(passMinutes(h), third);
 
     // "<<" returns to the first pass whatever the depth.
-    QTest::mouseClick(tool(h, "SpeedButtonPrevious"), Qt::LeftButton);
+    QTest::mouseClick(tool(h, names::firstPass), Qt::LeftButton);
     QCOMPARE(passMinutes(h), first);
-    QCOMPARE(w.nextDepth(), 0);
+    QCOMPARE(w.explorer().nextDepth(), 0);
     QCOMPARE(h.beeps, 1);
 }
 
@@ -221,7 +223,7 @@ void TestExplorer::keysOfTheExplorerRow() {
     QCOMPARE(row->selectedText(), row->text().left(11));
 
     QTest::keyClick(row, Qt::Key_PageDown);
-    QCOMPARE(w.nextDepth(), 1);
+    QCOMPARE(w.explorer().nextDepth(), 1);
     QVERIFY(passMinutes(h) != first);
     QTest::keyClick(row, Qt::Key_PageUp);
     QCOMPARE(passMinutes(h), first);
@@ -231,22 +233,22 @@ void TestExplorer::keysOfTheExplorerRow() {
 
     // The key that types "¤" toggles the highlight; S switches synchronisation, which
     // turns the highlight off.
-    QVERIFY(tool(h, "SpeedButtonSurbrillance")->isChecked());
+    QVERIFY(tool(h, names::highlight)->isChecked());
     QTest::keyClick(row, Qt::Key_S);
-    QVERIFY(tool(h, "SpeedButtonSynchro")->isChecked());
-    QVERIFY(!tool(h, "SpeedButtonSurbrillance")->isChecked());
+    QVERIFY(tool(h, names::synchro)->isChecked());
+    QVERIFY(!tool(h, names::highlight)->isChecked());
     QTest::keyClicks(row, QStringLiteral("\u00a4"));
-    QVERIFY(tool(h, "SpeedButtonSurbrillance")->isChecked());
-    QVERIFY(!tool(h, "SpeedButtonSynchro")->isChecked());
+    QVERIFY(tool(h, names::highlight)->isChecked());
+    QVERIFY(!tool(h, names::synchro)->isChecked());
 
     // On another row only Enter acts: it opens that row.
     QLineEdit* iss = h.edit("Edit1");
     QTest::keyClick(iss, Qt::Key_PageDown);
-    QCOMPARE(w.explorerSlot(), lo19);
+    QCOMPARE(w.explorer().slot(), lo19);
     QTest::keyClick(iss, Qt::Key_Return);
-    QCOMPARE(w.explorerSlot(), 1);
-    QCOMPARE(w.currentSatelliteName(), QStringLiteral("ISS (ZARYA)"));
-    QCOMPARE(w.nextDepth(), 0);
+    QCOMPARE(w.explorer().slot(), 1);
+    QCOMPARE(w.explorer().currentSatelliteName(), QStringLiteral("ISS (ZARYA)"));
+    QCOMPARE(w.explorer().nextDepth(), 0);
 }
 
 void TestExplorer::aClickOnAListingLineSetsTheCursor() {
@@ -255,11 +257,11 @@ void TestExplorer::aClickOnAListingLineSetsTheCursor() {
     QListWidget* list = listing(h);
     const QRect rect = list->visualItemRect(list->item(4));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(w.clickedLine(), 4);
+    QCOMPARE(w.explorer().clickedLine(), 4);
     const orv::PassPoint& point = w.passInfo(lo19).points()[4];
-    QCOMPARE(w.cursorFix().latDeg, point.latDeg);
-    QCOMPARE(w.cursorFix().radiusKm, point.radiusKm());
-    QCOMPARE(w.mapLineText(), list->item(4)->text().left(19).toStdString());
+    QCOMPARE(w.explorer().cursorFix().latDeg, point.latDeg);
+    QCOMPARE(w.explorer().cursorFix().radiusKm, point.radiusKm());
+    QCOMPARE(w.explorer().mapLineText(), list->item(4)->text().left(19).toStdString());
     // A line that is not the live line does not stay selected; the row takes the focus back.
     QVERIFY(!list->item(4)->isSelected());
     QCOMPARE(QApplication::focusWidget(), h.edit("Edit2"));
@@ -268,11 +270,11 @@ void TestExplorer::aClickOnAListingLineSetsTheCursor() {
 void TestExplorer::closeReturnsToThePassTable() {
     WindowHarness h;
     auto& w = openLo19(h);
-    QTest::mouseClick(tool(h, "BitBtnClosePanelExplorer"), Qt::LeftButton);
-    QVERIFY(!w.explorerShown());
-    QCOMPARE(w.explorerSlot(), 0);
-    QCOMPARE(w.clickedLine(), -1);
-    QCOMPARE(w.liveLine(), -1);
+    QTest::mouseClick(tool(h, names::close), Qt::LeftButton);
+    QVERIFY(!w.explorer().shown());
+    QCOMPARE(w.explorer().slot(), 0);
+    QCOMPARE(w.explorer().clickedLine(), -1);
+    QCOMPARE(w.explorer().liveLine(), -1);
     QCOMPARE(w.windowTitle(), QStringLiteral("ORVANTIS V3.8.5[DX]"));
     QVERIFY(!action(w, "MenuSaveEph")->isEnabled());
     QVERIFY(!w.findChild<QMenu*>("MenuOptions")->menuAction()->isVisible());
@@ -295,11 +297,11 @@ void TestExplorer::utcSwitchAndSavingTheListing() {
     const QStringList utc = shownLines(h);
     QVERIFY2(utc.first().startsWith("21 JAN 2018  12:10"), qPrintable(utc.first()));
     QCOMPARE(utc.first().mid(18), local.first().mid(18));
-    QCOMPARE(h.find<QLabel>("LabelPositions")->text(),
+    QCOMPARE(h.find<QLabel>(names::listingHeader)->text(),
              QStringLiteral("  DATE &  UTC  TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAx  SQU RX-DOPP"));
     QCOMPARE(listing(h)->toolTip(), QStringLiteral("Take note : UTC time !"));
     // The stored lines stay local.
-    QCOMPARE(QString::fromStdString(w.listingLines().front()), local.first());
+    QCOMPARE(QString::fromStdString(w.explorer().listingLines().front()), local.first());
 
     QString offeredName, offeredFilter;
     const QString path = QDir(h.home.path()).filePath("pass.txt");
@@ -359,14 +361,14 @@ void TestExplorer::calculationDate() {
     WindowHarness h;
     auto& w = openLo19(h);
     if (utc) action(w, "MenuTU")->trigger();
-    QLineEdit* field = h.edit("EditDateOrigine");
+    QLineEdit* field = h.edit(names::calculationDate);
     field->setEnabled(true);
     field->setText(QStringLiteral("22JAN20180600"));
     const orv::DateTime expected =
         orv::DateTime::fromCivil(2018, 1, 22, 6, 0).plusDays(utc ? 1.0L / 24 : 0.0L);
     QVERIFY(std::fabs(static_cast<double>(w.calculationDate(lo19).days - expected.days)) < 1e-9);
     // The listing now shows the first pass after that date.
-    const orv::DateTime first = w.listing().shownMinuteOf(0, false);
+    const orv::DateTime first = w.explorer().listing().shownMinuteOf(0, false);
     QVERIFY(!(first < expected));
     QVERIFY(shownLines(h).first().startsWith(expectedFirstHour));
 
@@ -382,18 +384,18 @@ void TestExplorer::startingDateDialog() {
     WindowHarness h;
     auto& w = openLo19(h);
     action(w, "MenuDateCalcul")->trigger();
-    QVERIFY(w.dateWindow()->isVisible());
-    w.dateWindow()->findChild<QRadioButton*>("RadioButtonThisDate")->setChecked(true);
-    w.dateWindow()->BitBtnOKDateClick();
-    QVERIFY(!w.dateWindow()->isVisible());
-    QVERIFY(h.edit("EditDateOrigine")->isEnabled());
-    QCOMPARE(h.edit("EditDateOrigine")->text().size(), 13);
+    QVERIFY(w.explorer().dateWindow()->isVisible());
+    w.explorer().dateWindow()->findChild<QRadioButton*>("RadioButtonThisDate")->setChecked(true);
+    w.explorer().dateWindow()->BitBtnOKDateClick();
+    QVERIFY(!w.explorer().dateWindow()->isVisible());
+    QVERIFY(h.edit(names::calculationDate)->isEnabled());
+    QCOMPARE(h.edit(names::calculationDate)->text().size(), 13);
     QVERIFY(w.calculationDate(lo19).days != 0);
 
     action(w, "MenuDateCalcul")->trigger();
-    w.dateWindow()->findChild<QRadioButton*>("RadioButtonCurrent")->setChecked(true);
-    w.dateWindow()->BitBtnOKDateClick();
-    QVERIFY(!h.edit("EditDateOrigine")->isEnabled());
+    w.explorer().dateWindow()->findChild<QRadioButton*>("RadioButtonCurrent")->setChecked(true);
+    w.explorer().dateWindow()->BitBtnOKDateClick();
+    QVERIFY(!h.edit(names::calculationDate)->isEnabled());
     QCOMPARE(w.calculationDate(lo19).days, 0.0L);
 }
 
@@ -401,14 +403,14 @@ void TestExplorer::modeListAndRadioData() {
     WindowHarness h;
     h.writeDataFile("Orvantis.dat", lo19RadioData);
     auto& w = openLo19(h);
-    auto* modes = h.find<QComboBox>("ComboBoxMode");
+    auto* modes = h.find<QComboBox>(names::mode);
     QCOMPARE(modes->count(), 2);
     QCOMPARE(modes->itemText(0), QStringLiteral("B : Linear"));
     QCOMPARE(modes->itemText(1), QStringLiteral("J"));
-    const QStringList summary = h.find<QPlainTextEdit>("MemoSatellite")->toPlainText().split('\n');
+    const QStringList summary = h.find<QPlainTextEdit>(names::summary)->toPlainText().split('\n');
     QCOMPARE(summary.last(), QStringLiteral("MA:Mode=0:B/128:J/"));
     // The mode letter of each line follows the schedule, and the Doppler column its mode.
-    for (const std::string& line : w.listingLines()) {
+    for (const std::string& line : w.explorer().listingLines()) {
         const int phase = std::stoi(line.substr(55, 4));
         QCOMPARE(line[59], phase >= 128 ? 'J' : 'B');
     }
@@ -424,44 +426,44 @@ void TestExplorer::modeListAndRadioData() {
 void TestExplorer::extraInformationWindow() {
     WindowHarness h;
     auto& w = openLo19(h);
-    QTest::mouseClick(h.find<QPushButton>("BitBtnInfoSat"), Qt::LeftButton);
-    QVERIFY(w.extraInfoWindow()->isVisible());
-    w.extraInfoWindow()->hide();
+    QTest::mouseClick(h.find<QPushButton>(names::radioModes), Qt::LeftButton);
+    QVERIFY(w.explorer().radioModesWindow()->isVisible());
+    w.explorer().radioModesWindow()->hide();
     // Enter in the summary does the same.
-    QTest::keyClick(h.find<QPlainTextEdit>("MemoSatellite"), Qt::Key_Return);
-    QVERIFY(w.extraInfoWindow()->isVisible());
+    QTest::keyClick(h.find<QPlainTextEdit>(names::summary), Qt::Key_Return);
+    QVERIFY(w.explorer().radioModesWindow()->isVisible());
 
-    auto* grid = w.extraInfoWindow()->findChild<QTableWidget*>("StringGridModeFreq");
+    auto* grid = w.explorer().radioModesWindow()->findChild<QTableWidget*>("StringGridModeFreq");
     QVERIFY(grid);
     grid->item(0, 0)->setText("V");
     grid->item(0, 2)->setText("145.8");
-    w.extraInfoWindow()->BitBtnOKInfoSatClick();
+    w.explorer().radioModesWindow()->BitBtnOKInfoSatClick();
     QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.join('|')));
-    QVERIFY(!w.extraInfoWindow()->isVisible());
+    QVERIFY(!w.explorer().radioModesWindow()->isVisible());
     QCOMPARE(w.radioInfo(lo19).modes[0].name, std::string("V"));
-    QCOMPARE(h.find<QComboBox>("ComboBoxMode")->itemText(0), QStringLiteral("V"));
+    QCOMPARE(h.find<QComboBox>(names::mode)->itemText(0), QStringLiteral("V"));
     QVERIFY(h.readDataFile("Orvantis.dat").contains("[LUSAT (LO-19)][20442]"));
 }
 
 void TestExplorer::notesWindowSavesWhenHidden() {
     WindowHarness h;
     auto& w = openLo19(h);
-    QTest::mouseClick(h.find<QPushButton>("BitBtnInfoPlus"), Qt::LeftButton);
-    QVERIFY(w.infoWindow()->isVisible());
-    auto* notes = w.infoWindow()->findChild<QPlainTextEdit*>();
+    QTest::mouseClick(h.find<QPushButton>(names::notes), Qt::LeftButton);
+    QVERIFY(w.explorer().notesWindow()->isVisible());
+    auto* notes = w.explorer().notesWindow()->findChild<QPlainTextEdit*>();
     QVERIFY(notes);
     QTest::keyClicks(notes, "Beacon on 435.795");
     // Close hides the windows of the explorer's satellite; the notes are kept.
-    QTest::mouseClick(tool(h, "BitBtnClosePanelExplorer"), Qt::LeftButton);
-    QVERIFY(!w.infoWindow()->isVisible());
+    QTest::mouseClick(tool(h, names::close), Qt::LeftButton);
+    QVERIFY(!w.explorer().notesWindow()->isVisible());
     QCOMPARE(h.readDataFile("Orvantis.nfo"), (QStringList{"[LUSAT (LO-19)][20442]", "Beacon on 435.795"}));
 }
 
 void TestExplorer::notesTypedJustBeforeQuittingAreKept() {
     WindowHarness h;
     auto& w = openLo19(h);
-    QTest::mouseClick(h.find<QPushButton>("BitBtnInfoPlus"), Qt::LeftButton);
-    QTest::keyClicks(w.infoWindow()->findChild<QPlainTextEdit*>(), "QSL via bureau");
+    QTest::mouseClick(h.find<QPushButton>(names::notes), Qt::LeftButton);
+    QTest::keyClicks(w.explorer().notesWindow()->findChild<QPlainTextEdit*>(), "QSL via bureau");
     QTimer::singleShot(0, &h.dialog, [&h] { h.dialog.findChild<QPushButton*>("ButtonYes")->click(); });
     w.MenuQuitterClick();
     QVERIFY(w.quitting());
@@ -473,12 +475,12 @@ void TestExplorer::printingTheListing() {
     auto& w = openLo19(h);
     // P on the explorer's row opens the print dialog and holds the print button down.
     QTest::keyClick(h.edit("Edit2"), Qt::Key_P);
-    QVERIFY(w.printWindow()->isVisible());
-    QVERIFY(tool(h, "SpeedButtonPrint")->isChecked());
+    QVERIFY(w.explorer().printWindow()->isVisible());
+    QVERIFY(tool(h, names::print)->isChecked());
     const QString pdf = QDir(h.home.path()).filePath("liste.pdf");
-    w.printWindow()->printer().setOutputFormat(QPrinter::PdfFormat);
-    w.printWindow()->printer().setOutputFileName(pdf);
-    w.printWindow()->BitBtnPrintOKClick();
+    w.explorer().printWindow()->printer().setOutputFormat(QPrinter::PdfFormat);
+    w.explorer().printWindow()->printer().setOutputFileName(pdf);
+    w.explorer().printWindow()->BitBtnPrintOKClick();
     QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.join('|')));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -490,28 +492,28 @@ void TestExplorer::printingTheListing() {
     QVERIFY(printed.contains("13:24"));
 
     // A click while it shows hides it and releases the button.
-    QTest::mouseClick(tool(h, "SpeedButtonPrint"), Qt::LeftButton);
-    QVERIFY(!w.printWindow()->isVisible());
-    QVERIFY(!tool(h, "SpeedButtonPrint")->isChecked());
+    QTest::mouseClick(tool(h, names::print), Qt::LeftButton);
+    QVERIFY(!w.explorer().printWindow()->isVisible());
+    QVERIFY(!tool(h, names::print)->isChecked());
 }
 
 void TestExplorer::orbitWindowAndNextOrbit() {
     WindowHarness h;
     auto& w = openLo19(h);
-    QTest::mouseClick(h.find<QPushButton>("BitBtnOrbit"), Qt::LeftButton);
-    QVERIFY(w.orbitWindow()->isVisible());
-    QVERIFY(!w.orbitWindow()->picture().isNull());
+    QTest::mouseClick(h.find<QPushButton>(names::orbit), Qt::LeftButton);
+    QVERIFY(w.explorer().orbitWindow()->isVisible());
+    QVERIFY(!w.explorer().orbitWindow()->picture().isNull());
 
     // Not visible now: the next-orbit track starts now and ends before the rise at 13:10.
-    h.find<QPushButton>("ButtonNextOrbit")->click();
-    const orv::NextOrbitTrack& track = w.nextOrbitTrack();
+    h.find<QPushButton>(names::nextOrbit)->click();
+    const orv::NextOrbitTrack& track = w.explorer().nextOrbitTrack();
     QVERIFY(!track.points.empty());
     QVERIFY(track.points.size() <= 10);
     QVERIFY(std::fabs(static_cast<double>(track.trackStart.days -
                                           orv::DateTime::fromCivil(2018, 1, 21, 12, 0).days)) < 1.0 / 1440);
 
-    QTest::mouseClick(tool(h, "BitBtnClosePanelExplorer"), Qt::LeftButton);
-    QVERIFY(!w.orbitWindow()->isVisible());
+    QTest::mouseClick(tool(h, names::close), Qt::LeftButton);
+    QVERIFY(!w.explorer().orbitWindow()->isVisible());
 }
 
 void TestExplorer::converterOpens() {
@@ -527,16 +529,16 @@ void TestExplorer::languageChangeRelabelsTheView() {
     CapitalsTranslator capitals;
     QCoreApplication::installTranslator(&capitals);
     QCoreApplication::processEvents();
-    QCOMPARE(h.find<QLabel>("LabelSatVisible")->text(), QStringLiteral("SATELLITE IS CURRENTLY NOT VISIBLE"));
+    QCOMPARE(h.find<QLabel>(names::visibility)->text(), QStringLiteral("SATELLITE IS CURRENTLY NOT VISIBLE"));
     QCOMPARE(listing(h)->toolTip(), QStringLiteral("TAKE NOTE : LOCAL TIME !"));
-    QCOMPARE(h.find<QLabel>("LabelPositions")->text(),
+    QCOMPARE(h.find<QLabel>(names::listingHeader)->text(),
              QStringLiteral("  DATE & LOCAL TIME  EL   AZ   RANGE   ALTIT  LAT  LONG  PHAX  SQU RX-DOPP"));
-    QCOMPARE(h.find<QLabel>("LabelMode")->text(), QStringLiteral("MODE ="));
-    QVERIFY2(h.find<QPlainTextEdit>("MemoSatellite")->toPlainText().contains("INCLINATION : 98"),
-             qPrintable(h.find<QPlainTextEdit>("MemoSatellite")->toPlainText()));
+    QCOMPARE(h.find<QLabel>(names::modeLabel)->text(), QStringLiteral("MODE ="));
+    QVERIFY2(h.find<QPlainTextEdit>(names::summary)->toPlainText().contains("INCLINATION : 98"),
+             qPrintable(h.find<QPlainTextEdit>(names::summary)->toPlainText()));
     QCoreApplication::removeTranslator(&capitals);
     QCoreApplication::processEvents();
-    QCOMPARE(h.find<QLabel>("LabelMode")->text(), QStringLiteral("Mode ="));
+    QCOMPARE(h.find<QLabel>(names::modeLabel)->text(), QStringLiteral("Mode ="));
 }
 
 QTEST_MAIN(TestExplorer)

@@ -49,7 +49,7 @@ void TestReducedView::eachViewKeepsItsSize() {
     h.clock.set(orv::DateTime::fromCivil(2018, 1, 21, 13, 0, 30));
     auto& w = h.explore(satellites);
     h.clickRow(lo19);
-    QVERIFY(w.explorerShown());
+    QVERIFY(w.explorer().shown());
     QVERIFY(listingPanel(h)->isVisible());
     w.resize(w.size() + QSize(30, 20));
     const QSize normal = w.size();
@@ -57,13 +57,13 @@ void TestReducedView::eachViewKeepsItsSize() {
     action(w, "MenuFenetreReduite")->trigger();
     QVERIFY(action(w, "MenuFenetreReduite")->isChecked());
     QVERIFY(listingPanel(h)->isHidden());
-    QVERIFY(w.explorerShown());
+    QVERIFY(w.explorer().shown());
     QVERIFY2(w.width() < normal.width() - 100, qPrintable(QString::number(w.width())));
     QVERIFY(w.passTableShown());
 
     // The live view goes on without its listing.
     h.tick(60);
-    QVERIFY(w.explorerShown());
+    QVERIFY(w.explorer().shown());
     QVERIFY(listingPanel(h)->isHidden());
 
     w.resize(w.width() + 10, w.height() + 15);
@@ -101,7 +101,7 @@ void TestReducedView::theModeAndTheNormalSizeSurviveARestart() {
     QTRY_VERIFY(again.passTableShown());
     QVERIFY(action(again, "MenuFenetreReduite")->isChecked());
     h.clickRow(lo19);
-    QVERIFY(again.explorerShown());
+    QVERIFY(again.explorer().shown());
     QVERIFY(listingPanel(h)->isHidden());
     QVERIFY(again.width() < normal.width() - 100);
     action(again, "MenuFenetreNormale")->trigger();

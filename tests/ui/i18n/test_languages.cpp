@@ -60,7 +60,7 @@ private slots:
         MainWindow& w = h.explore({"EYESAT-1 (AO-27)", "ISS (ZARYA)"});
         h.clickRow(1);
         h.tick();
-        QVERIFY(w.explorerShown());
+        QVERIFY(w.explorer().shown());
         QTest::mouseClick(h.find<QToolButton>("SpeedButtonMap"), Qt::LeftButton);
         QTest::mouseClick(h.find<QToolButton>("SpeedButtonDX"), Qt::LeftButton);
         MapWindow* map = w.mapWindow();

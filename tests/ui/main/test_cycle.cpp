@@ -7,6 +7,7 @@
 
 #include "data/doppler.h"
 #include "engine/numeric.h"
+#include "ui/explorer/ExplorerViewNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 using orv::test::WindowHarness;
+namespace names = orv::ui::explorernames;
 
 namespace {
 
@@ -167,17 +169,17 @@ void TestCycle::aPassThatEndsIsSearchedAgain() {
     QCOMPARE(h.edit("Edit2")->text().right(11), QStringLiteral("00h00 00h02"));
     h.tick(30); // 13:24:00
     QCOMPARE(h.edit("Edit2")->text().right(11), QStringLiteral("00h00 00h01"));
-    const std::string firstPass = w.listingLines().front();
+    const std::string firstPass = w.explorer().listingLines().front();
     h.tick(60); // 13:25:00: the pass is over
     // The row shows the next pass, the explorer its listing; the other row is untouched.
     QVERIFY2(delayOf(h, lo19) != QStringLiteral("00h00"), qPrintable(h.edit("Edit2")->text()));
     QVERIFY(h.edit("Edit2")->text().right(5) != QStringLiteral("00h00"));
-    QVERIFY(w.listingLines().front() != firstPass);
-    QCOMPARE(w.explorerSlot(), lo19);
+    QVERIFY(w.explorer().listingLines().front() != firstPass);
+    QCOMPARE(w.explorer().slot(), lo19);
     QCOMPARE(h.edit("Edit1")->text().left(12), issRow.left(12));
     h.tick();
-    QCOMPARE(w.liveLine(), -1);
-    QCOMPARE(h.edit("EditElevation")->text(), QStringLiteral("####"));
+    QCOMPARE(w.explorer().liveLine(), -1);
+    QCOMPARE(h.edit(names::liveElevation)->text(), QStringLiteral("####"));
 }
 
 void TestCycle::liveLineAndPositionFollowTheClock() {
@@ -185,34 +187,35 @@ void TestCycle::liveLineAndPositionFollowTheClock() {
     h.clock.set(at(13, 5, 10));
     auto& w = h.explore(satellites);
     h.clickRow(lo19);
-    auto* list = h.find<QListWidget>("ListBoxEphemerids");
+    auto* list = h.find<QListWidget>(names::listing);
     h.tick();
-    QCOMPARE(w.liveLine(), -1);
-    QCOMPARE(h.edit("EditElevation")->text(), QStringLiteral("####"));
+    QCOMPARE(w.explorer().liveLine(), -1);
+    QCOMPARE(h.edit(names::liveElevation)->text(), QStringLiteral("####"));
     runUntil(h, at(13, 12, 10));
-    QCOMPARE(w.liveLine(), 2);
+    QCOMPARE(w.explorer().liveLine(), 2);
     QVERIFY(list->item(2)->isSelected());
-    QVERIFY(w.satelliteVisibleNow());
-    QCOMPARE(h.find<QLabel>("LabelSatVisible")->text(), QStringLiteral("Satellite is visible"));
-    const QString elevation = h.edit("EditElevation")->text();
+    QVERIFY(w.explorer().satelliteVisibleNow());
+    QCOMPARE(h.find<QLabel>(names::visibility)->text(), QStringLiteral("Satellite is visible"));
+    const QString elevation = h.edit(names::liveElevation)->text();
     QVERIFY2(QRegularExpression("^-?\\d+\\.\\d$").match(elevation).hasMatch(), qPrintable(elevation));
-    QCOMPARE(elevation.toDouble(), static_cast<double>(w.liveFix().elevationDeg));
-    QCOMPARE(h.edit("EditAzimut")->text().toDouble(), static_cast<double>(w.liveFix().azimuthDeg));
+    QCOMPARE(elevation.toDouble(), static_cast<double>(w.explorer().liveFix().elevationDeg));
+    QCOMPARE(h.edit(names::liveAzimuth)->text().toDouble(),
+             static_cast<double>(w.explorer().liveFix().azimuthDeg));
     // Near the listing's own values for that minute.
     QVERIFY(std::abs(elevation.toDouble() - w.passInfo(lo19).points()[2].elevationDeg) < 3);
 
     h.tick(60);
-    QCOMPARE(w.liveLine(), 3);
+    QCOMPARE(w.explorer().liveLine(), 3);
     QVERIFY(list->item(3)->isSelected());
     QVERIFY(!list->item(2)->isSelected());
-    QVERIFY(elevation != h.edit("EditElevation")->text());
-    QCOMPARE(w.mapLineText(), w.listingLines()[3].substr(0, 19));
+    QVERIFY(elevation != h.edit(names::liveElevation)->text());
+    QCOMPARE(w.explorer().mapLineText(), w.explorer().listingLines()[3].substr(0, 19));
 
     // With the highlight off the live line is no longer selected, but still known.
-    QTest::mouseClick(h.find<QToolButton>("SpeedButtonSurbrillance"), Qt::LeftButton);
+    QTest::mouseClick(h.find<QToolButton>(names::highlight), Qt::LeftButton);
     QVERIFY(!list->item(3)->isSelected());
     h.tick(60);
-    QCOMPARE(w.liveLine(), 4);
+    QCOMPARE(w.explorer().liveLine(), 4);
     QVERIFY(!list->item(4)->isSelected());
 }
 
@@ -223,8 +226,8 @@ void TestCycle::liveLineFollowsLocalTimeWhileUtcIsShown() {
     h.clickRow(lo19);
     w.findChild<QAction*>("MenuTU")->trigger();
     runUntil(h, at(13, 15, 5));
-    QCOMPARE(w.liveLine(), 5);
-    auto* list = h.find<QListWidget>("ListBoxEphemerids");
+    QCOMPARE(w.explorer().liveLine(), 5);
+    auto* list = h.find<QListWidget>(names::listing);
     QVERIFY(list->item(5)->text().startsWith("21 JAN 2018  12:15"));
     QVERIFY(list->item(5)->isSelected());
 }
@@ -241,12 +244,12 @@ void TestCycle::dopplerBox() {
     h.clickRow(lo19);
     h.tick();
     // Not visible: no corrections, the frequencies of the last mode.
-    QCOMPARE(h.edit("EditDoppler")->text(), QStringLiteral("####"));
-    QCOMPARE(h.edit("EditTXDoppler")->text(), QStringLiteral("####"));
-    QCOMPARE(h.find<QLabel>("LabelRXfreq")->text(), QStringLiteral("F.RX=145.9 MHz down"));
-    QCOMPARE(h.find<QLabel>("LabelTXFreq")->text(), QStringLiteral("F.TX=435.2 MHz up"));
-    QCOMPARE(h.find<QComboBox>("ComboBoxMode")->currentText(), QStringLiteral("B : Linear"));
-    QCOMPARE(h.find<QLabel>("LabelSatVisible")->text(), QStringLiteral("Satellite is currently not visible"));
+    QCOMPARE(h.edit(names::receiveDoppler)->text(), QStringLiteral("####"));
+    QCOMPARE(h.edit(names::transmitDoppler)->text(), QStringLiteral("####"));
+    QCOMPARE(h.find<QLabel>(names::receiveFrequency)->text(), QStringLiteral("F.RX=145.9 MHz down"));
+    QCOMPARE(h.find<QLabel>(names::transmitFrequency)->text(), QStringLiteral("F.TX=435.2 MHz up"));
+    QCOMPARE(h.find<QComboBox>(names::mode)->currentText(), QStringLiteral("B : Linear"));
+    QCOMPARE(h.find<QLabel>(names::visibility)->text(), QStringLiteral("Satellite is currently not visible"));
 
     // 30 seconds into the third minute of the pass.
     runUntil(h, at(13, 12, 30));
@@ -255,15 +258,15 @@ void TestCycle::dopplerBox() {
         samples.push_back(point.dopplerInt);
     const long long doppler = orv::data::interpolatedDoppler(at(13, 12, 30), at(13, 10, 0), samples);
     QVERIFY(doppler != 0);
-    QCOMPARE(w.dopplerNow(), doppler);
+    QCOMPARE(w.explorer().dopplerNow(), doppler);
     const long long rx = orv::roundToInt(doppler * 145.9L / 1000);
     const long long tx = orv::roundToInt(-doppler * 435.2L / 1000);
-    QCOMPARE(h.edit("EditDoppler")->text(), QString::number(rx));
-    QCOMPARE(h.edit("EditTXDoppler")->text(), QString::number(tx));
+    QCOMPARE(h.edit(names::receiveDoppler)->text(), QString::number(rx));
+    QCOMPARE(h.edit(names::transmitDoppler)->text(), QString::number(tx));
     QVERIFY((rx < 0) != (tx < 0));
     // The corrections change from one second to the next.
     h.tick();
-    QVERIFY(h.edit("EditDoppler")->text() != QString::number(rx));
+    QVERIFY(h.edit(names::receiveDoppler)->text() != QString::number(rx));
 }
 
 // A window that follows the live pass connects to the cycle: each second it reads a
@@ -278,10 +281,10 @@ void TestCycle::windowsHookInThroughTheCycleSignals() {
     bool visibleSeen = false;
     QObject::connect(&w.cycle(), &orv::ui::OneSecondCycle::secondElapsed, [&] {
         ++seconds;
-        elevationSeen = h.edit("EditElevation")->text();
-        visibleSeen = w.satelliteVisibleNow();
-        QCOMPARE(w.explorerSlot(), lo19);
-        QVERIFY(w.explorerShown());
+        elevationSeen = h.edit(names::liveElevation)->text();
+        visibleSeen = w.explorer().satelliteVisibleNow();
+        QCOMPARE(w.explorer().slot(), lo19);
+        QVERIFY(w.explorer().shown());
     });
     QObject::connect(&w.cycle(), &orv::ui::OneSecondCycle::minuteElapsed, [&] {
         ++minutes;
@@ -294,8 +297,8 @@ void TestCycle::windowsHookInThroughTheCycleSignals() {
     QCOMPARE(seconds, 2);
     QCOMPARE(minutes, 1);
     QVERIFY(visibleSeen);
-    QCOMPARE(elevationSeen, h.edit("EditElevation")->text());
-    QCOMPARE(static_cast<double>(w.liveFix().elevationDeg), elevationSeen.toDouble());
+    QCOMPARE(elevationSeen, h.edit(names::liveElevation)->text());
+    QCOMPARE(static_cast<double>(w.explorer().liveFix().elevationDeg), elevationSeen.toDouble());
     h.tick();
     QCOMPARE(seconds, 3);
     QCOMPARE(minutes, 1);

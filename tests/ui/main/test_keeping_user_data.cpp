@@ -329,7 +329,7 @@ void TestKeepingUserData::windowPlacesFromTheFileComeOntoTheScreen() {
     QTRY_VERIFY(w.passTableShown());
     QVERIFY2(insideTheScreen(w), placeOf(w));
     h.clickRow(1);
-    QTRY_VERIFY(w.explorerShown());
+    QTRY_VERIFY(w.explorer().shown());
     QVERIFY2(insideTheScreen(w), placeOf(w));
     action(w, "MenuInitialisation")->trigger();
     QTRY_VERIFY(w.initialisationShown());
@@ -351,9 +351,9 @@ void TestKeepingUserData::thePassTableViewComesBackWhereTheUserLeftIt() {
     const QPoint moved = screen.topLeft() + QPoint(13, 17);
     w.move(moved);
     h.clickRow(1);
-    QTRY_VERIFY(w.explorerShown());
+    QTRY_VERIFY(w.explorer().shown());
     QTest::mouseClick(h.find<QAbstractButton>("BitBtnClosePanelExplorer"), Qt::LeftButton);
-    QVERIFY(!w.explorerShown());
+    QVERIFY(!w.explorer().shown());
     QCOMPARE(w.pos(), moved);
     quitWithoutQuestion(w);
     QCOMPARE(placeKept(bytesOf(home.filePath("Orvantis.ini")), "DISPLAY"), moved);

@@ -39,8 +39,8 @@ private slots:
             QVERIFY(w.passTableShown());
             h.clickRow(1);
             h.tick();
-            QVERIFY(w.explorerShown());
-            QVERIFY(w.satelliteVisibleNow());
+            QVERIFY(w.explorer().shown());
+            QVERIFY(w.explorer().satelliteVisibleNow());
 
             auto* button = h.find<QToolButton>("SpeedButtonMap");
             QVERIFY(button->isEnabled());
@@ -66,7 +66,7 @@ private slots:
 
             // The coverage modes press the main window's next-orbit command.
             map->findChild<QAction*>(mapWindowNames::coveragePlusItem)->trigger();
-            QVERIFY(!w.nextOrbitTrack().points.empty() || w.satelliteVisibleNow());
+            QVERIFY(!w.explorer().nextOrbitTrack().points.empty() || w.explorer().satelliteVisibleNow());
             QVERIFY(!h.find<QToolButton>("SpeedButtonNext")->isEnabled());
             map->findChild<QAction*>(mapWindowNames::zoomItems[2])->trigger();
             map->findChild<QAction*>(mapWindowNames::gridItem)->trigger();

@@ -53,7 +53,7 @@ private slots:
         auto* forward = chart->findChild<QToolButton*>(QStringLiteral("SpeedButtonPlus24"));
         QVERIFY(forward->isEnabled());
         h.clickRow(2);
-        QVERIFY(w.explorerShown());
+        QVERIFY(w.explorer().shown());
         QVERIFY(!forward->isEnabled());
         QTest::mouseClick(h.find<QToolButton>(QStringLiteral("BitBtnClosePanelExplorer")), Qt::LeftButton);
         QVERIFY(forward->isEnabled());

@@ -40,13 +40,13 @@ void TestServerCommaLocale::linesKeepThePoint() {
     h.clickEntry(1, "LUSAT (LO-19)");
     QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
     h.clickRow(1);
-    QVERIFY(w.explorerShown());
+    QVERIFY(w.explorer().shown());
 
     LineClient client(port);
     QVERIFY(client.connected);
     QVERIFY(client.waitForLines(1)); // the greeting
     h.tick();
-    QVERIFY(w.satelliteVisibleNow());
+    QVERIFY(w.explorer().satelliteVisibleNow());
     QVERIFY(client.waitForLines(2));
     const QString azimuth = h.edit("EditAzimut")->text();
     const QString elevation = h.edit("EditElevation")->text();

@@ -81,7 +81,7 @@ void TestServerDbus::localProgramsReadTheLineOfTheCycle() {
     h.clickEntry(1, "LUSAT (LO-19)");
     QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
     h.clickRow(1);
-    QVERIFY(w.explorerShown());
+    QVERIFY(w.explorer().shown());
 
     LineClient client(port);
     QVERIFY(client.waitForLines(1)); // the greeting

@@ -212,7 +212,7 @@ void TestServerPanel::clientsFollowTheExplorersPass() {
             lo19 = slot;
     QVERIFY(lo19 > 0);
     h.clickRow(lo19);
-    QVERIFY(w.explorerShown());
+    QVERIFY(w.explorer().shown());
     auto during = connectClient(w, port);
     QVERIFY(during->waitForLines(1));
     QCOMPARE(during->lines.front(), greeting);
@@ -225,7 +225,7 @@ void TestServerPanel::clientsFollowTheExplorersPass() {
     // Up: one line a second, the boxes' position and the range rate of the Doppler box.
     for (int second = 1; second <= 3; ++second) {
         h.tick();
-        QVERIFY(w.satelliteVisibleNow());
+        QVERIFY(w.explorer().satelliteVisibleNow());
         QVERIFY(during->waitForLines(1 + second));
         QVERIFY(before->waitForLines(second));
         QCOMPARE(during->lines.back(), before->lines.back());
@@ -236,14 +236,14 @@ void TestServerPanel::clientsFollowTheExplorersPass() {
         QCOMPARE(fields[3], "EL:" + h.edit("EditElevation")->text());
         QVERIFY(fields[4].startsWith("RR:"));
         const double rangeRate = fields[4].mid(3).toDouble();
-        QVERIFY(std::abs(rangeRate + static_cast<double>(w.dopplerNow()) * 299792.458e-9) < 1e-9);
+        QVERIFY(std::abs(rangeRate + static_cast<double>(w.explorer().dopplerNow()) * 299792.458e-9) < 1e-9);
         QCOMPARE(fields[5], QStringLiteral("AH:Y"));
     }
     QVERIFY(during->lines[2] != during->lines[3]);
 
     // After the pass: the next pass's rise, once.
     runMinutes(h, at(13, 27, 0));
-    QVERIFY(!w.satelliteVisibleNow());
+    QVERIFY(!w.explorer().satelliteVisibleNow());
     LineClient::settle();
     const std::size_t afterPass = during->lines.size();
     const QByteArray last = during->lines.back();
@@ -260,7 +260,7 @@ void TestServerPanel::clientsFollowTheExplorersPass() {
 
     // Closing the explorer stops the lines; opened again, the satellite's line goes out once.
     QTest::mouseClick(h.find<QToolButton>("BitBtnClosePanelExplorer"), Qt::LeftButton);
-    QVERIFY(!w.explorerShown());
+    QVERIFY(!w.explorer().shown());
     h.tick();
     h.clickRow(lo19);
     h.tick();
@@ -303,20 +303,20 @@ void TestServerPanel::clientsListAndShowTheSatellites() {
     client->sendText("SHOW \"" + twelfth + "\"\r\nLIST\n");
     QVERIFY(client->waitForLines(1));
     QCOMPARE(client->lines.front(), expected);
-    QVERIFY(!w.explorerShown());
+    QVERIFY(!w.explorer().shown());
 
     h.clickRow(1);
-    QVERIFY(w.explorerShown());
+    QVERIFY(w.explorer().shown());
     h.tick();
     LineClient::settle();
     const std::size_t seen = client->lines.size();
     client->sendText("SHOW \"NO SUCH SAT\"\r\n");
     LineClient::settle();
-    QCOMPARE(w.explorerSlot(), 1);
+    QCOMPARE(w.explorer().slot(), 1);
     client->sendText("SHOW \"" + twelfth + "\"\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(w.explorerSlot(), 12, orv::server::test::waitMs);
-    QCOMPARE(w.currentSatelliteName(), QString::fromLatin1(twelfth));
-    QVERIFY(!w.listingLines().empty());
+    QTRY_COMPARE_WITH_TIMEOUT(w.explorer().slot(), 12, orv::server::test::waitMs);
+    QCOMPARE(w.explorer().currentSatelliteName(), QString::fromLatin1(twelfth));
+    QVERIFY(!w.explorer().listingLines().empty());
     // The satellite shown is new to the clients: its line goes out at the next second.
     h.tick();
     QVERIFY(client->waitForLines(seen + 1));

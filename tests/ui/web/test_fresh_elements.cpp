@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(jasMark->toolTip(), hint);
 
         h.clickRow(2);
-        QTRY_VERIFY(w.explorerShown());
+        QTRY_VERIFY(w.explorer().shown());
         QVERIFY2(w.windowTitle().endsWith(QStringLiteral("[JAS-2 (FO-29)]  ! elements 10 days old")),
                  qPrintable(w.windowTitle()));
         QCOMPARE(h.find<QLabel>("LabelTitle")->text(), QStringLiteral("ORVANTIS\nOLD ELEMENTS: 10 DAYS"));
