@@ -15,6 +15,7 @@
 #include "data/configuration.h"
 #include "data/radio_info.h"
 #include "data/sat_info_files.h"
+#include "data/sat_info_keeper.h"
 #include "engine/clock.h"
 #include "engine/pass.h"
 #include "engine/satellite_group.h"
@@ -54,7 +55,6 @@ class QToolButton;
 class QWidget;
 
 namespace orv::data {
-class SatInfoKeeper;
 class SecretStore;
 } // namespace orv::data
 
@@ -362,7 +362,7 @@ private:
     void showElementFileProblem(const QString& problem, const std::string& path, const std::string& caption);
     void elementFileReadAgain(int groupIndex);
     bool groupAvailable(int groupIndex) const;
-    void reportTidiedFiles(const data::SatInfoKeeper& keeper);
+    void reportTidiedFiles(const std::vector<data::SatInfoKeeper::Merge>& merges);
     void reportMissingSatellites();
     void reportSampleCopy();
     std::array<std::string, orv::slotCount> selectionToStore(int groupIndex) const;

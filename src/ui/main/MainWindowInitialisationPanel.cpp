@@ -6,7 +6,7 @@
 #include "ui/main/MainWindowHelpers.h"
 
 #include "data/element_age.h"
-#include "data/sat_info_keeper.h"
+#include "data/group_element_loader.h"
 #include "engine/element_file.h"
 #include "engine/numeric.h"
 #include "engine/station.h"
@@ -437,25 +437,18 @@ void MainWindow::updateGroupMenuItem(int groupIndex) {
 bool MainWindow::loadGroupElements(int groupIndex) {
     SatelliteGroup& group = groups_.group(groupIndex);
     QLineEdit* pathField = EditFichier2LignesG[groupIndex];
-    group.elementFilePath = toPath(pathField->text());
     pathField->setCursorPosition(pathField->text().size());
     readPaths_[static_cast<std::size_t>(groupIndex)] = pathField->text();
-    if (!group.elementFilePath.empty() && !QFileInfo::exists(pathField->text())) {
-        elementFileUnreadable(groupIndex, translated(data::messages::cantOpenSatelliteFile), false);
-        if (!initialisationShown() && isVisible()) MenuInitialisationClick();
-        return false;
-    }
-    // The renaming table and the headers of Orvantis.dat and Orvantis.nfo follow the walk.
-    data::SatInfoKeeper keeper(config_.renames, radioFile_, notesFile_,
-                               context_.programDirectory.toStdString());
-    keeper.loadFiles();
-    reportTidiedFiles(keeper);
-    const ReadOptions options{!MenuNoChecksum->isChecked()};
-    const auto error = readGroupElementFile(group, options, &keeper, configurationFormatVersion());
-    for (const std::string& message : keeper.messages())
+    data::GroupElementLoader loader(config_.renames, radioFile_, notesFile_,
+                                    context_.programDirectory.toStdString());
+    const data::GroupElementLoader::Result result =
+        loader.load(group, toPath(pathField->text()), ReadOptions{!MenuNoChecksum->isChecked()},
+                    configurationFormatVersion());
+    reportTidiedFiles(result.merges);
+    for (const std::string& message : result.messages)
         showMessage(this, MessageKind::Error, translated(message));
-    if (error) {
-        elementFileUnreadable(groupIndex, translated(elementFileErrorMessage(*error)));
+    if (!result.read) {
+        elementFileUnreadable(groupIndex, translated(result.problem), !result.fileMissing);
         if (!initialisationShown() && isVisible()) MenuInitialisationClick();
         return false;
     }
