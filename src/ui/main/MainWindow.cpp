@@ -113,7 +113,20 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     TimerFinCreate = new QTimer(this);
     TimerFinCreate->setObjectName(QStringLiteral("TimerFinCreate"));
     TimerFinCreate->setInterval(startTimerMs);
-    cycle_ = new OneSecondCycle(*this);
+    OneSecondCycle::Steps steps;
+    steps.quitting = [this] { return quitting_; };
+    steps.showClock = [this] { showDateTime(); };
+    steps.lastReference = &search_.lastReference;
+    steps.clock = context_.clock;
+    steps.countDown = [this](bool minuteChanged) {
+        continueAlarm();
+        countdownRows(minuteChanged);
+    };
+    steps.searchEndedPasses = [this] {
+        if (passEnded_) searchEndedPasses();
+    };
+    steps.explorer = explorer_;
+    cycle_ = new OneSecondCycle(std::move(steps), this);
     TimerBlink = new QTimer(this);
     TimerBlink->setObjectName(QStringLiteral("TimerBlink"));
     TimerBlink->setInterval(blinkTimerMs);

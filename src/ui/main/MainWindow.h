@@ -120,8 +120,6 @@ struct RenameProposal {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-    // The cycle runs the steps of the pass table and the explorer view in its order.
-    friend class OneSecondCycle;
     friend class HfBeamLink;
     friend class MoonSunLink;
 
