@@ -4,6 +4,7 @@
 #include "engine/station.h"
 #include "engine/trimmed.h"
 #include "field_rules.h"
+#include "rotator/rotator_interfaces.h"
 #include "text_file.h"
 
 #include <algorithm>
@@ -12,32 +13,9 @@
 
 namespace orv::data {
 
-namespace {
-
-struct KeywordName {
-    RotatorInterface rotator;
-    const char* keyword;
-};
-constexpr KeywordName rotatorKeywords[] = {
-    {RotatorInterface::PourSat, "POURSAT"},   {RotatorInterface::FodTrack, "FODTRACK"},
-    {RotatorInterface::Gs232, "GS232"},       {RotatorInterface::ProSisTel, "PROSISTEL"},
-    {RotatorInterface::EasyComm, "EASYCOMM"}, {RotatorInterface::TrakBox, "TRAKBOX"},
-    {RotatorInterface::Kct, "KCT"},           {RotatorInterface::M2Orion, "M2ORION"},
-    {RotatorInterface::Egis, "EGIS"},         {RotatorInterface::Hamlib, "HAMLIB"},
-};
-
-RotatorInterface rotatorFromKeyword(const std::string& text) {
-    for (const auto& k : rotatorKeywords)
-        if (text == k.keyword) return k.rotator;
-    return RotatorInterface::None;
-}
-
-} // namespace
-
 std::string rotatorKeyword(RotatorInterface rotator) {
-    for (const auto& k : rotatorKeywords)
-        if (k.rotator == rotator) return k.keyword;
-    return {};
+    if (rotator == RotatorInterface::None) return {};
+    return rotator::descriptorOf(rotator).keyword;
 }
 
 namespace keys {
@@ -325,16 +303,44 @@ KeyRow parkingKey(RotatorInterface rotator, bool reads) {
     };
     if (reads)
         return key(
-            "PARKING", [](KeyReader& r, const std::string& v) { r.config.parking = rotatorFromKeyword(v); },
+            "PARKING",
+            [](KeyReader& r, const std::string& v) { r.config.parking = rotator::interfaceOfKeyword(v); },
             write);
     return key("PARKING", nullptr, write);
 }
 
-void addParallelKeys(std::vector<KeyRow>& rows, const std::string& suffix,
-                     ParallelRotatorSettings Configuration::*member, RotatorInterface rotator) {
+// Key names of the control-law settings an interface shares with the others.
+struct LawKeyNames {
+    const char* step;
+    const char* azOffset;
+    const char* elOffset;
+    const char* testAz;
+    const char* testEl;
+};
+
+// The step, offsets and test position of an interface, in the ranges of its descriptor.
+template <class Record>
+void addLawKeys(std::vector<KeyRow>& rows, const rotator::InterfaceDescriptor& rotator,
+                const LawKeyNames& names, Record Configuration::*record) {
+    using rotator::azimuthOffsetRange, rotator::testAzimuthRange, rotator::testElevationRange;
+    rows.push_back(clampedKey(names.step, rotator.minStepLow, rotator.minStepHigh, rotator.defaultStep,
+                              record, &Record::step));
+    rows.push_back(clampedKey(names.azOffset, azimuthOffsetRange.low, azimuthOffsetRange.high, 0, record,
+                              &Record::azOffset));
+    rows.push_back(clampedKey(names.elOffset, -rotator.elOffsetRange, rotator.elOffsetRange, 0, record,
+                              &Record::elOffset));
+    rows.push_back(
+        clampedKey(names.testAz, testAzimuthRange.low, testAzimuthRange.high, 0, record, &Record::testAz));
+    rows.push_back(clampedKey(names.testEl, testElevationRange.low, testElevationRange.high, 0, record,
+                              &Record::testEl));
+}
+
+void addParallelKeys(std::vector<KeyRow>& rows, const rotator::InterfaceDescriptor& card) {
     using P = ParallelRotatorSettings;
+    const auto member = card.cardSettings;
+    const std::string suffix = card.keyword;
     const auto name = [&suffix](const char* prefix) { return std::string(prefix) + suffix; };
-    rows.push_back(banner("[" + suffix + "]"));
+    rows.push_back(banner(card.section));
     rows.push_back(key(
         name("LPT_"),
         [=](KeyReader& r, const std::string& v) {
@@ -378,19 +384,21 @@ void addParallelKeys(std::vector<KeyRow>& rows, const std::string& suffix,
     flag("STOP_", "N", "S", &P::stopNorth);
     flag("MAX_EL_", "180", "90", &P::maxElevation180);
     flag("AZ_", "450", nullptr, &P::azimuth450);
-    clamped("STEP_", 0, 5, 1, &P::step);
+    clamped("STEP_", card.minStepLow, card.minStepHigh, card.defaultStep, &P::step);
     decimal("CALAZ_", &P::calibrationAz);
     decimal("CALEL_", &P::calibrationEl);
     decimal("ZERO_", &P::zeroAz);
-    clamped("TESTAZ_", 0, 450, 0, &P::testAz);
-    clamped("TESTEL_", 0, 180, 0, &P::testEl);
-    rows.push_back(parkingKey(rotator, rotator == RotatorInterface::PourSat));
+    clamped("TESTAZ_", rotator::testAzimuthRange.low, rotator::testAzimuthRange.high, 0, &P::testAz);
+    clamped("TESTEL_", rotator::testElevationRange.low, rotator::testElevationRange.high, 0, &P::testEl);
+    // The first interface of the file reads "PARKING=".
+    rows.push_back(parkingKey(card.rotator, &card == rotator::interfaceTable().data()));
 }
 
-void addSerialKeys(std::vector<KeyRow>& rows, const SerialKeys& keys) {
+void addSerialKeys(std::vector<KeyRow>& rows, const rotator::InterfaceDescriptor& serial) {
     using S = SerialRotatorSettings;
-    const auto member = keys.member;
-    rows.push_back(banner(keys.banner));
+    const auto member = serial.serialSettings;
+    const rotator::SerialKeyNames& keys = serial.keys;
+    rows.push_back(banner(serial.section));
     rows.push_back(key(
         keys.port, [=](KeyReader& r, const std::string& v) { (r.config.*member).port = v; },
         [=](const Configuration& c) { return when(!(c.*member).port.empty(), (c.*member).port); }));
@@ -403,15 +411,36 @@ void addSerialKeys(std::vector<KeyRow>& rows, const SerialKeys& keys) {
             [=](const Configuration& c) { return (c.*member).speed; }));
     if (*keys.stop) rows.push_back(flagKey(keys.stop, "N", "S", member, &S::stopNorth));
     if (*keys.maxEl) rows.push_back(flagKey(keys.maxEl, "180", "90", member, &S::maxElevation180));
-    rows.push_back(clampedKey(keys.step, keys.stepLow, keys.stepHigh, 1, member, &S::step));
-    rows.push_back(clampedKey(keys.azOffset, -30, 30, 0, member, &S::azOffset));
-    rows.push_back(
-        clampedKey(keys.elOffset, -keys.elOffsetRange, keys.elOffsetRange, 0, member, &S::elOffset));
-    rows.push_back(clampedKey(keys.testAz, 0, 450, 0, member, &S::testAz));
-    rows.push_back(clampedKey(keys.testEl, 0, 180, 0, member, &S::testEl));
-    rows.push_back(parkingKey(keys.rotator, false));
-    if (keys.rotator == RotatorInterface::TrakBox)
-        rows.push_back(flagKey("TKB_HOST", "Y", "N", &Configuration::trakboxHost));
+    addLawKeys(rows, serial, {keys.step, keys.azOffset, keys.elOffset, keys.testAz, keys.testEl}, member);
+    rows.push_back(parkingKey(serial.rotator, false));
+    if (serial.quit) rows.push_back(flagKey("TKB_HOST", "Y", "N", &Configuration::trakboxHost));
+}
+
+void addKctKeys(std::vector<KeyRow>& rows, const rotator::InterfaceDescriptor& kct) {
+    rows.push_back(banner(kct.section));
+    addLawKeys(rows, kct, {"STEP_KCT", "AZOFFSET_KCT", "ELOFFSET_KCT", "TESTAZ_KCT", "TESTEL_KCT"},
+               &Configuration::kct);
+    rows.push_back(parkingKey(kct.rotator, false));
+    rows.push_back(flagKey("MAX_EL_KCT", "180", "90", &Configuration::kct, &KctSettings::maxElevation180));
+    rows.push_back(textKey("MOVENOW", &Configuration::kct, &KctSettings::movenowDirectory));
+}
+
+void addRotctldKeys(std::vector<KeyRow>& rows, const rotator::InterfaceDescriptor& hamlib) {
+    using R = RotctldSettings;
+    rows.push_back(banner(hamlib.section));
+    rows.push_back(key(
+        "HOST_ROTCTLD",
+        [](KeyReader& r, const std::string& v) {
+            if (isHostName(v)) r.config.rotctld.host = v;
+        },
+        [](const Configuration& c) { return c.rotctld.host; }));
+    rows.push_back(clampedKey("PORT_ROTCTLD", 1, 65535, 4533, &Configuration::rotctld, &R::port));
+    rows.push_back(flagKey("STOP_ROTCTLD", "N", "S", &Configuration::rotctld, &R::stopNorth));
+    rows.push_back(flagKey("MAX_EL_ROTCTLD", "180", "90", &Configuration::rotctld, &R::maxElevation180));
+    addLawKeys(rows, hamlib,
+               {"STEP_ROTCTLD", "AZOFFSET_ROTCTLD", "ELOFFSET_ROTCTLD", "TESTAZ_ROTCTLD", "TESTEL_ROTCTLD"},
+               &Configuration::rotctld);
+    rows.push_back(parkingKey(hamlib.rotator, false));
 }
 
 // A group's password lives in the secret store: the key stays, empty, so that older
@@ -566,40 +595,25 @@ std::vector<KeyRow> allKeys() {
         },
         [](const C& c) { return std::to_string(c.zoomMap); }));
     rows.push_back(key(
-        "ANT", [](KeyReader& r, const std::string& v) { r.config.antenna = rotatorFromKeyword(v); },
+        "ANT", [](KeyReader& r, const std::string& v) { r.config.antenna = rotator::interfaceOfKeyword(v); },
         [](const C& c) { return rotatorKeyword(c.antenna); }));
 
-    addParallelKeys(rows, "POURSAT", &C::poursat, RotatorInterface::PourSat);
-    addParallelKeys(rows, "FODTRACK", &C::fodtrack, RotatorInterface::FodTrack);
-    for (const auto& keys : serialKeys)
-        addSerialKeys(rows, keys);
-
-    rows.push_back(banner("[KCT]"));
-    rows.push_back(clampedKey("STEP_KCT", 0, 5, 1, &C::kct, &KctSettings::step));
-    rows.push_back(clampedKey("AZOFFSET_KCT", -30, 30, 0, &C::kct, &KctSettings::azOffset));
-    rows.push_back(clampedKey("ELOFFSET_KCT", -15, 15, 0, &C::kct, &KctSettings::elOffset));
-    rows.push_back(clampedKey("TESTAZ_KCT", 0, 450, 0, &C::kct, &KctSettings::testAz));
-    rows.push_back(clampedKey("TESTEL_KCT", 0, 180, 0, &C::kct, &KctSettings::testEl));
-    rows.push_back(parkingKey(RotatorInterface::Kct, false));
-    rows.push_back(flagKey("MAX_EL_KCT", "180", "90", &C::kct, &KctSettings::maxElevation180));
-    rows.push_back(textKey("MOVENOW", &C::kct, &KctSettings::movenowDirectory));
-
-    rows.push_back(banner("[HAMLIB]"));
-    rows.push_back(key(
-        "HOST_ROTCTLD",
-        [](KeyReader& r, const std::string& v) {
-            if (isHostName(v)) r.config.rotctld.host = v;
-        },
-        [](const C& c) { return c.rotctld.host; }));
-    rows.push_back(clampedKey("PORT_ROTCTLD", 1, 65535, 4533, &C::rotctld, &RotctldSettings::port));
-    rows.push_back(flagKey("STOP_ROTCTLD", "N", "S", &C::rotctld, &RotctldSettings::stopNorth));
-    rows.push_back(flagKey("MAX_EL_ROTCTLD", "180", "90", &C::rotctld, &RotctldSettings::maxElevation180));
-    rows.push_back(clampedKey("STEP_ROTCTLD", 1, 50, 10, &C::rotctld, &RotctldSettings::step));
-    rows.push_back(clampedKey("AZOFFSET_ROTCTLD", -30, 30, 0, &C::rotctld, &RotctldSettings::azOffset));
-    rows.push_back(clampedKey("ELOFFSET_ROTCTLD", -15, 15, 0, &C::rotctld, &RotctldSettings::elOffset));
-    rows.push_back(clampedKey("TESTAZ_ROTCTLD", 0, 450, 0, &C::rotctld, &RotctldSettings::testAz));
-    rows.push_back(clampedKey("TESTEL_ROTCTLD", 0, 180, 0, &C::rotctld, &RotctldSettings::testEl));
-    rows.push_back(parkingKey(RotatorInterface::Hamlib, false));
+    for (const rotator::InterfaceDescriptor& rotator : rotator::interfaceTable()) {
+        switch (rotator.link) {
+        case rotator::LinkKind::Parallel:
+            addParallelKeys(rows, rotator);
+            break;
+        case rotator::LinkKind::Serial:
+            addSerialKeys(rows, rotator);
+            break;
+        case rotator::LinkKind::Program:
+            addKctKeys(rows, rotator);
+            break;
+        case rotator::LinkKind::Network:
+            addRotctldKeys(rows, rotator);
+            break;
+        }
+    }
     rows.push_back(banner("[RADIO]"));
     rows.push_back(flagKey("RIG", "Y", "N", &C::rigctld, &RigctldSettings::enabled));
     rows.push_back(key(

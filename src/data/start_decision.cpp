@@ -2,6 +2,7 @@
 
 #include "decimal_text.h"
 #include "kct_program.h"
+#include "rotator/rotator_interfaces.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,22 +12,9 @@ namespace orv::data {
 namespace {
 
 const SerialRotatorSettings* serialSettings(const Configuration& c, RotatorInterface rotator) {
-    switch (rotator) {
-    case RotatorInterface::Gs232:
-        return &c.gs232;
-    case RotatorInterface::ProSisTel:
-        return &c.prosistel;
-    case RotatorInterface::EasyComm:
-        return &c.easycomm;
-    case RotatorInterface::M2Orion:
-        return &c.m2orion;
-    case RotatorInterface::Egis:
-        return &c.egis;
-    case RotatorInterface::TrakBox:
-        return &c.trakbox;
-    default:
-        return nullptr;
-    }
+    if (rotator == RotatorInterface::None) return nullptr;
+    const auto member = rotator::descriptorOf(rotator).serialSettings;
+    return member ? &(c.*member) : nullptr;
 }
 
 bool contains(const std::vector<std::string>& list, const std::string& value) {
@@ -54,7 +42,9 @@ RotatorChoice applyPortFacts(const Configuration& config, const PortFacts& facts
     choice.selected = config.antenna;
     if (const auto* serial = serialSettings(config, config.antenna))
         if (!serialPortPresent(facts, serial->port)) choice.selected = RotatorInterface::None;
-    if (config.antenna == RotatorInterface::Kct && findMovenow(config.kct.movenowDirectory).empty()) {
+    const bool program = config.antenna != RotatorInterface::None &&
+                         rotator::descriptorOf(config.antenna).link == rotator::LinkKind::Program;
+    if (program && findMovenow(config.kct.movenowDirectory).empty()) {
         choice.messages.emplace_back(messages::movenowMissing);
         choice.selected = RotatorInterface::None;
     }
@@ -62,38 +52,29 @@ RotatorChoice applyPortFacts(const Configuration& config, const PortFacts& facts
 }
 
 std::string RotatorSummary(const Configuration& c, RotatorInterface rotator) {
-    const auto stop = [](bool north) { return std::string(north ? "Stop:N/" : "Stop:S/"); };
-    const auto range = [](bool el180) { return std::string(el180 ? "El max:180/" : "El max:90/"); };
-    const std::string elMin = "El min:" + std::to_string(c.minElevation) + "]";
-    const std::string name = " [Ant=" + rotatorKeyword(rotator) + "/";
-    switch (rotator) {
-    case RotatorInterface::None:
-        return {};
-    case RotatorInterface::PourSat:
-    case RotatorInterface::FodTrack: {
-        const auto& p = rotator == RotatorInterface::PourSat ? c.poursat : c.fodtrack;
-        return name + "LPT" + std::to_string(p.lptIndex) + "/" + stop(p.stopNorth) +
-               range(p.maxElevation180) + elMin;
+    if (rotator == RotatorInterface::None) return {};
+    const rotator::InterfaceDescriptor& descriptor = rotator::descriptorOf(rotator);
+    const auto summary = [&](const std::string& link, bool stopNorth, bool elevation180) {
+        return rotator::antennaSummary(rotator, descriptor.keyword, link, stopNorth, elevation180,
+                                       c.minElevation);
+    };
+    switch (descriptor.link) {
+    case rotator::LinkKind::Parallel: {
+        const ParallelRotatorSettings& card = c.*descriptor.cardSettings;
+        return summary("LPT" + std::to_string(card.lptIndex) + "/", card.stopNorth, card.maxElevation180);
     }
-    case RotatorInterface::Gs232:
-    case RotatorInterface::EasyComm: {
-        const auto& s = *serialSettings(c, rotator);
-        return name + s.port + "/" + s.speed + "/" + stop(s.stopNorth) + range(s.maxElevation180) + elMin;
+    case rotator::LinkKind::Serial: {
+        const SerialRotatorSettings& serial = c.*descriptor.serialSettings;
+        const std::string speed =
+            descriptor.baudChoice ? serial.speed : std::to_string(rotator::fixedBaudRate);
+        return summary(serial.port + "/" + speed + "/", serial.stopNorth, serial.maxElevation180);
     }
-    case RotatorInterface::ProSisTel:
-    case RotatorInterface::M2Orion:
-    case RotatorInterface::Egis: {
-        const auto& s = *serialSettings(c, rotator);
-        return name + s.port + "/9600/" + stop(s.stopNorth) + range(s.maxElevation180) + elMin;
-    }
-    case RotatorInterface::TrakBox:
-        return name + c.trakbox.port + "/9600/" + range(false) + elMin;
     // The KCT page's end stop is not stored; it starts at north.
-    case RotatorInterface::Kct:
-        return name + stop(true) + range(c.kct.maxElevation180) + elMin;
-    case RotatorInterface::Hamlib:
-        return name + c.rotctld.host + ":" + std::to_string(c.rotctld.port) + "/" +
-               stop(c.rotctld.stopNorth) + range(c.rotctld.maxElevation180) + elMin;
+    case rotator::LinkKind::Program:
+        return summary({}, true, c.kct.maxElevation180);
+    case rotator::LinkKind::Network:
+        return summary(c.rotctld.host + ":" + std::to_string(c.rotctld.port) + "/", c.rotctld.stopNorth,
+                       c.rotctld.maxElevation180);
     }
     return {};
 }

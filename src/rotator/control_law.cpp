@@ -1,7 +1,7 @@
 #include "control_law.h"
 
 #include "engine/numeric.h"
-#include "protocol.h"
+#include "rotator_interfaces.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,16 +9,16 @@
 namespace orv::rotator {
 
 LawParams lawParams(RotatorInterface rotator, const RotatorConfig& config, const RotatorSettings& settings) {
-    const ProtocolCaps& caps = capsOf(rotator);
+    const InterfaceDescriptor& descriptor = descriptorOf(rotator);
     LawParams params;
-    params.units = caps.units;
+    params.units = descriptor.units;
     params.minStep = config.minStep;
-    params.southShift = caps.southShift && config.stopSide == StopSide::South;
-    if (caps.link != LinkKind::Parallel) {
+    params.southShift = descriptor.southShift && config.stopSide == StopSide::South;
+    if (descriptor.link != LinkKind::Parallel) {
         params.azOffsetDeg = config.azOffsetDeg;
         params.elOffsetDeg = config.elOffsetDeg;
     }
-    params.maxElevationUnits = caps.maxElevationUnits;
+    params.maxElevationUnits = descriptor.maxElevationUnits;
     params.overlap = settings.overlapEnabled;
     params.stop360 = settings.stop360;
     return params;

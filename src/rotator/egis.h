@@ -10,7 +10,7 @@
 
 namespace orv::rotator::egis {
 
-extern const ProtocolCaps caps;
+inline constexpr int commandWaitMs = 50; // pause after each command write
 WriteSequence command(long long azimuthHundredths, long long elevationHundredths);
 WriteSequence stop();
 

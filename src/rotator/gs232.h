@@ -10,7 +10,7 @@
 
 namespace orv::rotator::gs232 {
 
-extern const ProtocolCaps caps;
+inline constexpr int commandWaitMs = 25; // pause after each command write
 WriteSequence command(long long azimuthDeg, long long elevationDeg);
 WriteSequence stop();
 

@@ -2,23 +2,6 @@
 
 namespace orv::rotator::kct {
 
-const ProtocolCaps caps{
-    .rotator = RotatorInterface::Kct,
-    .tabCaption = "KCT",
-    .statusName = "KCT",
-    .messageLabel = "",
-    .link = LinkKind::Program,
-    .units = 1,
-    .maxElevationUnits = 180,
-    .minStepLow = 0,
-    .minStepHigh = 5,
-    .elOffsetRange = 15,
-    .hasStopSide = true,
-    .southShift = false,
-    .baudChoice = false,
-    .commandWaitMs = 0,
-};
-
 std::vector<std::string> arguments(long long azimuthDeg, long long elevationDeg) {
     return {"PA", ddd(azimuthDeg), "PB", ddd(elevationDeg)};
 }

@@ -12,8 +12,6 @@
 
 namespace orv::rotator::kct {
 
-extern const ProtocolCaps caps;
-
 std::vector<std::string> arguments(long long azimuthDeg, long long elevationDeg);
 // What the track label shows for a command: the arguments separated by a blank.
 std::string display(const std::vector<std::string>& arguments);

@@ -10,7 +10,7 @@
 
 namespace orv::rotator::m2orion {
 
-extern const ProtocolCaps caps;
+inline constexpr int commandWaitMs = 50; // pause after each command write
 WriteSequence command(long long azimuthTenths, long long elevationTenths);
 WriteSequence stop();
 

@@ -56,23 +56,6 @@ std::string cardDisplay(const CardCounts& counts) {
 
 namespace poursat {
 
-const ProtocolCaps caps{
-    .rotator = RotatorInterface::PourSat,
-    .tabCaption = "PourSat",
-    .statusName = "POURSAT",
-    .messageLabel = "",
-    .link = LinkKind::Parallel,
-    .units = 1,
-    .maxElevationUnits = 255,
-    .minStepLow = 0,
-    .minStepHigh = 5,
-    .elOffsetRange = 0,
-    .hasStopSide = true,
-    .southShift = true,
-    .baudChoice = false,
-    .commandWaitMs = 0,
-};
-
 RegisterSequence writes(std::uint8_t azimuthCount, std::uint8_t elevationCount) {
     using enum PortRegister;
     return {{Control, 0}, {Control, 8},           {Data, azimuthCount}, {Control, 10},
@@ -83,23 +66,6 @@ RegisterSequence writes(std::uint8_t azimuthCount, std::uint8_t elevationCount) 
 
 namespace fodtrack {
 
-const ProtocolCaps caps{
-    .rotator = RotatorInterface::FodTrack,
-    .tabCaption = "FODTrack",
-    .statusName = "FODTRACK",
-    .messageLabel = "",
-    .link = LinkKind::Parallel,
-    .units = 1,
-    .maxElevationUnits = 255,
-    .minStepLow = 0,
-    .minStepHigh = 5,
-    .elOffsetRange = 0,
-    .hasStopSide = true,
-    .southShift = true,
-    .baudChoice = false,
-    .commandWaitMs = 0,
-};
-
 RegisterSequence writes(std::uint8_t azimuthCount, std::uint8_t elevationCount) {
     using enum PortRegister;
     return {{Control, 2, 10}, {Data, azimuthCount, 10},   {Control, 2, 5}, {Control, 3, 10}, {Control, 2, 10},
@@ -107,11 +73,6 @@ RegisterSequence writes(std::uint8_t azimuthCount, std::uint8_t elevationCount) 
 }
 
 } // namespace fodtrack
-
-RegisterSequence cardWrites(RotatorInterface card, std::uint8_t azimuthCount, std::uint8_t elevationCount) {
-    if (card == RotatorInterface::FodTrack) return fodtrack::writes(azimuthCount, elevationCount);
-    return poursat::writes(azimuthCount, elevationCount);
-}
 
 std::optional<unsigned> parseBaseAddr(const std::string& text) {
     std::istringstream in(text);

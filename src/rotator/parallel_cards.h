@@ -51,16 +51,12 @@ CardCounts cardCounts(long double azimuthDeg, long double elevationDeg, const Ca
 std::string cardDisplay(const CardCounts& counts);
 
 namespace poursat {
-extern const ProtocolCaps caps;
 RegisterSequence writes(std::uint8_t azimuthCount, std::uint8_t elevationCount);
 } // namespace poursat
 
 namespace fodtrack {
-extern const ProtocolCaps caps;
 RegisterSequence writes(std::uint8_t azimuthCount, std::uint8_t elevationCount);
 } // namespace fodtrack
-
-RegisterSequence cardWrites(RotatorInterface card, std::uint8_t azimuthCount, std::uint8_t elevationCount);
 
 // A parallel port found at start: "LPT1" at 0x378 through /dev/parport0.
 struct DetectedParallelPort {

@@ -12,7 +12,7 @@
 
 namespace orv::rotator::prosistel {
 
-extern const ProtocolCaps caps;
+inline constexpr int commandWaitMs = 25; // pause after each command write
 WriteSequence statusRequests();
 Write azimuthCommand(long long azimuthDeg);
 Write elevationCommand(long long elevationDeg);

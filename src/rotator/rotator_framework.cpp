@@ -3,10 +3,7 @@
 #include "data/kct_program.h"
 #include "engine/numeric.h"
 #include "kct.h"
-#include "prosistel.h"
-#include "protocol.h"
-#include "rotctld.h"
-#include "trakbox.h"
+#include "rotator_interfaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,23 +12,15 @@ namespace orv::rotator {
 
 namespace {
 
-bool isSerial(RotatorInterface rotator) {
-    return capsOf(rotator).link == LinkKind::Serial;
-}
-bool isCard(RotatorInterface rotator) {
-    return capsOf(rotator).link == LinkKind::Parallel;
+LinkKind linkOf(RotatorInterface rotator) {
+    return descriptorOf(rotator).link;
 }
 
-int baudOf(RotatorInterface rotator, const RotatorConfig& config) {
-    return capsOf(rotator).baudChoice ? config.baudRate : fixedBaudRate;
-}
-
-StopSide stopSideOf(RotatorInterface rotator, const RotatorConfig& config) {
-    return capsOf(rotator).hasStopSide ? config.stopSide : StopSide::North;
-}
-
-int maxElevationOf(RotatorInterface rotator, const RotatorConfig& config) {
-    return rotator == RotatorInterface::TrakBox ? 90 : config.maxElevation;
+// The interface behind the one network link.
+RotatorInterface networkInterface() {
+    for (const InterfaceDescriptor& rotator : interfaceTable())
+        if (rotator.link == LinkKind::Network) return rotator.rotator;
+    return RotatorInterface::None;
 }
 
 } // namespace
@@ -85,14 +74,17 @@ void RotatorFramework::haltRotator() {
 }
 
 void RotatorFramework::stopSourceTracking() {
-    closeLinks();
-    if (state.trackingOn && settings[RotatorInterface::Kct].selected) kctStopStep();
+    closeLinks([this](RotatorInterface rotator) { return settings[rotator].selected; });
+    if (!state.trackingOn) return;
+    for (const InterfaceDescriptor& program : interfaceTable())
+        if (program.programStopDisplay && settings[program.rotator].selected)
+            showCommand(program.programStopDisplay(programLastElDeg_, programLastAzDeg_));
 }
 
 void RotatorFramework::driveRotator() {
     if (!std::isfinite(target.azimuthDeg) || !std::isfinite(target.elevationDeg)) return;
-    for (RotatorInterface rotator : driveOrder)
-        if (settings[rotator].selected) driveInterface(rotator);
+    for (const InterfaceDescriptor& rotator : interfaceTable())
+        if (settings[rotator.rotator].selected) driveInterface(rotator.rotator);
 }
 
 void RotatorFramework::followSatellite(long double azimuthDeg, long double elevationDeg) {
@@ -116,9 +108,19 @@ void RotatorFramework::testPosition(RotatorInterface rotator) {
     }
     target = {static_cast<long double>(config.testAzDeg), static_cast<long double>(config.testElDeg)};
     driveInterface(rotator);
-    if (isSerial(rotator)) links_.serial(rotator).close();
-    if (capsOf(rotator).link == LinkKind::Network) links_.network().close();
-    if (isCard(rotator)) links_.parallel().release();
+    switch (linkOf(rotator)) {
+    case LinkKind::Serial:
+        links_.serial(rotator).close();
+        break;
+    case LinkKind::Network:
+        links_.network().close();
+        break;
+    case LinkKind::Parallel:
+        links_.parallel().release();
+        break;
+    case LinkKind::Program:
+        break;
+    }
 }
 
 void RotatorFramework::overlapClicked(bool checked) {
@@ -133,27 +135,18 @@ void RotatorFramework::overlapClicked(bool checked) {
 }
 
 void RotatorFramework::shutdownRotators() {
-    for (RotatorInterface rotator : allInterfaces) {
-        if (!isSerial(rotator)) continue;
-        SerialLink& link = links_.serial(rotator);
-        if (!link.isOpen()) continue;
-        // A parked interface gets no stop, so that the park move completes.
-        if (settings[rotator].selected && !settings[rotator].useForParking) send(link, stopSequence(rotator));
-        link.close();
-    }
-    NetworkLink& network = links_.network();
-    if (network.isOpen()) {
-        const RotatorConfig& hamlib = settings[RotatorInterface::Hamlib];
-        if (hamlib.selected && !hamlib.useForParking) network.write(rotctld::stopLine);
-        network.close();
-    }
-    const RotatorConfig& trakbox = settings[RotatorInterface::TrakBox];
-    if (trakbox.selected) {
-        SerialLink& link = links_.serial(RotatorInterface::TrakBox);
-        link.setPortName(trakbox.port);
+    // A parked interface gets no stop, so that the park move completes.
+    closeLinks([this](RotatorInterface rotator) {
+        return settings[rotator].selected && !settings[rotator].useForParking;
+    });
+    for (const InterfaceDescriptor& rotator : interfaceTable()) {
+        const RotatorConfig& config = settings[rotator.rotator];
+        if (!rotator.quit || !config.selected) continue;
+        SerialLink& link = links_.serial(rotator.rotator);
+        link.setPortName(config.port);
         link.setBaudRate(fixedBaudRate);
-        if (!trakbox.port.empty() && link.open()) {
-            send(link, trakbox::hostModeEnd(trakbox.hostModeOnExit));
+        if (!config.port.empty() && link.open()) {
+            send(link, rotator.quit(config.hostModeOnExit));
             link.close();
         }
     }
@@ -183,45 +176,51 @@ bool RotatorFramework::toggleShowCommands() {
 // ---- drivers ----
 
 void RotatorFramework::driveInterface(RotatorInterface rotator) {
-    switch (capsOf(rotator).link) {
+    switch (linkOf(rotator)) {
     case LinkKind::Parallel:
         driveCard(rotator);
         return;
     case LinkKind::Program:
-        driveKct();
+        driveProgram(rotator);
         return;
     case LinkKind::Network:
-        driveNetwork();
+        driveNetwork(rotator);
         return;
     case LinkKind::Serial:
-        if (rotator == RotatorInterface::ProSisTel)
-            driveProSisTel();
+        if (descriptorOf(rotator).axes.before)
+            driveAxesApart(rotator);
         else
             driveSerial(rotator);
         return;
     }
 }
 
+std::optional<AxisCommand> RotatorFramework::lawCommand(long double azimuthDeg, const LawParams& params) {
+    const AxisCommand command = commandValues(azimuthDeg, target.elevationDeg, params, state);
+    if (command.refused) {
+        refuseStep();
+        return std::nullopt;
+    }
+    events_.azimuthRed(command.azimuthRed);
+    return command;
+}
+
 void RotatorFramework::driveSerial(RotatorInterface rotator) {
     const LawParams params = lawParams(rotator, settings[rotator], settings);
     const auto azimuth = passGate(target, params, state);
     if (!azimuth || !ensureOpen(rotator)) return;
-    const AxisCommand command = commandValues(*azimuth, target.elevationDeg, params, state);
-    if (command.refused) {
-        refuseStep();
-        return;
-    }
-    events_.azimuthRed(command.azimuthRed);
-    const WriteSequence writes = serialCommand(rotator, command.azimuth, command.elevation);
+    const auto command = lawCommand(*azimuth, params);
+    if (!command) return;
+    const WriteSequence writes = serialCommand(rotator, command->azimuth, command->elevation);
     showCommand(commandDisplay(rotator, writes));
     send(links_.serial(rotator), writes);
 }
 
-// ProSisTel moves each axis on its own: an axis is sent only when it moved by the step.
-void RotatorFramework::driveProSisTel() {
-    constexpr RotatorInterface rotator = RotatorInterface::ProSisTel;
+// An axis is sent only when it moved by the step, after the frames every move begins with.
+void RotatorFramework::driveAxesApart(RotatorInterface rotator) {
+    const AxisFrames& frames = descriptorOf(rotator).axes;
     const LawParams params = lawParams(rotator, settings[rotator], settings);
-    const long double step = params.minStep;
+    const long double step = static_cast<long double>(params.minStep) / params.units;
     state.lastTargetAzDeg = target.azimuthDeg;
     if (!commandDue(target, state, step) || !ensureOpen(rotator)) return;
     // Both axes are decided, and the state updated, before the first write: the pauses
@@ -232,21 +231,21 @@ void RotatorFramework::driveProSisTel() {
         state.lastSentAzDeg = target.azimuthDeg;
         state.southShiftApplied = params.southShift;
         const long double azimuth = stopSideAzimuth(target.azimuthDeg, params.southShift);
-        const long long a = azimuthUnits(azimuth, params.azOffsetDeg, 1, params.overlap);
-        refused = stepGuardTrips(a, state.lastCommandedAz, 1, params.stop360);
+        const long long a = azimuthUnits(azimuth, params.azOffsetDeg, params.units, params.overlap);
+        refused = stepGuardTrips(a, state.lastCommandedAz, params.units, params.stop360);
         if (!refused) {
             state.lastCommandedAz = static_cast<int>(a);
-            events_.azimuthRed(azimuthInOverlap(a, 1, params.overlap));
-            axes.push_back(prosistel::azimuthCommand(a));
+            events_.azimuthRed(azimuthInOverlap(a, params.units, params.overlap));
+            axes.push_back(frames.azimuth(a));
         }
     }
     if (!refused && std::fabs(target.elevationDeg - state.lastSentElDeg) >= step) {
         state.lastSentElDeg = target.elevationDeg;
-        axes.push_back(prosistel::elevationCommand(
-            elevationUnits(target.elevationDeg, params.elOffsetDeg, 1, params.maxElevationUnits)));
+        axes.push_back(frames.elevation(
+            elevationUnits(target.elevationDeg, params.elOffsetDeg, params.units, params.maxElevationUnits)));
     }
     SerialLink& link = links_.serial(rotator);
-    send(link, prosistel::statusRequests());
+    send(link, frames.before());
     if (refused) {
         refuseStep();
         return;
@@ -271,8 +270,8 @@ void RotatorFramework::driveCard(RotatorInterface card) {
     showCommand(cardDisplay(counts));
     const ParallelAddress address = cardAddress(card);
     bool written = true;
-    for (const RegisterWrite& write : cardWrites(card, static_cast<std::uint8_t>(counts.azimuth),
-                                                 static_cast<std::uint8_t>(counts.elevation))) {
+    for (const RegisterWrite& write : descriptorOf(card).cardWrites(
+             static_cast<std::uint8_t>(counts.azimuth), static_cast<std::uint8_t>(counts.elevation))) {
         written = links_.parallel().write(address, write.reg, write.value) && written;
         if (write.waitAfterMs > 0) waiter_.wait(write.waitAfterMs);
     }
@@ -281,21 +280,16 @@ void RotatorFramework::driveCard(RotatorInterface card) {
     if (state.trackingOn) stopSatelliteTracking();
 }
 
-void RotatorFramework::driveKct() {
-    constexpr RotatorInterface rotator = RotatorInterface::Kct;
+void RotatorFramework::driveProgram(RotatorInterface rotator) {
     const RotatorConfig& config = settings[rotator];
     const LawParams params = lawParams(rotator, config, settings);
     const auto azimuth = passGate(target, params, state);
     if (!azimuth) return;
-    kctLastAzDeg_ = roundToInt(target.azimuthDeg);
-    kctLastElDeg_ = std::min<long long>(roundToInt(target.elevationDeg), 180);
-    const AxisCommand command = commandValues(*azimuth, target.elevationDeg, params, state);
-    if (command.refused) {
-        refuseStep();
-        return;
-    }
-    events_.azimuthRed(command.azimuthRed);
-    const auto arguments = kct::arguments(command.azimuth, command.elevation);
+    programLastAzDeg_ = roundToInt(target.azimuthDeg);
+    programLastElDeg_ = std::min<long long>(roundToInt(target.elevationDeg), 180);
+    const auto command = lawCommand(*azimuth, params);
+    if (!command) return;
+    const auto arguments = descriptorOf(rotator).programArguments(command->azimuth, command->elevation);
     std::string program = data::findMovenow(config.movenowDirectory);
     if (program.empty()) program = config.movenowDirectory + "Movenow";
     if (const auto error = links_.programs().startDetached(program, arguments))
@@ -305,21 +299,16 @@ void RotatorFramework::driveKct() {
 
 // The connection comes up in the background: the command waits in the link, and a
 // daemon that cannot be reached comes back as a failure that stops tracking.
-void RotatorFramework::driveNetwork() {
-    constexpr RotatorInterface rotator = RotatorInterface::Hamlib;
+void RotatorFramework::driveNetwork(RotatorInterface rotator) {
     const RotatorConfig& config = settings[rotator];
     const LawParams params = lawParams(rotator, config, settings);
     const auto azimuth = passGate(target, params, state);
     if (!azimuth) return;
-    const AxisCommand command = commandValues(*azimuth, target.elevationDeg, params, state);
-    if (command.refused) {
-        refuseStep();
-        return;
-    }
-    events_.azimuthRed(command.azimuthRed);
+    const auto command = lawCommand(*azimuth, params);
+    if (!command) return;
     NetworkLink& link = links_.network();
     if (!link.isOpen()) link.open(config.host, config.tcpPort);
-    lastNetworkCommand_ = rotctld::position(command.azimuth, command.elevation);
+    lastNetworkCommand_ = descriptorOf(rotator).networkPosition(command->azimuth, command->elevation);
     showCommand(lastNetworkCommand_);
     link.write(lastNetworkCommand_);
 }
@@ -330,7 +319,7 @@ void RotatorFramework::networkAnswer(int code) {
 
 void RotatorFramework::networkFailed(NetworkFailure failure) {
     if (state.trackingOn) stopSatelliteTracking();
-    const RotatorConfig& config = settings[RotatorInterface::Hamlib];
+    const RotatorConfig& config = settings[networkInterface()];
     const MessageId id = failure == NetworkFailure::Unreachable ? MessageId::NetworkUnreachable
                          : failure == NetworkFailure::Lost      ? MessageId::NetworkLost
                          : failure == NetworkFailure::NoAnswer  ? MessageId::NetworkNoAnswer
@@ -340,7 +329,7 @@ void RotatorFramework::networkFailed(NetworkFailure failure) {
 }
 
 void RotatorFramework::setNetworkEndpoint(const std::string& host, int port) {
-    RotatorConfig& config = settings[RotatorInterface::Hamlib];
+    RotatorConfig& config = settings[networkInterface()];
     if (config.host == host && config.tcpPort == port) return;
     links_.network().close();
     config.host = host;
@@ -352,12 +341,12 @@ bool RotatorFramework::ensureOpen(RotatorInterface rotator) {
     if (link.isOpen()) return true;
     const RotatorConfig& config = settings[rotator];
     link.setPortName(config.port);
-    link.setBaudRate(baudOf(rotator, config));
+    link.setBaudRate(baudRateOf(rotator, config));
     if (!config.port.empty() && link.open()) return true;
     // Tracking stops before the message, whose box lets the one-second cycle run again.
     if (state.trackingOn) stopSatelliteTracking();
     events_.beep();
-    events_.message({MessageId::PortError, capsOf(rotator).messageLabel + config.port});
+    events_.message({MessageId::PortError, descriptorOf(rotator).messageLabel + config.port});
     return false;
 }
 
@@ -368,22 +357,20 @@ void RotatorFramework::send(SerialLink& link, const WriteSequence& writes) {
     }
 }
 
-void RotatorFramework::closeLinks() {
-    for (RotatorInterface rotator : allInterfaces) {
-        if (!isSerial(rotator)) continue;
-        SerialLink& link = links_.serial(rotator);
-        if (!link.isOpen()) continue;
-        if (settings[rotator].selected) send(link, stopSequence(rotator));
-        link.close();
+void RotatorFramework::closeLinks(const std::function<bool(RotatorInterface)>& stops) {
+    for (const InterfaceDescriptor& rotator : interfaceTable()) {
+        if (rotator.link == LinkKind::Serial) {
+            SerialLink& link = links_.serial(rotator.rotator);
+            if (!link.isOpen()) continue;
+            if (stops(rotator.rotator)) send(link, stopSequence(rotator.rotator));
+            link.close();
+        }
+        if (rotator.link == LinkKind::Network && links_.network().isOpen() && stops(rotator.rotator)) {
+            for (const Write& line : stopSequence(rotator.rotator))
+                links_.network().write(line.bytes);
+        }
     }
-    NetworkLink& network = links_.network();
-    if (!network.isOpen()) return;
-    if (settings[RotatorInterface::Hamlib].selected) network.write(rotctld::stopLine);
-    network.close();
-}
-
-void RotatorFramework::kctStopStep() {
-    showCommand(kct::stopDisplay(kctLastElDeg_, kctLastAzDeg_));
+    if (links_.network().isOpen()) links_.network().close();
 }
 
 void RotatorFramework::refuseStep() {
@@ -393,222 +380,6 @@ void RotatorFramework::refuseStep() {
 
 void RotatorFramework::showCommand(const std::string& text) {
     if (state.showCommands) events_.commandText(text);
-}
-
-// ---- settings panel ----
-
-bool RotatorFramework::hasPort(RotatorInterface rotator) const {
-    const RotatorConfig& config = settings[rotator];
-    switch (capsOf(rotator).link) {
-    case LinkKind::Serial:
-        return !config.port.empty();
-    case LinkKind::Parallel:
-        return config.parallelChoice >= 1 && config.parallelChoice <= 4;
-    case LinkKind::Program:
-        return true;
-    case LinkKind::Network:
-        return !config.host.empty() && config.tcpPort > 0 && config.tcpPort < 65536;
-    }
-    return false;
-}
-
-void RotatorFramework::deselect(RotatorInterface rotator) {
-    settings[rotator].selected = false;
-    settings[rotator].useForParking = false;
-}
-
-SelectionResult RotatorFramework::selectInterface(RotatorInterface rotator, bool checked) {
-    state.resetLast();
-    SelectionResult result;
-    const bool programFound =
-        rotator != RotatorInterface::Kct || !data::findMovenow(settings[rotator].movenowDirectory).empty();
-    if (checked && !programFound) events_.message({MessageId::MovenowMissing, {}});
-    if (!checked || !hasPort(rotator) || !programFound) {
-        deselect(rotator);
-        result.overlapEnabled = false;
-        result.status = text::noAntenna;
-        return result;
-    }
-    for (RotatorInterface other : allInterfaces)
-        if (other != rotator) deselect(other);
-    settings[rotator].selected = true;
-    result.selected = true;
-    result.trackEnabled = true;
-    if (!isCard(rotator)) result.overlapEnabled = true;
-    if (rotator == RotatorInterface::Kct || rotator == RotatorInterface::EasyComm)
-        result.overlapCaption = settings[rotator].stopSide == StopSide::South ? text::overlapSouthSpaced
-                                                                              : text::overlapNorthSpaced;
-    if (rotator == RotatorInterface::TrakBox) {
-        SerialLink& link = links_.serial(rotator);
-        if (!link.isOpen()) {
-            link.setPortName(settings[rotator].port);
-            link.setBaudRate(fixedBaudRate);
-            link.open();
-        }
-        if (link.isOpen()) {
-            send(link, trakbox::hostModeStart());
-            link.close();
-        }
-    }
-    return result;
-}
-
-bool RotatorFramework::setParking(RotatorInterface rotator, bool checked) {
-    if (checked && !settings[rotator].selected) {
-        settings[rotator].useForParking = false;
-        events_.beep();
-        return false;
-    }
-    settings[rotator].useForParking = checked;
-    return true;
-}
-
-bool RotatorFramework::chooseSerialPort(RotatorInterface rotator, const std::string& portName) {
-    RotatorConfig& config = settings[rotator];
-    SerialLink& link = links_.serial(rotator);
-    if (link.isOpen()) {
-        const bool sendStop = config.selected && rotator != RotatorInterface::TrakBox &&
-                              !(rotator == RotatorInterface::EasyComm && config.useForParking);
-        if (sendStop) send(link, stopSequence(rotator));
-        link.close();
-    }
-    config.port = portName;
-    link.setPortName(portName);
-    link.setBaudRate(baudOf(rotator, config));
-    if (!portName.empty() && link.open()) {
-        link.close();
-        return true;
-    }
-    events_.beep();
-    events_.message({MessageId::PortError, capsOf(rotator).messageLabel + portName});
-    config.port.clear();
-    deselect(rotator);
-    state.resetLast();
-    return false;
-}
-
-void RotatorFramework::chooseBaudRate(RotatorInterface rotator, int baud) {
-    if (!capsOf(rotator).baudChoice) return;
-    if (std::find(baudRates.begin(), baudRates.end(), baud) == baudRates.end()) return;
-    settings[rotator].baudRate = baud;
-    links_.serial(rotator).setBaudRate(baud);
-}
-
-bool RotatorFramework::chooseParallelPort(RotatorInterface card, int entry, const std::string& typedAddress) {
-    RotatorConfig& config = settings[card];
-    const auto refuse = [&] {
-        config.parallelChoice = 0;
-        deselect(card);
-        state.resetLast();
-        return false;
-    };
-    if (entry < 1 || entry > 4) {
-        config.parallelChoice = 0;
-        return false;
-    }
-    if (!parallelAccess) {
-        events_.beep();
-        events_.message({MessageId::ParallelAccessMissing, {}});
-        config.parallelChoice = 0;
-        return false;
-    }
-    if (entry == 4) {
-        const auto address = parseTypedAddress(typedAddress);
-        if (!address) {
-            events_.message({MessageId::InvalidLptAddress, detectedPortList(parallelPorts)});
-            events_.beep();
-            return refuse();
-        }
-        config.customAddress = *address;
-        config.customAddressText = addressText(*address);
-        // A typed address of a port the kernel knows goes through its device.
-        config.parallelChoice = 4;
-        if (cardAddress(card).device.empty() && !links_.parallel().grant(*address)) {
-            events_.beep();
-            events_.message({MessageId::ParallelAccessMissing, {}});
-            return refuse();
-        }
-        return true;
-    }
-    if (parallelPorts[entry - 1].address == 0) {
-        events_.beep();
-        return refuse();
-    }
-    config.parallelChoice = entry;
-    return true;
-}
-
-std::array<std::string, 4> RotatorFramework::cardTabShown(RotatorInterface card) {
-    RotatorConfig& config = settings[card];
-    if (!parallelAccess)
-        config.parallelChoice = 0;
-    else if (config.parallelChoice == 0 && parallelPorts[0].address != 0)
-        config.parallelChoice = 1;
-    return {parallelEntryText(parallelPorts[0]), parallelEntryText(parallelPorts[1]),
-            parallelEntryText(parallelPorts[2]), customEntryText};
-}
-
-ParallelAddress RotatorFramework::cardAddress(RotatorInterface card) const {
-    const RotatorConfig& config = settings[card];
-    if (config.parallelChoice >= 1 && config.parallelChoice <= 3) {
-        const DetectedParallelPort& port = parallelPorts[config.parallelChoice - 1];
-        return {port.device, port.address};
-    }
-    if (config.parallelChoice == 4) {
-        for (const auto& port : parallelPorts)
-            if (!port.name.empty() && port.address == config.customAddress)
-                return {port.device, port.address};
-        return {{}, config.customAddress};
-    }
-    return {};
-}
-
-ConfirmResult RotatorFramework::confirm(RotatorInterface tab, int minElevationDeg) {
-    ConfirmResult result;
-    if (tab == RotatorInterface::Kct && settings[tab].selected &&
-        data::findMovenow(settings[tab].movenowDirectory).empty()) {
-        events_.message({MessageId::MovenowMissing, {}});
-        result.closePanel = false;
-        return result;
-    }
-    if (isCard(tab)) result.overlapEnabled = settings[tab].azimuthRange == 450;
-    if (!settings.selected()) return result;
-    result.trackEnabled = true;
-    result.status = antennaStatus(minElevationDeg);
-    result.overlapCaption = overlapCaption();
-    return result;
-}
-
-std::string RotatorFramework::antennaStatus(int minElevationDeg) const {
-    const auto selected = settings.selected();
-    if (!selected) return text::noAntenna;
-    const RotatorInterface rotator = *selected;
-    const RotatorConfig& config = settings[rotator];
-    const ProtocolCaps& caps = capsOf(rotator);
-    std::string status = std::string(" [Ant=") + caps.statusName + "/";
-    switch (caps.link) {
-    case LinkKind::Parallel:
-        status =
-            std::string(" [Ant=") + caps.statusName + "/LPT" + std::to_string(config.parallelChoice) + "/";
-        break;
-    case LinkKind::Serial:
-        status += config.port + "/" + std::to_string(baudOf(rotator, config)) + "/";
-        break;
-    case LinkKind::Program:
-        break;
-    case LinkKind::Network:
-        status += config.host + ":" + std::to_string(config.tcpPort) + "/";
-        break;
-    }
-    if (caps.hasStopSide) status += config.stopSide == StopSide::South ? "Stop:S/" : "Stop:N/";
-    status += maxElevationOf(rotator, config) == 180 ? "El max:180/" : "El max:90/";
-    return status + "El min:" + std::to_string(minElevationDeg) + "]";
-}
-
-std::string RotatorFramework::overlapCaption() const {
-    const auto selected = settings.selected();
-    const bool south = selected && stopSideOf(*selected, settings[*selected]) == StopSide::South;
-    return south ? text::overlapSouth : text::overlapNorth;
 }
 
 } // namespace orv::rotator

@@ -1,9 +1,10 @@
 #pragma once
 // The rotator framework: the selected interface's driver run over its link, the
 // tracking flows (start with the flip decision and the AOS pre-position, stop, halt,
-// park, test, the overlap re-issue, resume after a pass, shutdown) and the settings
-// panel's rules. Standard C++ only: the links, the pause and the window come in
-// through the interfaces of links.h.
+// park, test, the overlap re-issue, resume after a pass, shutdown) in
+// rotator_framework.cpp, and the settings panel's rules in rotator_framework_panel.cpp.
+// Standard C++ only: the links, the pause and the window come in through the interfaces
+// of links.h; what differs between interfaces comes from their descriptors.
 
 #include "control_law.h"
 #include "links.h"
@@ -11,6 +12,7 @@
 #include "rotator_types.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -110,18 +112,20 @@ public:
 
 private:
     void driveInterface(RotatorInterface rotator);
+    // The control law's command for an azimuth through the gate; nullopt when the
+    // 360-degree guard refused it (tracking stopped, alarm given).
+    std::optional<AxisCommand> lawCommand(long double azimuthDeg, const LawParams& params);
     void driveSerial(RotatorInterface rotator);
-    void driveProSisTel();
+    void driveAxesApart(RotatorInterface rotator);
     void driveCard(RotatorInterface card);
-    void driveKct();
-    void driveNetwork();
+    void driveProgram(RotatorInterface rotator);
+    void driveNetwork(RotatorInterface rotator);
     void networkAnswer(int code) override;
     void networkFailed(NetworkFailure failure) override;
     bool ensureOpen(RotatorInterface rotator);
     void send(SerialLink& link, const WriteSequence& writes);
-    // Each open serial or network link: the stop when its interface is selected, then closed.
-    void closeLinks();
-    void kctStopStep();
+    // Each open serial or network link: the stop when stops(its interface), then closed.
+    void closeLinks(const std::function<bool(RotatorInterface)>& stops);
     void refuseStep();
     void showCommand(const std::string& text);
     bool hasPort(RotatorInterface rotator) const;
@@ -130,8 +134,8 @@ private:
     LinkSet& links_;
     Waiter& waiter_;
     RotatorEvents& events_;
-    long long kctLastAzDeg_ = 0;
-    long long kctLastElDeg_ = 0;
+    long long programLastAzDeg_ = 0; // the program interface's last target, for its stop display
+    long long programLastElDeg_ = 0;
     bool resumePending_ = false;
     std::string lastNetworkCommand_;
 };

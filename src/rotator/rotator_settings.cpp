@@ -2,7 +2,7 @@
 
 #include "data/decimal_text.h"
 #include "parallel_cards.h"
-#include "protocol.h"
+#include "rotator_interfaces.h"
 
 #include <algorithm>
 
@@ -10,22 +10,14 @@ namespace orv::rotator {
 
 namespace {
 
-struct SerialMember {
-    RotatorInterface rotator;
-    data::SerialRotatorSettings data::Configuration::*member;
-};
-
-constexpr SerialMember serialMembers[] = {
-    {RotatorInterface::Gs232, &data::Configuration::gs232},
-    {RotatorInterface::EasyComm, &data::Configuration::easycomm},
-    {RotatorInterface::TrakBox, &data::Configuration::trakbox},
-    {RotatorInterface::ProSisTel, &data::Configuration::prosistel},
-    {RotatorInterface::M2Orion, &data::Configuration::m2orion},
-    {RotatorInterface::Egis, &data::Configuration::egis},
-};
-
 StopSide sideOf(bool north) {
     return north ? StopSide::North : StopSide::South;
+}
+
+int baudOf(const std::string& speed) {
+    for (int baud : baudRates)
+        if (speed == std::to_string(baud)) return baud;
+    return fixedBaudRate;
 }
 
 long double calibrationValue(const std::string& text, long double fallback, bool zeroBox) {
@@ -33,7 +25,49 @@ long double calibrationValue(const std::string& text, long double fallback, bool
     return parseCalibrationBox(text, zeroBox).value;
 }
 
-void readCard(const data::ParallelRotatorSettings& stored, int lpt, RotatorConfig& config) {
+// The test and parking position, clamped into the ranges every interface shares.
+template <class Stored> void readTestPosition(const Stored& stored, RotatorConfig& config) {
+    config.testAzDeg = std::clamp(stored.testAz, testAzimuthRange.low, testAzimuthRange.high);
+    config.testElDeg = std::clamp(stored.testEl, testElevationRange.low, testElevationRange.high);
+}
+
+// The step, offsets and test position of an interface, clamped into its ranges.
+template <class Stored>
+void readLaw(const InterfaceDescriptor& rotator, const Stored& stored, RotatorConfig& config) {
+    config.minStep = std::clamp(stored.step, rotator.minStepLow, rotator.minStepHigh);
+    config.azOffsetDeg = std::clamp(stored.azOffset, azimuthOffsetRange.low, azimuthOffsetRange.high);
+    config.elOffsetDeg = std::clamp(stored.elOffset, -rotator.elOffsetRange, rotator.elOffsetRange);
+    readTestPosition(stored, config);
+}
+
+template <class Stored> void writeLaw(const RotatorConfig& config, Stored& stored) {
+    stored.step = config.minStep;
+    stored.azOffset = config.azOffsetDeg;
+    stored.elOffset = config.elOffsetDeg;
+    stored.testAz = config.testAzDeg;
+    stored.testEl = config.testElDeg;
+}
+
+void readSerial(const InterfaceDescriptor& serial, const data::SerialRotatorSettings& stored,
+                RotatorConfig& config) {
+    config.port = stored.port;
+    config.baudRate = serial.baudChoice ? baudOf(stored.speed) : fixedBaudRate;
+    config.stopSide = serial.hasStopSide ? sideOf(stored.stopNorth) : StopSide::North;
+    config.maxElevation = serial.hasStopSide && stored.maxElevation180 ? 180 : 90;
+    readLaw(serial, stored, config);
+}
+
+void writeSerial(const InterfaceDescriptor& serial, const RotatorConfig& config,
+                 data::SerialRotatorSettings& stored) {
+    stored.port = config.port;
+    if (serial.baudChoice) stored.speed = std::to_string(config.baudRate);
+    stored.stopNorth = config.stopSide == StopSide::North;
+    stored.maxElevation180 = config.maxElevation == 180;
+    writeLaw(config, stored);
+}
+
+void readCard(const InterfaceDescriptor& card, const data::ParallelRotatorSettings& stored, int lpt,
+              RotatorConfig& config) {
     config.parallelChoice = lpt;
     if (const auto address = parseTypedAddress(stored.lptAddressText)) {
         config.customAddress = *address;
@@ -42,13 +76,12 @@ void readCard(const data::ParallelRotatorSettings& stored, int lpt, RotatorConfi
     config.stopSide = sideOf(stored.stopNorth);
     config.maxElevation = stored.maxElevation180 ? 180 : 90;
     config.azimuthRange = stored.azimuth450 ? 450 : 360;
-    config.minStep = std::clamp(stored.step, 0, 5);
+    config.minStep = std::clamp(stored.step, card.minStepLow, card.minStepHigh);
     const Calibration defaults = config.calibration;
     config.calibration = {calibrationValue(stored.calibrationAz, defaults.countsPerDegAz, false),
                           calibrationValue(stored.calibrationEl, defaults.countsPerDegEl, false),
                           calibrationValue(stored.zeroAz, defaults.zeroAzDeg, true)};
-    config.testAzDeg = std::clamp(stored.testAz, 0, 450);
-    config.testElDeg = std::clamp(stored.testEl, 0, 180);
+    readTestPosition(stored, config);
 }
 
 void writeCard(const RotatorConfig& config, data::ParallelRotatorSettings& stored) {
@@ -65,12 +98,6 @@ void writeCard(const RotatorConfig& config, data::ParallelRotatorSettings& store
     stored.testEl = config.testElDeg;
 }
 
-int baudOf(const std::string& speed) {
-    for (int baud : baudRates)
-        if (speed == std::to_string(baud)) return baud;
-    return fixedBaudRate;
-}
-
 } // namespace
 
 std::optional<RotatorInterface> fromStored(RotatorInterface stored) {
@@ -85,46 +112,32 @@ RotatorInterface toStored(std::optional<RotatorInterface> rotator) {
 RotatorSettings settingsFromConfiguration(const data::Configuration& config,
                                           const data::RotatorChoice& choice) {
     RotatorSettings settings;
-    readCard(config.poursat, choice.poursatLpt, settings[RotatorInterface::PourSat]);
-    readCard(config.fodtrack, choice.fodtrackLpt, settings[RotatorInterface::FodTrack]);
-    for (const SerialMember& serial : serialMembers) {
-        const data::SerialRotatorSettings& stored = config.*serial.member;
-        RotatorConfig& rotator = settings[serial.rotator];
-        const ProtocolCaps& caps = capsOf(serial.rotator);
-        rotator.port = stored.port;
-        rotator.baudRate = caps.baudChoice ? baudOf(stored.speed) : fixedBaudRate;
-        rotator.stopSide = caps.hasStopSide ? sideOf(stored.stopNorth) : StopSide::North;
-        rotator.maxElevation = caps.hasStopSide && stored.maxElevation180 ? 180 : 90;
-        rotator.minStep = std::clamp(stored.step, caps.minStepLow, caps.minStepHigh);
-        rotator.azOffsetDeg = std::clamp(stored.azOffset, -30, 30);
-        rotator.elOffsetDeg = std::clamp(stored.elOffset, -caps.elOffsetRange, caps.elOffsetRange);
-        rotator.testAzDeg = std::clamp(stored.testAz, 0, 450);
-        rotator.testElDeg = std::clamp(stored.testEl, 0, 180);
+    for (const InterfaceDescriptor& rotator : interfaceTable()) {
+        RotatorConfig& into = settings[rotator.rotator];
+        if (rotator.cardSettings)
+            readCard(rotator, config.*rotator.cardSettings,
+                     rotator.rotator == RotatorInterface::PourSat ? choice.poursatLpt : choice.fodtrackLpt,
+                     into);
+        if (rotator.serialSettings) readSerial(rotator, config.*rotator.serialSettings, into);
+        if (rotator.link == LinkKind::Program) {
+            readLaw(rotator, config.kct, into);
+            into.maxElevation = config.kct.maxElevation180 ? 180 : 90;
+            into.movenowDirectory = config.kct.movenowDirectory;
+        }
+        if (rotator.link == LinkKind::Network) {
+            into.host = config.rotctld.host;
+            into.tcpPort = config.rotctld.port;
+            into.stopSide = sideOf(config.rotctld.stopNorth);
+            into.maxElevation = config.rotctld.maxElevation180 ? 180 : 90;
+            readLaw(rotator, config.rotctld, into);
+        }
+        if (rotator.quit) into.hostModeOnExit = config.trakboxHost;
     }
-    settings[RotatorInterface::TrakBox].hostModeOnExit = config.trakboxHost;
-    RotatorConfig& kct = settings[RotatorInterface::Kct];
-    kct.minStep = std::clamp(config.kct.step, 0, 5);
-    kct.azOffsetDeg = std::clamp(config.kct.azOffset, -30, 30);
-    kct.elOffsetDeg = std::clamp(config.kct.elOffset, -15, 15);
-    kct.testAzDeg = std::clamp(config.kct.testAz, 0, 450);
-    kct.testElDeg = std::clamp(config.kct.testEl, 0, 180);
-    kct.maxElevation = config.kct.maxElevation180 ? 180 : 90;
-    kct.movenowDirectory = config.kct.movenowDirectory;
-    RotatorConfig& hamlib = settings[RotatorInterface::Hamlib];
-    hamlib.host = config.rotctld.host;
-    hamlib.tcpPort = config.rotctld.port;
-    hamlib.stopSide = sideOf(config.rotctld.stopNorth);
-    hamlib.maxElevation = config.rotctld.maxElevation180 ? 180 : 90;
-    hamlib.minStep = std::clamp(config.rotctld.step, 1, 50);
-    hamlib.azOffsetDeg = std::clamp(config.rotctld.azOffset, -30, 30);
-    hamlib.elOffsetDeg = std::clamp(config.rotctld.elOffset, -15, 15);
-    hamlib.testAzDeg = std::clamp(config.rotctld.testAz, 0, 450);
-    hamlib.testElDeg = std::clamp(config.rotctld.testEl, 0, 180);
 
     if (const auto selected = fromStored(choice.selected)) {
         RotatorConfig& rotator = settings[*selected];
         // A card cannot move without a port: it stays unselected, as its box would.
-        const bool isCard = capsOf(*selected).link == LinkKind::Parallel;
+        const bool isCard = descriptorOf(*selected).link == LinkKind::Parallel;
         rotator.selected = !isCard || rotator.parallelChoice != 0;
         // The overlap box of a card is ticked exactly in the 450-degree range.
         settings.overlapEnabled = isCard && rotator.selected && rotator.azimuthRange == 450;
@@ -137,41 +150,24 @@ RotatorSettings settingsFromConfiguration(const data::Configuration& config,
 }
 
 void storeSettings(const RotatorSettings& settings, data::Configuration& config) {
-    writeCard(settings[RotatorInterface::PourSat], config.poursat);
-    writeCard(settings[RotatorInterface::FodTrack], config.fodtrack);
-    for (const SerialMember& serial : serialMembers) {
-        const RotatorConfig& rotator = settings[serial.rotator];
-        data::SerialRotatorSettings& stored = config.*serial.member;
-        stored.port = rotator.port;
-        if (capsOf(serial.rotator).baudChoice) stored.speed = std::to_string(rotator.baudRate);
-        stored.stopNorth = rotator.stopSide == StopSide::North;
-        stored.maxElevation180 = rotator.maxElevation == 180;
-        stored.step = rotator.minStep;
-        stored.azOffset = rotator.azOffsetDeg;
-        stored.elOffset = rotator.elOffsetDeg;
-        stored.testAz = rotator.testAzDeg;
-        stored.testEl = rotator.testElDeg;
+    for (const InterfaceDescriptor& rotator : interfaceTable()) {
+        const RotatorConfig& from = settings[rotator.rotator];
+        if (rotator.cardSettings) writeCard(from, config.*rotator.cardSettings);
+        if (rotator.serialSettings) writeSerial(rotator, from, config.*rotator.serialSettings);
+        if (rotator.link == LinkKind::Program) {
+            writeLaw(from, config.kct);
+            config.kct.maxElevation180 = from.maxElevation == 180;
+            config.kct.movenowDirectory = from.movenowDirectory;
+        }
+        if (rotator.link == LinkKind::Network) {
+            config.rotctld.host = from.host;
+            config.rotctld.port = from.tcpPort;
+            config.rotctld.stopNorth = from.stopSide == StopSide::North;
+            config.rotctld.maxElevation180 = from.maxElevation == 180;
+            writeLaw(from, config.rotctld);
+        }
+        if (rotator.quit) config.trakboxHost = from.hostModeOnExit;
     }
-    config.trakboxHost = settings[RotatorInterface::TrakBox].hostModeOnExit;
-    const RotatorConfig& kct = settings[RotatorInterface::Kct];
-    config.kct.step = kct.minStep;
-    config.kct.azOffset = kct.azOffsetDeg;
-    config.kct.elOffset = kct.elOffsetDeg;
-    config.kct.testAz = kct.testAzDeg;
-    config.kct.testEl = kct.testElDeg;
-    config.kct.maxElevation180 = kct.maxElevation == 180;
-    config.kct.movenowDirectory = kct.movenowDirectory;
-    const RotatorConfig& hamlib = settings[RotatorInterface::Hamlib];
-    config.rotctld = {hamlib.host,
-                      hamlib.tcpPort,
-                      hamlib.stopSide == StopSide::North,
-                      hamlib.maxElevation == 180,
-                      hamlib.minStep,
-                      hamlib.azOffsetDeg,
-                      hamlib.elOffsetDeg,
-                      hamlib.testAzDeg,
-                      hamlib.testElDeg};
-
     const auto selected = settings.selected();
     config.antenna = toStored(selected);
     config.parking = data::RotatorInterface::None;

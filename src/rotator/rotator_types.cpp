@@ -1,12 +1,14 @@
 #include "rotator_types.h"
 
+#include "rotator_interfaces.h"
+
 namespace orv::rotator {
 
 RotatorConfig defaultConfig(RotatorInterface rotator) {
+    const InterfaceDescriptor& descriptor = descriptorOf(rotator);
     RotatorConfig config;
-    if (rotator == RotatorInterface::PourSat) config.calibration = poursatCalibration;
-    if (rotator == RotatorInterface::FodTrack) config.calibration = fodtrackCalibration;
-    if (rotator == RotatorInterface::Hamlib) config.minStep = 10; // a degree, in tenths
+    config.calibration = descriptor.calibration;
+    config.minStep = descriptor.defaultStep;
     return config;
 }
 

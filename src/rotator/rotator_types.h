@@ -11,20 +11,15 @@
 namespace orv::rotator {
 
 using data::RotatorInterface;
-inline constexpr std::size_t interfaceCount = 10;
+inline constexpr std::size_t interfaceCount = static_cast<std::size_t>(RotatorInterface::None);
 
-inline constexpr std::array<RotatorInterface, interfaceCount> allInterfaces{
-    RotatorInterface::PourSat,   RotatorInterface::FodTrack, RotatorInterface::Gs232,
-    RotatorInterface::EasyComm,  RotatorInterface::TrakBox,  RotatorInterface::Kct,
-    RotatorInterface::ProSisTel, RotatorInterface::M2Orion,  RotatorInterface::Egis,
-    RotatorInterface::Hamlib};
-
-// The order in which the one-second cycle runs the drivers.
-inline constexpr std::array<RotatorInterface, interfaceCount> driveOrder{
-    RotatorInterface::PourSat,   RotatorInterface::FodTrack, RotatorInterface::Gs232,
-    RotatorInterface::ProSisTel, RotatorInterface::EasyComm, RotatorInterface::M2Orion,
-    RotatorInterface::Egis,      RotatorInterface::TrakBox,  RotatorInterface::Kct,
-    RotatorInterface::Hamlib};
+// Every interface in the order of the settings tabs.
+inline constexpr std::array<RotatorInterface, interfaceCount> allInterfaces = [] {
+    std::array<RotatorInterface, interfaceCount> all{};
+    for (std::size_t i = 0; i < interfaceCount; ++i)
+        all[i] = static_cast<RotatorInterface>(i);
+    return all;
+}();
 
 enum class LinkKind { Parallel, Serial, Program, Network };
 enum class StopSide { North, South };
@@ -68,7 +63,7 @@ struct RotatorConfig {
     friend bool operator==(const RotatorConfig&, const RotatorConfig&) = default;
 };
 
-// Defaults of one interface (minimum step, calibration).
+// Defaults of one interface (minimum step, calibration), from its descriptor.
 RotatorConfig defaultConfig(RotatorInterface rotator);
 
 // The settings of all interfaces and the ones they share.

@@ -15,11 +15,11 @@
 
 namespace orv::rotator::rotctld {
 
-extern const ProtocolCaps caps;
 inline constexpr int defaultPort = 4533;
 
 // The positioning line for azimuth and elevation in tenths of a degree, without its LF.
 std::string position(long long azimuthTenths, long long elevationTenths);
-inline constexpr const char* stopLine = "S";
+// The stop line, without its LF.
+WriteSequence stop();
 
 } // namespace orv::rotator::rotctld

@@ -2,27 +2,8 @@
 
 namespace orv::rotator::trakbox {
 
-const ProtocolCaps caps{
-    .rotator = RotatorInterface::TrakBox,
-    .tabCaption = "TrakBox",
-    .statusName = "TRAKBOX",
-    .messageLabel = "TrakBox ",
-    .link = LinkKind::Serial,
-    .units = 1,
-    .maxElevationUnits = 90,
-    .minStepLow = 0,
-    .minStepHigh = 5,
-    .elOffsetRange = 15,
-    .hasStopSide = false,
-    .southShift = false,
-    .baudChoice = false,
-    .commandWaitMs = 25,
-    .command = command,
-    .stop = stop,
-};
-
 WriteSequence command(long long azimuthDeg, long long elevationDeg) {
-    return {{"AZ" + ddd(azimuthDeg) + " EL" + dd(elevationDeg) + "\r", caps.commandWaitMs}};
+    return {{"AZ" + ddd(azimuthDeg) + " EL" + dd(elevationDeg) + "\r", commandWaitMs}};
 }
 
 WriteSequence stop() {

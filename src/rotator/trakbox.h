@@ -11,7 +11,7 @@
 
 namespace orv::rotator::trakbox {
 
-extern const ProtocolCaps caps;
+inline constexpr int commandWaitMs = 25; // pause after each command write
 WriteSequence command(long long azimuthDeg, long long elevationDeg);
 WriteSequence stop();
 // Sent when TrakBox is selected, on a port opened for the purpose and closed after.

@@ -3,6 +3,7 @@
 
 #include "recording_links.h"
 #include "rotator/rotator_framework.h"
+#include "rotator/rotator_interfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,8 @@ protected:
 
     // Selects an interface on a port and forgets what the selection wrote.
     void select(R r, const std::string& port = "ttyS0") {
-        if (capsOf(r).link == LinkKind::Serial) rotator.settings[r].port = port;
-        if (capsOf(r).link == LinkKind::Parallel) {
+        if (descriptorOf(r).link == LinkKind::Serial) rotator.settings[r].port = port;
+        if (descriptorOf(r).link == LinkKind::Parallel) {
             ASSERT_TRUE(rotator.chooseParallelPort(r, 1, ""));
         }
         ASSERT_TRUE(rotator.selectInterface(r, true).selected);
@@ -110,7 +111,7 @@ TEST_F(Framework, HaltSendsTheSelectedInterfacesStopSequenceAndCloses) {
         rotator.haltRotator();
         Journal expected = c.stop;
         expected.push_back("close ttyS0");
-        EXPECT_EQ(journal, expected) << capsOf(c.rotator).tabCaption;
+        EXPECT_EQ(journal, expected) << descriptorOf(c.rotator).tabCaption;
         EXPECT_FALSE(rotator.state.trackingOn);
         EXPECT_FALSE(events.trackPressed);
     }

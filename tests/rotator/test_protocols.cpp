@@ -5,10 +5,12 @@
 #include "rotator/kct.h"
 #include "rotator/m2orion.h"
 #include "rotator/prosistel.h"
-#include "rotator/protocol.h"
+#include "rotator/rotator_interfaces.h"
 #include "rotator/trakbox.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace orv::rotator {
 namespace {
@@ -53,7 +55,7 @@ TEST(SerialCommands, BytesAndPausesOfEachProtocol) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(serialCommand(c.rotator, c.a, c.e), c.expected)
-            << capsOf(c.rotator).tabCaption << " " << c.a;
+            << descriptorOf(c.rotator).tabCaption << " " << c.a;
     EXPECT_EQ(prosistel::statusRequests(), (WriteSequence{{"\002AS\r", 25}, {"\002ES\r", 25}}));
 }
 
@@ -105,7 +107,7 @@ TEST(Kct, ArgumentsAndLabels) {
     EXPECT_EQ(data::movenowCandidates("/opt/kct/").front(), "/opt/kct/Movenow.com");
 }
 
-TEST(Caps, UnitsRangesAndLabels) {
+TEST(Descriptors, UnitsRangesAndLabels) {
     struct Case {
         RotatorInterface rotator;
         LinkKind link;
@@ -124,7 +126,7 @@ TEST(Caps, UnitsRangesAndLabels) {
         {RotatorInterface::Egis, LinkKind::Serial, 100, 17999, 1, 50, "EGIS "},
     };
     for (const Case& c : cases) {
-        const ProtocolCaps& caps = capsOf(c.rotator);
+        const InterfaceDescriptor& caps = descriptorOf(c.rotator);
         EXPECT_EQ(caps.rotator, c.rotator);
         EXPECT_EQ(caps.link, c.link) << caps.tabCaption;
         EXPECT_EQ(caps.units, c.units) << caps.tabCaption;
@@ -133,11 +135,64 @@ TEST(Caps, UnitsRangesAndLabels) {
         EXPECT_EQ(caps.minStepHigh, c.stepHigh) << caps.tabCaption;
         EXPECT_STREQ(caps.messageLabel, c.label);
     }
-    EXPECT_FALSE(capsOf(RotatorInterface::TrakBox).southShift);
-    EXPECT_FALSE(capsOf(RotatorInterface::Kct).southShift);
-    EXPECT_TRUE(capsOf(RotatorInterface::Gs232).baudChoice);
-    EXPECT_FALSE(capsOf(RotatorInterface::Egis).baudChoice);
-    EXPECT_EQ(capsOf(RotatorInterface::Egis).elOffsetRange, 45);
+    EXPECT_FALSE(descriptorOf(RotatorInterface::TrakBox).southShift);
+    EXPECT_FALSE(descriptorOf(RotatorInterface::Kct).southShift);
+    EXPECT_TRUE(descriptorOf(RotatorInterface::Gs232).baudChoice);
+    EXPECT_FALSE(descriptorOf(RotatorInterface::Egis).baudChoice);
+    EXPECT_EQ(descriptorOf(RotatorInterface::Egis).elOffsetRange, 45);
+}
+
+// Each interface has one row whose names are its own, and the hooks its link needs: a
+// row forgotten, doubled or missing a hook would leave an interface that cannot be
+// stored, shown or driven.
+TEST(Descriptors, OneCompleteRowPerInterface) {
+    std::set<std::string> keywords, sections, suffixes;
+    std::set<RotatorInterface> seen;
+    for (const InterfaceDescriptor& row : interfaceTable()) {
+        EXPECT_TRUE(seen.insert(row.rotator).second) << row.keyword;
+        EXPECT_TRUE(keywords.insert(row.keyword).second) << row.keyword;
+        EXPECT_TRUE(sections.insert(row.section).second) << row.keyword;
+        EXPECT_TRUE(suffixes.insert(row.objectSuffix).second) << row.keyword;
+        EXPECT_EQ(interfaceOfKeyword(row.keyword), row.rotator);
+        EXPECT_EQ(&descriptorOf(row.rotator), &row);
+        EXPECT_LE(row.minStepLow, row.defaultStep) << row.keyword;
+        EXPECT_LE(row.defaultStep, row.minStepHigh) << row.keyword;
+        switch (row.link) {
+        case LinkKind::Serial:
+            EXPECT_TRUE(row.serialSettings && row.stop && *row.keys.port && *row.keys.step) << row.keyword;
+            EXPECT_TRUE(row.command || row.axes.before) << row.keyword;
+            EXPECT_TRUE(!row.axes.before || (row.axes.azimuth && row.axes.elevation)) << row.keyword;
+            break;
+        case LinkKind::Parallel:
+            EXPECT_TRUE(row.cardSettings && row.cardWrites && *row.addressBoxName) << row.keyword;
+            break;
+        case LinkKind::Program:
+            EXPECT_TRUE(row.programArguments && row.programStopDisplay) << row.keyword;
+            break;
+        case LinkKind::Network:
+            EXPECT_TRUE(row.networkPosition && row.stop) << row.keyword;
+            break;
+        }
+    }
+    EXPECT_EQ(seen.size(), interfaceCount);
+    EXPECT_EQ(interfaceOfKeyword("GS-232"), RotatorInterface::None);
+    EXPECT_EQ(interfaceOfKeyword(""), RotatorInterface::None);
+}
+
+TEST(Descriptors, AntennaSummaryFollowsTheStopSide) {
+    struct Case {
+        RotatorInterface rotator;
+        bool stopNorth, elevation180;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {RotatorInterface::Gs232, false, true, " [Ant=X/L/Stop:S/El max:180/El min:-3]"},
+        {RotatorInterface::Kct, true, false, " [Ant=X/L/Stop:N/El max:90/El min:-3]"},
+        // No stop side: neither the stop nor 180 degrees is shown, whatever is stored.
+        {RotatorInterface::TrakBox, false, true, " [Ant=X/L/El max:90/El min:-3]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(antennaSummary(c.rotator, "X", "L/", c.stopNorth, c.elevation180, -3), c.expected);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "pty_pair.h"
 #include "rotator/rotator_framework.h"
+#include "rotator/rotator_interfaces.h"
 #include "rotator/serial_link.h"
 #include "rotator/system_links.h"
 
@@ -70,7 +71,7 @@ TEST_F(SerialPorts, EveryProtocolsCommandAndStopSequence) {
         {R::Egis, "", "&* AZ=045.00\r&* EL=005.00\r", "&* AZ=S\r&* EL=S\r"},
     };
     for (const auto& c : cases) {
-        const char* name = capsOf(c.rotator).tabCaption;
+        const char* name = descriptorOf(c.rotator).tabCaption;
         select(c.rotator);
         EXPECT_EQ(pty.read(c.selection.size()), c.selection) << name;
         trackLive();

@@ -7,8 +7,8 @@
 
 #include "data/decimal_text.h"
 #include "rotator/parallel_cards.h"
-#include "rotator/protocol.h"
 #include "rotator/rotator_framework.h"
+#include "rotator/rotator_interfaces.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -39,43 +39,19 @@ using rotator::StopSide;
 
 namespace {
 
-// Object-name suffix and selection caption of each interface, in the tab order.
-struct PageFacts {
-    RotatorInterface rotator;
-    const char* suffix;
-    const char* selectCaption;
-};
-
-constexpr PageFacts pageFacts[] = {
-    {RotatorInterface::PourSat, "HNV", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select PourSat")},
-    {RotatorInterface::FodTrack, "FOD", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select FODTrack")},
-    {RotatorInterface::Gs232, "GS", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select GS-232")},
-    {RotatorInterface::EasyComm, "Easy", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select EasyComm")},
-    {RotatorInterface::TrakBox, "TKB", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select TRAKBOX")},
-    {RotatorInterface::Kct, "Kct", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select KCT")},
-    {RotatorInterface::ProSisTel, "Pro", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select ProSisTel")},
-    {RotatorInterface::M2Orion, "M2", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select M2-ORION")},
-    {RotatorInterface::Egis, "EGI", QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select EGIS")},
-    {RotatorInterface::Hamlib, "Hamlib",
-     QT_TRANSLATE_NOOP("orv::ui::AntennaPanel", "Select Hamlib (rotctld)")},
-};
-
-const PageFacts& factsOf(RotatorInterface rotator) {
-    return pageFacts[static_cast<std::size_t>(rotator)];
+const rotator::InterfaceDescriptor& descriptorOf(RotatorInterface rotator) {
+    return rotator::descriptorOf(rotator);
 }
 
 QString named(const char* role, RotatorInterface rotator) {
-    return QString::fromLatin1(role) + QString::fromLatin1(factsOf(rotator).suffix);
+    return QString::fromLatin1(role) + QString::fromLatin1(descriptorOf(rotator).objectSuffix);
 }
 
 bool isCard(RotatorInterface rotator) {
-    return rotator::capsOf(rotator).link == LinkKind::Parallel;
+    return descriptorOf(rotator).link == LinkKind::Parallel;
 }
 bool isSerial(RotatorInterface rotator) {
-    return rotator::capsOf(rotator).link == LinkKind::Serial;
-}
-bool isNetwork(RotatorInterface rotator) {
-    return rotator::capsOf(rotator).link == LinkKind::Network;
+    return descriptorOf(rotator).link == LinkKind::Serial;
 }
 
 RadioGroup makeRadioGroup(QWidget* parent, const QString& name) {
@@ -87,10 +63,10 @@ RadioGroup makeRadioGroup(QWidget* parent, const QString& name) {
     return group;
 }
 
-QSpinBox* makeSpin(QWidget* parent, const QString& name, int low, int high, int step = 1) {
+QSpinBox* makeSpin(QWidget* parent, const QString& name, rotator::IntRange range, int step = 1) {
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(name);
-    spin->setRange(low, high);
+    spin->setRange(range.low, range.high);
     spin->setSingleStep(step);
     return spin;
 }
@@ -167,20 +143,14 @@ AntennaPanel::AntennaPanel(rotator::RotatorFramework& rotator, TrackControls con
     LabelARSVCOM->setWordWrap(true);
     (new QVBoxLayout(TabSheetARSVCOM))->addWidget(LabelARSVCOM);
 
-    for (const PageFacts& facts : pageFacts) {
-        Page& page = pages_[static_cast<std::size_t>(facts.rotator)];
-        page.rotator = facts.rotator;
+    // The tabs in their order: the cards, the note, then the others.
+    for (RotatorInterface rotator : rotator::allInterfaces) {
+        Page& page = pages_[static_cast<std::size_t>(rotator)];
+        page.rotator = rotator;
         buildPage(page);
-    }
-    // The tabs in their order: the two cards, the note, then the others.
-    const RotatorInterface order[] = {RotatorInterface::PourSat,   RotatorInterface::FodTrack,
-                                      RotatorInterface::Gs232,     RotatorInterface::EasyComm,
-                                      RotatorInterface::TrakBox,   RotatorInterface::Kct,
-                                      RotatorInterface::ProSisTel, RotatorInterface::M2Orion,
-                                      RotatorInterface::Egis,      RotatorInterface::Hamlib};
-    for (RotatorInterface rotator : order) {
-        if (rotator == RotatorInterface::Gs232) PageControlAntenne->addTab(TabSheetARSVCOM, QString());
-        PageControlAntenne->addTab(page(rotator), QString());
+        if (!isCard(rotator) && PageControlAntenne->indexOf(TabSheetARSVCOM) < 0)
+            PageControlAntenne->addTab(TabSheetARSVCOM, QString());
+        PageControlAntenne->addTab(page.tab, QString());
     }
     for (Page& page : pages_)
         connectPage(page);
@@ -194,7 +164,7 @@ QWidget* AntennaPanel::page(RotatorInterface rotator) const {
 
 void AntennaPanel::buildPage(Page& page) {
     const RotatorInterface r = page.rotator;
-    const rotator::ProtocolCaps& caps = rotator::capsOf(r);
+    const rotator::InterfaceDescriptor& descriptor = descriptorOf(r);
     page.tab = new QWidget(PageControlAntenne);
     page.tab->setObjectName(named("TabSheet", r));
     QWidget* tab = page.tab;
@@ -205,7 +175,7 @@ void AntennaPanel::buildPage(Page& page) {
     grid->addWidget(page.select, 0, 0, 1, 3);
 
     auto* sides = new QVBoxLayout;
-    if (caps.hasStopSide) {
+    if (descriptor.hasStopSide) {
         page.stop = makeRadioGroup(tab, named("RadioGroupStop", r));
         page.stop.setItems({QStringLiteral("N"), QStringLiteral("S")});
         sides->addWidget(page.stop.box);
@@ -223,18 +193,16 @@ void AntennaPanel::buildPage(Page& page) {
 
     auto* link = new QVBoxLayout;
     if (isCard(r)) {
-        page.port = makeRadioGroup(tab, r == RotatorInterface::PourSat ? QStringLiteral("RadioGroupHNVLPT")
-                                                                       : QStringLiteral("RadioGroupFODLPT"));
+        page.port = makeRadioGroup(tab, named("RadioGroup", r) + QStringLiteral("LPT"));
         page.address = new QLineEdit(tab);
-        page.address->setObjectName(r == RotatorInterface::PourSat ? QStringLiteral("EditLPTPoursat")
-                                                                   : QStringLiteral("EditLPTFod"));
+        page.address->setObjectName(QString::fromLatin1(descriptor.addressBoxName));
         page.address->setMaxLength(4);
         link->addWidget(page.port.box);
         link->addWidget(page.address);
     } else if (isSerial(r)) {
         page.port = makeRadioGroup(tab, named("RadioGroupPort", r));
         link->addWidget(page.port.box);
-        if (caps.baudChoice) {
+        if (descriptor.baudChoice) {
             page.baud = new QComboBox(tab);
             page.baud->setObjectName(named("ComboBoxBaud", r));
             for (int baud : rotator::baudRates)
@@ -242,17 +210,17 @@ void AntennaPanel::buildPage(Page& page) {
             page.baud->setCurrentText(QStringLiteral("4800"));
             link->addWidget(page.baud);
         }
-        if (r == RotatorInterface::TrakBox) {
+        if (descriptor.quit) {
             page.host = new QCheckBox(tab);
-            page.host->setObjectName(QStringLiteral("CheckBoxTKBHost"));
+            page.host->setObjectName(named("CheckBox", r) + QStringLiteral("Host"));
             link->addWidget(page.host);
         }
-    } else if (isNetwork(r)) {
+    } else if (descriptor.link == LinkKind::Network) {
         page.hostLabel = makeLabel(tab);
         page.hostName = new QLineEdit(tab);
         page.hostName->setObjectName(named("EditHost", r));
         page.tcpPortLabel = makeLabel(tab);
-        page.tcpPort = makeSpin(tab, named("SpinEditPort", r), 1, 65535);
+        page.tcpPort = makeSpin(tab, named("SpinEditPort", r), {1, 65535});
         link->addWidget(page.hostLabel);
         link->addWidget(page.hostName);
         link->addWidget(page.tcpPortLabel);
@@ -260,7 +228,7 @@ void AntennaPanel::buildPage(Page& page) {
     } else {
         page.movenowLabel = makeLabel(tab);
         page.movenow = new QLineEdit(tab);
-        page.movenow->setObjectName(QStringLiteral("EditKctMove"));
+        page.movenow->setObjectName(named("Edit", r) + QStringLiteral("Move"));
         link->addWidget(page.movenowLabel);
         link->addWidget(page.movenow);
     }
@@ -269,14 +237,15 @@ void AntennaPanel::buildPage(Page& page) {
 
     auto* numbers = new QGridLayout;
     page.stepLabel = makeLabel(tab);
-    page.step = makeSpin(tab, named("SpinEditStep", r), caps.minStepLow, caps.minStepHigh);
+    page.step = makeSpin(tab, named("SpinEditStep", r), {descriptor.minStepLow, descriptor.minStepHigh});
     numbers->addWidget(page.stepLabel, 0, 0);
     numbers->addWidget(page.step, 0, 1);
     if (!isCard(r)) {
         page.azOffsetLabel = makeLabel(tab);
-        page.azOffset = makeSpin(tab, named("SpinEditAzOffset", r), -30, 30);
+        page.azOffset = makeSpin(tab, named("SpinEditAzOffset", r), rotator::azimuthOffsetRange);
         page.elOffsetLabel = makeLabel(tab);
-        page.elOffset = makeSpin(tab, named("SpinEditElOffset", r), -caps.elOffsetRange, caps.elOffsetRange);
+        page.elOffset = makeSpin(tab, named("SpinEditElOffset", r),
+                                 {-descriptor.elOffsetRange, descriptor.elOffsetRange});
         numbers->addWidget(page.azOffsetLabel, 1, 0);
         numbers->addWidget(page.azOffset, 1, 1);
         numbers->addWidget(page.elOffsetLabel, 2, 0);
@@ -302,9 +271,9 @@ void AntennaPanel::buildPage(Page& page) {
     page.test->setObjectName(named("GroupBoxTest", r));
     auto* test = new QGridLayout(page.test);
     page.testAzLabel = makeLabel(page.test);
-    page.testAz = makeSpin(page.test, named("SpinEditTestAz", r), 0, 450, 10);
+    page.testAz = makeSpin(page.test, named("SpinEditTestAz", r), rotator::testAzimuthRange, 10);
     page.testElLabel = makeLabel(page.test);
-    page.testEl = makeSpin(page.test, named("SpinEditTestEl", r), 0, 180, 5);
+    page.testEl = makeSpin(page.test, named("SpinEditTestEl", r), rotator::testElevationRange, 5);
     page.parking = new QCheckBox(page.test);
     page.parking->setObjectName(named("CheckBoxParking", r));
     page.go = new QPushButton(page.test);
@@ -521,8 +490,8 @@ void AntennaPanel::okClicked(Page& page) {
 }
 
 void AntennaPanel::PageControlAntenneChange(int) {
-    refreshCard(pages_[static_cast<std::size_t>(RotatorInterface::PourSat)]);
-    refreshCard(pages_[static_cast<std::size_t>(RotatorInterface::FodTrack)]);
+    for (Page& page : pages_)
+        if (isCard(page.rotator)) refreshCard(page);
 }
 
 void AntennaPanel::showPanel() {
@@ -539,9 +508,8 @@ void AntennaPanel::showSelectedTab() {
 
 void AntennaPanel::confirmShownCardPage() {
     if (!isVisible()) return;
-    for (RotatorInterface card : {RotatorInterface::PourSat, RotatorInterface::FodTrack})
-        if (PageControlAntenne->currentWidget() == page(card))
-            okClicked(pages_[static_cast<std::size_t>(card)]);
+    for (Page& page : pages_)
+        if (isCard(page.rotator) && PageControlAntenne->currentWidget() == page.tab) okClicked(page);
 }
 
 // ---------------------------------------------------------------------------------
@@ -574,8 +542,8 @@ void AntennaPanel::retranslateUi() {
     for (Page& page : pages_) {
         const RotatorInterface r = page.rotator;
         PageControlAntenne->setTabText(PageControlAntenne->indexOf(page.tab),
-                                       QString::fromLatin1(rotator::capsOf(r).tabCaption));
-        page.select->setText(tr(factsOf(r).selectCaption));
+                                       QString::fromLatin1(descriptorOf(r).tabCaption));
+        page.select->setText(tr(descriptorOf(r).selectCaption));
         if (page.stop.box) {
             page.stop.box->setTitle(tr("Stop"));
             page.elevation.box->setTitle(tr("Elevation"));
@@ -596,7 +564,7 @@ void AntennaPanel::retranslateUi() {
             page.hostLabel->setText(tr("rotctld host"));
             page.tcpPortLabel->setText(tr("rotctld port"));
         }
-        const int units = rotator::capsOf(r).units;
+        const int units = descriptorOf(r).units;
         page.stepLabel->setText(units == 100  ? tr("Step (1/100\u00b0)")
                                 : units == 10 ? tr("Step (1/10\u00b0)")
                                               : tr("Step (\u00b0)"));
