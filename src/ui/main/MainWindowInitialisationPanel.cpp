@@ -242,15 +242,15 @@ void MainWindow::Initialisation() {
     cycle_->stop();
     MenuRename->setEnabled(true);
     explorer_->forgetSlot();
-    beepCounter_ = 0;
+    passTable_->stopAlarm();
     stopTrackingAndRotators();
     explorer_->hideDependentWindows();
     if (scheduleWindow_) scheduleWindow_->hide();
     MenuSaveEph->setEnabled(false);
     antennaPanel_->showSelectedTab();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
-        EditRow[slot]->show();
-        blankRow(slot);
+        passTable_->setRowShown(slot, true);
+        passTable_->blankRow(slot);
     }
     MenuFenetre->menuAction()->setVisible(false);
     MenuOptions->menuAction()->setVisible(false);
@@ -494,7 +494,7 @@ void MainWindow::PageControlGroupeChange(int index) {
         MenuGroupeN[groupIndex]->setChecked(true);
     }
     if (PanelNomGroupe->isVisible()) EditNomGroupe->setText(latin1Text(groups_.active().caption));
-    setGroupBoxPrevisionsTitle();
+    showGroupCaption();
 }
 
 void MainWindow::EditFichier2LignesChange(int groupIndex, const QString& text) {
@@ -519,7 +519,7 @@ void MainWindow::chooseGroupMenu(int groupIndex) {
     // The slots of another group are other satellites: the explorer view closes.
     if (explorer_->shown()) explorer_->close();
     for (int slot = 1; slot <= orv::slotCount; ++slot)
-        clearRow(slot);
+        passTable_->clearRow(slot);
     explorer_->forgetSlot();
     groups_.setActiveIndex(groupIndex);
     {
@@ -607,7 +607,7 @@ void MainWindow::BitBtnOKNomGroupeClick() {
     }
     groups_.active().caption = latin1Bytes(name);
     setGroupCaption(groups_.activeIndex());
-    setGroupBoxPrevisionsTitle();
+    showGroupCaption();
     PanelNomGroupe->hide();
 }
 
@@ -619,7 +619,7 @@ void MainWindow::SpeedButtonRAZClick() {
     const int active = groups_.activeIndex();
     groups_.active().reset();
     setGroupCaption(active);
-    setGroupBoxPrevisionsTitle();
+    showGroupCaption();
     EditFichier2LignesG[active]->clear();
     PanelNomGroupe->hide();
 }
