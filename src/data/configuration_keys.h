@@ -1,11 +1,15 @@
 #pragma once
-// The keys of Orvantis.ini, each listed once with its read and its write, in the order
-// the file is written. The reader looks a line's key up in this list; the writer walks it.
+// The keys of Orvantis.ini, each listed once with its read, its write and its range, in
+// the order the file is written. The reader looks a line's key up in this list; the
+// writer walks it. The rows are made by section in configuration_keys_*.cpp.
 
 #include "configuration.h"
+#include "int_range.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv::data::keys {
@@ -52,11 +56,15 @@ struct KeyRow {
     std::function<void(KeyReader&, std::size_t number, const std::string& value)> read;
     // The values written, one line each; none leaves the key out of the file.
     std::function<std::vector<std::string>(const KeyWriter&, std::size_t number)> write;
+    // An integer key's range: a value outside it is clamped, and a window's box offers it.
+    std::optional<IntRange> range;
 
     bool isBanner() const { return !key.empty() && key[0] == '['; }
 };
 
 // Every key of the file in the order of writing, banner first.
 const std::vector<KeyRow>& configurationKeys();
+// The range of an integer key; nullopt for a key without one.
+std::optional<IntRange> keyRange(std::string_view key);
 
 } // namespace orv::data::keys

@@ -73,6 +73,11 @@ void RotatorFramework::haltRotator() {
     state.trackingOn = false;
 }
 
+void RotatorFramework::stopSteering() {
+    stopSourceTracking();
+    state.resetLast();
+}
+
 void RotatorFramework::stopSourceTracking() {
     closeLinks([this](RotatorInterface rotator) { return settings[rotator].selected; });
     if (!state.trackingOn) return;

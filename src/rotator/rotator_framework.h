@@ -63,8 +63,10 @@ public:
     void stopSatelliteTracking();
     // Stop sequences on the open serial links, links closed, tracking off.
     void haltRotator();
-    // The stop of the Moon, Sun and HF sources: stop sequences and links closed only.
-    void stopSourceTracking();
+    // The Moon, the Sun or the HF beam stops steering: the stop sequences, the links
+    // closed, and the last position forgotten, so that the next start sends its position
+    // again even where the rotator was stopped.
+    void stopSteering();
     // The selected interface's driver with the current target.
     void driveRotator();
     // The one-second hand-over of the live position (turned over the zenith in flip mode).
@@ -111,6 +113,8 @@ public:
     ParallelAddress cardAddress(RotatorInterface card) const;
 
 private:
+    // Stop sequences and links closed; the program interface shows its stop.
+    void stopSourceTracking();
     void driveInterface(RotatorInterface rotator);
     // The control law's command for an azimuth through the gate; nullopt when the
     // 360-degree guard refused it (tracking stopped, alarm given).

@@ -44,6 +44,8 @@ std::span<const InterfaceDescriptor> rows() {
             .minStepHigh = 5,
             .calibration = poursatCalibration,
             .cardSettings = &C::poursat,
+            .keys = {"", "", "STOP_POURSAT", "MAX_EL_POURSAT", "STEP_POURSAT", "", "", "TESTAZ_POURSAT",
+                     "TESTEL_POURSAT"},
             .cardWrites = poursat::writes,
         },
         {
@@ -63,6 +65,8 @@ std::span<const InterfaceDescriptor> rows() {
             .minStepHigh = 5,
             .calibration = fodtrackCalibration,
             .cardSettings = &C::fodtrack,
+            .keys = {"", "", "STOP_FODTRACK", "MAX_EL_FODTRACK", "STEP_FODTRACK", "", "", "TESTAZ_FODTRACK",
+                     "TESTEL_FODTRACK"},
             .cardWrites = fodtrack::writes,
         },
         {
@@ -218,6 +222,8 @@ std::span<const InterfaceDescriptor> rows() {
             .elOffsetRange = 15,
             .southShift = false,
             .spacedOverlapCaption = true,
+            .keys = {"", "", "", "MAX_EL_KCT", "STEP_KCT", "AZOFFSET_KCT", "ELOFFSET_KCT", "TESTAZ_KCT",
+                     "TESTEL_KCT"},
             .programArguments = kct::arguments,
             .programStopDisplay = kct::stopDisplay,
         },
@@ -237,6 +243,8 @@ std::span<const InterfaceDescriptor> rows() {
             .minStepHigh = 50,
             .defaultStep = 10, // a degree, in tenths
             .elOffsetRange = 15,
+            .keys = {"PORT_ROTCTLD", "", "STOP_ROTCTLD", "MAX_EL_ROTCTLD", "STEP_ROTCTLD", "AZOFFSET_ROTCTLD",
+                     "ELOFFSET_ROTCTLD", "TESTAZ_ROTCTLD", "TESTEL_ROTCTLD"},
             .stop = rotctld::stop,
             .networkPosition = rotctld::position,
         },

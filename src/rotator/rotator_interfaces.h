@@ -6,6 +6,7 @@
 // all read this table. A serial protocol is its own file (its command and stop) and one
 // row here. Standard C++ only.
 
+#include "data/int_range.h"
 #include "parallel_cards.h"
 #include "protocol.h"
 #include "rotator_types.h"
@@ -23,19 +24,17 @@ struct ParallelRotatorSettings;
 
 namespace orv::rotator {
 
-struct IntRange {
-    int low = 0;
-    int high = 0;
-};
+using data::IntRange;
 
 // The ranges every interface shares.
 inline constexpr IntRange azimuthOffsetRange{-30, 30};
 inline constexpr IntRange testAzimuthRange{0, 450};
 inline constexpr IntRange testElevationRange{0, 180};
 
-// Key names of a serial interface in the configuration file; an empty name: no such key.
-struct SerialKeyNames {
-    const char* port = "";
+// Key names of an interface's settings in the configuration file; an empty name: no such
+// key. The windows take the ranges of their boxes from these keys' rows.
+struct InterfaceKeyNames {
+    const char* port = ""; // the serial port, or the daemon's TCP port
     const char* speed = "";
     const char* stop = "";
     const char* maxEl = "";
@@ -81,10 +80,10 @@ struct InterfaceDescriptor {
     bool parkedPortChangeStops = true;
     Calibration calibration{}; // parallel cards: the default calibration
 
-    // Where the configuration record keeps its settings.
+    // Where the configuration record keeps its settings and under which keys.
     data::SerialRotatorSettings data::Configuration::*serialSettings = nullptr;
     data::ParallelRotatorSettings data::Configuration::*cardSettings = nullptr;
-    SerialKeyNames keys{};
+    InterfaceKeyNames keys{};
 
     // Hooks of its link.
     CommandFunction command = nullptr; // serial: both axes at once

@@ -216,6 +216,39 @@ TEST(Configuration, EveryWrittenKeyHasOneReader) {
         EXPECT_EQ(readers.count(key), 1u) << key;
 }
 
+// The range a window's box offers is the one the file keeps: a value past either end of
+// a row's range reads as that end, and every box of the settings has a row with a range.
+TEST(Configuration, KeyRangesAreTheReadersClamps) {
+    int ranged = 0;
+    for (const auto& row : keys::configurationKeys()) {
+        if (!row.range || row.numbered) continue;
+        ++ranged;
+        const IntRange range = *row.range;
+        ASSERT_LE(range.low, range.high) << row.key;
+        for (const auto& [value, expected] :
+             {std::pair{range.low - 1, range.low}, std::pair{range.high + 1, range.high},
+              std::pair{range.low, range.low}}) {
+            const auto lines = configurationLines(readLines({row.key + "=" + std::to_string(value)}), 0);
+            const std::string line = row.key + "=" + std::to_string(expected);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        }
+    }
+    EXPECT_GT(ranged, 40);
+    const struct {
+        const char* key;
+        IntRange range;
+    } boxes[] = {
+        {"ELEVATION", {-5, 20}},      {"STEP_RIG", {1, 10000}},      {"PORT_RIGCTLD", {1, 65535}},
+        {"PORT_ROTCTLD", {1, 65535}}, {"STEP_EGIS", {1, 50}},        {"ELOFFSET_EGIS", {-45, 45}},
+        {"STEP_POURSAT", {0, 5}},     {"TESTAZ_FODTRACK", {0, 450}}, {"STEP_ROTCTLD", {1, 50}},
+        {"AZOFFSET_KCT", {-30, 30}},  {"TESTEL_TKB", {0, 180}},      {"ALARM_LENGTH", {1, 60}},
+    };
+    for (const auto& box : boxes)
+        EXPECT_EQ(keys::keyRange(box.key), box.range) << box.key;
+    EXPECT_EQ(keys::keyRange("QRA_LOCATOR"), std::nullopt);
+    EXPECT_EQ(keys::keyRange("NO_SUCH_KEY"), std::nullopt);
+}
+
 TEST(Configuration, ValuesNeverBreakALine) {
     Configuration c = defaultConfiguration("/prog");
     c.groups[0].caption = "G1\r\nHOSTUSER=intruder";

@@ -117,6 +117,36 @@ TEST_F(Framework, HaltSendsTheSelectedInterfacesStopSequenceAndCloses) {
     }
 }
 
+// The Moon, the Sun and the HF beam steer through target and driveRotator. Switched off,
+// the rotator stops where it is; switched on again at the same position, that position
+// must go out again, whichever interface and source.
+TEST_F(Framework, ASourceSwitchedOffAndOnSendsItsPositionAgain) {
+    const struct {
+        R rotator;
+        const char* command;
+        const char* stop;
+    } cases[] = {
+        {R::Gs232, "W045 005\r", "S\r"},
+        {R::EasyComm, "AZ045.0 EL005.0\r", "SA SE\r"},
+        {R::Hamlib, "P 45.0 5.0", "S"},
+    };
+    for (const auto& c : cases) {
+        select(c.rotator);
+        rotator.target = {45, 5};
+        rotator.driveRotator();
+        rotator.stopSteering();
+        rotator.target = {45, 5};
+        rotator.driveRotator();
+        std::vector<std::string> sent = writesOnly();
+        std::erase_if(sent,
+                      [](const std::string& line) { return line.find("connect") != std::string::npos; });
+        EXPECT_EQ(sent, (std::vector<std::string>{c.command, c.stop, c.command}))
+            << descriptorOf(c.rotator).tabCaption;
+        rotator.stopSteering();
+        journal.clear();
+    }
+}
+
 TEST_F(Framework, HaltClosesAPortOfAnInterfaceNoLongerSelectedWithoutStop) {
     select(R::Gs232, "ttyS0");
     rotator.settings[R::Gs232].testAzDeg = 90;

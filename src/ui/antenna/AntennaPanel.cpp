@@ -2,6 +2,7 @@
 #include "ui/common/TextBridge.h"
 
 #include "ui/antenna/RotatorEventsQt.h"
+#include "ui/common/KeyRange.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/help/HelpWindow.h"
 
@@ -63,10 +64,11 @@ RadioGroup makeRadioGroup(QWidget* parent, const QString& name) {
     return group;
 }
 
-QSpinBox* makeSpin(QWidget* parent, const QString& name, rotator::IntRange range, int step = 1) {
+// A box for the setting stored under key, offering that key's range.
+QSpinBox* makeSpin(QWidget* parent, const QString& name, const char* key, int step = 1) {
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(name);
-    spin->setRange(range.low, range.high);
+    setKeyRange(spin, key);
     spin->setSingleStep(step);
     return spin;
 }
@@ -220,7 +222,7 @@ void AntennaPanel::buildPage(Page& page) {
         page.hostName = new QLineEdit(tab);
         page.hostName->setObjectName(named("EditHost", r));
         page.tcpPortLabel = makeLabel(tab);
-        page.tcpPort = makeSpin(tab, named("SpinEditPort", r), {1, 65535});
+        page.tcpPort = makeSpin(tab, named("SpinEditPort", r), descriptor.keys.port);
         link->addWidget(page.hostLabel);
         link->addWidget(page.hostName);
         link->addWidget(page.tcpPortLabel);
@@ -237,15 +239,14 @@ void AntennaPanel::buildPage(Page& page) {
 
     auto* numbers = new QGridLayout;
     page.stepLabel = makeLabel(tab);
-    page.step = makeSpin(tab, named("SpinEditStep", r), {descriptor.minStepLow, descriptor.minStepHigh});
+    page.step = makeSpin(tab, named("SpinEditStep", r), descriptor.keys.step);
     numbers->addWidget(page.stepLabel, 0, 0);
     numbers->addWidget(page.step, 0, 1);
     if (!isCard(r)) {
         page.azOffsetLabel = makeLabel(tab);
-        page.azOffset = makeSpin(tab, named("SpinEditAzOffset", r), rotator::azimuthOffsetRange);
+        page.azOffset = makeSpin(tab, named("SpinEditAzOffset", r), descriptor.keys.azOffset);
         page.elOffsetLabel = makeLabel(tab);
-        page.elOffset = makeSpin(tab, named("SpinEditElOffset", r),
-                                 {-descriptor.elOffsetRange, descriptor.elOffsetRange});
+        page.elOffset = makeSpin(tab, named("SpinEditElOffset", r), descriptor.keys.elOffset);
         numbers->addWidget(page.azOffsetLabel, 1, 0);
         numbers->addWidget(page.azOffset, 1, 1);
         numbers->addWidget(page.elOffsetLabel, 2, 0);
@@ -271,9 +272,9 @@ void AntennaPanel::buildPage(Page& page) {
     page.test->setObjectName(named("GroupBoxTest", r));
     auto* test = new QGridLayout(page.test);
     page.testAzLabel = makeLabel(page.test);
-    page.testAz = makeSpin(page.test, named("SpinEditTestAz", r), rotator::testAzimuthRange, 10);
+    page.testAz = makeSpin(page.test, named("SpinEditTestAz", r), descriptor.keys.testAz, 10);
     page.testElLabel = makeLabel(page.test);
-    page.testEl = makeSpin(page.test, named("SpinEditTestEl", r), rotator::testElevationRange, 5);
+    page.testEl = makeSpin(page.test, named("SpinEditTestEl", r), descriptor.keys.testEl, 5);
     page.parking = new QCheckBox(page.test);
     page.parking->setObjectName(named("CheckBoxParking", r));
     page.go = new QPushButton(page.test);

@@ -412,7 +412,7 @@ void BeamHeadingWindow::SpeedButtonTrackHFClick() {
     releaseLongPath();
     if (state_.hfTrackingOn) {
         SpeedButtonTrackHF->setChecked(false);
-        host_.rotator().stopSourceTracking();
+        host_.rotator().stopSteering();
         state_.hfTrackingOn = false;
         return;
     }
@@ -425,7 +425,7 @@ void BeamHeadingWindow::SpeedButtonTrackHFClick() {
 void BeamHeadingWindow::BitBtnStopClick() {
     SpeedButtonTrackHF->setChecked(false);
     releaseLongPath();
-    host_.rotator().stopSourceTracking();
+    host_.rotator().stopSteering();
     state_.hfTrackingOn = false;
 }
 

@@ -437,9 +437,7 @@ void MoonWindow::SpeedButtonTrackLuneClick() {
 void MoonWindow::switchTrackingOff() {
     trackingOn_ = false;
     SpeedButtonTrackLune->setChecked(false);
-    rotator::RotatorFramework& rotator = host_.rotator();
-    rotator.stopSourceTracking();
-    rotator.state.resetLast();
+    host_.rotator().stopSteering();
 }
 
 void MoonWindow::MenuCopyVisibilityClick() {

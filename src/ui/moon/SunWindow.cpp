@@ -134,7 +134,7 @@ void SunWindow::SpeedButtonTrackSoleilClick() {
 
 void SunWindow::switchTrackingOff() {
     SpeedButtonTrackSoleil->setChecked(false);
-    host_.rotator().stopSourceTracking();
+    host_.rotator().stopSteering();
     trackingOn_ = false;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/radio/RadioPanel.h"
+#include "ui/common/KeyRange.h"
 #include "ui/common/TextBridge.h"
 
 #include <QCheckBox>
@@ -21,11 +22,11 @@ RadioPanel::RadioPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     LabelRigPort = new QLabel(this);
     SpinEditRigPort = new QSpinBox(this);
     SpinEditRigPort->setObjectName(QStringLiteral("SpinEditRigPort"));
-    SpinEditRigPort->setRange(1, 65535);
+    setKeyRange(SpinEditRigPort, "PORT_RIGCTLD");
     LabelRigStep = new QLabel(this);
     SpinEditRigStep = new QSpinBox(this);
     SpinEditRigStep->setObjectName(QStringLiteral("SpinEditRigStep"));
-    SpinEditRigStep->setRange(1, 10000);
+    setKeyRange(SpinEditRigStep, "STEP_RIG");
     CheckBoxFollow = new QCheckBox(this);
     CheckBoxFollow->setObjectName(QStringLiteral("CheckBoxFollow"));
     SpeedButtonTune = new QToolButton(this);

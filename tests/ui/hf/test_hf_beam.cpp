@@ -310,16 +310,17 @@ void HfBeamTest::rotatorOnThePseudoTerminal() {
     QVERIFY(!window->state().hfTrackingOn);
     QCOMPARE(QString::fromStdString(pty.read(2)), QStringLiteral("S\r"));
 
-    // On again at the same heading: within the minimum step, nothing is sent.
+    // On again at the same heading: the heading goes out again, for the stop left the
+    // rotator wherever it had got to.
     child<QToolButton>(*window, "SpeedButtonTrackHF")->click();
     QVERIFY(window->state().hfTrackingOn);
-    QCOMPARE(QString::fromStdString(pty.read(0)), QString());
+    QCOMPARE(QString::fromStdString(pty.read(9)), QStringLiteral("W200 000\r"));
 
     // Satellite tracking starting switches the azimuth command off.
     host.rotator_.startSatelliteTracking({std::span(&aos, 1), std::nullopt, std::nullopt});
     QVERIFY(!window->state().hfTrackingOn);
     QVERIFY(!child<QToolButton>(*window, "SpeedButtonTrackHF")->isChecked());
-    QCOMPARE(QString::fromStdString(pty.read(9)), QStringLiteral("W020 010\r"));
+    QCOMPARE(QString::fromStdString(pty.read(11)), QStringLiteral("S\rW020 010\r"));
     host.rotator_.toggleSatelliteTracking({});
     QCOMPARE(QString::fromStdString(pty.read(2)), QStringLiteral("S\r"));
 

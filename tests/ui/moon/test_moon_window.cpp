@@ -344,6 +344,12 @@ void MoonWindowTest::moonThenSunOnThePseudoTerminal() {
     const QString sunCommand = QString::fromStdString(pty.read(11));
     QVERIFY2(sunCommand.startsWith(QStringLiteral("S\rW")), qPrintable(sunCommand));
     QCOMPARE(sunCommand.mid(3, 3).toInt(), qRound(static_cast<double>(sun.position().azimuthDeg)));
+    // Off, the Sun's stop; on again at the same place, its position goes out again: the
+    // rotator was stopped wherever it had got to.
+    child<QToolButton>(sun, "SpeedButtonTrackSoleil")->click();
+    QCOMPARE(QString::fromStdString(pty.read(2)), QStringLiteral("S\r"));
+    child<QToolButton>(sun, "SpeedButtonTrackSoleil")->click();
+    QCOMPARE(QString::fromStdString(pty.read(9)), sunCommand.mid(2));
 
     // And the Moon back: the Sun goes off.
     child<QToolButton>(moon, "SpeedButtonTrackLune")->click();
