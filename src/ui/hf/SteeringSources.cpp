@@ -8,11 +8,17 @@ void SteeringSources::setSource(SteeringSource source, std::function<bool()> isO
 }
 
 void SteeringSources::takeOver(SteeringSource taker) const {
-    for (std::size_t k = 0; k < sources_.size(); ++k) {
-        if (k == static_cast<std::size_t>(taker)) continue;
-        const Entry& entry = sources_[k];
-        if (entry.isOn && entry.switchOff && entry.isOn()) entry.switchOff();
-    }
+    for (std::size_t k = 0; k < sources_.size(); ++k)
+        if (k != static_cast<std::size_t>(taker)) switchOff(sources_[k]);
+}
+
+void SteeringSources::switchAllOff() const {
+    for (const Entry& entry : sources_)
+        switchOff(entry);
+}
+
+void SteeringSources::switchOff(const Entry& entry) {
+    if (entry.isOn && entry.switchOff && entry.isOn()) entry.switchOff();
 }
 
 } // namespace orv::ui

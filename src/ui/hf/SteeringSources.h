@@ -16,12 +16,16 @@ public:
     void setSource(SteeringSource source, std::function<bool()> isOn, std::function<void()> switchOff);
     // Every other registered source that is on is switched off.
     void takeOver(SteeringSource taker) const;
+    // Every registered source that is on is switched off (the antennas go to park).
+    void switchAllOff() const;
 
 private:
     struct Entry {
         std::function<bool()> isOn;
         std::function<void()> switchOff;
     };
+    static void switchOff(const Entry& entry);
+
     std::array<Entry, 4> sources_;
 };
 

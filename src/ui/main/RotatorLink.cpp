@@ -134,7 +134,10 @@ void MainWindow::SpeedButtonTrackClick() {
     rotator_->toggleSatelliteTracking(pass);
 }
 
+// Whatever steers stops first: the Moon, the Sun or the HF heading would otherwise turn the
+// antennas away from their parking position at its next second.
 void MainWindow::SpeedButtonParkClick() {
+    steering_.switchAllOff();
     rotator_->parkAntennas();
 }
 

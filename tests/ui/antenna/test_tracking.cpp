@@ -10,6 +10,8 @@
 
 #include "engine/numeric.h"
 #include "rotator/system_links.h"
+#include "ui/main/MoonSunLink.h"
+#include "ui/moon/MoonWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -112,6 +114,7 @@ private slots:
     void resumesAtTheNextPass();
     void followsOverTheZenith();
     void haltAtAnExplorerChangeAndParkAtQuit();
+    void parkSwitchesTheMoonOff();
 };
 
 void TestTracking::initTestCase() {
@@ -270,6 +273,28 @@ void TestTracking::haltAtAnExplorerChangeAndParkAtQuit() {
     QVERIFY(ini.contains(QString::fromStdString("PORT_GS232=" + t.pty.programEnd())));
     QVERIFY(ini.contains("PARKING=GS232"));
     QVERIFY(ini.contains("TESTAZ_GS232=180"));
+}
+
+// Parking stops whatever steers: the Moon would otherwise turn the antenna away from its
+// parking position at its next second.
+void TestTracking::parkSwitchesTheMoonOff() {
+    Tracking t;
+    t.h.clock.set(at(13, 14, 0));
+    t.chooseGs232(true);
+    t.explore();
+    t.h.find<QAction>("MenuLune")->trigger();
+    orv::ui::MoonWindow* moon = t.window.moonSun().moonWindow();
+    QVERIFY(moon);
+    moon->findChild<QToolButton*>(QStringLiteral("SpeedButtonTrackLune"))->click();
+    QVERIFY(moon->trackingOn());
+    QCOMPARE(t.received(9).substr(0, 1), std::string("W"));
+
+    t.h.find<QToolButton>("SpeedButtonPark")->click();
+    QCOMPARE(t.received(11), std::string("S\rW180 045\r"));
+    QVERIFY(!moon->trackingOn());
+    t.h.clock.set(at(13, 34, 0));
+    moon->TimersecondeTimer();
+    QCOMPARE(t.received(), std::string());
 }
 
 QTEST_MAIN(TestTracking)
