@@ -892,24 +892,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>START</translation>
     </message>
     <message>
-        <source>24 hour schedule</source>
-        <translation>24-Stunden-Plan</translation>
-    </message>
-    <message>
-        <source>To park the antennas</source>
-        <translation>Antennen in Parkposition fahren</translation>
-    </message>
-    <message>
-        <source>SATELLITE  : IN    FOR</source>
-        <translation>SATELLIT   : IN    DAUER</translation>
-    </message>
-    <message>
         <source>  Elevation      Azimuth</source>
         <translation>  Elevation      Azimut</translation>
-    </message>
-    <message>
-        <source>Satellite visibility</source>
-        <translation>Hörbarkeit der Satelliten</translation>
     </message>
     <message>
         <source>No keyring could be reached: the passwords are kept for this session only.</source>
@@ -1040,6 +1024,25 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
     <message>
         <source>(%1 days old)</source>
         <translation>(%1 Tage alt)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassTableView</name>
+    <message>
+        <source>Satellite visibility</source>
+        <translation>Hörbarkeit der Satelliten</translation>
+    </message>
+    <message>
+        <source>24 hour schedule</source>
+        <translation>24-Stunden-Plan</translation>
+    </message>
+    <message>
+        <source>To park the antennas</source>
+        <translation>Antennen in Parkposition fahren</translation>
+    </message>
+    <message>
+        <source>SATELLITE  : IN    FOR</source>
+        <translation>SATELLIT   : IN    DAUER</translation>
     </message>
 </context>
 <context>

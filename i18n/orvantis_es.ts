@@ -892,24 +892,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>EXPLORAR</translation>
     </message>
     <message>
-        <source>24 hour schedule</source>
-        <translation>Horario de 24 horas</translation>
-    </message>
-    <message>
-        <source>To park the antennas</source>
-        <translation>Para aparcar las antenas</translation>
-    </message>
-    <message>
-        <source>SATELLITE  : IN    FOR</source>
-        <translation>SATÉLITE   : EN    DURA</translation>
-    </message>
-    <message>
         <source>  Elevation      Azimuth</source>
         <translation>  Elevación      Azimut</translation>
-    </message>
-    <message>
-        <source>Satellite visibility</source>
-        <translation>Visibilidad del satélite</translation>
     </message>
     <message>
         <source>No keyring could be reached: the passwords are kept for this session only.</source>
@@ -1040,6 +1024,25 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
     <message>
         <source>(%1 days old)</source>
         <translation>(%1 días)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassTableView</name>
+    <message>
+        <source>Satellite visibility</source>
+        <translation>Visibilidad del satélite</translation>
+    </message>
+    <message>
+        <source>24 hour schedule</source>
+        <translation>Horario de 24 horas</translation>
+    </message>
+    <message>
+        <source>To park the antennas</source>
+        <translation>Para aparcar las antenas</translation>
+    </message>
+    <message>
+        <source>SATELLITE  : IN    FOR</source>
+        <translation>SATÉLITE   : EN    DURA</translation>
     </message>
 </context>
 <context>

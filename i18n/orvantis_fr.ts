@@ -892,24 +892,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>EXPLORER</translation>
     </message>
     <message>
-        <source>24 hour schedule</source>
-        <translation>Planning de 24 heures</translation>
-    </message>
-    <message>
-        <source>To park the antennas</source>
-        <translation>Pour garer les antennes</translation>
-    </message>
-    <message>
-        <source>SATELLITE  : IN    FOR</source>
-        <translation>SATELLITE  : DANS  DURÉE</translation>
-    </message>
-    <message>
         <source>  Elevation      Azimuth</source>
         <translation>  Elévation      Azimut</translation>
-    </message>
-    <message>
-        <source>Satellite visibility</source>
-        <translation>Visibilité des satellites</translation>
     </message>
     <message>
         <source>No keyring could be reached: the passwords are kept for this session only.</source>
@@ -1040,6 +1024,25 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
     <message>
         <source>(%1 days old)</source>
         <translation>(%1 jours)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassTableView</name>
+    <message>
+        <source>Satellite visibility</source>
+        <translation>Visibilité des satellites</translation>
+    </message>
+    <message>
+        <source>24 hour schedule</source>
+        <translation>Planning de 24 heures</translation>
+    </message>
+    <message>
+        <source>To park the antennas</source>
+        <translation>Pour garer les antennes</translation>
+    </message>
+    <message>
+        <source>SATELLITE  : IN    FOR</source>
+        <translation>SATELLITE  : DANS  DURÉE</translation>
     </message>
 </context>
 <context>

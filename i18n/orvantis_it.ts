@@ -892,24 +892,8 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>ESPLORA</translation>
     </message>
     <message>
-        <source>24 hour schedule</source>
-        <translation>Programma delle 24 ore</translation>
-    </message>
-    <message>
-        <source>To park the antennas</source>
-        <translation>Per parcheggiare le antenne</translation>
-    </message>
-    <message>
-        <source>SATELLITE  : IN    FOR</source>
-        <translation>SATELLITE  : TRA   PER</translation>
-    </message>
-    <message>
         <source>  Elevation      Azimuth</source>
         <translation>  Elevazione     Azimut</translation>
-    </message>
-    <message>
-        <source>Satellite visibility</source>
-        <translation>Visibilita&apos; Satellite</translation>
     </message>
     <message>
         <source>No keyring could be reached: the passwords are kept for this session only.</source>
@@ -1040,6 +1024,25 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
     <message>
         <source>(%1 days old)</source>
         <translation>(%1 giorni)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::PassTableView</name>
+    <message>
+        <source>Satellite visibility</source>
+        <translation>Visibilita&apos; Satellite</translation>
+    </message>
+    <message>
+        <source>24 hour schedule</source>
+        <translation>Programma delle 24 ore</translation>
+    </message>
+    <message>
+        <source>To park the antennas</source>
+        <translation>Per parcheggiare le antenne</translation>
+    </message>
+    <message>
+        <source>SATELLITE  : IN    FOR</source>
+        <translation>SATELLITE  : TRA   PER</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,6 @@
 #include "ui/common/TextBridge.h"
 #include "ui/main/MainWindow.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QStyle>
-
 namespace orv::ui {
 
 DateTime MainWindow::nowUtc() const {
@@ -37,20 +32,8 @@ QString MainWindow::elementAgeText(const ElementSet& elements) const {
 }
 
 void MainWindow::markElementAge(int slot, const ElementSet* elements) {
-    QLineEdit* row = EditRow[slot];
-    QAction*& mark = staleMarks_[static_cast<std::size_t>(slot)];
-    if (!mark) {
-        mark =
-            row->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
-        mark->setObjectName(QStringLiteral("StaleMark%1").arg(slot));
-    }
     const std::optional<int> days = elements ? staleElementDays(*elements) : std::nullopt;
-    mark->setVisible(days.has_value());
-    if (!days) return;
-    const QString hint = staleElementsHint(*elements, *days);
-    mark->setToolTip(hint);
-    const QString reason = row->toolTip();
-    row->setToolTip(reason.isEmpty() ? hint : reason + QLatin1Char('\n') + hint);
+    passTable_->setStaleMark(slot, days ? staleElementsHint(*elements, *days) : QString());
 }
 
 } // namespace orv::ui

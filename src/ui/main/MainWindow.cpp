@@ -48,7 +48,6 @@ using namespace mainwindow;
 namespace {
 
 constexpr int startTimerMs = 75;
-constexpr int blinkTimerMs = 600;
 
 // English texts of the engine and the data files; the windows show them translated.
 // The list only exists so that the translation tools collect them.
@@ -93,7 +92,7 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     setCentralWidget(new QWidget(this));
     buildMenus();
     buildInitialisationPanel();
-    buildPassTable();
+    createPassTable();
     createExplorerView();
     convWindow_ = new DegreeConverter(this);
     buildHelpButtons();
@@ -101,7 +100,7 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(PanelLocator);
-    left->addWidget(GroupBoxPrevisions);
+    left->addWidget(passTable_->box());
     for (QWidget* panel : explorer_->sidePanels())
         left->addWidget(panel);
     columns->addLayout(left);
@@ -113,11 +112,17 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     TimerFinCreate = new QTimer(this);
     TimerFinCreate->setObjectName(QStringLiteral("TimerFinCreate"));
     TimerFinCreate->setInterval(startTimerMs);
-    cycle_ = new OneSecondCycle(*this);
-    TimerBlink = new QTimer(this);
-    TimerBlink->setObjectName(QStringLiteral("TimerBlink"));
-    TimerBlink->setInterval(blinkTimerMs);
-    TimerBlink->setSingleShot(true);
+    OneSecondCycle::Steps steps;
+    steps.quitting = [this] { return quitting_; };
+    steps.showClock = [this] { showDateTime(); };
+    steps.lastReference = &search_.lastReference;
+    steps.clock = context_.clock;
+    steps.countDown = [this](bool minuteChanged) { countDown(minuteChanged); };
+    steps.searchEndedPasses = [this] {
+        if (passEnded_) searchEndedPasses();
+    };
+    steps.explorer = explorer_;
+    cycle_ = new OneSecondCycle(std::move(steps), this);
 
     connectControls();
     createRotator();
@@ -140,11 +145,10 @@ int MainWindow::scaled(int pixels) const {
 // The layout scale follows the row font: a row of the pass table is 13 pixels at the
 // reference size.
 void MainWindow::computeScale() {
-    const QFontMetrics metrics(EditRow[1]->font());
+    const QFontMetrics metrics(passTable_->rowFont());
     rowPitch_ = std::max(referenceRowPitch, metrics.lineSpacing() + 2);
     scale_ = static_cast<double>(rowPitch_) / referenceRowPitch;
-    for (int slot = 1; slot <= orv::slotCount; ++slot)
-        EditRow[slot]->setFixedHeight(rowPitch_);
+    passTable_->setRowHeight(rowPitch_);
 
     baseWidth_ = scaled(referenceBaseWidth);
 }
@@ -152,7 +156,7 @@ void MainWindow::computeScale() {
 // The pass-table view is as high as its 15 rows need, with the window's own style.
 void MainWindow::measurePassTableView() {
     for (int slot = 1; slot <= orv::slotCount; ++slot)
-        EditRow[slot]->show();
+        passTable_->setRowShown(slot, true);
     activateLayouts();
     baseWidth_ = std::max(scaled(referenceBaseWidth), minimumSizeHint().width());
     baseHeight_ = minimumSizeHint().height();
@@ -161,7 +165,7 @@ void MainWindow::measurePassTableView() {
 // Size constraints follow shown and hidden controls at once, not at the next event.
 void MainWindow::activateLayouts() {
     for (QWidget* level :
-         {static_cast<QWidget*>(GroupBoxPrevisions), centralWidget(), static_cast<QWidget*>(this)})
+         {static_cast<QWidget*>(passTable_->box()), centralWidget(), static_cast<QWidget*>(this)})
         level->layout()->activate();
 }
 
@@ -347,12 +351,11 @@ void MainWindow::connectControls() {
     connect(BitBtnAntenne, &QPushButton::clicked, this, &MainWindow::BitBtnAntenneClick);
     connect(BitBtnServer, &QPushButton::clicked, this, &MainWindow::BitBtnServerClick);
     connect(BitBtn_OK_Location, &QPushButton::clicked, this, &MainWindow::BitBtn_OK_LocationClick);
-    connect(SpeedButton24h, &QToolButton::clicked, this, &MainWindow::SpeedButton24hClick);
-    connect(SpeedButtonPark, &QToolButton::clicked, this, &MainWindow::SpeedButtonParkClick);
+    connect(passTable_->scheduleButton(), &QToolButton::clicked, this, &MainWindow::SpeedButton24hClick);
+    connect(passTable_->parkButton(), &QToolButton::clicked, this, &MainWindow::SpeedButtonParkClick);
     connect(ButtonLire2lignes, &QPushButton::clicked, this, &MainWindow::ButtonLire2lignesClick);
 
     connect(TimerFinCreate, &QTimer::timeout, this, &MainWindow::TimerFinCreateTimer);
-    connect(TimerBlink, &QTimer::timeout, this, &MainWindow::TimerBlinkTimer);
 }
 
 // ---------------------------------------------------------------------------------
@@ -467,10 +470,7 @@ void MainWindow::retranslateUi() {
     BitBtnServer->setToolTip(tr("To initialize TCPIP server"));
     BitBtn_OK_Location->setText(tr("EXPLORE"));
 
-    setGroupBoxPrevisionsTitle();
-    SpeedButton24h->setToolTip(tr("24 hour schedule"));
-    SpeedButtonPark->setToolTip(tr("To park the antennas"));
-    LabelHeading->setText(tr("SATELLITE  : IN    FOR"));
+    showGroupCaption();
     // The rotator shows its commands in this label; it takes the caption back from here.
     explorer_->controls().trackLabel->setText(tr("  Elevation      Azimuth"));
     if (antennaPanel_) antennaPanel_->relabelTrackControls();
@@ -487,9 +487,8 @@ void MainWindow::retranslateUi() {
     explorer_->retranslate();
 }
 
-void MainWindow::setGroupBoxPrevisionsTitle() {
-    GroupBoxPrevisions->setTitle(tr("Satellite visibility") + QStringLiteral("  ") +
-                                 latin1Text(groups_.active().caption));
+void MainWindow::showGroupCaption() {
+    passTable_->retranslate(latin1Text(groups_.active().caption));
 }
 
 // ---------------------------------------------------------------------------------
@@ -500,11 +499,11 @@ bool MainWindow::initialisationShown() const {
 }
 
 bool MainWindow::passTableShown() const {
-    return GroupBoxPrevisions->isVisible();
+    return passTable_->shown();
 }
 
 void MainWindow::showInitialisationView() {
-    GroupBoxPrevisions->hide();
+    passTable_->box()->hide();
     for (QWidget* panel : explorer_->sidePanels())
         panel->hide();
     explorer_->listingPanel()->hide();
@@ -529,7 +528,7 @@ void MainWindow::rememberPassTableView() {
 
 void MainWindow::showPassTableView() {
     PanelLocator->hide();
-    GroupBoxPrevisions->show();
+    passTable_->box()->show();
 }
 
 void MainWindow::FormKeyDown() {
@@ -637,21 +636,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-// A click on a pass-table row opens its satellite in the explorer view; its keys step there.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    for (int slot = 1; slot <= orv::slotCount; ++slot) {
-        if (watched != EditRow[slot]) continue;
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            explorer_->openSlot(slot);
-        else if (event->type() == QEvent::KeyPress &&
-                 explorer_->rowKeyPressed(slot, *static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // ---------------------------------------------------------------------------------
 // The one-second cycle
 
@@ -673,8 +657,7 @@ bool MainWindow::utcShown() const {
 
 void MainWindow::MenuTUClick() {
     if (sender() != MenuTU) MenuTU->setChecked(!MenuTU->isChecked());
-    LabelTU->setText(utcShown() ? QStringLiteral("UTC") : QString());
-    LabelTU->setVisible(utcShown() || explorer_->shown());
+    passTable_->setUtcLabel(utcShown(), utcShown() || explorer_->shown());
     explorer_->utcChanged();
     if (passTableShown()) showDateTime();
 }

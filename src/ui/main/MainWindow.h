@@ -1,20 +1,24 @@
 #pragma once
-// The main window: the initialisation panel where the user enters the station and
-// picks satellites, and the pass table of up to 15 satellites. Settings come from and
-// go back to Orvantis.ini through the configuration record.
+// The main window: menus, views and quitting. It composes the initialisation panel where
+// the user enters the station and picks satellites, the pass table of up to 15 satellites
+// (PassTableView) and the explorer view of one satellite's pass (ExplorerView); the two
+// views talk to the window through their hosts and signals. Settings come from and go back
+// to Orvantis.ini through the configuration record.
 //
-// Each concern has its file: MainWindow.cpp (construction, menus, language, views, quitting),
-// MainWindowInitialisationPanel.cpp (station fields, groups, satellite lists),
-// MainWindowPassTable.cpp (the rows and their countdown), MainWindowConfiguration.cpp (settings),
-// MainWindowExplorer.cpp (the host of the explorer view, a class of its own in
-// explorer/ExplorerView), dx/MainWindowDxHost.cpp, RotatorLink.cpp,
-// ServerLink.cpp, MapLink.cpp, HfBeamLink.cpp, MoonSunLink.cpp, MainWindowSchedule.cpp,
-// MainWindowHelp.cpp, MainWindowWeb.cpp and MainWindowSafeguards.cpp. A window that follows the live
-// pass connects to cycle()'s secondElapsed() or minuteElapsed().
+// Each concern of the window has its file: MainWindow.cpp (construction, menus, language,
+// views, quitting), MainWindowInitialisationPanel.cpp (station fields, groups, satellite
+// lists), MainWindowPassTable.cpp (building the pass table, its part of the cycle),
+// MainWindowExplorer.cpp (the explorer view's host), MainWindowConfiguration.cpp (settings),
+// RotatorLink.cpp, ServerLink.cpp, MapLink.cpp, HfBeamLink.cpp, MoonSunLink.cpp,
+// MainWindowSchedule.cpp, MainWindowHelp.cpp, MainWindowWeb.cpp and MainWindowSafeguards.cpp;
+// the DX window attaches through dx/MainWindowDxHost and the radio through
+// radio/MainWindowRadioHost. A window that follows the live pass connects to cycle()'s
+// secondElapsed() or minuteElapsed().
 
 #include "data/configuration.h"
 #include "data/radio_info.h"
 #include "data/sat_info_files.h"
+#include "data/sat_info_keeper.h"
 #include "engine/clock.h"
 #include "engine/pass.h"
 #include "engine/satellite_group.h"
@@ -22,6 +26,7 @@
 #include "ui/explorer/ExplorerView.h"
 #include "ui/hf/SteeringSources.h"
 #include "ui/main/OneSecondCycle.h"
+#include "ui/main/PassTableView.h"
 #include "ui/schedule/ScheduleHost.h"
 
 #include <QMainWindow>
@@ -54,7 +59,6 @@ class QToolButton;
 class QWidget;
 
 namespace orv::data {
-class SatInfoKeeper;
 class SecretStore;
 } // namespace orv::data
 
@@ -120,8 +124,6 @@ struct RenameProposal {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-    // The cycle runs the steps of the pass table and the explorer view in its order.
-    friend class OneSecondCycle;
     friend class HfBeamLink;
     friend class MoonSunLink;
 
@@ -162,8 +164,6 @@ public:
     // The one-second cycle: windows connect to its signals to follow the live pass.
     OneSecondCycle& cycle();
     const OneSecondCycle& cycle() const;
-    // The end of an alarm blink; its timer calls it.
-    void TimerBlinkTimer();
 
     // State the other windows and the tests read.
     const QString& CurrentLanguage() const { return currentLanguage_; }
@@ -171,13 +171,10 @@ public:
     bool passTableShown() const;
     bool buildingExplorer() const { return buildingExplorer_; }
     bool quitting() const { return quitting_; }
-    int beepCounter() const { return beepCounter_; }
     bool minuteChanged() const;
     bool utcShown() const;
-    // The pass table's row of a slot as it stands; nullopt: no pass shown in it.
-    const std::optional<PassTableRow>& tableRow(int slot) const {
-        return tableRows_.at(static_cast<std::size_t>(slot));
-    }
+    // The pass table: the clock and a row per slot, counted down every second.
+    PassTableView& passTable() const { return *passTable_; }
     const data::SatRadioInfo& radioInfo(int slot) const {
         return radioInfo_.at(static_cast<std::size_t>(slot));
     }
@@ -220,13 +217,12 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Construction (each part builds its own controls in its file).
     void buildMenus();
     void buildInitialisationPanel();
-    void buildPassTable();
+    void createPassTable();
     void createExplorerView();
     // The help buttons of the main window (MainWindowHelp.cpp).
     void buildHelpButtons();
@@ -285,14 +281,8 @@ private:
     // Pass table (MainWindowPassTable.cpp) and the views (MainWindow.cpp).
     void TimerFinCreateTimer();
     void showDateTime();
-    // A row shows a pass, the satellite's name alone, or nothing.
-    void setRow(int slot, const PassTableRow& row);
-    void showRowName(int slot, const std::string& name);
-    void clearRow(int slot);
-    void paintRow(int slot, const QString& text, const QColor& colour);
-    void paintRowColour(int slot, const QColor& colour);
-    // White until the row's state is set again (an alarm's blink, the settings view).
-    void blankRow(int slot);
+    // The pass table keeps the pass found for a slot and shows its row.
+    void keepPass(int slot, PassInfo pass);
     // The explorer's satellite is in view, as its row says.
     bool explorerRowInView() const;
     void showInitialisationView();
@@ -301,7 +291,7 @@ private:
     void rememberInitialisationView();
     void showReducedView();
     void FormKeyDown();
-    void setGroupBoxPrevisionsTitle();
+    void showGroupCaption();
 
     // Controls of windows that come with their own work: each is wired to its command.
     void MenuRenameClick();
@@ -340,9 +330,7 @@ private:
     MapHost mapHost();
 
     // Steps of the one-second cycle (pass table and explorer view files).
-    void continueAlarm();
-    void countdownRows(bool minuteChanged);
-    void raiseAlarm(int slot);
+    void countDown(bool minuteChanged);
     void searchEndedPasses();
 
     // The age of the elements where the user looks (ElementAgeMarks.cpp).
@@ -362,7 +350,7 @@ private:
     void showElementFileProblem(const QString& problem, const std::string& path, const std::string& caption);
     void elementFileReadAgain(int groupIndex);
     bool groupAvailable(int groupIndex) const;
-    void reportTidiedFiles(const data::SatInfoKeeper& keeper);
+    void reportTidiedFiles(const std::vector<data::SatInfoKeeper::Merge>& merges);
     void reportMissingSatellites();
     void reportSampleCopy();
     std::array<std::string, orv::slotCount> selectionToStore(int groupIndex) const;
@@ -394,12 +382,8 @@ private:
     bool confirmingQuit_ = false;
     bool elementFileRead_ = false;
     bool passEnded_ = false;
-    int beepCounter_ = 0;
-    std::array<bool, orv::slotCount + 1> blinkFlags_{};
     std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
-    std::array<std::optional<PassTableRow>, orv::slotCount + 1> tableRows_{};
-    std::array<bool, orv::slotCount + 1> rowBlanked_{};     // blinking: white until its state is set again
-    std::array<QAction*, orv::slotCount + 1> staleMarks_{}; // the rows' marks of old elements
+    PassTableView* passTable_ = nullptr;
     ExplorerView* explorer_ = nullptr;
     MapWindow* mapWindow_ = nullptr; // created at the first click on the map button
     std::unique_ptr<MainWindowDxHost> dx_;
@@ -519,22 +503,11 @@ private:
     QPushButton* BitBtnServer;
     QPushButton* BitBtn_OK_Location;
 
-    // Pass table.
-    QGroupBox* GroupBoxPrevisions;
-    QLineEdit* EditDate;
-    QLineEdit* EditTime;
-    QLabel* LabelTU;
-    QToolButton* SpeedButton24h;
-    QToolButton* SpeedButtonPark;
-    QLabel* LabelHeading;
-    std::array<QLineEdit*, orv::slotCount + 1> EditRow{};
-
     // Hidden: scripts and tests press it to read the active group's element file again.
     QPushButton* ButtonLire2lignes;
 
     QTimer* TimerFinCreate;
     OneSecondCycle* cycle_;
-    QTimer* TimerBlink;
 };
 
 } // namespace orv::ui

@@ -19,13 +19,6 @@
 
 namespace orv::ui {
 
-namespace {
-
-// The rows' selection marks the explorer's satellite: its name part.
-constexpr int rowNameLength = 11;
-
-} // namespace
-
 void MainWindow::createExplorerView() {
     ExplorerView::Host host;
     host.search = &search_;
@@ -42,18 +35,11 @@ void MainWindow::createExplorerView() {
     host.passTableShown = [this] { return passTableShown(); };
     host.buildingTable = [this] { return buildingExplorer_; };
     host.quitting = [this] { return quitting_; };
-    host.rowInView = [this](int slot) {
-        const std::optional<PassTableRow>& row = tableRows_[static_cast<std::size_t>(slot)];
-        return row && row->modelError == Sgp4Error::None && row->state == PassState::InView;
-    };
-    host.keepPass = [this](int slot, PassInfo pass) {
-        setRow(slot, pass.row);
-        showModelError(slot, pass.modelError);
-        passes_[static_cast<std::size_t>(slot)] = std::move(pass);
-    };
-    host.focusRow = [this](int slot) { EditRow[slot]->setFocus(); };
-    host.selectRowName = [this](int slot) { EditRow[slot]->setSelection(0, rowNameLength); };
-    host.deselectRow = [this](int slot) { EditRow[slot]->deselect(); };
+    host.rowInView = [this](int slot) { return passTable_->rowInView(slot); };
+    host.keepPass = [this](int slot, PassInfo pass) { keepPass(slot, std::move(pass)); };
+    host.focusRow = [this](int slot) { passTable_->focusRow(slot); };
+    host.selectRowName = [this](int slot) { passTable_->selectRowName(slot); };
+    host.deselectRow = [this](int slot) { passTable_->deselectRow(slot); };
     host.warningMinutes = [this] { return SpinEditPreVisu->value(); };
     host.resumeTrackingAfterPass = [this] { return CheckBoxTrackNoStop->isChecked(); };
     host.stopTracking = [this] { stopTrackingAndRotators(); };
@@ -122,9 +108,9 @@ void MainWindow::setExplorerMenus(bool shown) {
 // The window takes the explorer view's stored place and size the first time it shows.
 void MainWindow::placeExplorerView(bool wasShown) {
     setExplorerMenus(true);
-    SpeedButton24h->hide();
+    passTable_->scheduleButton()->hide();
     if (scheduleWindow_) scheduleWindow_->holdStepButtons(true);
-    LabelTU->show();
+    passTable_->setUtcLabel(utcShown(), true);
     if (wasShown) return;
     const QSize stored(config_.display[6], config_.display[7]);
     if (stored.width() > 0 && stored.height() > 0) move(config_.display[4], config_.display[5]);
@@ -143,9 +129,9 @@ void MainWindow::explorerClosed() {
     serverPanel_->explorerClosed();
     setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
     placePassTableView(shownBaseHeight_);
-    SpeedButton24h->show();
+    passTable_->scheduleButton()->show();
     if (scheduleWindow_) scheduleWindow_->holdStepButtons(false);
-    LabelTU->setVisible(utcShown());
+    passTable_->setUtcLabel(utcShown(), utcShown());
 }
 
 // The explorer view's size in the file is the normal view's, whichever view is shown.

@@ -6,7 +6,7 @@
 #include "ui/main/MainWindowHelpers.h"
 
 #include "data/element_age.h"
-#include "data/sat_info_keeper.h"
+#include "data/group_element_loader.h"
 #include "engine/element_file.h"
 #include "engine/numeric.h"
 #include "engine/station.h"
@@ -242,15 +242,15 @@ void MainWindow::Initialisation() {
     cycle_->stop();
     MenuRename->setEnabled(true);
     explorer_->forgetSlot();
-    beepCounter_ = 0;
+    passTable_->stopAlarm();
     stopTrackingAndRotators();
     explorer_->hideDependentWindows();
     if (scheduleWindow_) scheduleWindow_->hide();
     MenuSaveEph->setEnabled(false);
     antennaPanel_->showSelectedTab();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
-        EditRow[slot]->show();
-        blankRow(slot);
+        passTable_->setRowShown(slot, true);
+        passTable_->blankRow(slot);
     }
     MenuFenetre->menuAction()->setVisible(false);
     MenuOptions->menuAction()->setVisible(false);
@@ -437,25 +437,18 @@ void MainWindow::updateGroupMenuItem(int groupIndex) {
 bool MainWindow::loadGroupElements(int groupIndex) {
     SatelliteGroup& group = groups_.group(groupIndex);
     QLineEdit* pathField = EditFichier2LignesG[groupIndex];
-    group.elementFilePath = toPath(pathField->text());
     pathField->setCursorPosition(pathField->text().size());
     readPaths_[static_cast<std::size_t>(groupIndex)] = pathField->text();
-    if (!group.elementFilePath.empty() && !QFileInfo::exists(pathField->text())) {
-        elementFileUnreadable(groupIndex, translated(data::messages::cantOpenSatelliteFile), false);
-        if (!initialisationShown() && isVisible()) MenuInitialisationClick();
-        return false;
-    }
-    // The renaming table and the headers of Orvantis.dat and Orvantis.nfo follow the walk.
-    data::SatInfoKeeper keeper(config_.renames, radioFile_, notesFile_,
-                               context_.programDirectory.toStdString());
-    keeper.loadFiles();
-    reportTidiedFiles(keeper);
-    const ReadOptions options{!MenuNoChecksum->isChecked()};
-    const auto error = readGroupElementFile(group, options, &keeper, configurationFormatVersion());
-    for (const std::string& message : keeper.messages())
+    data::GroupElementLoader loader(config_.renames, radioFile_, notesFile_,
+                                    context_.programDirectory.toStdString());
+    const data::GroupElementLoader::Result result =
+        loader.load(group, toPath(pathField->text()), ReadOptions{!MenuNoChecksum->isChecked()},
+                    configurationFormatVersion());
+    reportTidiedFiles(result.merges);
+    for (const std::string& message : result.messages)
         showMessage(this, MessageKind::Error, translated(message));
-    if (error) {
-        elementFileUnreadable(groupIndex, translated(elementFileErrorMessage(*error)));
+    if (!result.read) {
+        elementFileUnreadable(groupIndex, translated(result.problem), !result.fileMissing);
         if (!initialisationShown() && isVisible()) MenuInitialisationClick();
         return false;
     }
@@ -501,7 +494,7 @@ void MainWindow::PageControlGroupeChange(int index) {
         MenuGroupeN[groupIndex]->setChecked(true);
     }
     if (PanelNomGroupe->isVisible()) EditNomGroupe->setText(latin1Text(groups_.active().caption));
-    setGroupBoxPrevisionsTitle();
+    showGroupCaption();
 }
 
 void MainWindow::EditFichier2LignesChange(int groupIndex, const QString& text) {
@@ -526,7 +519,7 @@ void MainWindow::chooseGroupMenu(int groupIndex) {
     // The slots of another group are other satellites: the explorer view closes.
     if (explorer_->shown()) explorer_->close();
     for (int slot = 1; slot <= orv::slotCount; ++slot)
-        clearRow(slot);
+        passTable_->clearRow(slot);
     explorer_->forgetSlot();
     groups_.setActiveIndex(groupIndex);
     {
@@ -614,7 +607,7 @@ void MainWindow::BitBtnOKNomGroupeClick() {
     }
     groups_.active().caption = latin1Bytes(name);
     setGroupCaption(groups_.activeIndex());
-    setGroupBoxPrevisionsTitle();
+    showGroupCaption();
     PanelNomGroupe->hide();
 }
 
@@ -626,7 +619,7 @@ void MainWindow::SpeedButtonRAZClick() {
     const int active = groups_.activeIndex();
     groups_.active().reset();
     setGroupCaption(active);
-    setGroupBoxPrevisionsTitle();
+    showGroupCaption();
     EditFichier2LignesG[active]->clear();
     PanelNomGroupe->hide();
 }

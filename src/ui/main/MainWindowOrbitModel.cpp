@@ -55,7 +55,7 @@ void MainWindow::showModelError(int slot, Sgp4Error error) {
                     "elements are invalid); update them or choose the built-in model");
         break;
     }
-    EditRow[slot]->setToolTip(reason);
+    passTable_->setRowHint(slot, reason);
 }
 
 } // namespace orv::ui

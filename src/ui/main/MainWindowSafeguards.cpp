@@ -116,8 +116,8 @@ bool MainWindow::groupAvailable(int groupIndex) const {
     return !groupUnavailable_[static_cast<std::size_t>(groupIndex)];
 }
 
-void MainWindow::reportTidiedFiles(const data::SatInfoKeeper& keeper) {
-    for (const data::SatInfoKeeper::Merge& merge : keeper.merges()) {
+void MainWindow::reportTidiedFiles(const std::vector<data::SatInfoKeeper::Merge>& merges) {
+    for (const data::SatInfoKeeper::Merge& merge : merges) {
         const QString file = QString::fromStdString(merge.fileName);
         if (tidyingReported_.contains(file)) continue;
         tidyingReported_.append(file);

@@ -1,6 +1,6 @@
 #include "ui/main/OneSecondCycle.h"
 
-#include "ui/main/MainWindow.h"
+#include "ui/explorer/ExplorerView.h"
 
 #include <QTimer>
 
@@ -18,8 +18,8 @@ int minuteOf(DateTime time) {
 
 } // namespace
 
-OneSecondCycle::OneSecondCycle(MainWindow& window)
-    : QObject(&window), window_(window), timer_(new QTimer(this)) {
+OneSecondCycle::OneSecondCycle(Steps steps, QObject* parent)
+    : QObject(parent), steps_(std::move(steps)), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("OneSecondCycle"));
     timer_->setObjectName(QStringLiteral("Timerseconde"));
     timer_->setInterval(cycleTimerMs);
@@ -44,26 +44,24 @@ bool OneSecondCycle::running() const {
 // window. The per-second signal comes last, when all of it shows the new second.
 void OneSecondCycle::run() {
     timer_->stop();
-    if (window_.quitting()) return;
+    if (steps_.quitting()) return;
 
-    window_.showDateTime();
-    PassSearch& search = window_.search_;
-    const DateTime now = window_.context_.clock->now();
-    minuteChanged_ = minuteOf(search.lastReference) != minuteOf(now);
+    steps_.showClock();
+    const DateTime now = steps_.clock->now();
+    minuteChanged_ = minuteOf(*steps_.lastReference) != minuteOf(now);
     if (minuteChanged_) emit minuteElapsed();
-    search.lastReference = now;
+    *steps_.lastReference = now;
 
-    window_.continueAlarm();
-    window_.countdownRows(minuteChanged_);
-    ExplorerView& explorer = window_.explorer();
+    steps_.countDown(minuteChanged_);
+    ExplorerView& explorer = *steps_.explorer;
     if (explorer.shown()) explorer.followLiveLine();
-    if (window_.passEnded_) window_.searchEndedPasses();
+    steps_.searchEndedPasses();
     if (explorer.shown()) explorer.showLivePosition();
     explorer.refreshOrbitIfStale(minuteChanged_);
 
-    if (window_.quitting()) return;
+    if (steps_.quitting()) return;
     emit secondElapsed();
-    if (!window_.quitting()) timer_->start();
+    if (!steps_.quitting()) timer_->start();
 }
 
 } // namespace orv::ui

@@ -3,20 +3,38 @@
 // table down with its alarms, searches again the passes that ended and, for the
 // explorer's satellite, follows the live listing line, the live position, the rotator
 // and the Doppler box. Other windows hook in through its signals and read what they
-// need through the main window's accessors (live fix, cursor fix, explorer slot...).
+// need from the main window and its explorer view.
+
+#include "engine/clock.h"
 
 #include <QObject>
+
+#include <functional>
 
 class QTimer;
 
 namespace orv::ui {
 
-class MainWindow;
+class ExplorerView;
 
 class OneSecondCycle : public QObject {
     Q_OBJECT
 public:
-    explicit OneSecondCycle(MainWindow& window);
+    // The steps of a run, in their order.
+    struct Steps {
+        std::function<bool()> quitting;
+        std::function<void()> showClock;
+        // The reference instant of the pass searches: the minute change is read from it.
+        DateTime* lastReference = nullptr;
+        const Clock* clock = nullptr;
+        // The alarm beeps and the countdown of the pass table's rows.
+        std::function<void(bool minuteChanged)> countDown;
+        // The passes that ended are searched again.
+        std::function<void()> searchEndedPasses;
+        ExplorerView* explorer = nullptr;
+    };
+
+    OneSecondCycle(Steps steps, QObject* parent);
 
     // One run of the cycle; the timer calls it every second.
     void run();
@@ -37,7 +55,7 @@ signals:
     void minuteElapsed();
 
 private:
-    MainWindow& window_;
+    Steps steps_;
     QTimer* timer_;
     bool minuteChanged_ = false;
 };

@@ -8,6 +8,7 @@
 #include "data/doppler.h"
 #include "engine/numeric.h"
 #include "ui/explorer/ExplorerViewNames.h"
+#include "ui/main/PassTableViewNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 
 using orv::test::WindowHarness;
 namespace names = orv::ui::explorernames;
+namespace passtablenames = orv::ui::passtablenames;
 
 namespace {
 
@@ -113,12 +115,12 @@ void TestCycle::warningAtFiveMinutes() {
     QCOMPARE(delayOf(h, lo19), QStringLiteral("00h05"));
     QCOMPARE(colourOf(h, lo19), yellow);
     QCOMPARE(h.beeps, 1);
-    QCOMPARE(w.beepCounter(), 1);
+    QCOMPARE(w.passTable().beepCounter(), 1);
     // The alarm box is not ticked: no more beeps, but the row still blinks.
     h.tick();
     QCOMPARE(h.beeps, 1);
-    QVERIFY(w.findChild<QTimer*>("TimerBlink")->isActive());
-    w.TimerBlinkTimer();
+    QVERIFY(w.findChild<QTimer*>(passtablenames::blinkTimer)->isActive());
+    w.passTable().endBlink();
     QCOMPARE(colourOf(h, lo19), white);
     h.tick();
     QCOMPARE(colourOf(h, lo19), yellow);
@@ -146,14 +148,14 @@ void TestCycle::aosAlarmBeepsAndBlinksForItsLength() {
     QCOMPARE(h.beeps, 1);
     // Nine more beeps, one a second, while the row flashes.
     for (int second = 1; second <= 9; ++second) {
-        w.TimerBlinkTimer();
+        w.passTable().endBlink();
         QCOMPARE(colourOf(h, lo19), white);
         h.tick();
         QCOMPARE(colourOf(h, lo19), lime);
         QCOMPARE(h.beeps, 1 + second);
     }
-    QCOMPARE(w.beepCounter(), 0);
-    w.TimerBlinkTimer();
+    QCOMPARE(w.passTable().beepCounter(), 0);
+    w.passTable().endBlink();
     h.tick();
     h.tick();
     QCOMPARE(h.beeps, 10);

@@ -327,9 +327,9 @@ void TestMainWindow::fourSatellitesGiveFourRows() {
     QCOMPARE(colourName(orv::PassState::Waiting), QStringLiteral("#ffffff"));
     QCOMPARE(colourName(orv::PassState::NoPass), QStringLiteral("#ffffff"));
     for (int slot = 1; slot <= 4; ++slot) {
-        QVERIFY(w.tableRow(slot).has_value());
+        QVERIFY(w.passTable().row(slot).has_value());
         QCOMPARE(h.edit(QStringLiteral("Edit%1").arg(slot))->palette().color(QPalette::Base).name(),
-                 colourName(w.tableRow(slot)->state));
+                 colourName(w.passTable().row(slot)->state));
     }
     QVERIFY2(h.edit("Edit3")->text().startsWith("LUSAT (LO-1:00h00"), qPrintable(h.edit("Edit3")->text()));
     QCOMPARE(h.edit("Edit3")->palette().color(QPalette::Base).name(), QStringLiteral("#00ff00"));
