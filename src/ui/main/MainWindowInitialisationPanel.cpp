@@ -11,6 +11,7 @@
 #include "engine/numeric.h"
 #include "engine/station.h"
 #include "ui/antenna/AntennaPanel.h"
+#include "ui/common/KeyRange.h"
 #include "ui/dialogs/DegreeConverter.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/HfBeamLink.h"
@@ -101,11 +102,17 @@ void MainWindow::buildInitialisationPanel() {
     GroupBoxMisc = new QGroupBox(PanelLocator);
     GroupBoxMisc->setObjectName(QStringLiteral("GroupBoxMisc"));
     CheckBoxAlarme = makeCheckBox(GroupBoxMisc, "CheckBoxAlarme");
-    SpinEditDureeAlarme = makeSpin(GroupBoxMisc, "SpinEditDureeAlarme", 1, 60, 10);
+    // The boxes take their limits from the settings file's rows, so a value the file accepts can be shown.
+    const auto keySpin = [this](const char* name, const char* key, int initial) {
+        QSpinBox* spin = makeSpin(GroupBoxMisc, name, initial, initial, initial);
+        setKeyRange(spin, key);
+        return spin;
+    };
+    SpinEditDureeAlarme = keySpin("SpinEditDureeAlarme", "ALARM_LENGTH", 10);
     CheckBoxPreVisu = makeCheckBox(GroupBoxMisc, "CheckBoxPreVisu");
     CheckBoxPreVisu->setChecked(true);
-    SpinEditPreVisu = makeSpin(GroupBoxMisc, "SpinEditPreVisu", 1, 10, 5);
-    SpinEditElevation = makeSpin(GroupBoxMisc, "SpinEditElevation", -5, 20, 0);
+    SpinEditPreVisu = keySpin("SpinEditPreVisu", "PREVIEW_BEFORE", 5);
+    SpinEditElevation = keySpin("SpinEditElevation", "ELEVATION", 0);
     LabelElevation = makeLabel(GroupBoxMisc);
     CheckBoxTrackNoStop = makeCheckBox(GroupBoxMisc, "CheckBoxTrackNoStop");
     CheckBoxStop360 = makeCheckBox(GroupBoxMisc, "CheckBoxStop360");
