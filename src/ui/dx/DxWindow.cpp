@@ -74,6 +74,8 @@ DxWindow::DxWindow(DxHost& host, QWidget* parent) : SecondaryWindow(helpTopic, p
     buildControls();
     connectControls();
     retranslateUi();
+    // The coordinates take the station's decimal separator once, at the start.
+    dxcc_->setDecimalSeparator(decimalSeparator());
     fillDxccList();
 }
 
@@ -266,12 +268,6 @@ void DxWindow::storeSettings(data::Configuration& config) const {
 }
 
 void DxWindow::fillDxccList() {
-    // The first fill sets the coordinates' decimal separator; later ones keep it, so a
-    // change of separator keeps the selection.
-    if (!dxccDecimalSet_) {
-        dxcc_->setDecimalSeparator(decimalSeparator());
-        dxccDecimalSet_ = true;
-    }
     dxcc_->setSeparator(location_.listSeparator);
 }
 

@@ -106,7 +106,6 @@ private:
     ElementSet elements_; // the working copy of the selected satellite's elements
     PassInfo pass_;       // and of its pass over the station
     DxccListModel* dxcc_ = nullptr;
-    bool dxccDecimalSet_ = false;
     Covisibility covis_;
     QString shownName_;
     DateTime shownAos_;

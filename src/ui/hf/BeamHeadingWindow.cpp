@@ -7,6 +7,7 @@
 #include "ui/common/DxccListModel.h"
 #include "ui/common/NamedControls.h"
 #include "ui/common/PlaceListPopup.h"
+#include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include "data/configuration.h"
@@ -257,9 +258,8 @@ void BeamHeadingWindow::connectControls() {
 
 void BeamHeadingWindow::fillBuiltInLists() {
     // The DXCC entries of the DX window's list, with the tab its separator conversion starts from.
-    const DxccListModel dxcc;
-    for (int row = 0; row < dxcc.rowCount(); ++row)
-        ComboBoxListDX->addItem(dxcc.item(row, 0)->text());
+    for (const data::DxccEntry& entry : DxccListModel::builtInEntries())
+        ComboBoxListDX->addItem(latin1Text(data::dxccEntryText(entry, "\t")));
     ComboBoxListCB->addItems(resourceLines(QStringLiteral(":/resources/cb_countries.txt")));
     ComboBoxListUS->addItems(resourceLines(QStringLiteral(":/resources/us_states.txt")));
     ComboBoxListFR->addItems(resourceLines(QStringLiteral(":/resources/fr_departements.txt")));
