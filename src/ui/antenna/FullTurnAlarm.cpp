@@ -1,4 +1,5 @@
 #include "ui/antenna/FullTurnAlarm.h"
+#include "ui/antenna/FullTurnAlarmNames.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -13,36 +14,36 @@ FullTurnAlarm::FullTurnAlarm(QAbstractButton* trackButton, QWidget* parent)
     : QWidget(parent,
               Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       trackButton_(trackButton) {
-    setObjectName(QStringLiteral("FormAlarm"));
-    LabelAlarm = new QLabel(this);
-    LabelAlarm->setObjectName(QStringLiteral("LabelAlarm"));
-    LabelAlarm->setWordWrap(true);
-    LabelAlarm->setStyleSheet(QStringLiteral("color:red"));
-    BitBtnYes = new QPushButton(this);
-    BitBtnYes->setObjectName(QStringLiteral("BitBtnYes"));
-    BitBtnNo = new QPushButton(this);
-    BitBtnNo->setObjectName(QStringLiteral("BitBtnNo"));
+    setObjectName(QString::fromLatin1(fullTurnAlarmNames::window));
+    alarmLabel_ = new QLabel(this);
+    alarmLabel_->setObjectName(QString::fromLatin1(fullTurnAlarmNames::alarmLabel));
+    alarmLabel_->setWordWrap(true);
+    alarmLabel_->setStyleSheet(QStringLiteral("color:red"));
+    yesButton_ = new QPushButton(this);
+    yesButton_->setObjectName(QString::fromLatin1(fullTurnAlarmNames::yesButton));
+    noButton_ = new QPushButton(this);
+    noButton_->setObjectName(QString::fromLatin1(fullTurnAlarmNames::noButton));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtnYes);
-    buttons->addWidget(BitBtnNo);
+    buttons->addWidget(yesButton_);
+    buttons->addWidget(noButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelAlarm);
+    layout->addWidget(alarmLabel_);
     layout->addLayout(buttons);
 
-    connect(BitBtnYes, &QPushButton::clicked, this, &FullTurnAlarm::BitBtnYesClick);
-    connect(BitBtnNo, &QPushButton::clicked, this, &FullTurnAlarm::BitBtnNoClick);
+    connect(yesButton_, &QPushButton::clicked, this, &FullTurnAlarm::startTracking);
+    connect(noButton_, &QPushButton::clicked, this, &FullTurnAlarm::dismiss);
     retranslateUi();
 }
 
-void FullTurnAlarm::BitBtnYesClick() {
+void FullTurnAlarm::startTracking() {
     if (trackButton_ && !trackButton_->isChecked()) trackButton_->click();
     hide();
 }
 
-void FullTurnAlarm::BitBtnNoClick() {
+void FullTurnAlarm::dismiss() {
     hide();
 }
 
@@ -59,10 +60,11 @@ void FullTurnAlarm::showEvent(QShowEvent* event) {
 
 void FullTurnAlarm::retranslateUi() {
     setWindowTitle(QStringLiteral("ORVANTIS"));
-    LabelAlarm->setText(tr("Tracking has been stopped on a 360\u00b0 azimuth step. Nevertheless, do you want "
-                           "to resume tracking ?"));
-    BitBtnYes->setText(tr("Yes"));
-    BitBtnNo->setText(tr("No"));
+    alarmLabel_->setText(
+        tr("Tracking has been stopped on a 360\u00b0 azimuth step. Nevertheless, do you want "
+           "to resume tracking ?"));
+    yesButton_->setText(tr("Yes"));
+    noButton_->setText(tr("No"));
 }
 
 } // namespace orv::ui

@@ -17,8 +17,8 @@ public:
     // trackButton is the main window's tracking button, pressed by Yes.
     explicit FullTurnAlarm(QAbstractButton* trackButton, QWidget* parent = nullptr);
 
-    void BitBtnYesClick();
-    void BitBtnNoClick();
+    void startTracking();
+    void dismiss();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -28,9 +28,9 @@ private:
     void retranslateUi();
 
     QPointer<QAbstractButton> trackButton_;
-    QLabel* LabelAlarm;
-    QPushButton* BitBtnYes;
-    QPushButton* BitBtnNo;
+    QLabel* alarmLabel_;
+    QPushButton* yesButton_;
+    QPushButton* noButton_;
 };
 
 } // namespace orv::ui

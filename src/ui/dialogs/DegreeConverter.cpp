@@ -1,5 +1,6 @@
 #include "ui/dialogs/DegreeConverter.h"
 #include "ui/common/TextBridge.h"
+#include "ui/dialogs/DegreeConverterNames.h"
 
 #include "engine/degree_conversion.h"
 #include "ui/dialogs/UserMessages.h"
@@ -28,33 +29,33 @@ QLineEdit* makeField(QWidget* parent, const char* name, int length, const QStrin
 } // namespace
 
 DegreeConverter::DegreeConverter(QWidget* parent) : SecondaryWindow(helpTopic, parent) {
-    setObjectName(QStringLiteral("FormConv"));
+    setObjectName(QString::fromLatin1(degreeConverterNames::window));
 
-    LabelFields = new QLabel(this);
-    LabelFields->setObjectName(QStringLiteral("LabelFields"));
-    EditDegrees = makeField(this, "EditDegrees", 3, QStringLiteral("000"));
-    EditMinutes = makeField(this, "EditMinutes", 2, QStringLiteral("00"));
-    EditSeconds = makeField(this, "EditSeconds", 2, QStringLiteral("00"));
-    EditMilliseconds = makeField(this, "EditMilliseconds", 3, QStringLiteral("000"));
-    LabelDecimal = new QLabel(this);
-    LabelDecimal->setObjectName(QStringLiteral("LabelDecimal"));
-    EditDecimal = new QLineEdit(this);
-    EditDecimal->setObjectName(QStringLiteral("EditDecimal"));
-    EditDecimal->setReadOnly(true);
-    LabelNote = new QLabel(this);
-    LabelNote->setObjectName(QStringLiteral("LabelNote"));
+    fieldsLabel_ = new QLabel(this);
+    fieldsLabel_->setObjectName(QString::fromLatin1(degreeConverterNames::fieldsLabel));
+    degreesField_ = makeField(this, degreeConverterNames::degreesField, 3, QStringLiteral("000"));
+    minutesField_ = makeField(this, degreeConverterNames::minutesField, 2, QStringLiteral("00"));
+    secondsField_ = makeField(this, degreeConverterNames::secondsField, 2, QStringLiteral("00"));
+    millisecondsField_ = makeField(this, degreeConverterNames::millisecondsField, 3, QStringLiteral("000"));
+    decimalLabel_ = new QLabel(this);
+    decimalLabel_->setObjectName(QString::fromLatin1(degreeConverterNames::decimalLabel));
+    decimalField_ = new QLineEdit(this);
+    decimalField_->setObjectName(QString::fromLatin1(degreeConverterNames::decimalField));
+    decimalField_->setReadOnly(true);
+    noteLabel_ = new QLabel(this);
+    noteLabel_->setObjectName(QString::fromLatin1(degreeConverterNames::noteLabel));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(LabelFields, 0, 0, 1, 4);
-    grid->addWidget(EditDegrees, 1, 0);
-    grid->addWidget(EditMinutes, 1, 1);
-    grid->addWidget(EditSeconds, 1, 2);
-    grid->addWidget(EditMilliseconds, 1, 3);
-    grid->addWidget(LabelDecimal, 2, 0, 1, 2);
-    grid->addWidget(EditDecimal, 2, 2, 1, 2);
-    grid->addWidget(LabelNote, 3, 0, 1, 4);
+    grid->addWidget(fieldsLabel_, 0, 0, 1, 4);
+    grid->addWidget(degreesField_, 1, 0);
+    grid->addWidget(minutesField_, 1, 1);
+    grid->addWidget(secondsField_, 1, 2);
+    grid->addWidget(millisecondsField_, 1, 3);
+    grid->addWidget(decimalLabel_, 2, 0, 1, 2);
+    grid->addWidget(decimalField_, 2, 2, 1, 2);
+    grid->addWidget(noteLabel_, 3, 0, 1, 4);
 
-    fields_ = {EditDegrees, EditMinutes, EditSeconds, EditMilliseconds};
+    fields_ = {degreesField_, minutesField_, secondsField_, millisecondsField_};
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         accepted_[i] = fields_[i]->text();
         connect(fields_[i], &QLineEdit::textChanged, this, [this, i] { fieldChanged(static_cast<int>(i)); });
@@ -66,9 +67,9 @@ DegreeConverter::DegreeConverter(QWidget* parent) : SecondaryWindow(helpTopic, p
 
 void DegreeConverter::retranslateUi() {
     setWindowTitle(tr("Deg/Min/Sec => Decimal"));
-    LabelFields->setText(tr("Degrees  Min     Sec    ms"));
-    LabelDecimal->setText(tr("Decimal deg."));
-    LabelNote->setText(tr("Orvantis needs decimal degrees"));
+    fieldsLabel_->setText(tr("Degrees  Min     Sec    ms"));
+    decimalLabel_->setText(tr("Decimal deg."));
+    noteLabel_->setText(tr("Orvantis needs decimal degrees"));
 }
 
 // A field that is not an integer below its limit returns to its last accepted text.
@@ -90,7 +91,7 @@ void DegreeConverter::showResult() {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         values[i] = arcFieldValue(static_cast<ArcField>(i), accepted_[i].toStdString()).value_or(0);
     const long double degrees = decimalDegrees(values[0], values[1], values[2], values[3]);
-    EditDecimal->setText(QString::fromStdString(decimalDegreesText(degrees, localeDecimalSeparator())));
+    decimalField_->setText(QString::fromStdString(decimalDegreesText(degrees, localeDecimalSeparator())));
 }
 
 void DegreeConverter::showEvent(QShowEvent* event) {

@@ -30,14 +30,14 @@ private:
     std::array<QLineEdit*, 4> fields_{};
     std::array<QString, 4> accepted_; // the last accepted text of each field
 
-    QLabel* LabelFields;
-    QLineEdit* EditDegrees;
-    QLineEdit* EditMinutes;
-    QLineEdit* EditSeconds;
-    QLineEdit* EditMilliseconds;
-    QLabel* LabelDecimal;
-    QLineEdit* EditDecimal;
-    QLabel* LabelNote;
+    QLabel* fieldsLabel_;
+    QLineEdit* degreesField_;
+    QLineEdit* minutesField_;
+    QLineEdit* secondsField_;
+    QLineEdit* millisecondsField_;
+    QLabel* decimalLabel_;
+    QLineEdit* decimalField_;
+    QLabel* noteLabel_;
 };
 
 } // namespace orv::ui

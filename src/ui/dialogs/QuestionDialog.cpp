@@ -1,4 +1,5 @@
 #include "ui/dialogs/QuestionDialog.h"
+#include "ui/dialogs/QuestionDialogNames.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -13,36 +14,36 @@ namespace orv::ui {
 
 QuestionDialog::QuestionDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("FormDialog"));
+    setObjectName(QString::fromLatin1(questionDialogNames::window));
     setModal(true);
 
-    LabelDialog = new QLabel(this);
-    LabelDialog->setTextFormat(Qt::PlainText);
-    LabelDialog->setObjectName(QStringLiteral("LabelDialog"));
-    LabelDialog->setAlignment(Qt::AlignCenter);
-    LabelDialog->setWordWrap(true);
-    ButtonYes = new QPushButton(this);
-    ButtonYes->setObjectName(QStringLiteral("ButtonYes"));
-    ButtonNo = new QPushButton(this);
-    ButtonNo->setObjectName(QStringLiteral("ButtonNo"));
+    messageLabel_ = new QLabel(this);
+    messageLabel_->setTextFormat(Qt::PlainText);
+    messageLabel_->setObjectName(QString::fromLatin1(questionDialogNames::messageLabel));
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setWordWrap(true);
+    yesButton_ = new QPushButton(this);
+    yesButton_->setObjectName(QString::fromLatin1(questionDialogNames::yesButton));
+    noButton_ = new QPushButton(this);
+    noButton_->setObjectName(QString::fromLatin1(questionDialogNames::noButton));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ButtonYes);
-    buttons->addWidget(ButtonNo);
+    buttons->addWidget(yesButton_);
+    buttons->addWidget(noButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelDialog);
+    layout->addWidget(messageLabel_);
     layout->addLayout(buttons);
 
-    connect(ButtonYes, &QPushButton::clicked, this, &QuestionDialog::ButtonYesClick);
-    connect(ButtonNo, &QPushButton::clicked, this, &QuestionDialog::ButtonNoClick);
+    connect(yesButton_, &QPushButton::clicked, this, &QuestionDialog::answerYes);
+    connect(noButton_, &QPushButton::clicked, this, &QuestionDialog::answerNo);
     retranslateUi();
 }
 
 int QuestionDialog::ask(const QString& message) {
     retranslateUi();
-    LabelDialog->setText(message);
+    messageLabel_->setText(message);
     answer_ = -1;
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -53,19 +54,19 @@ int QuestionDialog::ask(const QString& message) {
     show();
     raise();
     activateWindow();
-    ButtonNo->setFocus();
+    noButton_->setFocus();
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     if (answer_ == -1) loop.exec();
     return answer_;
 }
 
-void QuestionDialog::ButtonYesClick() {
+void QuestionDialog::answerYes() {
     answer_ = 1;
     done(QDialog::Accepted);
 }
 
-void QuestionDialog::ButtonNoClick() {
+void QuestionDialog::answerNo() {
     answer_ = 0;
     done(QDialog::Rejected);
 }
@@ -89,8 +90,8 @@ void QuestionDialog::reject() {
 
 void QuestionDialog::retranslateUi() {
     setWindowTitle(QStringLiteral("ORVANTIS"));
-    ButtonYes->setText(tr("Yes"));
-    ButtonNo->setText(tr("No"));
+    yesButton_->setText(tr("Yes"));
+    noButton_->setText(tr("No"));
 }
 
 } // namespace orv::ui

@@ -24,13 +24,13 @@ protected:
     void reject() override;
 
 private:
-    void ButtonYesClick();
-    void ButtonNoClick();
+    void answerYes();
+    void answerNo();
     void retranslateUi();
 
-    QLabel* LabelDialog;
-    QPushButton* ButtonYes;
-    QPushButton* ButtonNo;
+    QLabel* messageLabel_;
+    QPushButton* yesButton_;
+    QPushButton* noButton_;
     int answer_ = -1;
 };
 

@@ -34,8 +34,8 @@ public:
 
     explicit RenameWindow(RenameHost host, QWidget* parent = nullptr);
 
-    void BitBtnOKRenameClick();
-    void BitBtnCancelRenameClick();
+    void applyRenames();
+    void cancel();
 
 protected:
     void retranslateUi() override;
@@ -45,10 +45,10 @@ private:
     void fillGrid();
 
     RenameHost host_;
-    QTableWidget* StringGridRename;
-    QLabel* LabelNote;
-    QPushButton* BitBtnOKRename;
-    QPushButton* BitBtnCancelRename;
+    QTableWidget* renameTable_;
+    QLabel* noteLabel_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };
 
 } // namespace orv::ui

@@ -1,4 +1,5 @@
 #include "DxWindow.h"
+#include "ui/dx/DxWindowNames.h"
 
 #include "DxHost.h"
 
@@ -70,7 +71,7 @@ void applyEdit(QLineEdit* edit, const FieldEdit& result) {
 } // namespace
 
 DxWindow::DxWindow(DxHost& host, QWidget* parent) : SecondaryWindow(helpTopic, parent), host_(host) {
-    setObjectName(QStringLiteral("FormDX"));
+    setObjectName(QString::fromLatin1(dxWindowNames::window));
     buildControls();
     connectControls();
     retranslateUi();
@@ -80,143 +81,146 @@ DxWindow::DxWindow(DxHost& host, QWidget* parent) : SecondaryWindow(helpTopic, p
 }
 
 void DxWindow::buildControls() {
-    GroupBoxDXInfos = new QGroupBox(this);
-    GroupBoxDXInfos->setObjectName(QStringLiteral("GroupBoxDXInfos"));
-    LabelLocator = makeLabel(GroupBoxDXInfos, "LabelLocator");
-    EditQRALocator = makeEdit(GroupBoxDXInfos, "EditQRALocator");
-    ButtonConv = new QPushButton(QStringLiteral("?"), GroupBoxDXInfos);
-    ButtonConv->setObjectName(QStringLiteral("ButtonConv"));
-    LabelLatitude = makeLabel(GroupBoxDXInfos, "LabelLatitude");
-    EditLattitude = makeEdit(GroupBoxDXInfos, "EditLattitude");
-    CheckBox_lattitude_Nord = makeCheckBox(GroupBoxDXInfos, "CheckBox_lattitude_Nord", QStringLiteral("N"));
-    CheckBox_lattitude_Sud = makeCheckBox(GroupBoxDXInfos, "CheckBox_lattitude_Sud", QStringLiteral("S"));
-    LabelAltitude = makeLabel(GroupBoxDXInfos, "LabelAltitude");
-    EditAltitude = makeEdit(GroupBoxDXInfos, "EditAltitude");
-    EditAltitude->setText(QStringLiteral("0"));
-    LabelLongitude = makeLabel(GroupBoxDXInfos, "LabelLongitude");
-    EditLongitude = makeEdit(GroupBoxDXInfos, "EditLongitude");
-    CheckBox_longitude_Ouest = makeCheckBox(GroupBoxDXInfos, "CheckBox_longitude_Ouest", QStringLiteral("W"));
-    CheckBox_longitude_Est = makeCheckBox(GroupBoxDXInfos, "CheckBox_longitude_Est", QStringLiteral("E"));
-    CheckBox_lattitude_Nord->setChecked(true);
-    CheckBox_longitude_Ouest->setChecked(true);
-    LabelDXCC = makeLabel(GroupBoxDXInfos, "LabelDXCC");
-    LabelSeparator = makeLabel(GroupBoxDXInfos, "LabelSeparator");
-    SpeedButtonDef = makeToolButton(GroupBoxDXInfos, "SpeedButtonDef", QString());
-    SpeedButtonUnderscore = makeToolButton(GroupBoxDXInfos, "SpeedButtonUnderscore", QStringLiteral("-"));
-    SpeedButtonSlash = makeToolButton(GroupBoxDXInfos, "SpeedButtonSlash", QStringLiteral("/"));
-    SpeedButtonEgal = makeToolButton(GroupBoxDXInfos, "SpeedButtonEgal", QStringLiteral("="));
-    separatorButtons_ = {SpeedButtonDef, SpeedButtonUnderscore, SpeedButtonSlash, SpeedButtonEgal};
+    locationBox_ = new QGroupBox(this);
+    locationBox_->setObjectName(QString::fromLatin1(dxWindowNames::locationBox));
+    locatorLabel_ = makeLabel(locationBox_, dxWindowNames::locatorLabel);
+    locatorField_ = makeEdit(locationBox_, dxWindowNames::locatorField);
+    converterButton_ = new QPushButton(QStringLiteral("?"), locationBox_);
+    converterButton_->setObjectName(QString::fromLatin1(dxWindowNames::converterButton));
+    latitudeLabel_ = makeLabel(locationBox_, dxWindowNames::latitudeLabel);
+    latitudeField_ = makeEdit(locationBox_, dxWindowNames::latitudeField);
+    northBox_ = makeCheckBox(locationBox_, dxWindowNames::northBox, QStringLiteral("N"));
+    southBox_ = makeCheckBox(locationBox_, dxWindowNames::southBox, QStringLiteral("S"));
+    altitudeLabel_ = makeLabel(locationBox_, dxWindowNames::altitudeLabel);
+    altitudeField_ = makeEdit(locationBox_, dxWindowNames::altitudeField);
+    altitudeField_->setText(QStringLiteral("0"));
+    longitudeLabel_ = makeLabel(locationBox_, dxWindowNames::longitudeLabel);
+    longitudeField_ = makeEdit(locationBox_, dxWindowNames::longitudeField);
+    westBox_ = makeCheckBox(locationBox_, dxWindowNames::westBox, QStringLiteral("W"));
+    eastBox_ = makeCheckBox(locationBox_, dxWindowNames::eastBox, QStringLiteral("E"));
+    northBox_->setChecked(true);
+    westBox_->setChecked(true);
+    dxccLabel_ = makeLabel(locationBox_, dxWindowNames::dxccLabel);
+    separatorLabel_ = makeLabel(locationBox_, dxWindowNames::separatorLabel);
+    noSeparatorButton_ = makeToolButton(locationBox_, dxWindowNames::noSeparatorButton, QString());
+    dashSeparatorButton_ =
+        makeToolButton(locationBox_, dxWindowNames::dashSeparatorButton, QStringLiteral("-"));
+    slashSeparatorButton_ =
+        makeToolButton(locationBox_, dxWindowNames::slashSeparatorButton, QStringLiteral("/"));
+    equalsSeparatorButton_ =
+        makeToolButton(locationBox_, dxWindowNames::equalsSeparatorButton, QStringLiteral("="));
+    separatorButtons_ = {noSeparatorButton_, dashSeparatorButton_, slashSeparatorButton_,
+                         equalsSeparatorButton_};
     auto* separatorGroup = new QButtonGroup(this);
     for (QToolButton* button : separatorButtons_) {
         button->setCheckable(true);
         separatorGroup->addButton(button);
     }
-    SpeedButtonDef->setChecked(true);
-    SpeedButtonhelpFile = makeToolButton(GroupBoxDXInfos, "SpeedButtonhelpFile", QStringLiteral("?"));
-    ComboBoxListDX = new QComboBox(GroupBoxDXInfos);
-    ComboBoxListDX->setObjectName(QStringLiteral("ComboBoxListDX"));
-    ComboBoxListDX->setFont(listingFont());
+    noSeparatorButton_->setChecked(true);
+    helpButton_ = makeToolButton(locationBox_, dxWindowNames::helpButton, QStringLiteral("?"));
+    dxccPicker_ = new QComboBox(locationBox_);
+    dxccPicker_->setObjectName(QString::fromLatin1(dxWindowNames::dxccPicker));
+    dxccPicker_->setFont(listingFont());
     dxcc_ = new DxccListModel(this);
-    ComboBoxListDX->setModel(dxcc_);
-    ComboBoxListDX->setCurrentIndex(-1);
-    new PlaceListPopup(ComboBoxListDX);
-    BitBtn_OK_Location = new QPushButton(QStringLiteral("OK"), GroupBoxDXInfos);
-    BitBtn_OK_Location->setObjectName(QStringLiteral("BitBtn_OK_Location"));
-    BitBtnCancelDX = new QPushButton(GroupBoxDXInfos);
-    BitBtnCancelDX->setObjectName(QStringLiteral("BitBtnCancelDX"));
-    for (QPushButton* button : {ButtonConv, BitBtn_OK_Location, BitBtnCancelDX})
+    dxccPicker_->setModel(dxcc_);
+    dxccPicker_->setCurrentIndex(-1);
+    new PlaceListPopup(dxccPicker_);
+    okButton_ = new QPushButton(QStringLiteral("OK"), locationBox_);
+    okButton_->setObjectName(QString::fromLatin1(dxWindowNames::okButton));
+    closeButton_ = new QPushButton(locationBox_);
+    closeButton_->setObjectName(QString::fromLatin1(dxWindowNames::closeButton));
+    for (QPushButton* button : {converterButton_, okButton_, closeButton_})
         button->setAutoDefault(false);
 
-    auto* grid = new QGridLayout(GroupBoxDXInfos);
-    grid->addWidget(LabelLocator, 0, 0);
-    grid->addWidget(EditQRALocator, 0, 1, 1, 2);
-    grid->addWidget(ButtonConv, 0, 3);
-    grid->addWidget(LabelAltitude, 0, 4);
-    grid->addWidget(EditAltitude, 0, 5);
-    grid->addWidget(LabelLatitude, 1, 0);
-    grid->addWidget(CheckBox_lattitude_Nord, 1, 1);
-    grid->addWidget(EditLattitude, 1, 2);
-    grid->addWidget(CheckBox_lattitude_Sud, 1, 3);
-    grid->addWidget(LabelLongitude, 2, 0);
-    grid->addWidget(CheckBox_longitude_Ouest, 2, 1);
-    grid->addWidget(EditLongitude, 2, 2);
-    grid->addWidget(CheckBox_longitude_Est, 2, 3);
+    auto* grid = new QGridLayout(locationBox_);
+    grid->addWidget(locatorLabel_, 0, 0);
+    grid->addWidget(locatorField_, 0, 1, 1, 2);
+    grid->addWidget(converterButton_, 0, 3);
+    grid->addWidget(altitudeLabel_, 0, 4);
+    grid->addWidget(altitudeField_, 0, 5);
+    grid->addWidget(latitudeLabel_, 1, 0);
+    grid->addWidget(northBox_, 1, 1);
+    grid->addWidget(latitudeField_, 1, 2);
+    grid->addWidget(southBox_, 1, 3);
+    grid->addWidget(longitudeLabel_, 2, 0);
+    grid->addWidget(westBox_, 2, 1);
+    grid->addWidget(longitudeField_, 2, 2);
+    grid->addWidget(eastBox_, 2, 3);
     auto* separators = new QHBoxLayout;
-    separators->addWidget(LabelDXCC);
+    separators->addWidget(dxccLabel_);
     separators->addStretch();
-    separators->addWidget(LabelSeparator);
+    separators->addWidget(separatorLabel_);
     for (QToolButton* button : separatorButtons_)
         separators->addWidget(button);
-    separators->addWidget(SpeedButtonhelpFile);
+    separators->addWidget(helpButton_);
     grid->addLayout(separators, 3, 0, 1, 6);
-    grid->addWidget(ComboBoxListDX, 4, 0, 1, 6);
+    grid->addWidget(dxccPicker_, 4, 0, 1, 6);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn_OK_Location);
-    buttons->addWidget(BitBtnCancelDX);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(closeButton_);
     grid->addLayout(buttons, 5, 0, 1, 6);
 
-    LabelHeaderDX = makeLabel(this, "LabelHeaderDX");
-    LabelHeaderDX->setFont(listingFont());
-    ListBoxEphemeridsDX = new QListWidget(this);
-    ListBoxEphemeridsDX->setObjectName(QStringLiteral("ListBoxEphemeridsDX"));
-    ListBoxEphemeridsDX->setFont(listingFont());
-    ListBoxEphemeridsDX->setSelectionMode(QAbstractItemView::MultiSelection);
-    ListBoxEphemeridsDX->viewport()->installEventFilter(this);
-    SpeedButtonNext = makeToolButton(this, "SpeedButtonNext", QStringLiteral("+"));
-    SpeedButtonBefore = makeToolButton(this, "SpeedButtonBefore", QStringLiteral("-"));
+    listingHeader_ = makeLabel(this, dxWindowNames::listingHeader);
+    listingHeader_->setFont(listingFont());
+    listing_ = new QListWidget(this);
+    listing_->setObjectName(QString::fromLatin1(dxWindowNames::listing));
+    listing_->setFont(listingFont());
+    listing_->setSelectionMode(QAbstractItemView::MultiSelection);
+    listing_->viewport()->installEventFilter(this);
+    nextButton_ = makeToolButton(this, dxWindowNames::nextButton, QStringLiteral("+"));
+    previousButton_ = makeToolButton(this, dxWindowNames::previousButton, QStringLiteral("-"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBoxDXInfos);
+    layout->addWidget(locationBox_);
     auto* header = new QHBoxLayout;
-    header->addWidget(LabelHeaderDX, 1);
-    header->addWidget(SpeedButtonBefore);
-    header->addWidget(SpeedButtonNext);
+    header->addWidget(listingHeader_, 1);
+    header->addWidget(previousButton_);
+    header->addWidget(nextButton_);
     layout->addLayout(header);
-    layout->addWidget(ListBoxEphemeridsDX, 1);
+    layout->addWidget(listing_, 1);
 }
 
 void DxWindow::connectControls() {
-    connect(EditQRALocator, &QLineEdit::textEdited, this, &DxWindow::EditQRALocatorChange);
-    connect(EditLattitude, &QLineEdit::textEdited, this,
-            [this](const QString& text) { coordinateEdited(EditLattitude, text); });
-    connect(EditLongitude, &QLineEdit::textEdited, this,
-            [this](const QString& text) { coordinateEdited(EditLongitude, text); });
-    connect(EditAltitude, &QLineEdit::textEdited, this, &DxWindow::EditAltitudeChange);
-    for (QCheckBox* box :
-         {CheckBox_lattitude_Nord, CheckBox_lattitude_Sud, CheckBox_longitude_Ouest, CheckBox_longitude_Est})
+    connect(locatorField_, &QLineEdit::textEdited, this, &DxWindow::locatorEdited);
+    connect(latitudeField_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { coordinateEdited(latitudeField_, text); });
+    connect(longitudeField_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { coordinateEdited(longitudeField_, text); });
+    connect(altitudeField_, &QLineEdit::textEdited, this, &DxWindow::altitudeEdited);
+    for (QCheckBox* box : {northBox_, southBox_, westBox_, eastBox_})
         connect(box, &QCheckBox::clicked, this, [this, box] { coordinateBoxClicked(box); });
-    connect(BitBtn_OK_Location, &QPushButton::clicked, this, &DxWindow::BitBtn_OK_LocationClick);
-    connect(BitBtnCancelDX, &QPushButton::clicked, this, &DxWindow::hide);
-    connect(ComboBoxListDX, &QComboBox::activated, this, &DxWindow::ComboBoxListDXClick);
+    connect(okButton_, &QPushButton::clicked, this, &DxWindow::acceptLocation);
+    connect(closeButton_, &QPushButton::clicked, this, &DxWindow::hide);
+    connect(dxccPicker_, &QComboBox::activated, this, &DxWindow::placeFromList);
     for (std::size_t k = 0; k < separatorButtons_.size(); ++k)
         connect(separatorButtons_[k], &QToolButton::clicked, this,
                 [this, k] { setSeparator(static_cast<int>(k)); });
-    connect(SpeedButtonNext, &QToolButton::clicked, this, &DxWindow::SpeedButtonNextClick);
-    connect(SpeedButtonBefore, &QToolButton::clicked, this, &DxWindow::SpeedButtonBeforeClick);
-    connect(ButtonConv, &QPushButton::clicked, this, [this] { host_.showConverter(); });
-    connect(SpeedButtonhelpFile, &QToolButton::clicked, this, [this] { emit helpRequested(helpTopic); });
+    connect(nextButton_, &QToolButton::clicked, this, &DxWindow::showNextCovisibility);
+    connect(previousButton_, &QToolButton::clicked, this, &DxWindow::showPreviousCovisibility);
+    connect(converterButton_, &QPushButton::clicked, this, [this] { host_.showConverter(); });
+    connect(helpButton_, &QToolButton::clicked, this, [this] { emit helpRequested(helpTopic); });
 }
 
 void DxWindow::retranslateUi() {
     setWindowTitle(tr("DX via ") + shownName_);
-    GroupBoxDXInfos->setTitle(tr("DX Infos"));
-    LabelLocator->setText(tr("Locator ="));
-    LabelLatitude->setText(tr("Latitude ="));
-    LabelAltitude->setText(tr("Altitude ="));
-    LabelLongitude->setText(tr("Longitude ="));
-    LabelDXCC->setText(tr("DXCC list"));
-    LabelSeparator->setText(tr("Separator"));
-    SpeedButtonDef->setText(tr("no"));
-    BitBtnCancelDX->setText(tr("&Close"));
-    SpeedButtonNext->setToolTip(tr("Show next covisibility if any"));
-    SpeedButtonBefore->setToolTip(tr("Show previous covisibility if any"));
+    locationBox_->setTitle(tr("DX Infos"));
+    locatorLabel_->setText(tr("Locator ="));
+    latitudeLabel_->setText(tr("Latitude ="));
+    altitudeLabel_->setText(tr("Altitude ="));
+    longitudeLabel_->setText(tr("Longitude ="));
+    dxccLabel_->setText(tr("DXCC list"));
+    separatorLabel_->setText(tr("Separator"));
+    noSeparatorButton_->setText(tr("no"));
+    closeButton_->setText(tr("&Close"));
+    nextButton_->setToolTip(tr("Show next covisibility if any"));
+    previousButton_->setToolTip(tr("Show previous covisibility if any"));
     showHeader();
 }
 
 void DxWindow::showHeader() {
     // A label shows its text as it is: one ampersand.
-    LabelHeaderDX->setText(translatedMessage(covisibilityHeader(host_.utcShown(), HeaderStyle::File)));
+    listingHeader_->setText(translatedMessage(covisibilityHeader(host_.utcShown(), HeaderStyle::File)));
 }
 
 char DxWindow::decimalSeparator() const {
@@ -276,34 +280,34 @@ void DxWindow::setSeparator(int index) {
     location_.listSeparator = data::dxccSeparators[static_cast<std::size_t>(index)];
     separatorButtons_[static_cast<std::size_t>(index)]->setChecked(true);
     fillDxccList();
-    if (!location_.lastDxccEntry.empty() && ComboBoxListDX->currentIndex() >= 0) {
-        location_.lastDxccEntry = latin1Bytes(ComboBoxListDX->currentText());
-        ComboBoxListDX->setToolTip(ComboBoxListDX->currentText());
+    if (!location_.lastDxccEntry.empty() && dxccPicker_->currentIndex() >= 0) {
+        location_.lastDxccEntry = latin1Bytes(dxccPicker_->currentText());
+        dxccPicker_->setToolTip(dxccPicker_->currentText());
     }
 }
 
 void DxWindow::dropDxccSelection() {
-    ComboBoxListDX->setCurrentIndex(-1);
-    ComboBoxListDX->setToolTip(QString());
+    dxccPicker_->setCurrentIndex(-1);
+    dxccPicker_->setToolTip(QString());
     location_.lastDxccEntry.clear();
 }
 
-void DxWindow::ComboBoxListDXClick(int index) {
+void DxWindow::placeFromList(int index) {
     const data::DxccEntry* entry = dxcc_->entry(index);
     if (!entry) return;
     const auto place = data::dxccPlace(*entry, decimalSeparator());
     if (!place) return;
     location_.lastDxccEntry = dxcc_->entryText(index);
-    ComboBoxListDX->setToolTip(latin1Text(location_.lastDxccEntry));
-    CheckBox_lattitude_Nord->setChecked(place->north);
-    CheckBox_lattitude_Sud->setChecked(!place->north);
-    CheckBox_longitude_Est->setChecked(place->east);
-    CheckBox_longitude_Ouest->setChecked(!place->east);
-    EditLattitude->setText(latin1Text(place->latitudeText));
-    EditLongitude->setText(latin1Text(place->longitudeText));
-    LocatorFromLatLon();
+    dxccPicker_->setToolTip(latin1Text(location_.lastDxccEntry));
+    northBox_->setChecked(place->north);
+    southBox_->setChecked(!place->north);
+    eastBox_->setChecked(place->east);
+    westBox_->setChecked(!place->east);
+    latitudeField_->setText(latin1Text(place->latitudeText));
+    longitudeField_->setText(latin1Text(place->longitudeText));
+    updateLocatorFromCoordinates();
     okFromList_ = true;
-    BitBtn_OK_LocationClick();
+    acceptLocation();
     okFromList_ = false;
 }
 
@@ -311,23 +315,23 @@ void DxWindow::ComboBoxListDXClick(int index) {
 // Entry of the location
 
 void DxWindow::fillEditsFromLocation() {
-    EditQRALocator->setText(latin1Text(location_.dxLocatorText));
+    locatorField_->setText(latin1Text(location_.dxLocatorText));
     fillCoordinateEdits();
-    EditAltitude->setText(latin1Text(location_.dxAltitudeText));
+    altitudeField_->setText(latin1Text(location_.dxAltitudeText));
 }
 
 void DxWindow::fillCoordinateEdits() {
     const auto lat = splitHemisphere(location_.dxLatText, 'N', 'S');
     const auto lon = splitHemisphere(location_.dxLonText, 'W', 'E');
-    EditLattitude->setText(lat ? latin1Text(lat->magnitude) : QString());
-    EditLongitude->setText(lon ? latin1Text(lon->magnitude) : QString());
+    latitudeField_->setText(lat ? latin1Text(lat->magnitude) : QString());
+    longitudeField_->setText(lon ? latin1Text(lon->magnitude) : QString());
     if (lat) {
-        CheckBox_lattitude_Nord->setChecked(lat->positive);
-        CheckBox_lattitude_Sud->setChecked(!lat->positive);
+        northBox_->setChecked(lat->positive);
+        southBox_->setChecked(!lat->positive);
     }
     if (lon) {
-        CheckBox_longitude_Ouest->setChecked(lon->positive);
-        CheckBox_longitude_Est->setChecked(!lon->positive);
+        westBox_->setChecked(lon->positive);
+        eastBox_->setChecked(!lon->positive);
     }
 }
 
@@ -336,17 +340,17 @@ void DxWindow::placeFromMap(long double latitudeDeg, long double longitudeWestDe
     location_.changedFromMap = true;
 }
 
-void DxWindow::EditQRALocatorChange(const QString& text) {
-    const int caret = EditQRALocator->cursorPosition();
+void DxWindow::locatorEdited(const QString& text) {
+    const int caret = locatorField_->cursorPosition();
     if (text != text.toUpper()) {
-        EditQRALocator->setText(text.toUpper());
-        EditQRALocator->setCursorPosition(caret);
+        locatorField_->setText(text.toUpper());
+        locatorField_->setCursorPosition(caret);
     }
-    const FieldEdit edit = locatorTyped(latin1Bytes(EditQRALocator->text()), caret);
-    applyEdit(EditQRALocator, edit);
+    const FieldEdit edit = locatorTyped(latin1Bytes(locatorField_->text()), caret);
+    applyEdit(locatorField_, edit);
     if (edit.text.empty()) {
-        EditLattitude->clear();
-        EditLongitude->clear();
+        latitudeField_->clear();
+        longitudeField_->clear();
         location_.dxLocatorText.clear();
         location_.dxLatText.clear();
         location_.dxLonText.clear();
@@ -362,65 +366,64 @@ void DxWindow::coordinateEdited(QLineEdit* edit, const QString& text) {
     showMessageLine(dx_messages::waiting);
     std::optional<long double> value;
     applyEdit(edit, numberTyped(latin1Bytes(text), edit->cursorPosition(), decimalSeparator(), value));
-    LocatorFromLatLon();
+    updateLocatorFromCoordinates();
 }
 
 // The locator of the typed coordinates; out of range, the locator and the texts are cleared.
-void DxWindow::LocatorFromLatLon() {
-    const std::string latitude = latin1Bytes(EditLattitude->text());
-    const std::string longitude = latin1Bytes(EditLongitude->text());
-    const std::string locator =
-        locatorFromCoordinates(longitude, CheckBox_longitude_Ouest->isChecked(), latitude,
-                               CheckBox_lattitude_Sud->isChecked(), decimalSeparator());
-    EditQRALocator->setText(latin1Text(locator));
+void DxWindow::updateLocatorFromCoordinates() {
+    const std::string latitude = latin1Bytes(latitudeField_->text());
+    const std::string longitude = latin1Bytes(longitudeField_->text());
+    const std::string locator = locatorFromCoordinates(longitude, westBox_->isChecked(), latitude,
+                                                       southBox_->isChecked(), decimalSeparator());
+    locatorField_->setText(latin1Text(locator));
     location_.dxLocatorText = locator;
     if (locator.empty()) {
         location_.dxLatText.clear();
         location_.dxLonText.clear();
         return;
     }
-    location_.dxLonText = (CheckBox_longitude_Ouest->isChecked() ? "W" : "E") + longitude;
-    location_.dxLatText = (CheckBox_lattitude_Nord->isChecked() ? "N" : "S") + latitude;
+    location_.dxLonText = (westBox_->isChecked() ? "W" : "E") + longitude;
+    location_.dxLatText = (northBox_->isChecked() ? "N" : "S") + latitude;
 }
 
 // N/S and W/E are pairs: ticking one box unticks the other.
 void DxWindow::coordinateBoxClicked(QCheckBox* box) {
-    QCheckBox* partner = box == CheckBox_lattitude_Nord    ? CheckBox_lattitude_Sud
-                         : box == CheckBox_lattitude_Sud   ? CheckBox_lattitude_Nord
-                         : box == CheckBox_longitude_Ouest ? CheckBox_longitude_Est
-                                                           : CheckBox_longitude_Ouest;
+    QCheckBox* partner = box == northBox_   ? southBox_
+                         : box == southBox_ ? northBox_
+                         : box == westBox_  ? eastBox_
+                                            : westBox_;
     box->setChecked(true);
     partner->setChecked(false);
-    LocatorFromLatLon();
+    updateLocatorFromCoordinates();
 }
 
-void DxWindow::EditAltitudeChange(const QString& text) {
+void DxWindow::altitudeEdited(const QString& text) {
     long double altitude = 0;
-    applyEdit(EditAltitude,
-              altitudeTyped(latin1Bytes(text), EditAltitude->cursorPosition(), decimalSeparator(), altitude));
-    const QString kept = EditAltitude->text();
+    applyEdit(altitudeField_, altitudeTyped(latin1Bytes(text), altitudeField_->cursorPosition(),
+                                            decimalSeparator(), altitude));
+    const QString kept = altitudeField_->text();
     location_.dxAltitudeText = kept == QStringLiteral("-") ? "0" : latin1Bytes(kept);
 }
 
-void DxWindow::BitBtn_OK_LocationClick() {
+void DxWindow::acceptLocation() {
     switch (dxEntryProblem(location_)) {
     case DxEntryProblem::MissingLocation:
         beep();
         showMessage(this, MessageKind::Warning, translatedMessage(dx_messages::enterLocation));
-        EditQRALocator->setFocus();
+        locatorField_->setFocus();
         return;
     case DxEntryProblem::MissingAltitude:
         beep();
         showMessage(this, MessageKind::Warning, translatedMessage(dx_messages::enterAltitude));
-        EditAltitude->setFocus();
+        altitudeField_->setFocus();
         return;
     case DxEntryProblem::None:
         break;
     }
     showMessageLine(dx_messages::waiting);
-    EditQRALocator->setText(EditQRALocator->text().toUpper());
+    locatorField_->setText(locatorField_->text().toUpper());
     if (!okFromList_) dropDxccSelection();
-    ComputeCovisibility(Step::Begin);
+    computeCovisibility(Step::Begin);
 }
 
 // ---------------------------------------------------------------------------------
@@ -428,10 +431,10 @@ void DxWindow::BitBtn_OK_LocationClick() {
 
 void DxWindow::showEvent(QShowEvent* event) {
     SecondaryWindow::showEvent(event);
-    FormShow();
+    refreshFromSelection();
 }
 
-void DxWindow::FormShow() {
+void DxWindow::refreshFromSelection() {
     const ElementSet* elements = host_.selectedElements();
     const PassInfo* pass = host_.selectedPass();
     shownName_ = host_.selectedSatelliteName();
@@ -456,21 +459,21 @@ void DxWindow::FormShow() {
     }
     showMessageLine(dx_messages::waiting);
     location_.dxLocatorText = latin1Bytes(latin1Text(location_.dxLocatorText).toUpper());
-    EditQRALocator->setText(latin1Text(location_.dxLocatorText));
+    locatorField_->setText(latin1Text(location_.dxLocatorText));
     if (location_.changedFromMap) {
         location_.changedFromMap = false;
         dropDxccSelection();
-        BitBtnCancelDX->setFocus();
+        closeButton_->setFocus();
     }
     const int entry = dxcc_->rowOf(location_.lastDxccEntry);
     if (entry >= 0) {
-        ComboBoxListDX->setCurrentIndex(entry);
-        ComboBoxListDX->setToolTip(ComboBoxListDX->currentText());
+        dxccPicker_->setCurrentIndex(entry);
+        dxccPicker_->setToolTip(dxccPicker_->currentText());
     }
-    if (elements) ComputeCovisibility(Step::Begin);
+    if (elements) computeCovisibility(Step::Begin);
 }
 
-void DxWindow::ComputeCovisibility(Step step) {
+void DxWindow::computeCovisibility(Step step) {
     if (busy_) return;
     const auto observer = dxObserver(location_);
     if (!observer) {
@@ -512,59 +515,59 @@ void DxWindow::ComputeCovisibility(Step step) {
 
 void DxWindow::showListing() {
     showHeader();
-    ListBoxEphemeridsDX->clear();
+    listing_->clear();
     for (const std::string& line : covis_.lines(host_.utcShown(), host_.utcOffsetHours()))
-        ListBoxEphemeridsDX->addItem(latin1Text(line));
+        listing_->addItem(latin1Text(line));
     highlightRow_ = -1;
     timerRunning_ = true;
 }
 
 void DxWindow::showMessageLine(const char* message) {
-    ListBoxEphemeridsDX->clear();
-    ListBoxEphemeridsDX->addItem(translatedMessage(message));
+    listing_->clear();
+    listing_->addItem(translatedMessage(message));
     highlightRow_ = -1;
 }
 
 // "+" and "-" act only while the window is idle between listings (its timer runs).
-void DxWindow::SpeedButtonNextClick() {
+void DxWindow::showNextCovisibility() {
     if (!timerRunning_) return;
-    ComputeCovisibility(Step::Next);
+    computeCovisibility(Step::Next);
 }
 
-void DxWindow::SpeedButtonBeforeClick() {
+void DxWindow::showPreviousCovisibility() {
     if (!timerRunning_) return;
-    ComputeCovisibility(Step::Previous);
+    computeCovisibility(Step::Previous);
 }
 
 int DxWindow::listingTopRow() const {
-    const QModelIndex top = ListBoxEphemeridsDX->indexAt(QPoint(1, 1));
+    const QModelIndex top = listing_->indexAt(QPoint(1, 1));
     return top.isValid() ? top.row() : 0;
 }
 
 void DxWindow::setListingTopRow(int row) {
-    if (row < 0 || row >= ListBoxEphemeridsDX->count()) return;
-    ListBoxEphemeridsDX->scrollToItem(ListBoxEphemeridsDX->item(row), QAbstractItemView::PositionAtTop);
+    if (row < 0 || row >= listing_->count()) return;
+    listing_->scrollToItem(listing_->item(row), QAbstractItemView::PositionAtTop);
 }
 
 void DxWindow::selectRow(int row, bool select, bool makeTop) {
-    if (row < 0 || row >= ListBoxEphemeridsDX->count() || !covis_.hasListing()) return;
-    ListBoxEphemeridsDX->item(row)->setSelected(select);
+    if (row < 0 || row >= listing_->count() || !covis_.hasListing()) return;
+    listing_->item(row)->setSelected(select);
     if (makeTop) setListingTopRow(row);
 }
 
 // A click on a row hands its line of the main listing to the main window.
-void DxWindow::ListBoxEphemeridsDXMouseDown(int row) {
-    if (!covis_.hasListing() || row < 0 || row >= ListBoxEphemeridsDX->count()) return;
+void DxWindow::clickListingRow(int row) {
+    if (!covis_.hasListing() || row < 0 || row >= listing_->count()) return;
     clickedPassRow_ = row + covis_.firstMinute();
     if (row != highlightRow_) selectRow(row, false, false);
     if (host_.highlightOn()) selectRow(highlightRow_, true, true);
 }
 
 bool DxWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBoxEphemeridsDX->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == listing_->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QModelIndex index = ListBoxEphemeridsDX->indexAt(mouse->position().toPoint());
-        if (index.isValid()) ListBoxEphemeridsDXMouseDown(index.row());
+        const QModelIndex index = listing_->indexAt(mouse->position().toPoint());
+        if (index.isValid()) clickListingRow(index.row());
         return true;
     }
     return SecondaryWindow::eventFilter(watched, event);
@@ -572,10 +575,10 @@ bool DxWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // A new satellite, pass or place starts the window over, as if it had just been shown.
 void DxWindow::restartWindow() {
-    FormShow();
+    refreshFromSelection();
 }
 
-void DxWindow::TimerSecondeDXTimer() {
+void DxWindow::secondStep() {
     if (!timerRunning_) return;
     timerRunning_ = false;
     const PassInfo* pass = host_.selectedPass();
@@ -583,7 +586,7 @@ void DxWindow::TimerSecondeDXTimer() {
         restartWindow();
         return;
     }
-    if (EditQRALocator->text() != latin1Text(location_.dxLocatorText) && !EditQRALocator->hasFocus()) {
+    if (locatorField_->text() != latin1Text(location_.dxLocatorText) && !locatorField_->hasFocus()) {
         restartWindow();
         host_.focusMap();
         return;
@@ -592,7 +595,7 @@ void DxWindow::TimerSecondeDXTimer() {
     const bool highlight = host_.highlightOn();
     selectRow(highlightRow_, highlight, highlight);
 
-    const int rows = covis_.hasListing() ? ListBoxEphemeridsDX->count() : 0;
+    const int rows = covis_.hasListing() ? listing_->count() : 0;
     if (host_.synchroOn() && rows > 0 && !isActiveWindow() && host_.mainOrMapActive()) {
         const int m = host_.listingTopRow();
         const int top = covis_.firstMinute() >= m ? 0

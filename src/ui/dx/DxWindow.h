@@ -58,15 +58,15 @@ public:
     void setListingTopRow(int row);
 
     // Events and commands, as the controls and the timer call them.
-    void FormShow();
-    void BitBtn_OK_LocationClick();
-    void ComboBoxListDXClick(int index);
-    void SpeedButtonNextClick();
-    void SpeedButtonBeforeClick();
-    void ListBoxEphemeridsDXMouseDown(int row);
+    void refreshFromSelection();
+    void acceptLocation();
+    void placeFromList(int index);
+    void showNextCovisibility();
+    void showPreviousCovisibility();
+    void clickListingRow(int row);
     // The window's one-second step. The main window's one-second cycle calls it; it acts
     // only while the window's timer runs (from each listing until a search or a hide).
-    void TimerSecondeDXTimer();
+    void secondStep();
     bool timerRunning() const { return timerRunning_; }
 
 protected:
@@ -85,16 +85,16 @@ private:
     void setSeparator(int index);
     void showHeader();
 
-    void EditQRALocatorChange(const QString& text);
+    void locatorEdited(const QString& text);
     void coordinateEdited(QLineEdit* edit, const QString& text);
-    void EditAltitudeChange(const QString& text);
+    void altitudeEdited(const QString& text);
     void coordinateBoxClicked(QCheckBox* box);
-    void LocatorFromLatLon();
+    void updateLocatorFromCoordinates();
     void fillEditsFromLocation();
     void fillCoordinateEdits();
     void dropDxccSelection();
 
-    void ComputeCovisibility(Step step);
+    void computeCovisibility(Step step);
     void showListing();
     void showMessageLine(const char* message);
     void selectRow(int row, bool select, bool makeTop);
@@ -117,35 +117,35 @@ private:
     bool timerRunning_ = false;
     QRect rectangle_;
 
-    QGroupBox* GroupBoxDXInfos;
-    QLabel* LabelLocator;
-    QLineEdit* EditQRALocator;
-    QPushButton* ButtonConv;
-    QLabel* LabelLatitude;
-    QLineEdit* EditLattitude;
-    QCheckBox* CheckBox_lattitude_Nord;
-    QCheckBox* CheckBox_lattitude_Sud;
-    QLabel* LabelAltitude;
-    QLineEdit* EditAltitude;
-    QLabel* LabelLongitude;
-    QLineEdit* EditLongitude;
-    QCheckBox* CheckBox_longitude_Ouest;
-    QCheckBox* CheckBox_longitude_Est;
-    QLabel* LabelDXCC;
-    QLabel* LabelSeparator;
+    QGroupBox* locationBox_;
+    QLabel* locatorLabel_;
+    QLineEdit* locatorField_;
+    QPushButton* converterButton_;
+    QLabel* latitudeLabel_;
+    QLineEdit* latitudeField_;
+    QCheckBox* northBox_;
+    QCheckBox* southBox_;
+    QLabel* altitudeLabel_;
+    QLineEdit* altitudeField_;
+    QLabel* longitudeLabel_;
+    QLineEdit* longitudeField_;
+    QCheckBox* westBox_;
+    QCheckBox* eastBox_;
+    QLabel* dxccLabel_;
+    QLabel* separatorLabel_;
     std::array<QToolButton*, 4> separatorButtons_{};
-    QToolButton* SpeedButtonDef;
-    QToolButton* SpeedButtonUnderscore;
-    QToolButton* SpeedButtonSlash;
-    QToolButton* SpeedButtonEgal;
-    QToolButton* SpeedButtonhelpFile;
-    QComboBox* ComboBoxListDX;
-    QPushButton* BitBtn_OK_Location;
-    QPushButton* BitBtnCancelDX;
-    QLabel* LabelHeaderDX;
-    QListWidget* ListBoxEphemeridsDX;
-    QToolButton* SpeedButtonNext;
-    QToolButton* SpeedButtonBefore;
+    QToolButton* noSeparatorButton_;
+    QToolButton* dashSeparatorButton_;
+    QToolButton* slashSeparatorButton_;
+    QToolButton* equalsSeparatorButton_;
+    QToolButton* helpButton_;
+    QComboBox* dxccPicker_;
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
+    QLabel* listingHeader_;
+    QListWidget* listing_;
+    QToolButton* nextButton_;
+    QToolButton* previousButton_;
 };
 
 } // namespace orv::ui

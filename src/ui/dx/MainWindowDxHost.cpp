@@ -55,7 +55,7 @@ void MainWindowDxHost::hideWindow() {
 }
 
 void MainWindowDxHost::showAgainIfShown() {
-    if (window_->isVisible()) window_->FormShow();
+    if (window_->isVisible()) window_->refreshFromSelection();
 }
 
 // A shown window whose step runs notices the new place itself; one that waits for an
@@ -65,14 +65,14 @@ void MainWindowDxHost::placeFromMap(long double latitudeDeg, long double longitu
     if (!window_->isVisible())
         showWindow();
     else if (!window_->timerRunning())
-        window_->FormShow();
+        window_->refreshFromSelection();
 }
 
 void MainWindowDxHost::secondElapsed() {
     if (context_.quitting()) return;
     followDxListing();
     takeClickedRow();
-    window_->TimerSecondeDXTimer();
+    window_->secondStep();
 }
 
 // While synchronised and the DX window is the active one, the explorer's listing shows

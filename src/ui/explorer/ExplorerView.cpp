@@ -206,8 +206,8 @@ void ExplorerView::createWindows() {
 void ExplorerView::showRadioModes() {
     if (slot_ == 0) return;
     const ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot_)];
-    radioModesWindow_->MemoSatelliteClick(elements.name, catalogNumberText(elements.catalogNumber),
-                                          (*host_.radioInfo)[static_cast<std::size_t>(slot_)]);
+    radioModesWindow_->showSatellite(elements.name, catalogNumberText(elements.catalogNumber),
+                                     (*host_.radioInfo)[static_cast<std::size_t>(slot_)]);
 }
 
 void ExplorerView::showNotes() {
@@ -364,8 +364,7 @@ void ExplorerView::showPass(ExplorerCaller caller) {
     host_.focusRow(slot);
 
     fillSummary(elements, radio);
-    radioModesWindow_->MemoSatelliteClick(elements.name, catalogNumberText(elements.catalogNumber), radio,
-                                          true);
+    radioModesWindow_->showSatellite(elements.name, catalogNumberText(elements.catalogNumber), radio, true);
     listing_ = buildListing(pass, host_.utcOffsetHours(), data::listingModesOf(radio));
     fillListing();
     if (pass.hasPass()) {
@@ -709,8 +708,8 @@ void ExplorerView::chooseMode(int index) {
 void ExplorerView::saveRadioInfo() {
     if (slot_ == 0) return;
     const ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot_)];
-    radioModesWindow_->SaveInfoSat(elements.name, catalogNumberText(elements.catalogNumber),
-                                   (*host_.radioInfo)[static_cast<std::size_t>(slot_)]);
+    radioModesWindow_->saveRadioInfo(elements.name, catalogNumberText(elements.catalogNumber),
+                                     (*host_.radioInfo)[static_cast<std::size_t>(slot_)]);
 }
 
 // ---------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "ui/explorer/ListingPrintDialog.h"
+#include "ui/explorer/ListingPrintDialogNames.h"
 
 #include "engine/date_steppers.h"
 #include "engine/print_span.h"
@@ -27,113 +28,113 @@ ListingPrintDialog::ListingPrintDialog(PrintListingSource source, QWidget* paren
     : SecondaryWindow(helpTopic, parent), source_(std::move(source)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       font_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
-    setObjectName(QStringLiteral("FormPRINT"));
+    setObjectName(QString::fromLatin1(listingPrintDialogNames::window));
 
-    LabelHeading = new QLabel(this);
-    LabelHeading->setObjectName(QStringLiteral("LabelHeading"));
-    LabelFrom = new QLabel(this);
-    LabelFrom->setObjectName(QStringLiteral("LabelFrom"));
-    EditDayStart = makeField(this, "EditDayStart", 2, true);
-    EditMonthStart = makeField(this, "EditMonthStart", 3, true);
-    EditYearStart = makeField(this, "EditYearStart", 4, true);
-    ButtonDayStartUp = makeArrow(this, "ButtonDayStartUp", Qt::UpArrow);
-    ButtonDayStartDown = makeArrow(this, "ButtonDayStartDown", Qt::DownArrow);
-    EditHourStart = makeField(this, "EditHourStart", 2, false);
-    EditMinuteStart = makeField(this, "EditMinuteStart", 2, false);
-    ButtonMinuteStartUp = makeArrow(this, "ButtonMinuteStartUp", Qt::UpArrow);
-    ButtonMinuteStartDown = makeArrow(this, "ButtonMinuteStartDown", Qt::DownArrow);
-    LabelUntil = new QLabel(this);
-    LabelUntil->setObjectName(QStringLiteral("LabelUntil"));
-    EditDayEnd = makeField(this, "EditDayEnd", 2, true);
-    EditMonthEnd = makeField(this, "EditMonthEnd", 3, true);
-    EditYearEnd = makeField(this, "EditYearEnd", 4, true);
-    ButtonDayEndUp = makeArrow(this, "ButtonDayEndUp", Qt::UpArrow);
-    ButtonDayEndDown = makeArrow(this, "ButtonDayEndDown", Qt::DownArrow);
-    EditHourEnd = makeField(this, "EditHourEnd", 2, false);
-    EditMinuteEnd = makeField(this, "EditMinuteEnd", 2, false);
-    ButtonMinuteEndUp = makeArrow(this, "ButtonMinuteEndUp", Qt::UpArrow);
-    ButtonMinuteEndDown = makeArrow(this, "ButtonMinuteEndDown", Qt::DownArrow);
-    LabelEvery = new QLabel(this);
-    LabelEvery->setObjectName(QStringLiteral("LabelEvery"));
-    SpinEditPrint = new QSpinBox(this);
-    SpinEditPrint->setObjectName(QStringLiteral("SpinEditPrint"));
-    SpinEditPrint->setRange(1, 60);
-    SpinEditPrint->setValue(1);
-    LabelMinutes = new QLabel(this);
-    LabelMinutes->setObjectName(QStringLiteral("LabelMinutes"));
-    LabelLineCountText = new QLabel(this);
-    LabelLineCountText->setObjectName(QStringLiteral("LabelLineCountText"));
-    LabelLineCount = new QLabel(this);
-    LabelLineCount->setObjectName(QStringLiteral("LabelLineCount"));
-    ButtonConfigure = new QPushButton(this);
-    ButtonConfigure->setObjectName(QStringLiteral("ButtonConfigure"));
-    ButtonFonts = new QPushButton(this);
-    ButtonFonts->setObjectName(QStringLiteral("ButtonFonts"));
-    BitBtnPrintOK = new QPushButton(this);
-    BitBtnPrintOK->setObjectName(QStringLiteral("BitBtnPrintOK"));
-    BitBtnPrintCancel = new QPushButton(this);
-    BitBtnPrintCancel->setObjectName(QStringLiteral("BitBtnPrintCancel"));
-    for (QPushButton* button : {ButtonConfigure, ButtonFonts, BitBtnPrintOK, BitBtnPrintCancel})
+    headingLabel_ = new QLabel(this);
+    headingLabel_->setObjectName(QString::fromLatin1(listingPrintDialogNames::headingLabel));
+    fromLabel_ = new QLabel(this);
+    fromLabel_->setObjectName(QString::fromLatin1(listingPrintDialogNames::fromLabel));
+    startDayField_ = makeField(this, listingPrintDialogNames::startDayField, 2, true);
+    startMonthField_ = makeField(this, listingPrintDialogNames::startMonthField, 3, true);
+    startYearField_ = makeField(this, listingPrintDialogNames::startYearField, 4, true);
+    startDayUpButton_ = makeArrow(this, listingPrintDialogNames::startDayUpButton, Qt::UpArrow);
+    startDayDownButton_ = makeArrow(this, listingPrintDialogNames::startDayDownButton, Qt::DownArrow);
+    startHourField_ = makeField(this, listingPrintDialogNames::startHourField, 2, false);
+    startMinuteField_ = makeField(this, listingPrintDialogNames::startMinuteField, 2, false);
+    startMinuteUpButton_ = makeArrow(this, listingPrintDialogNames::startMinuteUpButton, Qt::UpArrow);
+    startMinuteDownButton_ = makeArrow(this, listingPrintDialogNames::startMinuteDownButton, Qt::DownArrow);
+    untilLabel_ = new QLabel(this);
+    untilLabel_->setObjectName(QString::fromLatin1(listingPrintDialogNames::untilLabel));
+    endDayField_ = makeField(this, listingPrintDialogNames::endDayField, 2, true);
+    endMonthField_ = makeField(this, listingPrintDialogNames::endMonthField, 3, true);
+    endYearField_ = makeField(this, listingPrintDialogNames::endYearField, 4, true);
+    endDayUpButton_ = makeArrow(this, listingPrintDialogNames::endDayUpButton, Qt::UpArrow);
+    endDayDownButton_ = makeArrow(this, listingPrintDialogNames::endDayDownButton, Qt::DownArrow);
+    endHourField_ = makeField(this, listingPrintDialogNames::endHourField, 2, false);
+    endMinuteField_ = makeField(this, listingPrintDialogNames::endMinuteField, 2, false);
+    endMinuteUpButton_ = makeArrow(this, listingPrintDialogNames::endMinuteUpButton, Qt::UpArrow);
+    endMinuteDownButton_ = makeArrow(this, listingPrintDialogNames::endMinuteDownButton, Qt::DownArrow);
+    everyLabel_ = new QLabel(this);
+    everyLabel_->setObjectName(QString::fromLatin1(listingPrintDialogNames::everyLabel));
+    stepMinutes_ = new QSpinBox(this);
+    stepMinutes_->setObjectName(QString::fromLatin1(listingPrintDialogNames::stepMinutes));
+    stepMinutes_->setRange(1, 60);
+    stepMinutes_->setValue(1);
+    minutesLabel_ = new QLabel(this);
+    minutesLabel_->setObjectName(QString::fromLatin1(listingPrintDialogNames::minutesLabel));
+    lineCountCaption_ = new QLabel(this);
+    lineCountCaption_->setObjectName(QString::fromLatin1(listingPrintDialogNames::lineCountCaption));
+    lineCountLabel_ = new QLabel(this);
+    lineCountLabel_->setObjectName(QString::fromLatin1(listingPrintDialogNames::lineCountLabel));
+    configureButton_ = new QPushButton(this);
+    configureButton_->setObjectName(QString::fromLatin1(listingPrintDialogNames::configureButton));
+    fontsButton_ = new QPushButton(this);
+    fontsButton_->setObjectName(QString::fromLatin1(listingPrintDialogNames::fontsButton));
+    printButton_ = new QPushButton(this);
+    printButton_->setObjectName(QString::fromLatin1(listingPrintDialogNames::printButton));
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setObjectName(QString::fromLatin1(listingPrintDialogNames::cancelButton));
+    for (QPushButton* button : {configureButton_, fontsButton_, printButton_, cancelButton_})
         button->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(LabelHeading, 0, 1, 1, 7);
-    grid->addWidget(LabelFrom, 1, 0);
-    grid->addWidget(EditDayStart, 1, 1);
-    grid->addWidget(EditMonthStart, 1, 2);
-    grid->addWidget(EditYearStart, 1, 3);
-    grid->addLayout(arrowPair(ButtonDayStartUp, ButtonDayStartDown), 1, 4);
-    grid->addWidget(EditHourStart, 1, 5);
-    grid->addWidget(EditMinuteStart, 1, 6);
-    grid->addLayout(arrowPair(ButtonMinuteStartUp, ButtonMinuteStartDown), 1, 7);
-    grid->addWidget(LabelUntil, 2, 0);
-    grid->addWidget(EditDayEnd, 2, 1);
-    grid->addWidget(EditMonthEnd, 2, 2);
-    grid->addWidget(EditYearEnd, 2, 3);
-    grid->addLayout(arrowPair(ButtonDayEndUp, ButtonDayEndDown), 2, 4);
-    grid->addWidget(EditHourEnd, 2, 5);
-    grid->addWidget(EditMinuteEnd, 2, 6);
-    grid->addLayout(arrowPair(ButtonMinuteEndUp, ButtonMinuteEndDown), 2, 7);
+    grid->addWidget(headingLabel_, 0, 1, 1, 7);
+    grid->addWidget(fromLabel_, 1, 0);
+    grid->addWidget(startDayField_, 1, 1);
+    grid->addWidget(startMonthField_, 1, 2);
+    grid->addWidget(startYearField_, 1, 3);
+    grid->addLayout(arrowPair(startDayUpButton_, startDayDownButton_), 1, 4);
+    grid->addWidget(startHourField_, 1, 5);
+    grid->addWidget(startMinuteField_, 1, 6);
+    grid->addLayout(arrowPair(startMinuteUpButton_, startMinuteDownButton_), 1, 7);
+    grid->addWidget(untilLabel_, 2, 0);
+    grid->addWidget(endDayField_, 2, 1);
+    grid->addWidget(endMonthField_, 2, 2);
+    grid->addWidget(endYearField_, 2, 3);
+    grid->addLayout(arrowPair(endDayUpButton_, endDayDownButton_), 2, 4);
+    grid->addWidget(endHourField_, 2, 5);
+    grid->addWidget(endMinuteField_, 2, 6);
+    grid->addLayout(arrowPair(endMinuteUpButton_, endMinuteDownButton_), 2, 7);
     auto* every = new QHBoxLayout;
-    every->addWidget(LabelEvery);
-    every->addWidget(SpinEditPrint);
-    every->addWidget(LabelMinutes);
+    every->addWidget(everyLabel_);
+    every->addWidget(stepMinutes_);
+    every->addWidget(minutesLabel_);
     every->addStretch();
     auto* count = new QHBoxLayout;
-    count->addWidget(LabelLineCountText);
-    count->addWidget(LabelLineCount);
+    count->addWidget(lineCountCaption_);
+    count->addWidget(lineCountLabel_);
     count->addStretch();
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonConfigure);
-    buttons->addWidget(ButtonFonts);
+    buttons->addWidget(configureButton_);
+    buttons->addWidget(fontsButton_);
     buttons->addStretch();
-    buttons->addWidget(BitBtnPrintOK);
-    buttons->addWidget(BitBtnPrintCancel);
+    buttons->addWidget(printButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(every);
     layout->addLayout(count);
     layout->addLayout(buttons);
 
-    connect(ButtonDayStartUp, &QToolButton::clicked, this, [this] { stepDay(true, +1); });
-    connect(ButtonDayStartDown, &QToolButton::clicked, this, [this] { stepDay(true, -1); });
-    connect(ButtonDayEndUp, &QToolButton::clicked, this, [this] { stepDay(false, +1); });
-    connect(ButtonDayEndDown, &QToolButton::clicked, this, [this] { stepDay(false, -1); });
-    connect(ButtonMinuteStartUp, &QToolButton::clicked, this, [this] { stepMinute(true, +1); });
-    connect(ButtonMinuteStartDown, &QToolButton::clicked, this, [this] { stepMinute(true, -1); });
-    connect(ButtonMinuteEndUp, &QToolButton::clicked, this, [this] { stepMinute(false, +1); });
-    connect(ButtonMinuteEndDown, &QToolButton::clicked, this, [this] { stepMinute(false, -1); });
-    for (QLineEdit* field : {EditHourStart, EditMinuteStart, EditHourEnd, EditMinuteEnd}) {
-        const bool hour = field == EditHourStart || field == EditHourEnd;
+    connect(startDayUpButton_, &QToolButton::clicked, this, [this] { stepDay(true, +1); });
+    connect(startDayDownButton_, &QToolButton::clicked, this, [this] { stepDay(true, -1); });
+    connect(endDayUpButton_, &QToolButton::clicked, this, [this] { stepDay(false, +1); });
+    connect(endDayDownButton_, &QToolButton::clicked, this, [this] { stepDay(false, -1); });
+    connect(startMinuteUpButton_, &QToolButton::clicked, this, [this] { stepMinute(true, +1); });
+    connect(startMinuteDownButton_, &QToolButton::clicked, this, [this] { stepMinute(true, -1); });
+    connect(endMinuteUpButton_, &QToolButton::clicked, this, [this] { stepMinute(false, +1); });
+    connect(endMinuteDownButton_, &QToolButton::clicked, this, [this] { stepMinute(false, -1); });
+    for (QLineEdit* field : {startHourField_, startMinuteField_, endHourField_, endMinuteField_}) {
+        const bool hour = field == startHourField_ || field == endHourField_;
         connect(field, &QLineEdit::textEdited, this, [this, field, hour] { timeFieldEdited(field, hour); });
-        connect(field, &QLineEdit::textChanged, this, &ListingPrintDialog::CountPrintLines);
+        connect(field, &QLineEdit::textChanged, this, &ListingPrintDialog::countLines);
         field->installEventFilter(this);
     }
-    connect(SpinEditPrint, &QSpinBox::valueChanged, this, &ListingPrintDialog::CountPrintLines);
-    connect(ButtonConfigure, &QPushButton::clicked, this, &ListingPrintDialog::ButtonConfigureClick);
-    connect(ButtonFonts, &QPushButton::clicked, this, &ListingPrintDialog::ButtonFontsClick);
-    connect(BitBtnPrintOK, &QPushButton::clicked, this, &ListingPrintDialog::BitBtnPrintOKClick);
-    connect(BitBtnPrintCancel, &QPushButton::clicked, this, &ListingPrintDialog::reject);
+    connect(stepMinutes_, &QSpinBox::valueChanged, this, &ListingPrintDialog::countLines);
+    connect(configureButton_, &QPushButton::clicked, this, &ListingPrintDialog::configurePrinter);
+    connect(fontsButton_, &QPushButton::clicked, this, &ListingPrintDialog::chooseFont);
+    connect(printButton_, &QPushButton::clicked, this, &ListingPrintDialog::printSpan);
+    connect(cancelButton_, &QPushButton::clicked, this, &ListingPrintDialog::reject);
 
     retranslateUi();
 }
@@ -142,20 +143,20 @@ ListingPrintDialog::~ListingPrintDialog() = default;
 
 void ListingPrintDialog::retranslateUi() {
     setWindowTitle(tr("PRINT"));
-    LabelHeading->setText(tr("DD/MMM/YYYY     HH:MN"));
-    LabelFrom->setText(tr("Print from"));
-    LabelUntil->setText(tr("until"));
-    LabelEvery->setText(tr("Print every "));
-    LabelMinutes->setText(tr("Minute(s)"));
-    LabelLineCountText->setText(tr("The number of lines to print is "));
-    ButtonConfigure->setText(tr("Configure"));
-    ButtonFonts->setText(tr("Fonts"));
-    BitBtnPrintOK->setText(tr("OK"));
-    BitBtnPrintCancel->setText(tr("Cancel"));
+    headingLabel_->setText(tr("DD/MMM/YYYY     HH:MN"));
+    fromLabel_->setText(tr("Print from"));
+    untilLabel_->setText(tr("until"));
+    everyLabel_->setText(tr("Print every "));
+    minutesLabel_->setText(tr("Minute(s)"));
+    lineCountCaption_->setText(tr("The number of lines to print is "));
+    configureButton_->setText(tr("Configure"));
+    fontsButton_->setText(tr("Fonts"));
+    printButton_->setText(tr("OK"));
+    cancelButton_->setText(tr("Cancel"));
 }
 
 // The span starts at the listing's first row and ends at its last.
-void ListingPrintDialog::FormShow() {
+void ListingPrintDialog::fillSpanFromListing() {
     retranslateUi();
     listing_ = source_ ? source_() : PrintListing{};
     const auto setFields = [](const std::optional<SpanFields>& fields, QLineEdit* day, QLineEdit* month,
@@ -167,35 +168,36 @@ void ListingPrintDialog::FormShow() {
         minute->setText(fields ? QString::fromStdString(fields->minute) : QString());
     };
     const auto& rows = listing_.rows;
-    setFields(rows.empty() ? std::nullopt : std::optional(spanFieldsOf(rows.front().minute)), EditDayStart,
-              EditMonthStart, EditYearStart, EditHourStart, EditMinuteStart);
-    setFields(rows.empty() ? std::nullopt : std::optional(spanFieldsOf(rows.back().minute)), EditDayEnd,
-              EditMonthEnd, EditYearEnd, EditHourEnd, EditMinuteEnd);
-    CountPrintLines();
+    setFields(rows.empty() ? std::nullopt : std::optional(spanFieldsOf(rows.front().minute)), startDayField_,
+              startMonthField_, startYearField_, startHourField_, startMinuteField_);
+    setFields(rows.empty() ? std::nullopt : std::optional(spanFieldsOf(rows.back().minute)), endDayField_,
+              endMonthField_, endYearField_, endHourField_, endMinuteField_);
+    countLines();
 }
 
-void ListingPrintDialog::CountPrintLines() {
-    for (const QLineEdit* field : {EditHourStart, EditMinuteStart, EditHourEnd, EditMinuteEnd}) {
+void ListingPrintDialog::countLines() {
+    for (const QLineEdit* field : {startHourField_, startMinuteField_, endHourField_, endMinuteField_}) {
         if (field->text().isEmpty()) {
-            LabelLineCount->clear();
+            lineCountLabel_->clear();
             spanMinutes_ = 0;
             return;
         }
     }
     const auto start =
-        spanInstant({fieldText(EditDayStart), fieldText(EditMonthStart), fieldText(EditYearStart),
-                     fieldText(EditHourStart), fieldText(EditMinuteStart)});
-    const auto end = spanInstant({fieldText(EditDayEnd), fieldText(EditMonthEnd), fieldText(EditYearEnd),
-                                  fieldText(EditHourEnd), fieldText(EditMinuteEnd)});
+        spanInstant({fieldText(startDayField_), fieldText(startMonthField_), fieldText(startYearField_),
+                     fieldText(startHourField_), fieldText(startMinuteField_)});
+    const auto end =
+        spanInstant({fieldText(endDayField_), fieldText(endMonthField_), fieldText(endYearField_),
+                     fieldText(endHourField_), fieldText(endMinuteField_)});
     spanMinutes_ = start && end ? orv::spanMinutes(*start, *end) : 0;
-    LabelLineCount->setText(QString::number(printLineCount(spanMinutes_, SpinEditPrint->value())));
+    lineCountLabel_->setText(QString::number(printLineCount(spanMinutes_, stepMinutes_->value())));
 }
 
 // The start and end days stay within the days of the listing.
 void ListingPrintDialog::stepDay(bool start, int direction) {
-    QLineEdit* day = start ? EditDayStart : EditDayEnd;
-    QLineEdit* month = start ? EditMonthStart : EditMonthEnd;
-    QLineEdit* year = start ? EditYearStart : EditYearEnd;
+    QLineEdit* day = start ? startDayField_ : endDayField_;
+    QLineEdit* month = start ? startMonthField_ : endMonthField_;
+    QLineEdit* year = start ? startYearField_ : endYearField_;
     const auto shown = dayDateFromFields(fieldText(day), fieldText(month), fieldText(year));
     if (!shown || listing_.rows.empty()) {
         beep();
@@ -212,12 +214,12 @@ void ListingPrintDialog::stepDay(bool start, int direction) {
     day->setText(QString::fromStdString(dayFieldText(next.day)));
     month->setText(QString::fromStdString(monthAbbreviation(next.month)));
     year->setText(QString::number(next.year));
-    CountPrintLines();
+    countLines();
 }
 
 void ListingPrintDialog::stepMinute(bool start, int direction) {
-    QLineEdit* hour = start ? EditHourStart : EditHourEnd;
-    QLineEdit* minute = start ? EditMinuteStart : EditMinuteEnd;
+    QLineEdit* hour = start ? startHourField_ : endHourField_;
+    QLineEdit* minute = start ? startMinuteField_ : endMinuteField_;
     const ClockFields next = orv::stepMinute({fieldText(hour), fieldText(minute)}, direction);
     hour->setText(QString::fromStdString(next.hour));
     minute->setText(QString::fromStdString(next.minute));
@@ -229,13 +231,13 @@ void ListingPrintDialog::timeFieldEdited(QLineEdit* field, bool hour) {
     if (check.beep) beep();
 }
 
-void ListingPrintDialog::BitBtnPrintOKClick() {
-    const SpanFields start{fieldText(EditDayStart), fieldText(EditMonthStart), fieldText(EditYearStart),
-                           fieldText(EditHourStart), fieldText(EditMinuteStart)};
-    const SpanFields end{fieldText(EditDayEnd), fieldText(EditMonthEnd), fieldText(EditYearEnd),
-                         fieldText(EditHourEnd), fieldText(EditMinuteEnd)};
+void ListingPrintDialog::printSpan() {
+    const SpanFields start{fieldText(startDayField_), fieldText(startMonthField_), fieldText(startYearField_),
+                           fieldText(startHourField_), fieldText(startMinuteField_)};
+    const SpanFields end{fieldText(endDayField_), fieldText(endMonthField_), fieldText(endYearField_),
+                         fieldText(endHourField_), fieldText(endMinuteField_)};
     const PrintPlan plan =
-        planPrint(listing_.rows, listing_.satelliteName, listing_.header, start, end, SpinEditPrint->value());
+        planPrint(listing_.rows, listing_.satelliteName, listing_.header, start, end, stepMinutes_->value());
     QString refusal;
     switch (plan.refusal) {
     case PrintRefusal::None:
@@ -268,12 +270,12 @@ void ListingPrintDialog::BitBtnPrintOKClick() {
     document.print(printer_.get());
 }
 
-void ListingPrintDialog::ButtonConfigureClick() {
+void ListingPrintDialog::configurePrinter() {
     QPrintDialog dialog(printer_.get(), this);
     dialog.exec();
 }
 
-void ListingPrintDialog::ButtonFontsClick() {
+void ListingPrintDialog::chooseFont() {
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, font_, this);
     if (!chosen) return;
@@ -289,7 +291,7 @@ bool ListingPrintDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ListingPrintDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) fillSpanFromListing();
     QDialog::showEvent(event);
     emit visibilityChanged(true);
 }

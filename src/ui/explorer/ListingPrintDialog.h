@@ -45,9 +45,9 @@ public:
     const QFont& printFont() const { return font_; }
 
     // Recomputes the span from the four time fields and shows the number of lines.
-    void CountPrintLines();
+    void countLines();
     // OK: checks the span and prints it.
-    void BitBtnPrintOKClick();
+    void printSpan();
     int spanMinutes() const { return spanMinutes_; }
 
 signals:
@@ -62,13 +62,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
+    void fillSpanFromListing();
     void retranslateUi() override;
     void stepDay(bool start, int direction);
     void stepMinute(bool start, int direction);
     void timeFieldEdited(QLineEdit* field, bool hour);
-    void ButtonConfigureClick();
-    void ButtonFontsClick();
+    void configurePrinter();
+    void chooseFont();
 
     PrintListingSource source_;
     PrintListing listing_;
@@ -76,36 +76,36 @@ private:
     QFont font_;
     int spanMinutes_ = 0;
 
-    QLabel* LabelHeading;
-    QLabel* LabelFrom;
-    QLineEdit* EditDayStart;
-    QLineEdit* EditMonthStart;
-    QLineEdit* EditYearStart;
-    QToolButton* ButtonDayStartUp;
-    QToolButton* ButtonDayStartDown;
-    QLineEdit* EditHourStart;
-    QLineEdit* EditMinuteStart;
-    QToolButton* ButtonMinuteStartUp;
-    QToolButton* ButtonMinuteStartDown;
-    QLabel* LabelUntil;
-    QLineEdit* EditDayEnd;
-    QLineEdit* EditMonthEnd;
-    QLineEdit* EditYearEnd;
-    QToolButton* ButtonDayEndUp;
-    QToolButton* ButtonDayEndDown;
-    QLineEdit* EditHourEnd;
-    QLineEdit* EditMinuteEnd;
-    QToolButton* ButtonMinuteEndUp;
-    QToolButton* ButtonMinuteEndDown;
-    QLabel* LabelEvery;
-    QSpinBox* SpinEditPrint;
-    QLabel* LabelMinutes;
-    QLabel* LabelLineCountText;
-    QLabel* LabelLineCount;
-    QPushButton* ButtonConfigure;
-    QPushButton* ButtonFonts;
-    QPushButton* BitBtnPrintOK;
-    QPushButton* BitBtnPrintCancel;
+    QLabel* headingLabel_;
+    QLabel* fromLabel_;
+    QLineEdit* startDayField_;
+    QLineEdit* startMonthField_;
+    QLineEdit* startYearField_;
+    QToolButton* startDayUpButton_;
+    QToolButton* startDayDownButton_;
+    QLineEdit* startHourField_;
+    QLineEdit* startMinuteField_;
+    QToolButton* startMinuteUpButton_;
+    QToolButton* startMinuteDownButton_;
+    QLabel* untilLabel_;
+    QLineEdit* endDayField_;
+    QLineEdit* endMonthField_;
+    QLineEdit* endYearField_;
+    QToolButton* endDayUpButton_;
+    QToolButton* endDayDownButton_;
+    QLineEdit* endHourField_;
+    QLineEdit* endMinuteField_;
+    QToolButton* endMinuteUpButton_;
+    QToolButton* endMinuteDownButton_;
+    QLabel* everyLabel_;
+    QSpinBox* stepMinutes_;
+    QLabel* minutesLabel_;
+    QLabel* lineCountCaption_;
+    QLabel* lineCountLabel_;
+    QPushButton* configureButton_;
+    QPushButton* fontsButton_;
+    QPushButton* printButton_;
+    QPushButton* cancelButton_;
 };
 
 } // namespace orv::ui

@@ -1,5 +1,6 @@
 #include "ui/explorer/OrbitWindow.h"
 #include "ui/common/NamedControls.h"
+#include "ui/explorer/OrbitWindowNames.h"
 
 #include "engine/orbit_drawing.h"
 
@@ -18,50 +19,50 @@ constexpr int markWidth = 24; // room for "P>" and "<A" beside the drawing
 } // namespace
 
 OrbitWindow::OrbitWindow(QWidget* parent) : SecondaryWindow(helpTopic, parent) {
-    setObjectName(QStringLiteral("FormOrbit"));
+    setObjectName(QString::fromLatin1(orbitWindowNames::window));
 
-    LabelApogee = makeLabel(this, "LabelApogee");
-    LabelPerigee = makeLabel(this, "LabelPerigee");
-    LabelSatAltitude = makeLabel(this, "LabelSatAltitude");
+    apogeeLabel_ = makeLabel(this, orbitWindowNames::apogeeLabel);
+    perigeeLabel_ = makeLabel(this, orbitWindowNames::perigeeLabel);
+    altitudeLabel_ = makeLabel(this, orbitWindowNames::altitudeLabel);
 
     auto* drawing = new QWidget(this);
-    drawing->setObjectName(QStringLiteral("PanelOrbit"));
+    drawing->setObjectName(QString::fromLatin1(orbitWindowNames::drawingPanel));
     drawing->setFixedSize(drawingWidth + 2 * markWidth, drawingHeight);
-    LabelPerigeeMark = makeLabel(drawing, "LabelPerigeeMark");
-    LabelApogeeMark = makeLabel(drawing, "LabelApogeeMark");
-    ImageOrbit = makeLabel(drawing, "ImageOrbit");
-    ImageOrbit->setGeometry(markWidth, 0, drawingWidth, drawingHeight);
-    const int markHeight = LabelPerigeeMark->fontMetrics().height();
-    LabelPerigeeMark->setGeometry(0, 0, markWidth, markHeight);
-    LabelApogeeMark->setGeometry(markWidth + drawingWidth, 0, markWidth, markHeight);
-    LabelPerigeeMark->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelPerigeeMark->raise();
-    LabelApogeeMark->raise();
+    perigeeMark_ = makeLabel(drawing, orbitWindowNames::perigeeMark);
+    apogeeMark_ = makeLabel(drawing, orbitWindowNames::apogeeMark);
+    pictureLabel_ = makeLabel(drawing, orbitWindowNames::pictureLabel);
+    pictureLabel_->setGeometry(markWidth, 0, drawingWidth, drawingHeight);
+    const int markHeight = perigeeMark_->fontMetrics().height();
+    perigeeMark_->setGeometry(0, 0, markWidth, markHeight);
+    apogeeMark_->setGeometry(markWidth + drawingWidth, 0, markWidth, markHeight);
+    perigeeMark_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    perigeeMark_->raise();
+    apogeeMark_->raise();
 
-    LabelVisible = makeLabel(this, "LabelVisible");
-    LabelNotVisible = makeLabel(this, "LabelNotVisible");
+    visibleLabel_ = makeLabel(this, orbitWindowNames::visibleLabel);
+    notVisibleLabel_ = makeLabel(this, orbitWindowNames::notVisibleLabel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelApogee);
-    layout->addWidget(LabelPerigee);
-    layout->addWidget(LabelSatAltitude);
+    layout->addWidget(apogeeLabel_);
+    layout->addWidget(perigeeLabel_);
+    layout->addWidget(altitudeLabel_);
     layout->addWidget(drawing);
-    layout->addWidget(LabelVisible);
-    layout->addWidget(LabelNotVisible);
+    layout->addWidget(visibleLabel_);
+    layout->addWidget(notVisibleLabel_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     picture_ = QImage(drawingWidth, drawingHeight, QImage::Format_RGB32);
     picture_.fill(Qt::white);
-    ImageOrbit->setPixmap(QPixmap::fromImage(picture_));
+    pictureLabel_->setPixmap(QPixmap::fromImage(picture_));
     retranslateUi();
 }
 
 void OrbitWindow::setOrbit(const OrbitView& view) {
     view_ = view;
-    if (isVisible()) FormShow();
+    if (isVisible()) redraw();
 }
 
-void OrbitWindow::FormShow() {
+void OrbitWindow::redraw() {
     picture_.fill(Qt::white);
     const auto drawing = orbitDrawing(view_.elements, drawingWidth, view_.radiusKm, view_.phase256);
     if (drawing) {
@@ -87,38 +88,38 @@ void OrbitWindow::FormShow() {
         }
 
         // "P>" and "<A" point at the two ends of the major axis.
-        const int markTop = drawing->ellipseHeight / 2 - LabelPerigeeMark->height() / 2 + 10;
-        LabelPerigeeMark->move(0, markTop);
-        LabelApogeeMark->move(markWidth + drawingWidth, markTop);
+        const int markTop = drawing->ellipseHeight / 2 - perigeeMark_->height() / 2 + 10;
+        perigeeMark_->move(0, markTop);
+        apogeeMark_->move(markWidth + drawingWidth, markTop);
     }
-    ImageOrbit->setPixmap(QPixmap::fromImage(picture_));
+    pictureLabel_->setPixmap(QPixmap::fromImage(picture_));
     retranslateUi();
 }
 
 void OrbitWindow::retranslateUi() {
     setWindowTitle(tr("ORBIT") + QStringLiteral(" [") + QString::fromStdString(view_.elements.name) +
                    QStringLiteral("]"));
-    LabelPerigeeMark->setText(tr("P>"));
-    LabelApogeeMark->setText(tr("<A"));
+    perigeeMark_->setText(tr("P>"));
+    apogeeMark_->setText(tr("<A"));
     const auto drawing = orbitDrawing(view_.elements, drawingWidth, view_.radiusKm, view_.phase256);
     if (drawing) {
-        LabelApogee->setText(tr("A(apogee)") + QStringLiteral("=") + QString::number(drawing->apogeeKm) +
-                             tr(" km"));
-        LabelPerigee->setText(tr("P(perigee)") + QStringLiteral("=") + QString::number(drawing->perigeeKm) +
+        apogeeLabel_->setText(tr("A(apogee)") + QStringLiteral("=") + QString::number(drawing->apogeeKm) +
                               tr(" km"));
-        LabelSatAltitude->setText(tr("Sat altitude") + QStringLiteral("=") +
-                                  QString::number(drawing->satelliteAltitudeKm) + tr(" km"));
+        perigeeLabel_->setText(tr("P(perigee)") + QStringLiteral("=") + QString::number(drawing->perigeeKm) +
+                               tr(" km"));
+        altitudeLabel_->setText(tr("Sat altitude") + QStringLiteral("=") +
+                                QString::number(drawing->satelliteAltitudeKm) + tr(" km"));
     } else {
-        LabelApogee->clear();
-        LabelPerigee->clear();
-        LabelSatAltitude->clear();
+        apogeeLabel_->clear();
+        perigeeLabel_->clear();
+        altitudeLabel_->clear();
     }
-    LabelVisible->setText(tr("Satellite is green : visible, actual position"));
-    LabelNotVisible->setText(tr("Satellite is purple : not visible, position at beginning of next pass"));
+    visibleLabel_->setText(tr("Satellite is green : visible, actual position"));
+    notVisibleLabel_->setText(tr("Satellite is purple : not visible, position at beginning of next pass"));
 }
 
 void OrbitWindow::showEvent(QShowEvent* event) {
-    FormShow();
+    redraw();
     QDialog::showEvent(event);
 }
 

@@ -34,7 +34,7 @@ public:
     // calls it from the cycle, the listing steps and the UTC switch, and before show().
     void setOrbit(const OrbitView& view);
     // Draws the window again from the last view (also run each time it is shown).
-    void FormShow();
+    void redraw();
 
     const QImage& picture() const { return picture_; }
 
@@ -47,14 +47,14 @@ private:
     OrbitView view_;
     QImage picture_;
 
-    QLabel* ImageOrbit;
-    QLabel* LabelApogee;
-    QLabel* LabelPerigee;
-    QLabel* LabelSatAltitude;
-    QLabel* LabelApogeeMark;  // "<A" beside the apogee end
-    QLabel* LabelPerigeeMark; // "P>" beside the perigee end
-    QLabel* LabelVisible;
-    QLabel* LabelNotVisible;
+    QLabel* pictureLabel_;
+    QLabel* apogeeLabel_;
+    QLabel* perigeeLabel_;
+    QLabel* altitudeLabel_;
+    QLabel* apogeeMark_;  // "<A" beside the apogee end
+    QLabel* perigeeMark_; // "P>" beside the perigee end
+    QLabel* visibleLabel_;
+    QLabel* notVisibleLabel_;
 };
 
 } // namespace orv::ui

@@ -1,5 +1,6 @@
 #include "ui/explorer/RadioModesWindow.h"
 #include "ui/common/TextBridge.h"
+#include "ui/explorer/RadioModesWindowNames.h"
 
 #include "data/extra_info_checks.h"
 #include "ui/dialogs/UserMessages.h"
@@ -77,95 +78,98 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int length) {
 RadioModesWindow::RadioModesWindow(data::SatInfoFile& radioFile, QString programDirectory, QWidget* parent)
     : SecondaryWindow(helpTopic, parent), radioFile_(radioFile),
       programDirectory_(std::move(programDirectory)) {
-    setObjectName(QStringLiteral("FormExtraInfo"));
+    setObjectName(QString::fromLatin1(radioModesWindowNames::window));
 
-    StringGridModeFreq = new QTableWidget(data::modeRowCount, data::modeColumnCount, this);
-    StringGridModeFreq->setObjectName(QStringLiteral("StringGridModeFreq"));
-    StringGridModeFreq->setItemDelegate(new ModeGridDelegate(StringGridModeFreq));
-    StringGridModeFreq->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGridModeFreq->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                        QAbstractItemView::SelectedClicked |
-                                        QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    modeTable_ = new QTableWidget(data::modeRowCount, data::modeColumnCount, this);
+    modeTable_->setObjectName(QString::fromLatin1(radioModesWindowNames::modeTable));
+    modeTable_->setItemDelegate(new ModeGridDelegate(modeTable_));
+    modeTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+    modeTable_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     for (int row = 0; row < data::modeRowCount; ++row)
         for (int column = 0; column < data::modeColumnCount; ++column)
-            StringGridModeFreq->setItem(row, column, new QTableWidgetItem);
-    StringGridModeFreq->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    StringGridModeFreq->horizontalHeader()->setStretchLastSection(true);
-    StringGridModeFreq->setMinimumWidth(560);
+            modeTable_->setItem(row, column, new QTableWidgetItem);
+    modeTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    modeTable_->horizontalHeader()->setStretchLastSection(true);
+    modeTable_->setMinimumWidth(560);
     // All eight mode rows in view, without scrolling.
-    StringGridModeFreq->setMinimumHeight(StringGridModeFreq->horizontalHeader()->sizeHint().height() +
-                                         data::modeRowCount *
-                                             StringGridModeFreq->verticalHeader()->defaultSectionSize() +
-                                         2 * StringGridModeFreq->frameWidth());
+    modeTable_->setMinimumHeight(modeTable_->horizontalHeader()->sizeHint().height() +
+                                 data::modeRowCount * modeTable_->verticalHeader()->defaultSectionSize() +
+                                 2 * modeTable_->frameWidth());
 
-    LabelAlat = new QLabel(this);
-    LabelAlat->setObjectName(QStringLiteral("LabelAlat"));
-    EditAlat = makeEdit(this, QStringLiteral("EditAlat"), 0);
-    LabelALon = new QLabel(this);
-    LabelALon->setObjectName(QStringLiteral("LabelALon"));
-    EditALon = makeEdit(this, QStringLiteral("EditALon"), 0);
+    attitudeLatitudeLabel_ = new QLabel(this);
+    attitudeLatitudeLabel_->setObjectName(QString::fromLatin1(radioModesWindowNames::attitudeLatitudeLabel));
+    attitudeLatitudeField_ =
+        makeEdit(this, QString::fromLatin1(radioModesWindowNames::attitudeLatitudeField), 0);
+    attitudeLongitudeLabel_ = new QLabel(this);
+    attitudeLongitudeLabel_->setObjectName(
+        QString::fromLatin1(radioModesWindowNames::attitudeLongitudeLabel));
+    attitudeLongitudeField_ =
+        makeEdit(this, QString::fromLatin1(radioModesWindowNames::attitudeLongitudeField), 0);
 
-    LabelMA = new QLabel(this);
-    LabelMA->setObjectName(QStringLiteral("LabelMA"));
-    LabelMA->setAlignment(Qt::AlignCenter);
+    scheduleLabel_ = new QLabel(this);
+    scheduleLabel_->setObjectName(QString::fromLatin1(radioModesWindowNames::scheduleLabel));
+    scheduleLabel_->setAlignment(Qt::AlignCenter);
     auto* pairs = new QHBoxLayout;
-    for (std::size_t k = 0; k < EditMA.size(); ++k) {
-        EditMA[k] = makeEdit(this, QStringLiteral("EditMA%1").arg(k + 1), 3);
-        EditMode[k] = makeEdit(this, QStringLiteral("EditMode%1").arg(k + 1), 1);
-        pairs->addWidget(EditMA[k]);
-        pairs->addWidget(EditMode[k]);
+    for (std::size_t k = 0; k < schedulePhaseFields_.size(); ++k) {
+        schedulePhaseFields_[k] =
+            makeEdit(this, QString::fromLatin1(radioModesWindowNames::schedulePhaseFields[k]), 3);
+        scheduleModeFields_[k] =
+            makeEdit(this, QString::fromLatin1(radioModesWindowNames::scheduleModeFields[k]), 1);
+        pairs->addWidget(schedulePhaseFields_[k]);
+        pairs->addWidget(scheduleModeFields_[k]);
         pairs->addSpacing(6);
     }
 
-    CheckBoxSaveInfo = new QCheckBox(this);
-    CheckBoxSaveInfo->setObjectName(QStringLiteral("CheckBoxSaveInfo"));
-    CheckBoxSaveInfo->setChecked(true);
-    BitBtnOKInfoSat = new QPushButton(this);
-    BitBtnOKInfoSat->setObjectName(QStringLiteral("BitBtnOKInfoSat"));
-    BitBtnOKInfoSat->setAutoDefault(false);
-    BitBtnCancelInfoSat = new QPushButton(this);
-    BitBtnCancelInfoSat->setObjectName(QStringLiteral("BitBtnCancelInfoSat"));
-    BitBtnCancelInfoSat->setAutoDefault(false);
+    saveBox_ = new QCheckBox(this);
+    saveBox_->setObjectName(QString::fromLatin1(radioModesWindowNames::saveBox));
+    saveBox_->setChecked(true);
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QString::fromLatin1(radioModesWindowNames::okButton));
+    okButton_->setAutoDefault(false);
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setObjectName(QString::fromLatin1(radioModesWindowNames::cancelButton));
+    cancelButton_->setAutoDefault(false);
 
     auto* attitude = new QGridLayout;
-    attitude->addWidget(LabelAlat, 0, 0);
-    attitude->addWidget(EditAlat, 0, 1);
-    attitude->addWidget(LabelALon, 1, 0);
-    attitude->addWidget(EditALon, 1, 1);
+    attitude->addWidget(attitudeLatitudeLabel_, 0, 0);
+    attitude->addWidget(attitudeLatitudeField_, 0, 1);
+    attitude->addWidget(attitudeLongitudeLabel_, 1, 0);
+    attitude->addWidget(attitudeLongitudeField_, 1, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CheckBoxSaveInfo);
+    buttons->addWidget(saveBox_);
     buttons->addStretch();
-    buttons->addWidget(BitBtnOKInfoSat);
-    buttons->addWidget(BitBtnCancelInfoSat);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StringGridModeFreq);
+    layout->addWidget(modeTable_);
     layout->addLayout(attitude);
-    layout->addWidget(LabelMA);
+    layout->addWidget(scheduleLabel_);
     layout->addLayout(pairs);
     layout->addLayout(buttons);
 
-    connect(EditAlat, &QLineEdit::textEdited, this, &RadioModesWindow::EditAlatChange);
-    connect(EditALon, &QLineEdit::textEdited, this, &RadioModesWindow::EditALonChange);
-    connect(BitBtnOKInfoSat, &QPushButton::clicked, this, &RadioModesWindow::BitBtnOKInfoSatClick);
-    connect(BitBtnCancelInfoSat, &QPushButton::clicked, this, &RadioModesWindow::BitBtnCancelInfoSatClick);
+    connect(attitudeLatitudeField_, &QLineEdit::textEdited, this, &RadioModesWindow::attitudeLatitudeTyped);
+    connect(attitudeLongitudeField_, &QLineEdit::textEdited, this, &RadioModesWindow::attitudeLongitudeTyped);
+    connect(okButton_, &QPushButton::clicked, this, &RadioModesWindow::acceptChanges);
+    connect(cancelButton_, &QPushButton::clicked, this, &RadioModesWindow::discardChanges);
 
     retranslateUi();
 }
 
 void RadioModesWindow::retranslateUi() {
     setWindowTitle(tr("EXTRA INFOS") + QStringLiteral(" [") + fromFile(name_) + QStringLiteral("]"));
-    StringGridModeFreq->setHorizontalHeaderLabels(
+    modeTable_->setHorizontalHeaderLabels(
         {tr("Mode"), tr("Comment"), tr("Downlink MHz"), tr("D-Ops"), tr("Uplink MHz"), tr("U-Ops")});
-    LabelAlat->setText(tr("ALAT Satellite antenna [-90..+90]"));
-    LabelALon->setText(tr("ALON Satellite antenna [0..360]"));
-    LabelMA->setText(tr("====== Starting Mode MA [0..255] ======"));
-    CheckBoxSaveInfo->setText(tr("Save info"));
-    BitBtnOKInfoSat->setText(tr("OK"));
-    BitBtnCancelInfoSat->setText(tr("Cancel"));
+    attitudeLatitudeLabel_->setText(tr("ALAT Satellite antenna [-90..+90]"));
+    attitudeLongitudeLabel_->setText(tr("ALON Satellite antenna [0..360]"));
+    scheduleLabel_->setText(tr("====== Starting Mode MA [0..255] ======"));
+    saveBox_->setText(tr("Save info"));
+    okButton_->setText(tr("OK"));
+    cancelButton_->setText(tr("Cancel"));
 }
 
-void RadioModesWindow::MemoSatelliteClick(const std::string& satelliteName, const std::string& catalogNumber,
-                                          const data::SatRadioInfo& info, bool silent) {
+void RadioModesWindow::showSatellite(const std::string& satelliteName, const std::string& catalogNumber,
+                                     const data::SatRadioInfo& info, bool silent) {
     name_ = satelliteName;
     catalogNumber_ = catalogNumber;
     info_ = info;
@@ -182,14 +186,14 @@ void RadioModesWindow::fillFields() {
     const data::ExtraInfoFields fields = data::extraInfoFields(info_, localeDecimalSeparator());
     for (int row = 0; row < data::modeRowCount; ++row)
         for (int column = 0; column < data::modeColumnCount; ++column)
-            StringGridModeFreq->item(row, column)
+            modeTable_->item(row, column)
                 ->setText(
                     fromFile(fields.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
-    EditAlat->setText(fromFile(fields.alat));
-    EditALon->setText(fromFile(fields.alon));
-    for (std::size_t k = 0; k < EditMA.size(); ++k) {
-        EditMA[k]->setText(fromFile(fields.schedulePhase[k]));
-        EditMode[k]->setText(fromFile(fields.scheduleMode[k]));
+    attitudeLatitudeField_->setText(fromFile(fields.alat));
+    attitudeLongitudeField_->setText(fromFile(fields.alon));
+    for (std::size_t k = 0; k < schedulePhaseFields_.size(); ++k) {
+        schedulePhaseFields_[k]->setText(fromFile(fields.schedulePhase[k]));
+        scheduleModeFields_[k]->setText(fromFile(fields.scheduleMode[k]));
     }
 }
 
@@ -203,32 +207,32 @@ void RadioModesWindow::attitudeTyped(QLineEdit* field, bool latitude) {
     if (edit.beep) beep();
 }
 
-void RadioModesWindow::EditAlatChange() {
-    attitudeTyped(EditAlat, true);
+void RadioModesWindow::attitudeLatitudeTyped() {
+    attitudeTyped(attitudeLatitudeField_, true);
 }
 
-void RadioModesWindow::EditALonChange() {
-    attitudeTyped(EditALon, false);
+void RadioModesWindow::attitudeLongitudeTyped() {
+    attitudeTyped(attitudeLongitudeField_, false);
 }
 
 void RadioModesWindow::focusCell(int row, int column) {
-    StringGridModeFreq->setFocus();
-    StringGridModeFreq->setCurrentCell(row, column);
+    modeTable_->setFocus();
+    modeTable_->setCurrentCell(row, column);
 }
 
-void RadioModesWindow::BitBtnOKInfoSatClick() {
-    static_cast<ModeGridDelegate*>(StringGridModeFreq->itemDelegate())->commitOpenEditor(StringGridModeFreq);
+void RadioModesWindow::acceptChanges() {
+    static_cast<ModeGridDelegate*>(modeTable_->itemDelegate())->commitOpenEditor(modeTable_);
 
     data::ExtraInfoFields fields;
     for (int row = 0; row < data::modeRowCount; ++row)
         for (int column = 0; column < data::modeColumnCount; ++column)
             fields.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-                toFile(StringGridModeFreq->item(row, column)->text());
-    fields.alat = toFile(EditAlat->text().trimmed());
-    fields.alon = toFile(EditALon->text().trimmed());
-    for (std::size_t k = 0; k < EditMA.size(); ++k) {
-        fields.schedulePhase[k] = toFile(EditMA[k]->text().trimmed());
-        fields.scheduleMode[k] = toFile(EditMode[k]->text());
+                toFile(modeTable_->item(row, column)->text());
+    fields.alat = toFile(attitudeLatitudeField_->text().trimmed());
+    fields.alon = toFile(attitudeLongitudeField_->text().trimmed());
+    for (std::size_t k = 0; k < schedulePhaseFields_.size(); ++k) {
+        fields.schedulePhase[k] = toFile(schedulePhaseFields_[k]->text().trimmed());
+        fields.scheduleMode[k] = toFile(scheduleModeFields_[k]->text());
     }
 
     const data::ExtraInfoCheck check = data::checkExtraInfo(fields, info_, localeDecimalSeparator());
@@ -236,8 +240,7 @@ void RadioModesWindow::BitBtnOKInfoSatClick() {
         for (int column = 0; column < data::modeColumnCount; ++column) {
             const QString text =
                 fromFile(check.fields.grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
-            if (StringGridModeFreq->item(row, column)->text() != text)
-                StringGridModeFreq->item(row, column)->setText(text);
+            if (modeTable_->item(row, column)->text() != text) modeTable_->item(row, column)->setText(text);
         }
 
     QString message;
@@ -274,13 +277,13 @@ void RadioModesWindow::BitBtnOKInfoSatClick() {
         showMessage(this, MessageKind::Warning, message);
         const auto pair = static_cast<std::size_t>(std::max(0, check.row));
         if (check.error == data::ExtraInfoError::BadAlat)
-            EditAlat->setFocus();
+            attitudeLatitudeField_->setFocus();
         else if (check.error == data::ExtraInfoError::BadAlon)
-            EditALon->setFocus();
+            attitudeLongitudeField_->setFocus();
         else if (check.column == data::scheduleModeColumn)
-            EditMode[pair]->setFocus();
+            scheduleModeFields_[pair]->setFocus();
         else if (check.column == data::schedulePhaseColumn)
-            EditMA[pair]->setFocus();
+            schedulePhaseFields_[pair]->setFocus();
         else
             focusCell(check.row, check.column);
         return;
@@ -289,24 +292,24 @@ void RadioModesWindow::BitBtnOKInfoSatClick() {
     info_ = check.info;
     hide();
     emit radioInfoAccepted(info_);
-    SaveInfoSat(name_, catalogNumber_, info_);
+    saveRadioInfo(name_, catalogNumber_, info_);
 }
 
-void RadioModesWindow::BitBtnCancelInfoSatClick() {
+void RadioModesWindow::discardChanges() {
     hide();
     fillFields();
 }
 
 void RadioModesWindow::reject() {
-    BitBtnCancelInfoSatClick();
+    discardChanges();
 }
 
 bool RadioModesWindow::saveInfoTicked() const {
-    return CheckBoxSaveInfo->isChecked();
+    return saveBox_->isChecked();
 }
 
-bool RadioModesWindow::SaveInfoSat(const std::string& satelliteName, const std::string& catalogNumber,
-                                   const data::SatRadioInfo& info) {
+bool RadioModesWindow::saveRadioInfo(const std::string& satelliteName, const std::string& catalogNumber,
+                                     const data::SatRadioInfo& info) {
     if (!saveInfoTicked() || satelliteName.empty()) return false;
     const data::SaveOutcome outcome =
         data::SaveInfoSat(radioFile_, programDirectory_.toStdString(), satelliteName, catalogNumber, info,

@@ -31,27 +31,27 @@ public:
 
     // Fills the window with a satellite's radio data and shows it, or only refreshes the
     // fields when silent is set.
-    void MemoSatelliteClick(const std::string& satelliteName, const std::string& catalogNumber,
-                            const data::SatRadioInfo& info, bool silent = false);
-    // The radio data as last accepted by OK (or as given to MemoSatelliteClick).
+    void showSatellite(const std::string& satelliteName, const std::string& catalogNumber,
+                       const data::SatRadioInfo& info, bool silent = false);
+    // The radio data as last accepted by OK (or as given to showSatellite).
     const data::SatRadioInfo& info() const { return info_; }
     const std::string& satelliteName() const { return name_; }
 
     // OK: checks every field; on success hides the window, emits radioInfoAccepted and,
     // when "Save info" is ticked, writes the section.
-    void BitBtnOKInfoSatClick();
+    void acceptChanges();
     // Cancel: discards the edits and hides the window.
-    void BitBtnCancelInfoSatClick();
+    void discardChanges();
     // Writes a satellite's radio data into Orvantis.dat when "Save info" is ticked (the
     // mode list of the main window uses it too); shows "Can't create Orvantis.dat" on
     // failure. True when written.
-    bool SaveInfoSat(const std::string& satelliteName, const std::string& catalogNumber,
-                     const data::SatRadioInfo& info);
+    bool saveRadioInfo(const std::string& satelliteName, const std::string& catalogNumber,
+                       const data::SatRadioInfo& info);
     bool saveInfoTicked() const;
 
 signals:
-    // The radio data the user accepted, before they are written: the main window stores
-    // them in the explorer's slot and presses ButtonVisiSat.
+    // The radio data the user accepted, before they are written: the explorer stores
+    // them in its slot and computes the pass again.
     void radioInfoAccepted(const orv::data::SatRadioInfo& info);
 
 protected:
@@ -63,8 +63,8 @@ private:
     void retranslateUi() override;
     void fillFields();
     void attitudeTyped(QLineEdit* field, bool latitude);
-    void EditAlatChange();
-    void EditALonChange();
+    void attitudeLatitudeTyped();
+    void attitudeLongitudeTyped();
     void focusCell(int row, int column);
 
     data::SatInfoFile& radioFile_;
@@ -73,17 +73,17 @@ private:
     std::string catalogNumber_;
     data::SatRadioInfo info_;
 
-    QTableWidget* StringGridModeFreq;
-    QLabel* LabelAlat;
-    QLineEdit* EditAlat;
-    QLabel* LabelALon;
-    QLineEdit* EditALon;
-    QLabel* LabelMA;
-    std::array<QLineEdit*, 8> EditMA{};
-    std::array<QLineEdit*, 8> EditMode{};
-    QCheckBox* CheckBoxSaveInfo;
-    QPushButton* BitBtnOKInfoSat;
-    QPushButton* BitBtnCancelInfoSat;
+    QTableWidget* modeTable_;
+    QLabel* attitudeLatitudeLabel_;
+    QLineEdit* attitudeLatitudeField_;
+    QLabel* attitudeLongitudeLabel_;
+    QLineEdit* attitudeLongitudeField_;
+    QLabel* scheduleLabel_;
+    std::array<QLineEdit*, 8> schedulePhaseFields_{};
+    std::array<QLineEdit*, 8> scheduleModeFields_{};
+    QCheckBox* saveBox_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };
 
 } // namespace orv::ui

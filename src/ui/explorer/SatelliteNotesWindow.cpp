@@ -1,4 +1,5 @@
 #include "ui/explorer/SatelliteNotesWindow.h"
+#include "ui/explorer/SatelliteNotesWindowNames.h"
 
 #include "data/notes_file.h"
 #include "data/text_file.h"
@@ -18,14 +19,14 @@ SatelliteNotesWindow::SatelliteNotesWindow(data::SatInfoFile& notesFile, QString
                                            QWidget* parent)
     : SecondaryWindow(helpTopic, parent), notesFile_(notesFile),
       programDirectory_(std::move(programDirectory)) {
-    setObjectName(QStringLiteral("FormInfo"));
-    MemoInfo = new QPlainTextEdit(this);
-    MemoInfo->setObjectName(QStringLiteral("MemoInfo"));
+    setObjectName(QString::fromLatin1(satelliteNotesWindowNames::window));
+    notesField_ = new QPlainTextEdit(this);
+    notesField_->setObjectName(QString::fromLatin1(satelliteNotesWindowNames::notesField));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MemoInfo);
+    layout->addWidget(notesField_);
     resize(420, 260);
 
-    connect(MemoInfo, &QPlainTextEdit::textChanged, this, [this] {
+    connect(notesField_, &QPlainTextEdit::textChanged, this, [this] {
         if (!loading_) modified_ = true;
     });
     retranslateUi();
@@ -33,10 +34,10 @@ SatelliteNotesWindow::SatelliteNotesWindow(data::SatInfoFile& notesFile, QString
 
 void SatelliteNotesWindow::setSatellite(const std::string& name, const std::string& catalogNumber) {
     const bool shown = isVisible();
-    if (shown) FormHide();
+    if (shown) saveNotesIfModified();
     name_ = name;
     catalogNumber_ = catalogNumber;
-    if (shown) FormShow();
+    if (shown) loadNotes();
 }
 
 void SatelliteNotesWindow::retranslateUi() {
@@ -44,7 +45,7 @@ void SatelliteNotesWindow::retranslateUi() {
 }
 
 // The notes come from the file on disk when it can be read, else from the loaded copy.
-void SatelliteNotesWindow::FormShow() {
+void SatelliteNotesWindow::loadNotes() {
     retranslateUi();
     const std::filesystem::path path =
         std::filesystem::path(programDirectory_.toStdString()) / data::notesFileName;
@@ -55,16 +56,16 @@ void SatelliteNotesWindow::FormShow() {
         notes << QString::fromLatin1(line.c_str());
 
     loading_ = true;
-    MemoInfo->setPlainText(notes.join(QLatin1Char('\n')));
-    MemoInfo->moveCursor(QTextCursor::Start);
+    notesField_->setPlainText(notes.join(QLatin1Char('\n')));
+    notesField_->moveCursor(QTextCursor::Start);
     loading_ = false;
     modified_ = false;
 }
 
-void SatelliteNotesWindow::FormHide() {
+void SatelliteNotesWindow::saveNotesIfModified() {
     if (!modified_ || name_.empty()) return;
     std::vector<std::string> notes;
-    for (const QString& line : MemoInfo->toPlainText().split(QLatin1Char('\n')))
+    for (const QString& line : notesField_->toPlainText().split(QLatin1Char('\n')))
         notes.push_back(line.toLatin1().toStdString());
     const data::SaveOutcome outcome =
         data::saveNotes(notesFile_, programDirectory_.toStdString(), name_, catalogNumber_, notes);
@@ -76,12 +77,12 @@ void SatelliteNotesWindow::FormHide() {
 }
 
 void SatelliteNotesWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) loadNotes();
     QDialog::showEvent(event);
 }
 
 void SatelliteNotesWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) FormHide();
+    if (!event->spontaneous()) saveNotesIfModified();
     QDialog::hideEvent(event);
 }
 

@@ -33,8 +33,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void FormShow();
-    void FormHide();
+    void loadNotes();
+    void saveNotesIfModified();
     void retranslateUi() override;
 
     data::SatInfoFile& notesFile_;
@@ -44,7 +44,7 @@ private:
     bool modified_ = false;
     bool loading_ = false;
 
-    QPlainTextEdit* MemoInfo;
+    QPlainTextEdit* notesField_;
 };
 
 } // namespace orv::ui

@@ -1,4 +1,5 @@
 #include "ui/explorer/StartDateDialog.h"
+#include "ui/explorer/StartDateDialogNames.h"
 
 #include "engine/date_steppers.h"
 #include "engine/print_span.h"
@@ -18,48 +19,48 @@ namespace orv::ui {
 
 StartDateDialog::StartDateDialog(const Clock& clock, QWidget* parent)
     : SecondaryWindow(helpTopic, parent), clock_(&clock) {
-    setObjectName(QStringLiteral("FormDate"));
+    setObjectName(QString::fromLatin1(startDateDialogNames::window));
 
-    LabelDate = new QLabel(this);
-    LabelDate->setObjectName(QStringLiteral("LabelDate"));
-    RadioButtonCurrent = new QRadioButton(this);
-    RadioButtonCurrent->setObjectName(QStringLiteral("RadioButtonCurrent"));
-    RadioButtonThisDate = new QRadioButton(this);
-    RadioButtonThisDate->setObjectName(QStringLiteral("RadioButtonThisDate"));
-    EditDay = makeField(this, "EditDay", 2, true);
-    EditMonth = makeField(this, "EditMonth", 3, true);
-    EditYear = makeField(this, "EditYear", 4, true);
-    ButtonDayUp = makeArrow(this, "ButtonDayUp", Qt::UpArrow);
-    ButtonDayDown = makeArrow(this, "ButtonDayDown", Qt::DownArrow);
-    EditHour = makeField(this, "EditHour", 2, false);
-    EditMinute = makeField(this, "EditMinute", 2, false);
-    ButtonMinuteUp = makeArrow(this, "ButtonMinuteUp", Qt::UpArrow);
-    ButtonMinuteDown = makeArrow(this, "ButtonMinuteDown", Qt::DownArrow);
-    BitBtnOKDate = new QPushButton(this);
-    BitBtnOKDate->setObjectName(QStringLiteral("BitBtnOKDate"));
+    dateLabel_ = new QLabel(this);
+    dateLabel_->setObjectName(QString::fromLatin1(startDateDialogNames::dateLabel));
+    currentDateButton_ = new QRadioButton(this);
+    currentDateButton_->setObjectName(QString::fromLatin1(startDateDialogNames::currentDateButton));
+    chosenDateButton_ = new QRadioButton(this);
+    chosenDateButton_->setObjectName(QString::fromLatin1(startDateDialogNames::chosenDateButton));
+    dayField_ = makeField(this, startDateDialogNames::dayField, 2, true);
+    monthField_ = makeField(this, startDateDialogNames::monthField, 3, true);
+    yearField_ = makeField(this, startDateDialogNames::yearField, 4, true);
+    dayUpButton_ = makeArrow(this, startDateDialogNames::dayUpButton, Qt::UpArrow);
+    dayDownButton_ = makeArrow(this, startDateDialogNames::dayDownButton, Qt::DownArrow);
+    hourField_ = makeField(this, startDateDialogNames::hourField, 2, false);
+    minuteField_ = makeField(this, startDateDialogNames::minuteField, 2, false);
+    minuteUpButton_ = makeArrow(this, startDateDialogNames::minuteUpButton, Qt::UpArrow);
+    minuteDownButton_ = makeArrow(this, startDateDialogNames::minuteDownButton, Qt::DownArrow);
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QString::fromLatin1(startDateDialogNames::okButton));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(RadioButtonCurrent, 0, 0, 1, 8);
-    grid->addWidget(RadioButtonThisDate, 1, 0, 1, 8);
-    grid->addWidget(LabelDate, 2, 0, 1, 8);
-    grid->addWidget(EditDay, 3, 0);
-    grid->addWidget(EditMonth, 3, 1);
-    grid->addWidget(EditYear, 3, 2);
-    grid->addLayout(arrowPair(ButtonDayUp, ButtonDayDown), 3, 3);
-    grid->addWidget(EditHour, 3, 4);
-    grid->addWidget(EditMinute, 3, 5);
-    grid->addLayout(arrowPair(ButtonMinuteUp, ButtonMinuteDown), 3, 6);
-    grid->addWidget(BitBtnOKDate, 4, 0, 1, 8, Qt::AlignRight);
+    grid->addWidget(currentDateButton_, 0, 0, 1, 8);
+    grid->addWidget(chosenDateButton_, 1, 0, 1, 8);
+    grid->addWidget(dateLabel_, 2, 0, 1, 8);
+    grid->addWidget(dayField_, 3, 0);
+    grid->addWidget(monthField_, 3, 1);
+    grid->addWidget(yearField_, 3, 2);
+    grid->addLayout(arrowPair(dayUpButton_, dayDownButton_), 3, 3);
+    grid->addWidget(hourField_, 3, 4);
+    grid->addWidget(minuteField_, 3, 5);
+    grid->addLayout(arrowPair(minuteUpButton_, minuteDownButton_), 3, 6);
+    grid->addWidget(okButton_, 4, 0, 1, 8, Qt::AlignRight);
 
-    connect(ButtonDayUp, &QToolButton::clicked, this, [this] { stepDay(+1); });
-    connect(ButtonDayDown, &QToolButton::clicked, this, [this] { stepDay(-1); });
-    connect(ButtonMinuteUp, &QToolButton::clicked, this, [this] { stepMinute(+1); });
-    connect(ButtonMinuteDown, &QToolButton::clicked, this, [this] { stepMinute(-1); });
-    connect(EditHour, &QLineEdit::textEdited, this, [this] { timeFieldEdited(EditHour, true); });
-    connect(EditMinute, &QLineEdit::textEdited, this, [this] { timeFieldEdited(EditMinute, false); });
-    connect(BitBtnOKDate, &QPushButton::clicked, this, &StartDateDialog::BitBtnOKDateClick);
-    EditHour->installEventFilter(this);
-    EditMinute->installEventFilter(this);
+    connect(dayUpButton_, &QToolButton::clicked, this, [this] { stepDay(+1); });
+    connect(dayDownButton_, &QToolButton::clicked, this, [this] { stepDay(-1); });
+    connect(minuteUpButton_, &QToolButton::clicked, this, [this] { stepMinute(+1); });
+    connect(minuteDownButton_, &QToolButton::clicked, this, [this] { stepMinute(-1); });
+    connect(hourField_, &QLineEdit::textEdited, this, [this] { timeFieldEdited(hourField_, true); });
+    connect(minuteField_, &QLineEdit::textEdited, this, [this] { timeFieldEdited(minuteField_, false); });
+    connect(okButton_, &QPushButton::clicked, this, &StartDateDialog::acceptDate);
+    hourField_->installEventFilter(this);
+    minuteField_->installEventFilter(this);
 
     retranslateUi();
 }
@@ -72,42 +73,43 @@ void StartDateDialog::setContext(DateTime calculationDate, bool utcShown, long d
 
 void StartDateDialog::retranslateUi() {
     setWindowTitle(tr("STARTING DATE"));
-    RadioButtonCurrent->setText(tr("Current date"));
-    RadioButtonThisDate->setText(tr("This date :"));
-    LabelDate->setText(utcShown_ ? tr(" UTC     DD/MMM/YYYY    HH:MN") : tr("LOCAL    DD/MMM/YYYY    HH:MN"));
-    BitBtnOKDate->setText(tr("OK"));
+    currentDateButton_->setText(tr("Current date"));
+    chosenDateButton_->setText(tr("This date :"));
+    dateLabel_->setText(utcShown_ ? tr(" UTC     DD/MMM/YYYY    HH:MN")
+                                  : tr("LOCAL    DD/MMM/YYYY    HH:MN"));
+    okButton_->setText(tr("OK"));
 }
 
 // The fields show the chosen date when there is one, else now, in the time scale the
 // main window shows: OK reads them back in that scale.
-void StartDateDialog::FormShow() {
+void StartDateDialog::fillFields() {
     retranslateUi();
     const bool chosen = calculationDate_.days != 0;
     DateTime shown = chosen ? calculationDate_ : clock_->now();
     if (utcShown_) shown = shown.plusDays(-utcOffsetHours_ / 24);
     int year, month, day, hour, minute, second;
     shown.civil(year, month, day, hour, minute, second);
-    EditDay->setText(QString::fromStdString(dayFieldText(day)));
-    EditMonth->setText(QString::fromStdString(monthAbbreviation(month)));
-    EditYear->setText(QString::number(year));
-    EditHour->setText(QString::fromStdString(twoDigits(hour)));
-    EditMinute->setText(QString::fromStdString(twoDigits(minute)));
-    (chosen ? RadioButtonThisDate : RadioButtonCurrent)->setChecked(true);
+    dayField_->setText(QString::fromStdString(dayFieldText(day)));
+    monthField_->setText(QString::fromStdString(monthAbbreviation(month)));
+    yearField_->setText(QString::number(year));
+    hourField_->setText(QString::fromStdString(twoDigits(hour)));
+    minuteField_->setText(QString::fromStdString(twoDigits(minute)));
+    (chosen ? chosenDateButton_ : currentDateButton_)->setChecked(true);
 }
 
 void StartDateDialog::stepDay(int direction) {
-    const auto date = dayDateFromFields(fieldText(EditDay), fieldText(EditMonth), fieldText(EditYear));
+    const auto date = dayDateFromFields(fieldText(dayField_), fieldText(monthField_), fieldText(yearField_));
     if (!date) return;
     const DayDate next = orv::stepDay(*date, direction);
-    EditDay->setText(QString::fromStdString(dayFieldText(next.day)));
-    EditMonth->setText(QString::fromStdString(monthAbbreviation(next.month)));
-    EditYear->setText(QString::number(next.year));
+    dayField_->setText(QString::fromStdString(dayFieldText(next.day)));
+    monthField_->setText(QString::fromStdString(monthAbbreviation(next.month)));
+    yearField_->setText(QString::number(next.year));
 }
 
 void StartDateDialog::stepMinute(int direction) {
-    const ClockFields next = orv::stepMinute({fieldText(EditHour), fieldText(EditMinute)}, direction);
-    EditHour->setText(QString::fromStdString(next.hour));
-    EditMinute->setText(QString::fromStdString(next.minute));
+    const ClockFields next = orv::stepMinute({fieldText(hourField_), fieldText(minuteField_)}, direction);
+    hourField_->setText(QString::fromStdString(next.hour));
+    minuteField_->setText(QString::fromStdString(next.minute));
 }
 
 void StartDateDialog::timeFieldEdited(QLineEdit* field, bool hour) {
@@ -116,8 +118,8 @@ void StartDateDialog::timeFieldEdited(QLineEdit* field, bool hour) {
     if (check.beep) beep();
 }
 
-void StartDateDialog::BitBtnOKDateClick() {
-    for (QLineEdit* field : {EditHour, EditMinute}) {
+void StartDateDialog::acceptDate() {
+    for (QLineEdit* field : {hourField_, minuteField_}) {
         if (field->text().isEmpty()) {
             beep();
             field->setFocus();
@@ -125,12 +127,12 @@ void StartDateDialog::BitBtnOKDateClick() {
             return;
         }
     }
-    for (QLineEdit* field : {EditHour, EditMinute})
+    for (QLineEdit* field : {hourField_, minuteField_})
         if (field->text().size() == 1) field->setText(QStringLiteral("0") + field->text());
     DateTime chosen;
-    if (RadioButtonThisDate->isChecked()) {
-        const auto shown = spanInstant({fieldText(EditDay), fieldText(EditMonth), fieldText(EditYear),
-                                        fieldText(EditHour), fieldText(EditMinute)});
+    if (chosenDateButton_->isChecked()) {
+        const auto shown = spanInstant({fieldText(dayField_), fieldText(monthField_), fieldText(yearField_),
+                                        fieldText(hourField_), fieldText(minuteField_)});
         if (!shown) {
             beep();
             return;
@@ -142,13 +144,13 @@ void StartDateDialog::BitBtnOKDateClick() {
 }
 
 bool StartDateDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && (watched == EditHour || watched == EditMinute))
+    if (event->type() == QEvent::MouseButtonRelease && (watched == hourField_ || watched == minuteField_))
         static_cast<QLineEdit*>(watched)->selectAll();
     return QDialog::eventFilter(watched, event);
 }
 
 void StartDateDialog::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) fillFields();
     QDialog::showEvent(event);
 }
 

@@ -26,7 +26,7 @@ public:
     // the main window shows UTC times, and the station's offset of local time from UTC.
     void setContext(DateTime calculationDate, bool utcShown, long double utcOffsetHours);
 
-    void BitBtnOKDateClick();
+    void acceptDate();
 
 signals:
     // OK: the chosen date in local time whatever the dialog shows, or a zero date for
@@ -38,7 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
+    void fillFields();
     void retranslateUi() override;
     void stepDay(int direction);
     void stepMinute(int direction);
@@ -49,19 +49,19 @@ private:
     bool utcShown_ = false;
     long double utcOffsetHours_ = 0;
 
-    QLabel* LabelDate;
-    QRadioButton* RadioButtonCurrent;
-    QRadioButton* RadioButtonThisDate;
-    QLineEdit* EditDay;
-    QLineEdit* EditMonth;
-    QLineEdit* EditYear;
-    QToolButton* ButtonDayUp;
-    QToolButton* ButtonDayDown;
-    QLineEdit* EditHour;
-    QLineEdit* EditMinute;
-    QToolButton* ButtonMinuteUp;
-    QToolButton* ButtonMinuteDown;
-    QPushButton* BitBtnOKDate;
+    QLabel* dateLabel_;
+    QRadioButton* currentDateButton_;
+    QRadioButton* chosenDateButton_;
+    QLineEdit* dayField_;
+    QLineEdit* monthField_;
+    QLineEdit* yearField_;
+    QToolButton* dayUpButton_;
+    QToolButton* dayDownButton_;
+    QLineEdit* hourField_;
+    QLineEdit* minuteField_;
+    QToolButton* minuteUpButton_;
+    QToolButton* minuteDownButton_;
+    QPushButton* okButton_;
 };
 
 } // namespace orv::ui

@@ -1,4 +1,5 @@
 #include "FavouriteHeadingsDialog.h"
+#include "ui/hf/FavouriteHeadingsDialogNames.h"
 
 #include "data/configuration.h"
 
@@ -13,20 +14,20 @@ namespace orv::ui {
 
 FavouriteHeadingsDialog::FavouriteHeadingsDialog(data::Configuration& config, QWidget* parent)
     : SecondaryWindow(helpTopic, parent), config_(config) {
-    setObjectName(QStringLiteral("FormFav"));
+    setObjectName(QString::fromLatin1(favouriteHeadingsDialogNames::window));
     auto* grid = new QGridLayout(this);
-    LabelAzimuth = new QLabel(this);
-    LabelText = new QLabel(this);
-    grid->addWidget(LabelAzimuth, 0, 1);
-    grid->addWidget(LabelText, 0, 2);
+    azimuthLabel_ = new QLabel(this);
+    textLabel_ = new QLabel(this);
+    grid->addWidget(azimuthLabel_, 0, 1);
+    grid->addWidget(textLabel_, 0, 2);
     for (int n = 1; n <= 6; ++n) {
         const auto k = static_cast<std::size_t>(n - 1);
         labels_[k] = new QLabel(this);
         azimuths_[k] = new QSpinBox(this);
-        azimuths_[k]->setObjectName(QStringLiteral("SpinEdit%1").arg(n));
+        azimuths_[k]->setObjectName(QString::fromLatin1(favouriteHeadingsDialogNames::azimuthFields[k]));
         azimuths_[k]->setRange(0, 359);
         texts_[k] = new QLineEdit(this);
-        texts_[k]->setObjectName(QStringLiteral("Edit%1").arg(n));
+        texts_[k]->setObjectName(QString::fromLatin1(favouriteHeadingsDialogNames::textFields[k]));
         texts_[k]->setMaxLength(7);
         grid->addWidget(labels_[k], n, 0);
         grid->addWidget(azimuths_[k], n, 1);
@@ -37,23 +38,23 @@ FavouriteHeadingsDialog::FavouriteHeadingsDialog(data::Configuration& config, QW
 
 void FavouriteHeadingsDialog::retranslateUi() {
     setWindowTitle(tr("Favorite azimuths"));
-    LabelAzimuth->setText(tr("AZIM."));
-    LabelText->setText(tr("Text."));
+    azimuthLabel_->setText(tr("AZIM."));
+    textLabel_->setText(tr("Text."));
     for (std::size_t k = 0; k < labels_.size(); ++k)
         labels_[k]->setText(tr("Fav.%1").arg(k + 1));
 }
 
 void FavouriteHeadingsDialog::showEvent(QShowEvent* event) {
-    FormShow();
+    fillFields();
     SecondaryWindow::showEvent(event);
 }
 
 void FavouriteHeadingsDialog::closeEvent(QCloseEvent* event) {
-    FormClose();
+    storeFields();
     SecondaryWindow::closeEvent(event);
 }
 
-void FavouriteHeadingsDialog::FormShow() {
+void FavouriteHeadingsDialog::fillFields() {
     for (std::size_t k = 0; k < azimuths_.size(); ++k) {
         azimuths_[k]->setValue(config_.favourites[k].azimuth);
         texts_[k]->setText(QString::fromStdString(config_.favourites[k].label));
@@ -61,7 +62,7 @@ void FavouriteHeadingsDialog::FormShow() {
 }
 
 // A typed value outside 0..359 or not a number is brought back into the range.
-void FavouriteHeadingsDialog::FormClose() {
+void FavouriteHeadingsDialog::storeFields() {
     for (std::size_t k = 0; k < azimuths_.size(); ++k) {
         bool number = false;
         const int typed = azimuths_[k]->cleanText().toInt(&number);

@@ -23,8 +23,8 @@ public:
 
     FavouriteHeadingsDialog(data::Configuration& config, QWidget* parent = nullptr);
 
-    void FormShow();
-    void FormClose();
+    void fillFields();
+    void storeFields();
 
 signals:
     void closed();
@@ -39,8 +39,8 @@ private:
     std::array<QLabel*, 6> labels_{};
     std::array<QSpinBox*, 6> azimuths_{};
     std::array<QLineEdit*, 6> texts_{};
-    QLabel* LabelAzimuth = nullptr;
-    QLabel* LabelText = nullptr;
+    QLabel* azimuthLabel_ = nullptr;
+    QLabel* textLabel_ = nullptr;
 };
 
 } // namespace orv::ui

@@ -1,4 +1,5 @@
 #include "WebPageDialog.h"
+#include "ui/map/WebPageDialogNames.h"
 
 #include "ui/common/NamedControls.h"
 #include "ui/common/TextBridge.h"
@@ -19,28 +20,30 @@ namespace orv::ui {
 
 WebPageDialog::WebPageDialog(web::WebExportSettings& settings, QWidget* parent)
     : SecondaryWindow(helpTopic, parent), settings_(settings) {
-    setObjectName(QStringLiteral("FormHTML"));
+    setObjectName(QString::fromLatin1(webPageDialogNames::window));
     auto* layout = new QVBoxLayout(this);
 
-    CheckBoxEnableHTML = new QCheckBox(this);
-    CheckBoxEnableHTML->setObjectName(QStringLiteral("CheckBoxEnableHTML"));
-    CheckBoxEnableUploadFTP = new QCheckBox(this);
-    CheckBoxEnableUploadFTP->setObjectName(QStringLiteral("CheckBoxEnableUploadFTP"));
-    layout->addWidget(CheckBoxEnableHTML);
-    layout->addWidget(CheckBoxEnableUploadFTP);
+    pageBox_ = new QCheckBox(this);
+    pageBox_->setObjectName(QString::fromLatin1(webPageDialogNames::pageBox));
+    uploadBox_ = new QCheckBox(this);
+    uploadBox_->setObjectName(QString::fromLatin1(webPageDialogNames::uploadBox));
+    layout->addWidget(pageBox_);
+    layout->addWidget(uploadBox_);
 
     auto* server = new QGridLayout;
-    LabelHost = makeLabel(this, "LabelHost");
-    LabelHostDir = makeLabel(this, "LabelHostDir");
-    LabelUser = makeLabel(this, "LabelUser");
-    LabelPass = makeLabel(this, "LabelPass");
-    EditHost = makeEdit(this, "EditHost");
-    EditHostDir = makeEdit(this, "EditHostDir");
-    Edituser = makeEdit(this, "Edituser");
-    EditPass = makeEdit(this, "EditPass");
-    EditPass->setEchoMode(QLineEdit::Password);
-    const std::array<std::pair<QLabel*, QLineEdit*>, 4> rows{
-        {{LabelHost, EditHost}, {LabelHostDir, EditHostDir}, {LabelUser, Edituser}, {LabelPass, EditPass}}};
+    hostLabel_ = makeLabel(this, webPageDialogNames::hostLabel);
+    hostFolderLabel_ = makeLabel(this, webPageDialogNames::hostFolderLabel);
+    userLabel_ = makeLabel(this, webPageDialogNames::userLabel);
+    passwordLabel_ = makeLabel(this, webPageDialogNames::passwordLabel);
+    hostField_ = makeEdit(this, webPageDialogNames::hostField);
+    hostFolderField_ = makeEdit(this, webPageDialogNames::hostFolderField);
+    userField_ = makeEdit(this, webPageDialogNames::userField);
+    passwordField_ = makeEdit(this, webPageDialogNames::passwordField);
+    passwordField_->setEchoMode(QLineEdit::Password);
+    const std::array<std::pair<QLabel*, QLineEdit*>, 4> rows{{{hostLabel_, hostField_},
+                                                              {hostFolderLabel_, hostFolderField_},
+                                                              {userLabel_, userField_},
+                                                              {passwordLabel_, passwordField_}}};
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         server->addWidget(rows[static_cast<std::size_t>(row)].first, row, 0);
         server->addWidget(rows[static_cast<std::size_t>(row)].second, row, 1);
@@ -49,109 +52,109 @@ WebPageDialog::WebPageDialog(web::WebExportSettings& settings, QWidget* parent)
     layout->addLayout(server);
 
     auto* refresh = new QHBoxLayout;
-    LabelRefreshBrowser = makeLabel(this, "LabelRefreshBrowser");
-    SpinEditRefreshBrowser = new QSpinBox(this);
-    SpinEditRefreshBrowser->setObjectName(QStringLiteral("SpinEditRefreshBrowser"));
-    SpinEditRefreshBrowser->setRange(web::minBrowserRefreshSeconds, web::maxBrowserRefreshSeconds);
-    SpinEditRefreshBrowser->setSingleStep(10);
-    LabelRefreshBrowser->setBuddy(SpinEditRefreshBrowser);
-    refresh->addWidget(LabelRefreshBrowser);
-    refresh->addWidget(SpinEditRefreshBrowser);
+    browserRefreshLabel_ = makeLabel(this, webPageDialogNames::browserRefreshLabel);
+    browserRefreshSeconds_ = new QSpinBox(this);
+    browserRefreshSeconds_->setObjectName(QString::fromLatin1(webPageDialogNames::browserRefreshSeconds));
+    browserRefreshSeconds_->setRange(web::minBrowserRefreshSeconds, web::maxBrowserRefreshSeconds);
+    browserRefreshSeconds_->setSingleStep(10);
+    browserRefreshLabel_->setBuddy(browserRefreshSeconds_);
+    refresh->addWidget(browserRefreshLabel_);
+    refresh->addWidget(browserRefreshSeconds_);
     refresh->addStretch();
     layout->addLayout(refresh);
 
-    GroupBoxJPG = new QGroupBox(this);
-    GroupBoxJPG->setObjectName(QStringLiteral("GroupBoxJPG"));
-    auto* sizes = new QVBoxLayout(GroupBoxJPG);
+    pictureSizeBox_ = new QGroupBox(this);
+    pictureSizeBox_->setObjectName(QString::fromLatin1(webPageDialogNames::pictureSizeBox));
+    auto* sizes = new QVBoxLayout(pictureSizeBox_);
     auto* sizeGroup = new QButtonGroup(this);
-    for (std::size_t k = 0; k < RadioButtonSize.size(); ++k) {
-        auto* choice = new QRadioButton(GroupBoxJPG);
-        choice->setObjectName(QStringLiteral("RadioButtonSize%1").arg(k + 1));
+    for (std::size_t k = 0; k < sizeButtons_.size(); ++k) {
+        auto* choice = new QRadioButton(pictureSizeBox_);
+        choice->setObjectName(QString::fromLatin1(webPageDialogNames::sizeButtons[k]));
         sizeGroup->addButton(choice, static_cast<int>(k) + 1);
         sizes->addWidget(choice);
-        RadioButtonSize[k] = choice;
+        sizeButtons_[k] = choice;
     }
-    layout->addWidget(GroupBoxJPG);
+    layout->addWidget(pictureSizeBox_);
 
     auto* buttons = new QHBoxLayout;
-    ButtonTestHTML = new QPushButton(this);
-    ButtonTestHTML->setObjectName(QStringLiteral("ButtonTestHTML"));
-    ButtonTestUpload = new QPushButton(this);
-    ButtonTestUpload->setObjectName(QStringLiteral("ButtonTestUpload"));
-    BitBtnOK = new QPushButton(this);
-    BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-    BitBtnOK->setDefault(true);
-    for (QPushButton* button : {ButtonTestHTML, ButtonTestUpload, BitBtnOK})
+    testPageButton_ = new QPushButton(this);
+    testPageButton_->setObjectName(QString::fromLatin1(webPageDialogNames::testPageButton));
+    testUploadButton_ = new QPushButton(this);
+    testUploadButton_->setObjectName(QString::fromLatin1(webPageDialogNames::testUploadButton));
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QString::fromLatin1(webPageDialogNames::okButton));
+    okButton_->setDefault(true);
+    for (QPushButton* button : {testPageButton_, testUploadButton_, okButton_})
         buttons->addWidget(button);
     layout->addLayout(buttons);
 
-    LabelHTML = makeLabel(this, "LabelHTML");
-    LabelUpload = makeLabel(this, "LabelUpload");
-    LabelNotice = makeLabel(this, "LabelNotice");
-    LabelNotice->setWordWrap(true);
-    layout->addWidget(LabelHTML);
-    layout->addWidget(LabelUpload);
-    layout->addWidget(LabelNotice);
+    pageStatusLabel_ = makeLabel(this, webPageDialogNames::pageStatusLabel);
+    uploadStatusLabel_ = makeLabel(this, webPageDialogNames::uploadStatusLabel);
+    noticeLabel_ = makeLabel(this, webPageDialogNames::noticeLabel);
+    noticeLabel_->setWordWrap(true);
+    layout->addWidget(pageStatusLabel_);
+    layout->addWidget(uploadStatusLabel_);
+    layout->addWidget(noticeLabel_);
 
-    connect(CheckBoxEnableHTML, &QCheckBox::clicked, this, &WebPageDialog::CheckBoxEnableHTMLClick);
-    connect(CheckBoxEnableUploadFTP, &QCheckBox::clicked, this, &WebPageDialog::CheckBoxEnableUploadFTPClick);
-    connect(EditHost, &QLineEdit::textChanged, this,
+    connect(pageBox_, &QCheckBox::clicked, this, &WebPageDialog::applyPageSwitch);
+    connect(uploadBox_, &QCheckBox::clicked, this, &WebPageDialog::applyUploadSwitch);
+    connect(hostField_, &QLineEdit::textChanged, this,
             [this](const QString& t) { settings_.host = latin1Bytes(t); });
-    connect(EditHostDir, &QLineEdit::textChanged, this,
+    connect(hostFolderField_, &QLineEdit::textChanged, this,
             [this](const QString& t) { settings_.hostDir = latin1Bytes(t); });
-    connect(Edituser, &QLineEdit::textChanged, this,
+    connect(userField_, &QLineEdit::textChanged, this,
             [this](const QString& t) { settings_.user = latin1Bytes(t); });
-    connect(EditPass, &QLineEdit::textChanged, this,
+    connect(passwordField_, &QLineEdit::textChanged, this,
             [this](const QString& t) { settings_.password = utf8Bytes(t); });
-    connect(SpinEditRefreshBrowser, &QSpinBox::valueChanged, this,
+    connect(browserRefreshSeconds_, &QSpinBox::valueChanged, this,
             [this](int seconds) { settings_.browserRefreshSeconds = seconds; });
     connect(sizeGroup, &QButtonGroup::idClicked, this, [this](int size) { settings_.imageSize = size; });
-    connect(ButtonTestHTML, &QPushButton::clicked, this, &WebPageDialog::testHtmlRequested);
-    connect(ButtonTestUpload, &QPushButton::clicked, this, &WebPageDialog::testUploadRequested);
-    connect(BitBtnOK, &QPushButton::clicked, this, &WebPageDialog::close);
+    connect(testPageButton_, &QPushButton::clicked, this, &WebPageDialog::testHtmlRequested);
+    connect(testUploadButton_, &QPushButton::clicked, this, &WebPageDialog::testUploadRequested);
+    connect(okButton_, &QPushButton::clicked, this, &WebPageDialog::close);
     retranslateUi();
 }
 
 void WebPageDialog::showEvent(QShowEvent* event) {
-    FormShow();
+    fillFields();
     SecondaryWindow::showEvent(event);
 }
 
-void WebPageDialog::FormShow() {
+void WebPageDialog::fillFields() {
     retranslateUi();
-    EditHost->setText(latin1Text(settings_.host));
-    EditHostDir->setText(latin1Text(settings_.hostDir));
-    Edituser->setText(latin1Text(settings_.user));
-    EditPass->setText(utf8Text(settings_.password));
+    hostField_->setText(latin1Text(settings_.host));
+    hostFolderField_->setText(latin1Text(settings_.hostDir));
+    userField_->setText(latin1Text(settings_.user));
+    passwordField_->setText(utf8Text(settings_.password));
     const int size = settings_.imageSize >= 1 && settings_.imageSize <= 5 ? settings_.imageSize : 1;
-    RadioButtonSize[static_cast<std::size_t>(size - 1)]->setChecked(true);
-    SpinEditRefreshBrowser->setValue(settings_.browserRefreshSeconds);
+    sizeButtons_[static_cast<std::size_t>(size - 1)]->setChecked(true);
+    browserRefreshSeconds_->setValue(settings_.browserRefreshSeconds);
     const bool upload = settings_.uploadEnabled;
-    CheckBoxEnableHTML->setChecked(settings_.htmlEnabled);
-    CheckBoxEnableHTMLClick();
+    pageBox_->setChecked(settings_.htmlEnabled);
+    applyPageSwitch();
     if (settings_.htmlEnabled) {
-        CheckBoxEnableUploadFTP->setChecked(upload);
-        CheckBoxEnableUploadFTPClick();
+        uploadBox_->setChecked(upload);
+        applyUploadSwitch();
     }
 }
 
-void WebPageDialog::CheckBoxEnableHTMLClick() {
-    settings_.htmlEnabled = CheckBoxEnableHTML->isChecked();
+void WebPageDialog::applyPageSwitch() {
+    settings_.htmlEnabled = pageBox_->isChecked();
     if (settings_.htmlEnabled) {
-        CheckBoxEnableUploadFTP->setEnabled(true);
+        uploadBox_->setEnabled(true);
         pageStatus_ = PageStatus::None;
     } else {
         settings_.uploadEnabled = false;
-        CheckBoxEnableUploadFTP->setChecked(false);
-        CheckBoxEnableUploadFTP->setEnabled(false);
+        uploadBox_->setChecked(false);
+        uploadBox_->setEnabled(false);
         pageStatus_ = PageStatus::Disabled;
         uploadStatus_ = UploadStatus::Disabled;
     }
     showLabels();
 }
 
-void WebPageDialog::CheckBoxEnableUploadFTPClick() {
-    settings_.uploadEnabled = CheckBoxEnableUploadFTP->isChecked();
+void WebPageDialog::applyUploadSwitch() {
+    settings_.uploadEnabled = uploadBox_->isChecked();
     uploadStatus_ = settings_.uploadEnabled ? UploadStatus::None : UploadStatus::Disabled;
     showLabels();
 }
@@ -170,52 +173,52 @@ void WebPageDialog::showUploadStatus(UploadStatus status) {
 void WebPageDialog::showLabels() {
     switch (pageStatus_) {
     case PageStatus::None:
-        LabelHTML->clear();
+        pageStatusLabel_->clear();
         break;
     case PageStatus::Disabled:
-        LabelHTML->setText(tr("HTML disabled"));
+        pageStatusLabel_->setText(tr("HTML disabled"));
         break;
     case PageStatus::Written:
-        LabelHTML->setText(tr("Update:") + pageWrittenAt_.toString(QStringLiteral("HH:mm:ss")));
+        pageStatusLabel_->setText(tr("Update:") + pageWrittenAt_.toString(QStringLiteral("HH:mm:ss")));
         break;
     }
     switch (uploadStatus_) {
     case UploadStatus::None:
-        LabelUpload->clear();
+        uploadStatusLabel_->clear();
         break;
     case UploadStatus::Disabled:
-        LabelUpload->setText(tr("Upload disabled"));
+        uploadStatusLabel_->setText(tr("Upload disabled"));
         break;
     case UploadStatus::Running:
-        LabelUpload->setText(tr("Upload process"));
+        uploadStatusLabel_->setText(tr("Upload process"));
         break;
     case UploadStatus::Success:
-        LabelUpload->setText(tr("Upload success"));
+        uploadStatusLabel_->setText(tr("Upload success"));
         break;
     case UploadStatus::Failure:
-        LabelUpload->setText(tr("Upload failure"));
+        uploadStatusLabel_->setText(tr("Upload failure"));
         break;
     }
 }
 
 void WebPageDialog::retranslateUi() {
     setWindowTitle(tr("ORVANTIS HTML"));
-    CheckBoxEnableHTML->setText(tr("Check to enable the HTML creation each minute"));
-    CheckBoxEnableUploadFTP->setText(tr("Check to upload on ftp server each minute"));
-    LabelHost->setText(tr("host: ftp."));
-    LabelHostDir->setText(tr("host dir:"));
-    LabelUser->setText(tr("user:"));
-    LabelPass->setText(tr("pw:"));
-    LabelRefreshBrowser->setText(tr("Refresh period of the browser (sec)"));
-    GroupBoxJPG->setTitle(tr("JPG"));
-    RadioButtonSize[0]->setText(tr("Original"));
+    pageBox_->setText(tr("Check to enable the HTML creation each minute"));
+    uploadBox_->setText(tr("Check to upload on ftp server each minute"));
+    hostLabel_->setText(tr("host: ftp."));
+    hostFolderLabel_->setText(tr("host dir:"));
+    userLabel_->setText(tr("user:"));
+    passwordLabel_->setText(tr("pw:"));
+    browserRefreshLabel_->setText(tr("Refresh period of the browser (sec)"));
+    pictureSizeBox_->setTitle(tr("JPG"));
+    sizeButtons_[0]->setText(tr("Original"));
     const char* pairs[] = {"1200 x 600 px", "900 x 450 px", "600 x 300 px", "300 x 150 px"};
-    for (std::size_t k = 1; k < RadioButtonSize.size(); ++k)
-        RadioButtonSize[k]->setText(QString::fromLatin1(pairs[k - 1]));
-    ButtonTestHTML->setText(tr("TEST HTML"));
-    ButtonTestUpload->setText(tr("TEST Upload"));
-    BitBtnOK->setText(tr("OK"));
-    LabelNotice->setText(
+    for (std::size_t k = 1; k < sizeButtons_.size(); ++k)
+        sizeButtons_[k]->setText(QString::fromLatin1(pairs[k - 1]));
+    testPageButton_->setText(tr("TEST HTML"));
+    testUploadButton_->setText(tr("TEST Upload"));
+    okButton_->setText(tr("OK"));
+    noticeLabel_->setText(
         tr("The HTML page and relevant image are saved in the \"html\" directory of Orvantis. "
            "If upload on ftp server is enabled, give authorization to the firewall."));
     showLabels();

@@ -27,19 +27,19 @@ class WebPageDialog : public SecondaryWindow {
 public:
     static constexpr int helpTopic = 11;
 
-    // What LabelUpload shows.
+    // What the upload status line shows.
     enum class UploadStatus { None, Disabled, Running, Success, Failure };
 
     // The window edits settings in place; they must outlive it.
     WebPageDialog(web::WebExportSettings& settings, QWidget* parent = nullptr);
 
-    // LabelHTML: the page was written at this local time.
+    // The page status line: the page was written at this local time.
     void showPageWritten(QTime localTime);
     void showUploadStatus(UploadStatus status);
     UploadStatus uploadStatus() const { return uploadStatus_; }
 
-    void CheckBoxEnableHTMLClick();
-    void CheckBoxEnableUploadFTPClick();
+    void applyPageSwitch();
+    void applyUploadSwitch();
 
 signals:
     void testHtmlRequested();
@@ -50,7 +50,7 @@ protected:
 
 private:
     void retranslateUi() override;
-    void FormShow();
+    void fillFields();
     void showLabels();
 
     web::WebExportSettings& settings_;
@@ -60,26 +60,26 @@ private:
     QTime pageWrittenAt_;
     UploadStatus uploadStatus_ = UploadStatus::None;
 
-    QCheckBox* CheckBoxEnableHTML = nullptr;
-    QCheckBox* CheckBoxEnableUploadFTP = nullptr;
-    QLabel* LabelHost = nullptr;
-    QLabel* LabelHostDir = nullptr;
-    QLabel* LabelUser = nullptr;
-    QLabel* LabelPass = nullptr;
-    QLineEdit* EditHost = nullptr;
-    QLineEdit* EditHostDir = nullptr;
-    QLineEdit* Edituser = nullptr;
-    QLineEdit* EditPass = nullptr;
-    QLabel* LabelRefreshBrowser = nullptr;
-    QSpinBox* SpinEditRefreshBrowser = nullptr;
-    QGroupBox* GroupBoxJPG = nullptr;
-    std::array<QRadioButton*, 5> RadioButtonSize{};
-    QPushButton* ButtonTestHTML = nullptr;
-    QPushButton* ButtonTestUpload = nullptr;
-    QPushButton* BitBtnOK = nullptr;
-    QLabel* LabelHTML = nullptr;
-    QLabel* LabelUpload = nullptr;
-    QLabel* LabelNotice = nullptr;
+    QCheckBox* pageBox_ = nullptr;
+    QCheckBox* uploadBox_ = nullptr;
+    QLabel* hostLabel_ = nullptr;
+    QLabel* hostFolderLabel_ = nullptr;
+    QLabel* userLabel_ = nullptr;
+    QLabel* passwordLabel_ = nullptr;
+    QLineEdit* hostField_ = nullptr;
+    QLineEdit* hostFolderField_ = nullptr;
+    QLineEdit* userField_ = nullptr;
+    QLineEdit* passwordField_ = nullptr;
+    QLabel* browserRefreshLabel_ = nullptr;
+    QSpinBox* browserRefreshSeconds_ = nullptr;
+    QGroupBox* pictureSizeBox_ = nullptr;
+    std::array<QRadioButton*, 5> sizeButtons_{};
+    QPushButton* testPageButton_ = nullptr;
+    QPushButton* testUploadButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QLabel* pageStatusLabel_ = nullptr;
+    QLabel* uploadStatusLabel_ = nullptr;
+    QLabel* noticeLabel_ = nullptr;
 };
 
 } // namespace orv::ui

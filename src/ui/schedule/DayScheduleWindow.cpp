@@ -1,4 +1,5 @@
 #include "ui/schedule/DayScheduleWindow.h"
+#include "ui/schedule/DayScheduleWindowNames.h"
 
 #include "ui/common/DrawnIcons.h"
 #include "ui/common/HintColours.h"
@@ -57,7 +58,7 @@ QFont fontOf(const data::PrintFont& stored) {
 
 ScheduleChart::ScheduleChart(const DaySchedule& schedule, QWidget* parent)
     : QWidget(parent), schedule_(schedule) {
-    setObjectName(QStringLiteral("Image24H"));
+    setObjectName(QString::fromLatin1(dayScheduleWindowNames::chart));
     setMouseTracking(true);
 }
 
@@ -96,28 +97,28 @@ void ScheduleChart::mouseMoveEvent(QMouseEvent* event) {
 
 DayScheduleWindow::DayScheduleWindow(ScheduleHost& host, double displayScale, QWidget* parent)
     : SecondaryWindow(helpTopic, parent), host_(host), scale_(displayScale > 0 ? displayScale : 1) {
-    setObjectName(QStringLiteral("Form24H"));
-    Image24H = new ScheduleChart(schedule_, this);
+    setObjectName(QString::fromLatin1(dayScheduleWindowNames::window));
+    chart_ = new ScheduleChart(schedule_, this);
 
     QFont slotFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     slotFont.setPointSize(12);
     slotFont.setBold(true);
     for (int k = 1; k <= slotCount; ++k) {
         QLabel* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("LabelS%1").arg(k));
+        label->setObjectName(dayScheduleWindowNames::slotLabel(k));
         label->setFont(slotFont);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, slotColour(k));
         label->setPalette(palette);
-        LabelS[static_cast<std::size_t>(k)] = label;
+        slotLabels_[static_cast<std::size_t>(k)] = label;
     }
     for (int hour = 0; hour < 24; ++hour) {
         QLabel* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("LabelH%1").arg(hour, 2, 10, QLatin1Char('0')));
-        LabelH[static_cast<std::size_t>(hour)] = label;
+        label->setObjectName(dayScheduleWindowNames::hourLabel(hour));
+        hourLabels_[static_cast<std::size_t>(hour)] = label;
     }
-    LabelDate = new QLabel(this);
-    LabelDate->setObjectName(QStringLiteral("LabelDate"));
+    dateLabel_ = new QLabel(this);
+    dateLabel_->setObjectName(QString::fromLatin1(dayScheduleWindowNames::dateLabel));
 
     const auto button = [this](const char* name, const QString& text) {
         auto* b = new QToolButton(this);
@@ -125,16 +126,16 @@ DayScheduleWindow::DayScheduleWindow(ScheduleHost& host, double displayScale, QW
         b->setText(text);
         return b;
     };
-    SpeedButtonMoins24 = button("SpeedButtonMoins24", QStringLiteral("-24"));
-    SpeedButtonPlus24 = button("SpeedButtonPlus24", QStringLiteral("+24"));
-    SpeedButtonPrint = button("SpeedButtonPrint", QString());
-    SpeedButtonPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), printIcon()));
+    dayBackButton_ = button(dayScheduleWindowNames::dayBackButton, QStringLiteral("-24"));
+    dayForwardButton_ = button(dayScheduleWindowNames::dayForwardButton, QStringLiteral("+24"));
+    printButton_ = button(dayScheduleWindowNames::printButton, QString());
+    printButton_->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), printIcon()));
 
-    printWindow_ = new SchedulePrintDialog([this] { return ScheduleText(); }, this);
+    printWindow_ = new SchedulePrintDialog([this] { return scheduleText(); }, this);
 
-    connect(SpeedButtonPlus24, &QToolButton::clicked, this, [this] { BuildDaySchedule(+1); });
-    connect(SpeedButtonMoins24, &QToolButton::clicked, this, [this] { BuildDaySchedule(-1); });
-    connect(SpeedButtonPrint, &QToolButton::clicked, this, &DayScheduleWindow::SpeedButtonPrintClick);
+    connect(dayForwardButton_, &QToolButton::clicked, this, [this] { buildSchedule(+1); });
+    connect(dayBackButton_, &QToolButton::clicked, this, [this] { buildSchedule(-1); });
+    connect(printButton_, &QToolButton::clicked, this, &DayScheduleWindow::showPrintDialog);
     connect(printWindow_, &SchedulePrintDialog::printFontChosen, this, [this](const QFont& font) {
         printFont_.name = latin1Bytes(font.family());
         printFont_.size = font.pointSize();
@@ -176,22 +177,22 @@ void DayScheduleWindow::placeControls(int shrink) {
                      scaledPixels(h, scale_));
     };
     for (int k = 1; k <= slotCount; ++k)
-        LabelS[static_cast<std::size_t>(k)]->setGeometry(
+        slotLabels_[static_cast<std::size_t>(k)]->setGeometry(
             at(labelLeft, chartTop + scheduleRowPitch * k - labelHeight / 2, labelWidth, labelHeight));
     QRect chart = at(chartLeft, chartTop, scheduleDesignWidth, scheduleDesignHeight);
     chart.setHeight(chart.height() - shrink);
-    Image24H->setGeometry(chart);
+    chart_->setGeometry(chart);
     for (int hour = 0; hour < 24; ++hour)
-        LabelH[static_cast<std::size_t>(hour)]->setGeometry(
+        hourLabels_[static_cast<std::size_t>(hour)]->setGeometry(
             at(chartLeft + pixelsPerHour * hour, hourTop, pixelsPerHour, 16).translated(0, -shrink));
-    LabelDate->setGeometry(at(chartLeft, dateTop, 360, 20).translated(0, -shrink));
-    SpeedButtonMoins24->setGeometry(at(labelLeft, dateTop, 32, 22).translated(0, -shrink));
-    SpeedButtonPlus24->setGeometry(at(labelLeft + 34, dateTop, 32, 22).translated(0, -shrink));
-    SpeedButtonPrint->setGeometry(at(labelLeft + 68, dateTop, 32, 22).translated(0, -shrink));
+    dateLabel_->setGeometry(at(chartLeft, dateTop, 360, 20).translated(0, -shrink));
+    dayBackButton_->setGeometry(at(labelLeft, dateTop, 32, 22).translated(0, -shrink));
+    dayForwardButton_->setGeometry(at(labelLeft + 34, dateTop, 32, 22).translated(0, -shrink));
+    printButton_->setGeometry(at(labelLeft + 68, dateTop, 32, 22).translated(0, -shrink));
     setFixedSize(scaledPixels(windowWidth, scale_), scaledPixels(windowHeight, scale_) - shrink);
 }
 
-void DayScheduleWindow::BuildDaySchedule(int step) {
+void DayScheduleWindow::buildSchedule(int step) {
     if (step == 0 && isVisible()) return;
     ScheduleRequest request;
     request.step = step;
@@ -210,22 +211,22 @@ void DayScheduleWindow::BuildDaySchedule(int step) {
     backWanted_ = schedule_.backEnabled;
     applyStepButtons();
     for (int k = 1; k <= slotCount; ++k)
-        LabelS[static_cast<std::size_t>(k)]->setText(
+        slotLabels_[static_cast<std::size_t>(k)]->setText(
             latin1Text(schedule_.rows[static_cast<std::size_t>(k)].name));
-    Image24H->update();
+    chart_->update();
     if (!complete) return;
     if (isVisible())
-        ShowDaySchedule();
+        showSchedule();
     else
         show();
     printWindow_->refreshPreview();
 }
 
-void DayScheduleWindow::ShowDaySchedule() {
+void DayScheduleWindow::showSchedule() {
     int used = 0;
     for (int k = 1; k <= slotCount; ++k) {
         const bool named = !schedule_.rows[static_cast<std::size_t>(k)].name.empty();
-        LabelS[static_cast<std::size_t>(k)]->setVisible(named);
+        slotLabels_[static_cast<std::size_t>(k)]->setVisible(named);
         used += named ? 1 : 0;
     }
     placeControls(scaledPixels(scheduleRowPitch * (slotCount - used), scale_));
@@ -242,23 +243,23 @@ QString DayScheduleWindow::dateLabelText() const {
 
 void DayScheduleWindow::showLabels() {
     if (!built_) return;
-    LabelDate->setText(dateLabelText());
+    dateLabel_->setText(dateLabelText());
     const int first = scheduleFirstHour(schedule_, host_.utcShown(), host_.utcOffsetHours());
     for (int hour = 0; hour < 24; ++hour)
-        LabelH[static_cast<std::size_t>(hour)]->setText(
+        hourLabels_[static_cast<std::size_t>(hour)]->setText(
             QStringLiteral("%1").arg((first + hour) % 24, 2, 10, QLatin1Char('0')));
 }
 
 void DayScheduleWindow::retranslateUi() {
     setWindowTitle(tr("ORVANTIS - 24 HOUR TIMETABLE"));
-    SpeedButtonPrint->setToolTip(tr("To print the 24H timetable"));
+    printButton_->setToolTip(tr("To print the 24H timetable"));
     showLabels();
 }
 
-QStringList DayScheduleWindow::ScheduleText() const {
+QStringList DayScheduleWindow::scheduleText() const {
     const std::vector<std::string> lines = orv::ScheduleText(schedule_, std::string(), std::string());
-    QStringList text{QStringLiteral("ORVANTIS  ") + LabelDate->text() + QStringLiteral("  H=") +
-                     LabelH[0]->text() + QStringLiteral(":00")};
+    QStringList text{QStringLiteral("ORVANTIS  ") + dateLabel_->text() + QStringLiteral("  H=") +
+                     hourLabels_[0]->text() + QStringLiteral(":00")};
     for (std::size_t i = 1; i < lines.size(); ++i)
         text << latin1Text(lines[i]);
     return text;
@@ -270,17 +271,17 @@ void DayScheduleWindow::holdStepButtons(bool held) {
 }
 
 void DayScheduleWindow::applyStepButtons() {
-    SpeedButtonPlus24->setEnabled(!held_ && forwardWanted_);
-    SpeedButtonMoins24->setEnabled(!held_ && backWanted_);
+    dayForwardButton_->setEnabled(!held_ && forwardWanted_);
+    dayBackButton_->setEnabled(!held_ && backWanted_);
 }
 
-void DayScheduleWindow::SpeedButtonPrintClick() {
+void DayScheduleWindow::showPrintDialog() {
     printWindow_->show();
     printWindow_->raise();
 }
 
 void DayScheduleWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) ShowDaySchedule();
+    if (!event->spontaneous()) showSchedule();
     QDialog::showEvent(event);
 }
 

@@ -48,12 +48,12 @@ public:
 
     // Builds the chart from now (step 0, the main window's "24"; nothing when the chart
     // shows already) or a day after or before the shown one, and shows the window.
-    void BuildDaySchedule(int step);
-    void SpeedButton24hClick() { BuildDaySchedule(0); }
+    void buildSchedule(int step);
+    void SpeedButton24hClick() { buildSchedule(0); }
     // The labels and the height for the used slots.
-    void ShowDaySchedule();
+    void showSchedule();
     // The printed timetable of the chart shown.
-    QStringList ScheduleText() const;
+    QStringList scheduleText() const;
     // While the explorer shows, the step buttons are off; their state comes back after.
     void holdStepButtons(bool held);
 
@@ -70,7 +70,7 @@ private:
     void showLabels();
     void applyStepButtons();
     QString dateLabelText() const;
-    void SpeedButtonPrintClick();
+    void showPrintDialog();
 
     ScheduleHost& host_;
     double scale_;
@@ -83,13 +83,13 @@ private:
     data::PrintFont printFont_;
     SchedulePrintDialog* printWindow_;
 
-    ScheduleChart* Image24H;
-    std::array<QLabel*, slotCount + 1> LabelS{};
-    std::array<QLabel*, 24> LabelH{};
-    QLabel* LabelDate;
-    QToolButton* SpeedButtonMoins24;
-    QToolButton* SpeedButtonPlus24;
-    QToolButton* SpeedButtonPrint;
+    ScheduleChart* chart_;
+    std::array<QLabel*, slotCount + 1> slotLabels_{};
+    std::array<QLabel*, 24> hourLabels_{};
+    QLabel* dateLabel_;
+    QToolButton* dayBackButton_;
+    QToolButton* dayForwardButton_;
+    QToolButton* printButton_;
 };
 
 } // namespace orv::ui

@@ -1,4 +1,5 @@
 #include "ui/schedule/SchedulePrintDialog.h"
+#include "ui/schedule/SchedulePrintDialogNames.h"
 
 #include "ui/schedule/SchedulePrintPreview.h"
 
@@ -17,7 +18,7 @@ SchedulePrintDialog::SchedulePrintDialog(std::function<QStringList()> text, QWid
     : SecondaryWindow(helpTopic, parent), text_(std::move(text)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       font_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
-    setObjectName(QStringLiteral("FormPrint24H"));
+    setObjectName(QString::fromLatin1(schedulePrintDialogNames::window));
     // The preview is a window of its own that the dialog owns.
     preview_ = new SchedulePrintPreview(this);
 
@@ -27,20 +28,20 @@ SchedulePrintDialog::SchedulePrintDialog(std::function<QStringList()> text, QWid
         b->setAutoDefault(false);
         return b;
     };
-    ButtonConfigure = button("ButtonConfigure");
-    ButtonFonts = button("ButtonFonts");
-    ButtonPreview = button("ButtonPreview");
-    ButtonPrint = button("ButtonPrint");
-    ButtonCancel = button("ButtonCancel");
+    configureButton_ = button(schedulePrintDialogNames::configureButton);
+    fontsButton_ = button(schedulePrintDialogNames::fontsButton);
+    previewButton_ = button(schedulePrintDialogNames::previewButton);
+    printButton_ = button(schedulePrintDialogNames::printButton);
+    cancelButton_ = button(schedulePrintDialogNames::cancelButton);
     auto* layout = new QHBoxLayout(this);
-    for (QPushButton* b : {ButtonConfigure, ButtonFonts, ButtonPreview, ButtonPrint, ButtonCancel})
+    for (QPushButton* b : {configureButton_, fontsButton_, previewButton_, printButton_, cancelButton_})
         layout->addWidget(b);
 
-    connect(ButtonConfigure, &QPushButton::clicked, this, &SchedulePrintDialog::ButtonConfigureClick);
-    connect(ButtonFonts, &QPushButton::clicked, this, &SchedulePrintDialog::ButtonFontsClick);
-    connect(ButtonPreview, &QPushButton::clicked, this, &SchedulePrintDialog::ButtonPreviewClick);
-    connect(ButtonPrint, &QPushButton::clicked, this, &SchedulePrintDialog::ButtonPrintClick);
-    connect(ButtonCancel, &QPushButton::clicked, this, &SchedulePrintDialog::reject);
+    connect(configureButton_, &QPushButton::clicked, this, &SchedulePrintDialog::configurePrinter);
+    connect(fontsButton_, &QPushButton::clicked, this, &SchedulePrintDialog::chooseFont);
+    connect(previewButton_, &QPushButton::clicked, this, &SchedulePrintDialog::showPreview);
+    connect(printButton_, &QPushButton::clicked, this, &SchedulePrintDialog::printSchedule);
+    connect(cancelButton_, &QPushButton::clicked, this, &SchedulePrintDialog::reject);
     retranslateUi();
 }
 
@@ -48,22 +49,22 @@ SchedulePrintDialog::~SchedulePrintDialog() = default;
 
 void SchedulePrintDialog::retranslateUi() {
     setWindowTitle(tr("PRINT 24H"));
-    ButtonConfigure->setText(tr("Configure"));
-    ButtonFonts->setText(tr("Fonts"));
-    ButtonPreview->setText(tr("Preview"));
-    ButtonPrint->setText(tr("PRINT"));
-    ButtonCancel->setText(tr("Cancel"));
+    configureButton_->setText(tr("Configure"));
+    fontsButton_->setText(tr("Fonts"));
+    previewButton_->setText(tr("Preview"));
+    printButton_->setText(tr("PRINT"));
+    cancelButton_->setText(tr("Cancel"));
 }
 
-void SchedulePrintDialog::ButtonPreviewClick() {
+void SchedulePrintDialog::showPreview() {
     preview_->showText(text_(), font_);
 }
 
 void SchedulePrintDialog::refreshPreview() {
-    if (isVisible() && preview_->isVisible()) ButtonPreviewClick();
+    if (isVisible() && preview_->isVisible()) showPreview();
 }
 
-void SchedulePrintDialog::ButtonPrintClick() {
+void SchedulePrintDialog::printSchedule() {
     QTextDocument document;
     document.setDefaultFont(font_);
     document.setPlainText(text_().join(QLatin1Char('\n')));
@@ -71,12 +72,12 @@ void SchedulePrintDialog::ButtonPrintClick() {
     document.print(printer_.get());
 }
 
-void SchedulePrintDialog::ButtonConfigureClick() {
+void SchedulePrintDialog::configurePrinter() {
     QPrintDialog dialog(printer_.get(), this);
     dialog.exec();
 }
 
-void SchedulePrintDialog::ButtonFontsClick() {
+void SchedulePrintDialog::chooseFont() {
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, font_, this);
     if (!chosen) return;

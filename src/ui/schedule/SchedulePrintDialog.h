@@ -32,8 +32,8 @@ public:
     const QFont& printFont() const { return font_; }
     SchedulePrintPreview* previewWindow() const { return preview_; }
 
-    void ButtonPreviewClick();
-    void ButtonPrintClick();
+    void showPreview();
+    void printSchedule();
     // The timetable changed: a shown preview shows the new text.
     void refreshPreview();
 
@@ -47,19 +47,19 @@ protected:
 
 private:
     void retranslateUi() override;
-    void ButtonConfigureClick();
-    void ButtonFontsClick();
+    void configurePrinter();
+    void chooseFont();
 
     std::function<QStringList()> text_;
     std::unique_ptr<QPrinter> printer_;
     QFont font_;
     SchedulePrintPreview* preview_;
 
-    QPushButton* ButtonConfigure;
-    QPushButton* ButtonFonts;
-    QPushButton* ButtonPreview;
-    QPushButton* ButtonPrint;
-    QPushButton* ButtonCancel;
+    QPushButton* configureButton_;
+    QPushButton* fontsButton_;
+    QPushButton* previewButton_;
+    QPushButton* printButton_;
+    QPushButton* cancelButton_;
 };
 
 } // namespace orv::ui

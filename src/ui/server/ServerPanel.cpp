@@ -1,4 +1,5 @@
 #include "ui/server/ServerPanel.h"
+#include "ui/server/ServerPanelNames.h"
 
 #include "data/configuration.h"
 #include "server/server_settings.h"
@@ -23,48 +24,48 @@ using server::PositionServer;
 ServerPanel::ServerPanel(ServerPanelHost host, const QStringList& addresses, QWidget* parent)
     : QWidget(parent, Qt::Tool), host_(std::move(host)), server_(*this),
       confirmedPort_(QString::fromLatin1(server::defaultPort)) {
-    setObjectName(QStringLiteral("PanelServer"));
-    GroupBoxServer = new QGroupBox(this);
-    GroupBoxServer->setObjectName(QStringLiteral("GroupBoxServer"));
-    lbIPs = new QListWidget(GroupBoxServer);
-    lbIPs->setObjectName(QStringLiteral("lbIPs"));
+    setObjectName(QString::fromLatin1(serverPanelNames::window));
+    addressBox_ = new QGroupBox(this);
+    addressBox_->setObjectName(QString::fromLatin1(serverPanelNames::addressBox));
+    addressList_ = new QListWidget(addressBox_);
+    addressList_->setObjectName(QString::fromLatin1(serverPanelNames::addressList));
     for (const QString& address : addresses) {
-        auto* item = new QListWidgetItem(address, lbIPs);
+        auto* item = new QListWidgetItem(address, addressList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     confirmedChecks_ = checks();
-    LabelPort = new QLabel(GroupBoxServer);
-    edtPort = new QLineEdit(confirmedPort_, GroupBoxServer);
-    edtPort->setObjectName(QStringLiteral("edtPort"));
-    LabelServerNote = new QLabel(GroupBoxServer);
-    LabelServerNote->setObjectName(QStringLiteral("LabelServerNote"));
-    LabelServerNote->setWordWrap(true);
-    BitBtnServerOK = new QPushButton(GroupBoxServer);
-    BitBtnServerOK->setObjectName(QStringLiteral("BitBtnServerOK"));
-    BitBtnAnnulerServer = new QPushButton(GroupBoxServer);
-    BitBtnAnnulerServer->setObjectName(QStringLiteral("BitBtnAnnulerServer"));
-    LabelServerStatus = new QLabel(GroupBoxServer);
-    LabelServerStatus->setObjectName(QStringLiteral("LabelServerStatus"));
-    LabelServerStatus->setFrameShape(QFrame::StyledPanel);
+    portLabel_ = new QLabel(addressBox_);
+    portField_ = new QLineEdit(confirmedPort_, addressBox_);
+    portField_->setObjectName(QString::fromLatin1(serverPanelNames::portField));
+    noteLabel_ = new QLabel(addressBox_);
+    noteLabel_->setObjectName(QString::fromLatin1(serverPanelNames::noteLabel));
+    noteLabel_->setWordWrap(true);
+    okButton_ = new QPushButton(addressBox_);
+    okButton_->setObjectName(QString::fromLatin1(serverPanelNames::okButton));
+    cancelButton_ = new QPushButton(addressBox_);
+    cancelButton_->setObjectName(QString::fromLatin1(serverPanelNames::cancelButton));
+    statusLabel_ = new QLabel(addressBox_);
+    statusLabel_->setObjectName(QString::fromLatin1(serverPanelNames::statusLabel));
+    statusLabel_->setFrameShape(QFrame::StyledPanel);
 
     auto* port = new QHBoxLayout;
-    port->addWidget(LabelPort);
-    port->addWidget(edtPort, 1);
+    port->addWidget(portLabel_);
+    port->addWidget(portField_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtnServerOK);
-    buttons->addWidget(BitBtnAnnulerServer);
-    auto* box = new QVBoxLayout(GroupBoxServer);
-    box->addWidget(lbIPs, 1);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
+    auto* box = new QVBoxLayout(addressBox_);
+    box->addWidget(addressList_, 1);
     box->addLayout(port);
-    box->addWidget(LabelServerNote);
+    box->addWidget(noteLabel_);
     box->addLayout(buttons);
-    box->addWidget(LabelServerStatus);
-    (new QVBoxLayout(this))->addWidget(GroupBoxServer);
+    box->addWidget(statusLabel_);
+    (new QVBoxLayout(this))->addWidget(addressBox_);
 
-    connect(BitBtnServerOK, &QPushButton::clicked, this, &ServerPanel::BitBtnServerOKClick);
-    connect(BitBtnAnnulerServer, &QPushButton::clicked, this, &ServerPanel::BitBtnAnnulerServerClick);
+    connect(okButton_, &QPushButton::clicked, this, &ServerPanel::applyChoices);
+    connect(cancelButton_, &QPushButton::clicked, this, &ServerPanel::cancelChoices);
     connect(&server_, &PositionServer::statusChanged, this, &ServerPanel::showStatus);
     retranslateUi();
 }
@@ -77,8 +78,8 @@ void ServerPanel::setItem(server::PositionItem* item) {
 // Settings
 
 void ServerPanel::loadSettings(const data::Configuration& config) {
-    for (int row = 0; row < lbIPs->count(); ++row) {
-        QListWidgetItem* item = lbIPs->item(row);
+    for (int row = 0; row < addressList_->count(); ++row) {
+        QListWidgetItem* item = addressList_->item(row);
         const std::string address = latin1Bytes(item->text());
         const bool ticked =
             std::find(config.ipChecked.begin(), config.ipChecked.end(), address) != config.ipChecked.end();
@@ -86,47 +87,50 @@ void ServerPanel::loadSettings(const data::Configuration& config) {
     }
     confirmedChecks_ = checks();
     confirmedPort_ = latin1Text(config.tcpPort);
-    edtPort->setText(confirmedPort_);
+    portField_->setText(confirmedPort_);
 }
 
 void ServerPanel::storeSettings(data::Configuration& config) const {
     config.ipChecked.clear();
     for (const QString& address : checkedAddresses())
         config.ipChecked.push_back(latin1Bytes(address));
-    config.tcpPort = latin1Bytes(edtPort->text());
+    config.tcpPort = latin1Bytes(portField_->text());
 }
 
 void ServerPanel::startFromConfiguration() {
-    if (!checkedAddresses().isEmpty() && !edtPort->text().isEmpty()) Start();
+    if (!checkedAddresses().isEmpty() && !portField_->text().isEmpty()) startServer();
 }
 
 void ServerPanel::stopServer() {
-    if (server_.state().running) Stop();
+    if (!server_.state().running) return;
+    server_.stop();
+    showStatus();
 }
 
 QStringList ServerPanel::checkedAddresses() const {
     QStringList addresses;
-    for (int row = 0; row < lbIPs->count(); ++row)
-        if (lbIPs->item(row)->checkState() == Qt::Checked) addresses.append(lbIPs->item(row)->text());
+    for (int row = 0; row < addressList_->count(); ++row)
+        if (addressList_->item(row)->checkState() == Qt::Checked)
+            addresses.append(addressList_->item(row)->text());
     return addresses;
 }
 
 std::vector<bool> ServerPanel::checks() const {
     std::vector<bool> states;
-    for (int row = 0; row < lbIPs->count(); ++row)
-        states.push_back(lbIPs->item(row)->checkState() == Qt::Checked);
+    for (int row = 0; row < addressList_->count(); ++row)
+        states.push_back(addressList_->item(row)->checkState() == Qt::Checked);
     return states;
 }
 
 void ServerPanel::restoreSnapshot() {
-    for (int row = 0; row < lbIPs->count(); ++row)
-        lbIPs->item(row)->setCheckState(confirmedChecks_[static_cast<std::size_t>(row)] ? Qt::Checked
-                                                                                        : Qt::Unchecked);
-    edtPort->setText(confirmedPort_);
+    for (int row = 0; row < addressList_->count(); ++row)
+        addressList_->item(row)->setCheckState(
+            confirmedChecks_[static_cast<std::size_t>(row)] ? Qt::Checked : Qt::Unchecked);
+    portField_->setText(confirmedPort_);
 }
 
 // ---------------------------------------------------------------------------------
-// The panel's buttons, and the Start and Stop actions
+// The panel's buttons, and starting the server
 
 void ServerPanel::showPanel() {
     show();
@@ -137,7 +141,7 @@ void ServerPanel::showPanel() {
 // A newly ticked or unticked address, or a new port, starts the server again on what is
 // ticked, as does OK on ticked addresses while it is not running; nothing ticked any more
 // stops it.
-void ServerPanel::BitBtnServerOKClick() {
+void ServerPanel::applyChoices() {
     hide();
     const std::vector<bool> now = checks();
     const auto ticked = std::count(now.begin(), now.end(), true);
@@ -145,21 +149,21 @@ void ServerPanel::BitBtnServerOKClick() {
     for (std::size_t row = 0; row < now.size(); ++row)
         if (now[row] != confirmedChecks_[row]) ++changes;
     confirmedChecks_ = now;
-    const bool portChanged = edtPort->text() != confirmedPort_;
-    if (portChanged) confirmedPort_ = edtPort->text();
-    if ((ticked > 0 && (changes > 0 || !server_.state().running)) || portChanged) Start();
-    if (server_.state().running && ticked == 0) Stop();
+    const bool portChanged = portField_->text() != confirmedPort_;
+    if (portChanged) confirmedPort_ = portField_->text();
+    if ((ticked > 0 && (changes > 0 || !server_.state().running)) || portChanged) startServer();
+    if (ticked == 0) stopServer();
 }
 
-void ServerPanel::BitBtnAnnulerServerClick() {
+void ServerPanel::cancelChoices() {
     restoreSnapshot();
     hide();
 }
 
-void ServerPanel::Start() {
+void ServerPanel::startServer() {
     server::ServerSettings settings;
     settings.boundAddresses = checkedAddresses();
-    settings.port = edtPort->text();
+    settings.port = portField_->text();
     switch (server_.start(settings)) {
     case server::StartOutcome::NoAddress:
         showMessage(this, MessageKind::Warning, PositionServer::noAddressMessage());
@@ -170,11 +174,6 @@ void ServerPanel::Start() {
     case server::StartOutcome::Started:
         break;
     }
-    showStatus();
-}
-
-void ServerPanel::Stop() {
-    server_.stop();
     showStatus();
 }
 
@@ -205,7 +204,7 @@ void ServerPanel::showStatus() {
     QString text = PositionServer::statusText(server_.status());
     const QStringList exposed = server::exposedAddresses(server_.boundAddresses());
     if (!exposed.isEmpty()) text += QLatin1Char('\n') + PositionServer::exposureNotice(exposed);
-    LabelServerStatus->setText(text);
+    statusLabel_->setText(text);
 }
 
 void ServerPanel::changeEvent(QEvent* event) {
@@ -221,11 +220,11 @@ void ServerPanel::closeEvent(QCloseEvent* event) {
 
 void ServerPanel::retranslateUi() {
     setWindowTitle(tr("TCPIP Server"));
-    GroupBoxServer->setTitle(tr("TCPIP Server"));
-    LabelPort->setText(tr("Port"));
-    LabelServerNote->setText(tr("Please check IP(s) to start server or uncheck IP(s) to stop server"));
-    BitBtnServerOK->setText(tr("OK"));
-    BitBtnAnnulerServer->setText(tr("Cancel"));
+    addressBox_->setTitle(tr("TCPIP Server"));
+    portLabel_->setText(tr("Port"));
+    noteLabel_->setText(tr("Please check IP(s) to start server or uncheck IP(s) to stop server"));
+    okButton_->setText(tr("OK"));
+    cancelButton_->setText(tr("Cancel"));
     showStatus();
 }
 

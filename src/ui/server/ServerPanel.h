@@ -49,16 +49,15 @@ public:
     void storeSettings(data::Configuration& config) const;
     // At start: with an address ticked and a port text, the server starts.
     void startFromConfiguration();
-    // The quit sequence: a running server stops.
+    // A running server stops: on quitting, or when OK leaves no address ticked.
     void stopServer();
 
     // The "TCP/IP" button.
     void showPanel();
-    void BitBtnServerOKClick();
-    void BitBtnAnnulerServerClick();
-    // The internal Start and Stop actions, with their messages.
-    void Start();
-    void Stop();
+    void applyChoices();
+    void cancelChoices();
+    // Starts the server on the ticked addresses and the port, with its messages.
+    void startServer();
 
     // The line of this second for the explorer's satellite. A new satellite, or the view
     // closed, starts a new period: its not-in-view line goes out once.
@@ -92,14 +91,14 @@ private:
     QString confirmedPort_;
     QString lastSatellite_; // the satellite of the last published line
 
-    QGroupBox* GroupBoxServer;
-    QListWidget* lbIPs;
-    QLabel* LabelPort;
-    QLineEdit* edtPort;
-    QLabel* LabelServerNote;
-    QPushButton* BitBtnServerOK;
-    QPushButton* BitBtnAnnulerServer;
-    QLabel* LabelServerStatus;
+    QGroupBox* addressBox_;
+    QListWidget* addressList_;
+    QLabel* portLabel_;
+    QLineEdit* portField_;
+    QLabel* noteLabel_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QLabel* statusLabel_;
 };
 
 } // namespace orv::ui

@@ -27,12 +27,12 @@ class AboutDialog : public SecondaryWindow {
 public:
     static constexpr int helpTopic = 1;
 
-    // menuInfoVersion is the main window's check-at-start item, kept equal to the box.
-    AboutDialog(std::function<data::Configuration&()> configuration, QAction* menuInfoVersion,
+    // checkAtStartItem is the main window's check-at-start item, kept equal to the box.
+    AboutDialog(std::function<data::Configuration&()> configuration, QAction* checkAtStartItem,
                 QWidget* parent = nullptr);
     ~AboutDialog() override;
 
-    void BitBtnNewReleaseClick();
+    void checkForRelease();
     // The check at start: silent when it fails or the program is up to date.
     void checkAtStart();
     bool checking() const;
@@ -47,19 +47,19 @@ private:
     QString releaseListUrl() const;
 
     std::function<data::Configuration&()> configuration_;
-    QAction* menuInfoVersion_;
+    QAction* checkAtStartItem_;
     web::ReleaseCheckTask* check_;
     bool silentCheck_ = false;
 
-    QLabel* LabelTitle;
-    QLabel* LabelNote;
-    LinkLabel* LabelUrl3;
-    QLabel* LabelReleaseUrl;
-    QLabel* LabelNoReleaseList;
-    QLineEdit* EditReleaseUrl;
-    QPushButton* BitBtnNewRelease;
-    QCheckBox* CheckBoxVersion;
-    QPushButton* BitBtn1;
+    QLabel* titleLabel_;
+    QLabel* noteLabel_;
+    LinkLabel* websiteLink_;
+    QLabel* releaseListLabel_;
+    QLabel* noReleaseListLabel_;
+    QLineEdit* releaseListField_;
+    QPushButton* checkForReleaseButton_;
+    QCheckBox* checkAtStartBox_;
+    QPushButton* okButton_;
 };
 
 } // namespace orv::ui

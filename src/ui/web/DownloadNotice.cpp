@@ -1,4 +1,5 @@
 #include "ui/web/DownloadNotice.h"
+#include "ui/web/DownloadNoticeNames.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,28 +12,28 @@ namespace orv::ui {
 
 DownloadNotice::DownloadNotice(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("FormTLEinfo"));
-    LabelInfo = new QLabel(this);
-    LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
-    LabelInfo->setAlignment(Qt::AlignCenter);
-    LabelInfo->setMargin(16);
+    setObjectName(QString::fromLatin1(downloadNoticeNames::window));
+    messageLabel_ = new QLabel(this);
+    messageLabel_->setObjectName(QString::fromLatin1(downloadNoticeNames::messageLabel));
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setMargin(16);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelInfo);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(showMs);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &DownloadNotice::Timer1Timer);
+    layout->addWidget(messageLabel_);
+    closeTimer_ = new QTimer(this);
+    closeTimer_->setObjectName(QString::fromLatin1(downloadNoticeNames::closeTimer));
+    closeTimer_->setInterval(showMs);
+    closeTimer_->setSingleShot(true);
+    connect(closeTimer_, &QTimer::timeout, this, &DownloadNotice::closeNotice);
     retranslateUi();
 }
 
 QString DownloadNotice::text() const {
-    return LabelInfo->text();
+    return messageLabel_->text();
 }
 
 void DownloadNotice::retranslateUi() {
     setWindowTitle(tr("Orvantis Info"));
-    LabelInfo->setText(tr("The TLE file ") + fileName_ + tr(" has been updated!"));
+    messageLabel_->setText(tr("The TLE file ") + fileName_ + tr(" has been updated!"));
 }
 
 void DownloadNotice::changeEvent(QEvent* event) {
@@ -50,11 +51,11 @@ void DownloadNotice::showNotice(const QString& fileName) {
     }
     show();
     raise();
-    Timer1->start();
+    closeTimer_->start();
 }
 
-void DownloadNotice::Timer1Timer() {
-    Timer1->stop();
+void DownloadNotice::closeNotice() {
+    closeTimer_->stop();
     hide();
 }
 

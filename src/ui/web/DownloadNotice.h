@@ -17,8 +17,8 @@ public:
     explicit DownloadNotice(QWidget* parent = nullptr);
 
     void showNotice(const QString& fileName);
-    void Timer1Timer();
-    QTimer* timer() const { return Timer1; }
+    void closeNotice();
+    QTimer* timer() const { return closeTimer_; }
     QString text() const;
 
 protected:
@@ -28,8 +28,8 @@ private:
     void retranslateUi();
 
     QString fileName_;
-    QLabel* LabelInfo;
-    QTimer* Timer1;
+    QLabel* messageLabel_;
+    QTimer* closeTimer_;
 };
 
 } // namespace orv::ui

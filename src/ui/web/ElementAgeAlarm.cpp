@@ -1,4 +1,5 @@
 #include "ui/web/ElementAgeAlarm.h"
+#include "ui/web/ElementAgeAlarmNames.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -10,69 +11,69 @@
 namespace orv::ui {
 
 ElementAgeAlarm::ElementAgeAlarm(QWidget* parent) : SecondaryWindow(helpTopic, parent) {
-    setObjectName(QStringLiteral("FormAlarmTLE"));
+    setObjectName(QString::fromLatin1(elementAgeAlarmNames::window));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    LabelAlarm = new QLabel(this);
-    LabelAlarm->setObjectName(QStringLiteral("LabelAlarm"));
-    LabelAlarm->setAlignment(Qt::AlignCenter);
-    LabelAge = new QLabel(this);
-    LabelAge->setObjectName(QStringLiteral("LabelAge"));
-    LabelAge->setAlignment(Qt::AlignCenter);
-    LabelAge->setWordWrap(true);
-    LabelQuestion = new QLabel(this);
-    LabelQuestion->setObjectName(QStringLiteral("LabelQuestion"));
-    LabelQuestion->setAlignment(Qt::AlignCenter);
-    LabelNote = new QLabel(this);
-    LabelNote->setObjectName(QStringLiteral("LabelNote"));
-    LabelNote->setAlignment(Qt::AlignCenter);
-    CheckBoxNoAlarmTLE = new QCheckBox(this);
-    CheckBoxNoAlarmTLE->setObjectName(QStringLiteral("CheckBoxNoAlarmTLE"));
-    BitBtnOK = new QPushButton(this);
-    BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-    BitBtnNO = new QPushButton(this);
-    BitBtnNO->setObjectName(QStringLiteral("BitBtnNO"));
-    Timerwait = new QTimer(this);
-    Timerwait->setObjectName(QStringLiteral("Timerwait"));
-    Timerwait->setInterval(waitMs);
+    alarmLabel_ = new QLabel(this);
+    alarmLabel_->setObjectName(QString::fromLatin1(elementAgeAlarmNames::alarmLabel));
+    alarmLabel_->setAlignment(Qt::AlignCenter);
+    ageLabel_ = new QLabel(this);
+    ageLabel_->setObjectName(QString::fromLatin1(elementAgeAlarmNames::ageLabel));
+    ageLabel_->setAlignment(Qt::AlignCenter);
+    ageLabel_->setWordWrap(true);
+    questionLabel_ = new QLabel(this);
+    questionLabel_->setObjectName(QString::fromLatin1(elementAgeAlarmNames::questionLabel));
+    questionLabel_->setAlignment(Qt::AlignCenter);
+    noteLabel_ = new QLabel(this);
+    noteLabel_->setObjectName(QString::fromLatin1(elementAgeAlarmNames::noteLabel));
+    noteLabel_->setAlignment(Qt::AlignCenter);
+    stopAlarmsBox_ = new QCheckBox(this);
+    stopAlarmsBox_->setObjectName(QString::fromLatin1(elementAgeAlarmNames::stopAlarmsBox));
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QString::fromLatin1(elementAgeAlarmNames::okButton));
+    noButton_ = new QPushButton(this);
+    noButton_->setObjectName(QString::fromLatin1(elementAgeAlarmNames::noButton));
+    pauseTimer_ = new QTimer(this);
+    pauseTimer_->setObjectName(QString::fromLatin1(elementAgeAlarmNames::pauseTimer));
+    pauseTimer_->setInterval(waitMs);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelAlarm);
-    layout->addWidget(LabelAge);
-    layout->addWidget(LabelQuestion);
-    layout->addWidget(LabelNote);
-    layout->addWidget(CheckBoxNoAlarmTLE);
+    layout->addWidget(alarmLabel_);
+    layout->addWidget(ageLabel_);
+    layout->addWidget(questionLabel_);
+    layout->addWidget(noteLabel_);
+    layout->addWidget(stopAlarmsBox_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtnOK);
-    buttons->addWidget(BitBtnNO);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(noButton_);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    connect(BitBtnOK, &QPushButton::clicked, this, &ElementAgeAlarm::BitBtnOKClick);
-    connect(BitBtnNO, &QPushButton::clicked, this, &ElementAgeAlarm::BitBtnNOClick);
-    connect(Timerwait, &QTimer::timeout, this, &ElementAgeAlarm::TimerwaitTimer);
+    connect(okButton_, &QPushButton::clicked, this, &ElementAgeAlarm::acceptDownload);
+    connect(noButton_, &QPushButton::clicked, this, &ElementAgeAlarm::declineDownload);
+    connect(pauseTimer_, &QTimer::timeout, this, &ElementAgeAlarm::downloadAfterPause);
     retranslateUi();
 }
 
 void ElementAgeAlarm::retranslateUi() {
     setWindowTitle(QStringLiteral("ORVANTIS"));
-    LabelAlarm->setText(tr("The TLE file ") + QStringLiteral("\r\n") + fileName_ + QStringLiteral("\r\n") +
-                        tr(" is older than ") + QString::number(limitDays_) + tr(" days !"));
-    LabelAge->setVisible(ageDays_ >= 0);
-    LabelAge->setText(ageDays_ < 0 ? QString()
-                                   : tr("The elements of %1 are %2 days old: its passes may be wrong.")
-                                         .arg(satellite_)
-                                         .arg(ageDays_));
-    LabelQuestion->setText(tr("Do you want to download a more recent release ?"));
-    LabelNote->setText(
+    alarmLabel_->setText(tr("The TLE file ") + QStringLiteral("\r\n") + fileName_ + QStringLiteral("\r\n") +
+                         tr(" is older than ") + QString::number(limitDays_) + tr(" days !"));
+    ageLabel_->setVisible(ageDays_ >= 0);
+    ageLabel_->setText(ageDays_ < 0 ? QString()
+                                    : tr("The elements of %1 are %2 days old: its passes may be wrong.")
+                                          .arg(satellite_)
+                                          .arg(ageDays_));
+    questionLabel_->setText(tr("Do you want to download a more recent release ?"));
+    noteLabel_->setText(
         automatic_
             ? tr("PLEASE WAIT !") + QStringLiteral("\n\r") + tr("Orvantis is downloading the last TLE file")
             : tr("Automatic downloading is disabled.") + QStringLiteral("\n\r") + tr("Click OK to download"));
-    CheckBoxNoAlarmTLE->setText(tr("Don't warn me anymore when a TLE file is too old (not recommended !)"));
-    BitBtnNO->setText(tr("No"));
+    stopAlarmsBox_->setText(tr("Don't warn me anymore when a TLE file is too old (not recommended !)"));
+    noButton_->setText(tr("No"));
     // The one button that downloads at once says from where.
-    BitBtnOK->setText(sourceHost_.isEmpty() ? QStringLiteral("OK")
-                                            : tr("Download now from %1").arg(sourceHost_));
+    okButton_->setText(sourceHost_.isEmpty() ? QStringLiteral("OK")
+                                             : tr("Download now from %1").arg(sourceHost_));
 }
 
 void ElementAgeAlarm::showAlarm(const QString& fileName, int limitDays, bool automatic,
@@ -84,34 +85,34 @@ void ElementAgeAlarm::showAlarm(const QString& fileName, int limitDays, bool aut
     limitDays_ = limitDays;
     automatic_ = automatic;
     retranslateUi();
-    BitBtnOK->setEnabled(!automatic);
+    okButton_->setEnabled(!automatic);
     if (automatic)
-        Timerwait->start();
+        pauseTimer_->start();
     else
-        Timerwait->stop();
+        pauseTimer_->stop();
     show();
     raise();
 }
 
-void ElementAgeAlarm::TimerwaitTimer() {
-    Timerwait->stop();
+void ElementAgeAlarm::downloadAfterPause() {
+    pauseTimer_->stop();
     emit automaticDownloadDue();
-    BitBtnOK->setEnabled(true);
-    BitBtnOKClick();
+    okButton_->setEnabled(true);
+    acceptDownload();
 }
 
-void ElementAgeAlarm::BitBtnOKClick() {
-    Timerwait->stop();
-    const bool dontWarn = CheckBoxNoAlarmTLE->isChecked();
-    CheckBoxNoAlarmTLE->setChecked(false);
+void ElementAgeAlarm::acceptDownload() {
+    pauseTimer_->stop();
+    const bool dontWarn = stopAlarmsBox_->isChecked();
+    stopAlarmsBox_->setChecked(false);
     hide();
     emit answered(true, dontWarn);
 }
 
-void ElementAgeAlarm::BitBtnNOClick() {
-    Timerwait->stop();
-    const bool dontWarn = CheckBoxNoAlarmTLE->isChecked();
-    CheckBoxNoAlarmTLE->setChecked(false);
+void ElementAgeAlarm::declineDownload() {
+    pauseTimer_->stop();
+    const bool dontWarn = stopAlarmsBox_->isChecked();
+    stopAlarmsBox_->setChecked(false);
     hide();
     emit answered(false, dontWarn);
 }

@@ -28,10 +28,10 @@ public:
     void showAlarm(const QString& fileName, int limitDays, bool automatic, const QString& satellite = {},
                    int ageDays = -1, const QString& sourceHost = {});
 
-    void BitBtnOKClick();
-    void BitBtnNOClick();
-    void TimerwaitTimer();
-    QTimer* waitTimer() const { return Timerwait; }
+    void acceptDownload();
+    void declineDownload();
+    void downloadAfterPause();
+    QTimer* waitTimer() const { return pauseTimer_; }
 
 signals:
     // OK (download) or No; dontWarn when the box asked to switch the alarm off for good.
@@ -50,14 +50,14 @@ private:
     int ageDays_ = -1;
     QString sourceHost_;
 
-    QLabel* LabelAlarm;
-    QLabel* LabelAge;
-    QLabel* LabelQuestion;
-    QLabel* LabelNote;
-    QCheckBox* CheckBoxNoAlarmTLE;
-    QPushButton* BitBtnOK;
-    QPushButton* BitBtnNO;
-    QTimer* Timerwait;
+    QLabel* alarmLabel_;
+    QLabel* ageLabel_;
+    QLabel* questionLabel_;
+    QLabel* noteLabel_;
+    QCheckBox* stopAlarmsBox_;
+    QPushButton* okButton_;
+    QPushButton* noButton_;
+    QTimer* pauseTimer_;
 };
 
 } // namespace orv::ui

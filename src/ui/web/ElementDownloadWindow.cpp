@@ -1,4 +1,5 @@
 #include "ui/web/ElementDownloadWindow.h"
+#include "ui/web/ElementDownloadWindowNames.h"
 
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
@@ -81,127 +82,126 @@ ElementDownloadWindow::Status statusOf(web::DownloadResult result) {
 ElementDownloadWindow::ElementDownloadWindow(WebHost host, QWidget* parent)
     : SecondaryWindow(helpTopic, parent), host_(std::move(host)), task_(session_),
       ledger_(QFile::encodeName(host_.sourceLedgerFile).toStdString()) {
-    setObjectName(QStringLiteral("FormWEB"));
+    setObjectName(QString::fromLatin1(elementDownloadWindowNames::window));
 
-    LabelLoginURL = named(new QLabel(this), "LabelLoginURL");
-    EditLoginURL = named(new QLineEdit(this), "EditLoginURL");
-    SpeedButtonHlpLogin = named(new QToolButton(this), "SpeedButtonHlpLogin");
-    SpeedButtonHlpLogin->setText(QStringLiteral("?"));
-    LabelUserName = named(new QLabel(this), "LabelUserName");
-    EditLoginUsername = named(new QLineEdit(this), "EditLoginUsername");
-    Label1 = named(new QLabel(this), "Label1");
+    loginAddressLabel_ = named(new QLabel(this), elementDownloadWindowNames::loginAddressLabel);
+    loginAddressField_ = named(new QLineEdit(this), elementDownloadWindowNames::loginAddressField);
+    loginHelpButton_ = named(new QToolButton(this), elementDownloadWindowNames::loginHelpButton);
+    loginHelpButton_->setText(QStringLiteral("?"));
+    userNameLabel_ = named(new QLabel(this), elementDownloadWindowNames::userNameLabel);
+    userNameField_ = named(new QLineEdit(this), elementDownloadWindowNames::userNameField);
+    passwordLabel_ = named(new QLabel(this), elementDownloadWindowNames::passwordLabel);
     // A password field: the password is never shown on screen.
-    EditLoginPassword = named(new QLineEdit(this), "EditLoginPassword");
-    EditLoginPassword->setEchoMode(QLineEdit::Password);
-    LabelSource = named(new QLabel(this), "LabelSource");
-    ComboBoxSource = named(new QComboBox(this), "ComboBoxSource");
-    ComboBoxSource->addItems({QString(), QString(), QString(), QString()});
-    EditSourceValue = named(new QLineEdit(this), "EditSourceValue");
-    LabelFromWEB = named(new QLabel(this), "LabelFromWEB");
-    EditURL = named(new QLineEdit(this), "EditURL");
-    SpeedButtonHlpDownload = named(new QToolButton(this), "SpeedButtonHlpDownload");
-    SpeedButtonHlpDownload->setText(QStringLiteral("?"));
-    LabelToFile = named(new QLabel(this), "LabelToFile");
-    EditFile = named(new QLineEdit(this), "EditFile");
-    ButtonParcourir = named(new QPushButton(this), "ButtonParcourir");
-    PanelDownload = named(new QLabel(this), "PanelDownload");
-    PanelDownload->setFrameShape(QFrame::Panel);
-    PanelDownload->setFrameShadow(QFrame::Sunken);
-    PanelDownload->setAlignment(Qt::AlignCenter);
-    LabelDetail = named(new QLabel(this), "LabelDetail");
-    LabelDetail->setWordWrap(true);
-    ProgressBarDownload = named(new QProgressBar(this), "ProgressBarDownload");
-    ProgressBarDownload->setRange(0, 1);
-    ProgressBarDownload->setValue(0);
-    ProgressBarDownload->setTextVisible(true);
-    ProgressBarDownload->setFormat(QString());
-    CheckBoxDateTLE = named(new QCheckBox(this), "CheckBoxDateTLE");
-    SpinEditDateTLE = named(new QSpinBox(this), "SpinEditDateTLE");
-    SpinEditDateTLE->setRange(1, 14);
-    LabelJoursTLE = named(new QLabel(this), "LabelJoursTLE");
-    CheckBoxAutoDownload = named(new QCheckBox(this), "CheckBoxAutoDownload");
-    BitBtnOKWEB = named(new QPushButton(this), "BitBtnOKWEB");
-    BitBtnOKWEB->setDefault(true);
-    BitBtnContinue = named(new QPushButton(this), "BitBtnContinue");
-    BitBtnContinue->setEnabled(false);
-    BitBtnStop = named(new QPushButton(this), "BitBtnStop");
-    BitBtnStop->setEnabled(false);
-    BitBtnDisconnect = named(new QPushButton(this), "BitBtnDisconnect");
-    BitBtnCancelWEB = named(new QPushButton(this), "BitBtnCancelWEB");
-    SpeedButtonhelpFile = named(new QToolButton(this), "SpeedButtonhelpFile");
-    SpeedButtonhelpFile->setText(QStringLiteral("?"));
-    LabelLoginNote = named(new QLabel(this), "LabelLoginNote");
-    LabelLoginNote->setStyleSheet(QStringLiteral("color: red"));
-    LabelLoginNote->setWordWrap(true);
-    LabelLoginNote->hide();
-    TimerAutoClose = new QTimer(this);
-    TimerAutoClose->setObjectName(QStringLiteral("TimerAutoClose"));
-    TimerAutoClose->setInterval(autoCloseMs);
-    TimerAutoClose->setSingleShot(true);
+    passwordField_ = named(new QLineEdit(this), elementDownloadWindowNames::passwordField);
+    passwordField_->setEchoMode(QLineEdit::Password);
+    sourceLabel_ = named(new QLabel(this), elementDownloadWindowNames::sourceLabel);
+    sourcePicker_ = named(new QComboBox(this), elementDownloadWindowNames::sourcePicker);
+    sourcePicker_->addItems({QString(), QString(), QString(), QString()});
+    sourceValueField_ = named(new QLineEdit(this), elementDownloadWindowNames::sourceValueField);
+    addressLabel_ = named(new QLabel(this), elementDownloadWindowNames::addressLabel);
+    addressField_ = named(new QLineEdit(this), elementDownloadWindowNames::addressField);
+    addressHelpButton_ = named(new QToolButton(this), elementDownloadWindowNames::addressHelpButton);
+    addressHelpButton_->setText(QStringLiteral("?"));
+    fileLabel_ = named(new QLabel(this), elementDownloadWindowNames::fileLabel);
+    fileField_ = named(new QLineEdit(this), elementDownloadWindowNames::fileField);
+    browseButton_ = named(new QPushButton(this), elementDownloadWindowNames::browseButton);
+    statusLine_ = named(new QLabel(this), elementDownloadWindowNames::statusLine);
+    statusLine_->setFrameShape(QFrame::Panel);
+    statusLine_->setFrameShadow(QFrame::Sunken);
+    statusLine_->setAlignment(Qt::AlignCenter);
+    detailLabel_ = named(new QLabel(this), elementDownloadWindowNames::detailLabel);
+    detailLabel_->setWordWrap(true);
+    progressBar_ = named(new QProgressBar(this), elementDownloadWindowNames::progressBar);
+    progressBar_->setRange(0, 1);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(true);
+    progressBar_->setFormat(QString());
+    ageAlarmBox_ = named(new QCheckBox(this), elementDownloadWindowNames::ageAlarmBox);
+    ageLimitDays_ = named(new QSpinBox(this), elementDownloadWindowNames::ageLimitDays);
+    ageLimitDays_->setRange(1, 14);
+    daysLabel_ = named(new QLabel(this), elementDownloadWindowNames::daysLabel);
+    automaticDownloadBox_ = named(new QCheckBox(this), elementDownloadWindowNames::automaticDownloadBox);
+    downloadButton_ = named(new QPushButton(this), elementDownloadWindowNames::downloadButton);
+    downloadButton_->setDefault(true);
+    continueButton_ = named(new QPushButton(this), elementDownloadWindowNames::continueButton);
+    continueButton_->setEnabled(false);
+    cancelButton_ = named(new QPushButton(this), elementDownloadWindowNames::cancelButton);
+    cancelButton_->setEnabled(false);
+    disconnectButton_ = named(new QPushButton(this), elementDownloadWindowNames::disconnectButton);
+    closeButton_ = named(new QPushButton(this), elementDownloadWindowNames::closeButton);
+    helpButton_ = named(new QToolButton(this), elementDownloadWindowNames::helpButton);
+    helpButton_->setText(QStringLiteral("?"));
+    loginNote_ = named(new QLabel(this), elementDownloadWindowNames::loginNote);
+    loginNote_->setStyleSheet(QStringLiteral("color: red"));
+    loginNote_->setWordWrap(true);
+    loginNote_->hide();
+    autoCloseTimer_ = new QTimer(this);
+    autoCloseTimer_->setObjectName(QString::fromLatin1(elementDownloadWindowNames::autoCloseTimer));
+    autoCloseTimer_->setInterval(autoCloseMs);
+    autoCloseTimer_->setSingleShot(true);
 
     auto* grid = new QGridLayout(this);
     int row = 0;
-    grid->addWidget(LabelLoginURL, row++, 0, 1, 3);
-    grid->addWidget(EditLoginURL, row, 0, 1, 2);
-    grid->addWidget(SpeedButtonHlpLogin, row++, 2);
-    grid->addWidget(LabelUserName, row, 0);
-    grid->addWidget(Label1, row++, 1);
-    grid->addWidget(EditLoginUsername, row, 0);
-    grid->addWidget(EditLoginPassword, row++, 1);
-    grid->addWidget(LabelSource, row++, 0, 1, 3);
-    grid->addWidget(ComboBoxSource, row, 0);
-    grid->addWidget(EditSourceValue, row++, 1, 1, 2);
-    grid->addWidget(LabelFromWEB, row++, 0, 1, 3);
-    grid->addWidget(EditURL, row, 0, 1, 2);
-    grid->addWidget(SpeedButtonHlpDownload, row++, 2);
-    grid->addWidget(LabelToFile, row++, 0, 1, 3);
-    grid->addWidget(EditFile, row, 0, 1, 2);
-    grid->addWidget(ButtonParcourir, row++, 2);
-    grid->addWidget(PanelDownload, row++, 0, 1, 3);
-    grid->addWidget(ProgressBarDownload, row++, 0, 1, 3);
-    grid->addWidget(LabelDetail, row++, 0, 1, 3);
+    grid->addWidget(loginAddressLabel_, row++, 0, 1, 3);
+    grid->addWidget(loginAddressField_, row, 0, 1, 2);
+    grid->addWidget(loginHelpButton_, row++, 2);
+    grid->addWidget(userNameLabel_, row, 0);
+    grid->addWidget(passwordLabel_, row++, 1);
+    grid->addWidget(userNameField_, row, 0);
+    grid->addWidget(passwordField_, row++, 1);
+    grid->addWidget(sourceLabel_, row++, 0, 1, 3);
+    grid->addWidget(sourcePicker_, row, 0);
+    grid->addWidget(sourceValueField_, row++, 1, 1, 2);
+    grid->addWidget(addressLabel_, row++, 0, 1, 3);
+    grid->addWidget(addressField_, row, 0, 1, 2);
+    grid->addWidget(addressHelpButton_, row++, 2);
+    grid->addWidget(fileLabel_, row++, 0, 1, 3);
+    grid->addWidget(fileField_, row, 0, 1, 2);
+    grid->addWidget(browseButton_, row++, 2);
+    grid->addWidget(statusLine_, row++, 0, 1, 3);
+    grid->addWidget(progressBar_, row++, 0, 1, 3);
+    grid->addWidget(detailLabel_, row++, 0, 1, 3);
     auto* age = new QHBoxLayout;
-    age->addWidget(CheckBoxDateTLE);
-    age->addWidget(SpinEditDateTLE);
-    age->addWidget(LabelJoursTLE);
+    age->addWidget(ageAlarmBox_);
+    age->addWidget(ageLimitDays_);
+    age->addWidget(daysLabel_);
     age->addStretch(1);
     grid->addLayout(age, row++, 0, 1, 3);
-    grid->addWidget(CheckBoxAutoDownload, row++, 0, 1, 3);
+    grid->addWidget(automaticDownloadBox_, row++, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
-    for (QWidget* button :
-         {static_cast<QWidget*>(BitBtnOKWEB), static_cast<QWidget*>(BitBtnContinue),
-          static_cast<QWidget*>(BitBtnStop), static_cast<QWidget*>(BitBtnDisconnect),
-          static_cast<QWidget*>(BitBtnCancelWEB), static_cast<QWidget*>(SpeedButtonhelpFile)})
+    for (QWidget* button : {static_cast<QWidget*>(downloadButton_), static_cast<QWidget*>(continueButton_),
+                            static_cast<QWidget*>(cancelButton_), static_cast<QWidget*>(disconnectButton_),
+                            static_cast<QWidget*>(closeButton_), static_cast<QWidget*>(helpButton_)})
         buttons->addWidget(button);
     grid->addLayout(buttons, row++, 0, 1, 3);
-    grid->addWidget(LabelLoginNote, row++, 0, 1, 3);
+    grid->addWidget(loginNote_, row++, 0, 1, 3);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    connect(BitBtnOKWEB, &QPushButton::clicked, this, &ElementDownloadWindow::BitBtnOKWEBClick);
-    connect(BitBtnContinue, &QPushButton::clicked, this, &ElementDownloadWindow::BitBtnContinueClick);
-    connect(BitBtnStop, &QPushButton::clicked, this, &ElementDownloadWindow::BitBtnStopClick);
-    connect(BitBtnDisconnect, &QPushButton::clicked, this, &ElementDownloadWindow::BitBtnDisconnectClick);
-    connect(BitBtnCancelWEB, &QPushButton::clicked, this, &ElementDownloadWindow::BitBtnCancelWEBClick);
-    connect(ButtonParcourir, &QPushButton::clicked, this, &ElementDownloadWindow::ButtonParcourirClick);
-    connect(SpeedButtonhelpFile, &QToolButton::clicked, this, [this] { emit helpRequested(helpTopic); });
-    connect(SpeedButtonHlpLogin, &QToolButton::clicked, this, [this] {
-        if (!hlpLogin_) hlpLogin_ = new HelpTextWindow(downloadLoginHelp, this);
-        hlpLogin_->show();
-        hlpLogin_->raise();
+    connect(downloadButton_, &QPushButton::clicked, this, &ElementDownloadWindow::download);
+    connect(continueButton_, &QPushButton::clicked, this, &ElementDownloadWindow::continueAfterLogin);
+    connect(cancelButton_, &QPushButton::clicked, this, &ElementDownloadWindow::cancelDownload);
+    connect(disconnectButton_, &QPushButton::clicked, this, &ElementDownloadWindow::disconnectAndClose);
+    connect(closeButton_, &QPushButton::clicked, this, &ElementDownloadWindow::closeWindow);
+    connect(browseButton_, &QPushButton::clicked, this, &ElementDownloadWindow::browseForFile);
+    connect(helpButton_, &QToolButton::clicked, this, [this] { emit helpRequested(helpTopic); });
+    connect(loginHelpButton_, &QToolButton::clicked, this, [this] {
+        if (!loginHelp_) loginHelp_ = new HelpTextWindow(downloadLoginHelp, this);
+        loginHelp_->show();
+        loginHelp_->raise();
     });
-    connect(SpeedButtonHlpDownload, &QToolButton::clicked, this, [this] {
-        if (!hlpDownload_) hlpDownload_ = new HelpTextWindow(downloadAddressHelp, this);
-        hlpDownload_->show();
-        hlpDownload_->raise();
+    connect(addressHelpButton_, &QToolButton::clicked, this, [this] {
+        if (!addressHelp_) addressHelp_ = new HelpTextWindow(downloadAddressHelp, this);
+        addressHelp_->show();
+        addressHelp_->raise();
     });
-    connect(CheckBoxDateTLE, &QCheckBox::toggled, this, &ElementDownloadWindow::alarmControlsChanged);
-    connect(SpinEditDateTLE, &QSpinBox::valueChanged, this, &ElementDownloadWindow::alarmControlsChanged);
-    connect(CheckBoxAutoDownload, &QCheckBox::toggled, this, &ElementDownloadWindow::alarmControlsChanged);
-    connect(TimerAutoClose, &QTimer::timeout, this, &ElementDownloadWindow::TimerAutoCloseTimer);
-    connect(ComboBoxSource, &QComboBox::activated, this, &ElementDownloadWindow::sourcePicked);
-    connect(EditSourceValue, &QLineEdit::textEdited, this, &ElementDownloadWindow::sourcePicked);
-    connect(EditURL, &QLineEdit::textEdited, this, &ElementDownloadWindow::showSourceOfAddress);
+    connect(ageAlarmBox_, &QCheckBox::toggled, this, &ElementDownloadWindow::alarmControlsChanged);
+    connect(ageLimitDays_, &QSpinBox::valueChanged, this, &ElementDownloadWindow::alarmControlsChanged);
+    connect(automaticDownloadBox_, &QCheckBox::toggled, this, &ElementDownloadWindow::alarmControlsChanged);
+    connect(autoCloseTimer_, &QTimer::timeout, this, &ElementDownloadWindow::closeAfterAutomaticDownload);
+    connect(sourcePicker_, &QComboBox::activated, this, &ElementDownloadWindow::sourcePicked);
+    connect(sourceValueField_, &QLineEdit::textEdited, this, &ElementDownloadWindow::sourcePicked);
+    connect(addressField_, &QLineEdit::textEdited, this, &ElementDownloadWindow::showSourceOfAddress);
     connect(&task_, &web::DownloadTask::stageChanged, this, &ElementDownloadWindow::stageChanged);
     connect(&task_, &web::DownloadTask::progress, this, &ElementDownloadWindow::progress);
     connect(&task_, &web::DownloadTask::finished, this, &ElementDownloadWindow::finished);
@@ -247,32 +247,32 @@ QString ElementDownloadWindow::statusText(Status status) {
 
 void ElementDownloadWindow::retranslateUi() {
     setWindowTitle(tr("3-LINE ELEMENTS DOWNLOADING"));
-    LabelLoginURL->setText(tr("Login URL (http or https only) :"));
-    LabelUserName->setText(tr("Username"));
-    Label1->setText(tr("Password"));
-    LabelSource->setText(tr("Source (CelesTrak builds the address) :"));
-    ComboBoxSource->setItemText(sourceGroup, tr("CelesTrak group"));
-    ComboBoxSource->setItemText(sourceNumber, tr("Catalogue number"));
-    ComboBoxSource->setItemText(sourceName, tr("Satellite name"));
-    ComboBoxSource->setItemText(sourceAddress, tr("Address below"));
-    ComboBoxSource->setToolTip(tr("A CelesTrak group (amateur, weather, cubesat...), one satellite by its "
-                                  "catalogue number or its name, or any address typed below"));
-    LabelFromWEB->setText(tr("File URL (http or https only) :"));
-    LabelToFile->setText(tr("to local file (full path):"));
-    ButtonParcourir->setText(tr("Browse"));
-    CheckBoxDateTLE->setText(tr("Please, notify me if the TLE file is older than "));
-    LabelJoursTLE->setText(tr(" days"));
-    CheckBoxAutoDownload->setText(tr("Automatic download if TLE file is too old"));
-    BitBtnOKWEB->setText(tr("Download"));
-    BitBtnOKWEB->setToolTip(tr("to start login or download if no login required"));
-    BitBtnContinue->setText(tr("Continue"));
-    BitBtnContinue->setToolTip(tr("to continue download after login success"));
-    BitBtnStop->setText(tr("Cancel"));
-    BitBtnStop->setToolTip(tr("to stop the download and keep the previous file"));
-    BitBtnDisconnect->setText(tr("Disconnect"));
-    BitBtnDisconnect->setToolTip(tr("to forget the login of this session and close"));
-    BitBtnCancelWEB->setText(tr("Close"));
-    LabelLoginNote->setText(
+    loginAddressLabel_->setText(tr("Login URL (http or https only) :"));
+    userNameLabel_->setText(tr("Username"));
+    passwordLabel_->setText(tr("Password"));
+    sourceLabel_->setText(tr("Source (CelesTrak builds the address) :"));
+    sourcePicker_->setItemText(sourceGroup, tr("CelesTrak group"));
+    sourcePicker_->setItemText(sourceNumber, tr("Catalogue number"));
+    sourcePicker_->setItemText(sourceName, tr("Satellite name"));
+    sourcePicker_->setItemText(sourceAddress, tr("Address below"));
+    sourcePicker_->setToolTip(tr("A CelesTrak group (amateur, weather, cubesat...), one satellite by its "
+                                 "catalogue number or its name, or any address typed below"));
+    addressLabel_->setText(tr("File URL (http or https only) :"));
+    fileLabel_->setText(tr("to local file (full path):"));
+    browseButton_->setText(tr("Browse"));
+    ageAlarmBox_->setText(tr("Please, notify me if the TLE file is older than "));
+    daysLabel_->setText(tr(" days"));
+    automaticDownloadBox_->setText(tr("Automatic download if TLE file is too old"));
+    downloadButton_->setText(tr("Download"));
+    downloadButton_->setToolTip(tr("to start login or download if no login required"));
+    continueButton_->setText(tr("Continue"));
+    continueButton_->setToolTip(tr("to continue download after login success"));
+    cancelButton_->setText(tr("Cancel"));
+    cancelButton_->setToolTip(tr("to stop the download and keep the previous file"));
+    disconnectButton_->setText(tr("Disconnect"));
+    disconnectButton_->setToolTip(tr("to forget the login of this session and close"));
+    closeButton_->setText(tr("Close"));
+    loginNote_->setText(
         tr("Pse Login WEB site. If success click CONTINUE. If failure click CLOSE and check data"));
     // The status line follows the language: the flow keeps its state, not its text.
     setStatus(status_, detail_);
@@ -281,43 +281,43 @@ void ElementDownloadWindow::retranslateUi() {
 void ElementDownloadWindow::setStatus(Status status, const QString& detail) {
     status_ = status;
     detail_ = detail;
-    PanelDownload->setText(statusText(status));
-    LabelDetail->setText(detail.isEmpty() ? QString() : webText(detail.toUtf8().constData()));
+    statusLine_->setText(statusText(status));
+    detailLabel_->setText(detail.isEmpty() ? QString() : webText(detail.toUtf8().constData()));
 }
 
 void ElementDownloadWindow::openForActiveGroup(bool pressDownload) {
     const data::Configuration& config = host_.configuration();
     {
-        const QSignalBlocker b1(CheckBoxDateTLE), b2(SpinEditDateTLE), b3(CheckBoxAutoDownload);
-        CheckBoxDateTLE->setChecked(config.alarmTle);
-        SpinEditDateTLE->setValue(config.delayTle);
-        CheckBoxAutoDownload->setChecked(config.autoDownload);
+        const QSignalBlocker b1(ageAlarmBox_), b2(ageLimitDays_), b3(automaticDownloadBox_);
+        ageAlarmBox_->setChecked(config.alarmTle);
+        ageLimitDays_->setValue(config.delayTle);
+        automaticDownloadBox_->setChecked(config.autoDownload);
     }
     clearStatus();
     const data::GroupSettings& source = config.groups[static_cast<std::size_t>(host_.activeGroup() - 1)];
-    EditURL->setText(latin1Text(source.url));
-    EditLoginURL->setText(latin1Text(source.loginUrl));
-    EditLoginUsername->setText(latin1Text(source.loginUserName));
-    EditLoginPassword->setText(utf8Text(source.loginPassword));
-    EditFile->setText(host_.activeElementFile());
-    for (QLineEdit* field : {EditURL, EditLoginURL, EditLoginUsername, EditLoginPassword, EditFile})
+    addressField_->setText(latin1Text(source.url));
+    loginAddressField_->setText(latin1Text(source.loginUrl));
+    userNameField_->setText(latin1Text(source.loginUserName));
+    passwordField_->setText(utf8Text(source.loginPassword));
+    fileField_->setText(host_.activeElementFile());
+    for (QLineEdit* field : {addressField_, loginAddressField_, userNameField_, passwordField_, fileField_})
         field->setCursorPosition(field->text().size());
     showSourceOfAddress();
-    ProgressBarDownload->setRange(0, 1);
-    ProgressBarDownload->setValue(0);
-    ProgressBarDownload->setFormat(QString());
+    progressBar_->setRange(0, 1);
+    progressBar_->setValue(0);
+    progressBar_->setFormat(QString());
     show();
     raise();
     activateWindow();
-    if (pressDownload) BitBtnOKWEBClick();
+    if (pressDownload) download();
 }
 
-void ElementDownloadWindow::BitBtnOKWEBClick() {
+void ElementDownloadWindow::download() {
     if (task_.running()) return;
-    TimerAutoClose->stop();
-    LabelLoginNote->hide();
-    BitBtnContinue->setEnabled(false);
-    const QString url = EditURL->text().trimmed();
+    autoCloseTimer_->stop();
+    loginNote_->hide();
+    continueButton_->setEnabled(false);
+    const QString url = addressField_->text().trimmed();
     if (!addressSet(url)) {
         autoMode_ = false;
         setStatus(Status::UrlError);
@@ -328,11 +328,11 @@ void ElementDownloadWindow::BitBtnOKWEBClick() {
 
 void ElementDownloadWindow::startDownload() {
     web::DownloadRequest request;
-    request.url = latin1Bytes(EditURL->text().trimmed());
-    request.target = QFile::encodeName(EditFile->text().trimmed()).toStdString();
-    request.loginUrl = latin1Bytes(EditLoginURL->text().trimmed());
-    request.loginUser = latin1Bytes(EditLoginUsername->text());
-    request.loginPassword = utf8Bytes(EditLoginPassword->text());
+    request.url = latin1Bytes(addressField_->text().trimmed());
+    request.target = QFile::encodeName(fileField_->text().trimmed()).toStdString();
+    request.loginUrl = latin1Bytes(loginAddressField_->text().trimmed());
+    request.loginUser = latin1Bytes(userNameField_->text());
+    request.loginPassword = utf8Bytes(passwordField_->text());
     request.checkChecksums = !host_.checkChecksums || host_.checkChecksums();
     request.mode = autoMode_ ? web::DownloadMode::Automatic : web::DownloadMode::Manual;
     if (!allowedByTheSource(request)) {
@@ -343,8 +343,8 @@ void ElementDownloadWindow::startDownload() {
     runningSince_ = host_.nowUnix ? host_.nowUnix() : 0;
     const bool login = web::loginAddressSet(request.loginUrl) && session_.loggedInUrl != request.loginUrl;
     setStatus(login ? Status::LoginPage : Status::Downloading);
-    ProgressBarDownload->setRange(0, 0);
-    ProgressBarDownload->setFormat(QString());
+    progressBar_->setRange(0, 0);
+    progressBar_->setFormat(QString());
     setDownloading(true);
     task_.start(request);
 }
@@ -381,8 +381,8 @@ QString ElementDownloadWindow::errorAnswerText(long status) {
 }
 
 void ElementDownloadWindow::setDownloading(bool on) {
-    BitBtnOKWEB->setEnabled(!on);
-    BitBtnStop->setEnabled(on);
+    downloadButton_->setEnabled(!on);
+    cancelButton_->setEnabled(on);
 }
 
 void ElementDownloadWindow::stageChanged(web::DownloadStage stage) {
@@ -407,21 +407,21 @@ void ElementDownloadWindow::stageChanged(web::DownloadStage stage) {
 
 void ElementDownloadWindow::progress(qint64 received, qint64 total) {
     if (total > 0 && total <= std::numeric_limits<int>::max()) {
-        ProgressBarDownload->setRange(0, static_cast<int>(total));
-        ProgressBarDownload->setValue(static_cast<int>(std::min(received, total)));
+        progressBar_->setRange(0, static_cast<int>(total));
+        progressBar_->setValue(static_cast<int>(std::min(received, total)));
     } else {
-        ProgressBarDownload->setRange(0, 0);
+        progressBar_->setRange(0, 0);
     }
-    ProgressBarDownload->setFormat(tr("%1 bytes received").arg(received));
+    progressBar_->setFormat(tr("%1 bytes received").arg(received));
 }
 
 void ElementDownloadWindow::finished(const web::DownloadOutcome& outcome) {
     setDownloading(false);
     if (!host_.sourceLedgerFile.isEmpty()) web::recordOutcome(ledger_, running_, outcome, runningSince_);
     const Status status = statusOf(outcome.result);
-    const int range = std::max(ProgressBarDownload->maximum(), 1);
-    ProgressBarDownload->setRange(0, range);
-    ProgressBarDownload->setValue(status == Status::Completed ? range : 0);
+    const int range = std::max(progressBar_->maximum(), 1);
+    progressBar_->setRange(0, range);
+    progressBar_->setValue(status == Status::Completed ? range : 0);
     if (status == Status::NotModified) {
         // The file here is the newest the source has: nothing to read again.
         autoMode_ = false;
@@ -437,100 +437,100 @@ void ElementDownloadWindow::finished(const web::DownloadOutcome& outcome) {
                                     .arg(QString::fromStdString(web::httpStatusText(outcome.httpStatus)))
                               : QString::fromStdString(outcome.detail));
         if (status == Status::LoginFailed) {
-            LabelLoginNote->show();
-            BitBtnContinue->setEnabled(true);
+            loginNote_->show();
+            continueButton_->setEnabled(true);
         }
         return;
     }
     setStatus(Status::Completed);
     const QString target = QFileInfo(QFile::decodeName(outcome.target.string().c_str())).absoluteFilePath();
     if (host_.elementFileDownloaded) host_.elementFileDownloaded(target);
-    if (autoMode_ && status_ == Status::Completed) TimerAutoClose->start();
+    if (autoMode_ && status_ == Status::Completed) autoCloseTimer_->start();
 }
 
-void ElementDownloadWindow::TimerAutoCloseTimer() {
-    TimerAutoClose->stop();
-    if (autoMode_ && status_ == Status::Completed) BitBtnCancelWEBClick();
+void ElementDownloadWindow::closeAfterAutomaticDownload() {
+    autoCloseTimer_->stop();
+    if (autoMode_ && status_ == Status::Completed) closeWindow();
 }
 
 // The download again after a failed login, the fields corrected or the site ready.
-void ElementDownloadWindow::BitBtnContinueClick() {
+void ElementDownloadWindow::continueAfterLogin() {
     if (task_.running()) return;
-    LabelLoginNote->hide();
-    BitBtnContinue->setEnabled(false);
+    loginNote_->hide();
+    continueButton_->setEnabled(false);
     startDownload();
 }
 
-void ElementDownloadWindow::BitBtnStopClick() {
+void ElementDownloadWindow::cancelDownload() {
     task_.cancel();
 }
 
-void ElementDownloadWindow::BitBtnDisconnectClick() {
+void ElementDownloadWindow::disconnectAndClose() {
     task_.cancel();
     session_.loggedInUrl.clear();
     session_.clearCookies();
-    BitBtnCancelWEBClick();
+    closeWindow();
 }
 
-void ElementDownloadWindow::BitBtnCancelWEBClick() {
-    LabelLoginNote->hide();
-    BitBtnContinue->setEnabled(false);
+void ElementDownloadWindow::closeWindow() {
+    loginNote_->hide();
+    continueButton_->setEnabled(false);
     close();
 }
 
-void ElementDownloadWindow::ButtonParcourirClick() {
+void ElementDownloadWindow::browseForFile() {
     const QString chosen =
-        chooseOpenFile(this, QString(), QFileInfo(EditFile->text()).path(),
+        chooseOpenFile(this, QString(), QFileInfo(fileField_->text()).path(),
                        tr("2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)"));
     if (chosen.isEmpty()) return;
-    EditFile->setText(chosen);
-    EditFile->setCursorPosition(chosen.size());
+    fileField_->setText(chosen);
+    fileField_->setCursorPosition(chosen.size());
 }
 
 void ElementDownloadWindow::alarmControlsChanged() {
     data::Configuration& config = host_.configuration();
-    config.alarmTle = CheckBoxDateTLE->isChecked();
-    config.delayTle = SpinEditDateTLE->value();
-    config.autoDownload = CheckBoxAutoDownload->isChecked();
+    config.alarmTle = ageAlarmBox_->isChecked();
+    config.delayTle = ageLimitDays_->value();
+    config.autoDownload = automaticDownloadBox_->isChecked();
 }
 
 void ElementDownloadWindow::showSourceOfAddress() {
-    const auto source = web::celestrakSource(latin1Bytes(EditURL->text().trimmed()));
-    const QSignalBlocker blocker(ComboBoxSource);
+    const auto source = web::celestrakSource(latin1Bytes(addressField_->text().trimmed()));
+    const QSignalBlocker blocker(sourcePicker_);
     if (!source) {
-        ComboBoxSource->setCurrentIndex(sourceAddress);
-        EditSourceValue->clear();
-        EditSourceValue->setEnabled(false);
+        sourcePicker_->setCurrentIndex(sourceAddress);
+        sourceValueField_->clear();
+        sourceValueField_->setEnabled(false);
         return;
     }
-    ComboBoxSource->setCurrentIndex(source->kind == web::CelestrakQuery::Group           ? sourceGroup
-                                    : source->kind == web::CelestrakQuery::CatalogNumber ? sourceNumber
-                                                                                         : sourceName);
-    EditSourceValue->setText(latin1Text(source->value));
-    EditSourceValue->setEnabled(true);
+    sourcePicker_->setCurrentIndex(source->kind == web::CelestrakQuery::Group           ? sourceGroup
+                                   : source->kind == web::CelestrakQuery::CatalogNumber ? sourceNumber
+                                                                                        : sourceName);
+    sourceValueField_->setText(latin1Text(source->value));
+    sourceValueField_->setEnabled(true);
 }
 
 void ElementDownloadWindow::sourcePicked() {
-    const int index = ComboBoxSource->currentIndex();
-    EditSourceValue->setEnabled(index != sourceAddress);
+    const int index = sourcePicker_->currentIndex();
+    sourceValueField_->setEnabled(index != sourceAddress);
     if (index == sourceAddress) return;
-    const auto current = web::celestrakSource(latin1Bytes(EditURL->text().trimmed()));
+    const auto current = web::celestrakSource(latin1Bytes(addressField_->text().trimmed()));
     const std::string format = current ? current->format : web::defaultQueryFormat;
     const web::CelestrakQuery kind = index == sourceGroup    ? web::CelestrakQuery::Group
                                      : index == sourceNumber ? web::CelestrakQuery::CatalogNumber
                                                              : web::CelestrakQuery::Name;
     const std::string address =
-        web::celestrakAddress(kind, latin1Bytes(EditSourceValue->text().trimmed()), format);
-    if (!address.empty()) EditURL->setText(latin1Text(address));
+        web::celestrakAddress(kind, latin1Bytes(sourceValueField_->text().trimmed()), format);
+    if (!address.empty()) addressField_->setText(latin1Text(address));
 }
 
 void ElementDownloadWindow::storeFields() {
     data::GroupSettings& source =
         host_.configuration().groups[static_cast<std::size_t>(host_.activeGroup() - 1)];
-    source.url = latin1Bytes(EditURL->text().trimmed());
-    source.loginUrl = latin1Bytes(EditLoginURL->text().trimmed());
-    source.loginUserName = latin1Bytes(EditLoginUsername->text());
-    source.loginPassword = utf8Bytes(EditLoginPassword->text());
+    source.url = latin1Bytes(addressField_->text().trimmed());
+    source.loginUrl = latin1Bytes(loginAddressField_->text().trimmed());
+    source.loginUserName = latin1Bytes(userNameField_->text());
+    source.loginPassword = utf8Bytes(passwordField_->text());
     alarmControlsChanged();
 }
 
@@ -544,8 +544,8 @@ void ElementDownloadWindow::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) return;
     // A transfer still running ends here; its file is restored by the download itself.
     task_.cancel();
-    TimerAutoClose->stop();
-    BitBtnContinue->setEnabled(false);
+    autoCloseTimer_->stop();
+    continueButton_->setEnabled(false);
     storeFields();
     emit windowClosed();
 }

@@ -75,21 +75,21 @@ public:
     // Shows the window for the active group; presses Download when asked.
     void openForActiveGroup(bool pressDownload);
 
-    void BitBtnOKWEBClick();
-    void BitBtnContinueClick();
-    void BitBtnDisconnectClick();
-    void BitBtnCancelWEBClick();
-    void BitBtnStopClick();
-    void ButtonParcourirClick();
+    void download();
+    void continueAfterLogin();
+    void disconnectAndClose();
+    void closeWindow();
+    void cancelDownload();
+    void browseForFile();
     // The pause after an automatic download: its timer calls it, then the window closes.
-    void TimerAutoCloseTimer();
+    void closeAfterAutomaticDownload();
 
     bool autoMode() const { return autoMode_; }
     void setAutoMode(bool on) { autoMode_ = on; }
     Status status() const { return status_; }
     void clearStatus() { setStatus(Status::Empty); }
     bool downloading() const { return task_.running(); }
-    QTimer* autoCloseTimer() const { return TimerAutoClose; }
+    QTimer* autoCloseTimer() const { return autoCloseTimer_; }
     // The session keeps the site's cookies for the run; tests shorten its limits.
     web::HttpSession& session() { return session_; }
 
@@ -131,40 +131,40 @@ private:
     web::SourceLedger ledger_;
     web::DownloadRequest running_;  // the request of the download under way
     std::int64_t runningSince_ = 0; // and its start, for the rules of its address
-    HelpTextWindow* hlpLogin_ = nullptr;
-    HelpTextWindow* hlpDownload_ = nullptr;
+    HelpTextWindow* loginHelp_ = nullptr;
+    HelpTextWindow* addressHelp_ = nullptr;
 
-    QLabel* LabelLoginURL;
-    QLineEdit* EditLoginURL;
-    QLabel* LabelUserName;
-    QLineEdit* EditLoginUsername;
-    QLabel* Label1;
-    QLineEdit* EditLoginPassword;
-    QToolButton* SpeedButtonHlpLogin;
-    QLabel* LabelSource;
-    QComboBox* ComboBoxSource;
-    QLineEdit* EditSourceValue;
-    QLabel* LabelFromWEB;
-    QLineEdit* EditURL;
-    QToolButton* SpeedButtonHlpDownload;
-    QLabel* LabelToFile;
-    QLineEdit* EditFile;
-    QPushButton* ButtonParcourir;
-    QLabel* PanelDownload;
-    QLabel* LabelDetail;
-    QProgressBar* ProgressBarDownload;
-    QCheckBox* CheckBoxDateTLE;
-    QSpinBox* SpinEditDateTLE;
-    QLabel* LabelJoursTLE;
-    QCheckBox* CheckBoxAutoDownload;
-    QPushButton* BitBtnOKWEB;
-    QPushButton* BitBtnContinue;
-    QPushButton* BitBtnStop;
-    QPushButton* BitBtnDisconnect;
-    QPushButton* BitBtnCancelWEB;
-    QToolButton* SpeedButtonhelpFile;
-    QLabel* LabelLoginNote;
-    QTimer* TimerAutoClose;
+    QLabel* loginAddressLabel_;
+    QLineEdit* loginAddressField_;
+    QLabel* userNameLabel_;
+    QLineEdit* userNameField_;
+    QLabel* passwordLabel_;
+    QLineEdit* passwordField_;
+    QToolButton* loginHelpButton_;
+    QLabel* sourceLabel_;
+    QComboBox* sourcePicker_;
+    QLineEdit* sourceValueField_;
+    QLabel* addressLabel_;
+    QLineEdit* addressField_;
+    QToolButton* addressHelpButton_;
+    QLabel* fileLabel_;
+    QLineEdit* fileField_;
+    QPushButton* browseButton_;
+    QLabel* statusLine_;
+    QLabel* detailLabel_;
+    QProgressBar* progressBar_;
+    QCheckBox* ageAlarmBox_;
+    QSpinBox* ageLimitDays_;
+    QLabel* daysLabel_;
+    QCheckBox* automaticDownloadBox_;
+    QPushButton* downloadButton_;
+    QPushButton* continueButton_;
+    QPushButton* cancelButton_;
+    QPushButton* disconnectButton_;
+    QPushButton* closeButton_;
+    QToolButton* helpButton_;
+    QLabel* loginNote_;
+    QTimer* autoCloseTimer_;
 };
 
 } // namespace orv::ui

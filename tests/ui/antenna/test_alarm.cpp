@@ -2,6 +2,7 @@
 // guard of a rotator driven from the main window.
 
 #include "../window_fixture.h"
+#include "ui/antenna/FullTurnAlarmNames.h"
 
 #include "../../rotator/recording_links.h"
 
@@ -15,6 +16,7 @@
 
 using orv::test::WindowHarness;
 namespace rot = orv::rotator;
+namespace fullTurnAlarmNames = orv::ui::fullTurnAlarmNames;
 using rot::test::Journal;
 
 class TestAlarm : public QObject {
@@ -31,12 +33,12 @@ void TestAlarm::yesResumesTrackingNoOnlyHides() {
     QObject::connect(&track, &QToolButton::clicked, &track, [&clicks] { ++clicks; });
     orv::ui::FullTurnAlarm alarm(&track);
     QVERIFY(alarm.windowFlags() & Qt::WindowStaysOnTopHint);
-    auto* yes = alarm.findChild<QPushButton*>("BitBtnYes");
-    auto* no = alarm.findChild<QPushButton*>("BitBtnNo");
+    auto* yes = alarm.findChild<QPushButton*>(fullTurnAlarmNames::yesButton);
+    auto* no = alarm.findChild<QPushButton*>(fullTurnAlarmNames::noButton);
     QVERIFY(yes && no);
     alarm.show();
     QCOMPARE(
-        alarm.findChild<QLabel*>("LabelAlarm")->text(),
+        alarm.findChild<QLabel*>(fullTurnAlarmNames::alarmLabel)->text(),
         QStringLiteral("Tracking has been stopped on a 360\u00b0 azimuth step. Nevertheless, do you want to "
                        "resume tracking ?"));
     QCOMPARE(yes->text(), QStringLiteral("Yes"));
@@ -96,7 +98,7 @@ void TestAlarm::stepGuardStopsTrackingAndShowsTheDialog() {
     QVERIFY(w.alarmWindow()->isVisible());
 
     // Yes switches tracking on again.
-    w.alarmWindow()->findChild<QPushButton*>("BitBtnYes")->click();
+    w.alarmWindow()->findChild<QPushButton*>(fullTurnAlarmNames::yesButton)->click();
     QVERIFY(!w.alarmWindow()->isVisible());
     QVERIFY(track->isChecked());
     QVERIFY(w.rotator().state.trackingOn);

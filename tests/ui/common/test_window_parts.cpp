@@ -5,6 +5,7 @@
 #include "ui/common/DrawnIcons.h"
 #include "ui/common/HintColours.h"
 #include "ui/dialogs/QuestionDialog.h"
+#include "ui/dialogs/QuestionDialogNames.h"
 #include "ui/main/ProgramDirectory.h"
 #include "ui/main/ProgramDirectoryLock.h"
 
@@ -22,6 +23,8 @@
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace questionDialogNames = orv::ui::questionDialogNames;
 
 class TestWindowParts : public QObject {
     Q_OBJECT
@@ -145,12 +148,12 @@ void TestWindowParts::dialogEndsOnlyThroughItsButtons() {
     bool survivedEscapeAndClose = false;
     QTimer::singleShot(0, &dialog, [&] {
         title = dialog.windowTitle();
-        message = dialog.findChild<QLabel*>("LabelDialog")->text();
-        yes = dialog.findChild<QPushButton*>("ButtonYes")->text();
+        message = dialog.findChild<QLabel*>(questionDialogNames::messageLabel)->text();
+        yes = dialog.findChild<QPushButton*>(questionDialogNames::yesButton)->text();
         QTest::keyClick(&dialog, Qt::Key_Escape);
         dialog.close();
         survivedEscapeAndClose = dialog.isVisible();
-        dialog.findChild<QPushButton*>("ButtonYes")->click();
+        dialog.findChild<QPushButton*>(questionDialogNames::yesButton)->click();
     });
     QCOMPARE(dialog.ask("Sure ?"), 1);
     QCOMPARE(title, QStringLiteral("ORVANTIS"));
@@ -158,7 +161,8 @@ void TestWindowParts::dialogEndsOnlyThroughItsButtons() {
     QCOMPARE(yes, QStringLiteral("Yes"));
     QVERIFY(survivedEscapeAndClose);
     QVERIFY(!dialog.isVisible());
-    QTimer::singleShot(0, &dialog, [&dialog] { dialog.findChild<QPushButton*>("ButtonNo")->click(); });
+    QTimer::singleShot(0, &dialog,
+                       [&dialog] { dialog.findChild<QPushButton*>(questionDialogNames::noButton)->click(); });
     QCOMPARE(dialog.ask("Again ?"), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "../ui_test_support.h"
 #include "ui/dialogs/DegreeConverter.h"
+#include "ui/dialogs/DegreeConverterNames.h"
 #include "ui/dialogs/UserMessages.h"
 
 #include <QLabel>
@@ -37,17 +38,17 @@ private slots:
         DegreeConverter w;
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("Deg/Min/Sec => Decimal"));
-        QCOMPARE(field(w, "EditDegrees")->text(), QStringLiteral("000"));
-        QCOMPARE(field(w, "EditDecimal")->text(), QStringLiteral("0.000000"));
-        QVERIFY(field(w, "EditDecimal")->isReadOnly());
-        type(w, "EditDegrees", QStringLiteral("45"));
-        type(w, "EditMinutes", QStringLiteral("30"));
-        type(w, "EditSeconds", QStringLiteral("36"));
-        type(w, "EditMilliseconds", QStringLiteral("500"));
-        QCOMPARE(field(w, "EditDecimal")->text(), QStringLiteral("45.510139"));
+        QCOMPARE(field(w, degreeConverterNames::degreesField)->text(), QStringLiteral("000"));
+        QCOMPARE(field(w, degreeConverterNames::decimalField)->text(), QStringLiteral("0.000000"));
+        QVERIFY(field(w, degreeConverterNames::decimalField)->isReadOnly());
+        type(w, degreeConverterNames::degreesField, QStringLiteral("45"));
+        type(w, degreeConverterNames::minutesField, QStringLiteral("30"));
+        type(w, degreeConverterNames::secondsField, QStringLiteral("36"));
+        type(w, degreeConverterNames::millisecondsField, QStringLiteral("500"));
+        QCOMPARE(field(w, degreeConverterNames::decimalField)->text(), QStringLiteral("45.510139"));
         // An emptied field counts 0.
-        field(w, "EditSeconds")->clear();
-        QCOMPARE(field(w, "EditDecimal")->text(), QStringLiteral("45.500139"));
+        field(w, degreeConverterNames::secondsField)->clear();
+        QCOMPARE(field(w, degreeConverterNames::decimalField)->text(), QStringLiteral("45.500139"));
         QCOMPARE(recorder.beeps, 0);
     }
 
@@ -56,17 +57,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("degrees 180") << "EditDegrees"
-                                     << "180"
+        QTest::newRow("degrees 180") << degreeConverterNames::degreesField << "180"
                                      << "18";
-        QTest::newRow("minutes 60") << "EditMinutes"
-                                    << "60"
+        QTest::newRow("minutes 60") << degreeConverterNames::minutesField << "60"
                                     << "6";
-        QTest::newRow("seconds letter") << "EditSeconds"
-                                        << "1a"
+        QTest::newRow("seconds letter") << degreeConverterNames::secondsField << "1a"
                                         << "1";
-        QTest::newRow("milliseconds sign") << "EditMilliseconds"
-                                           << "-"
+        QTest::newRow("milliseconds sign") << degreeConverterNames::millisecondsField << "-"
                                            << "000";
     }
     void refusesOutOfRangeInput() {
@@ -96,7 +93,7 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(w.windowTitle(), QStringLiteral("#Deg/Min/Sec => Decimal"));
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LabelNote"))->text(),
+        QCOMPARE(w.findChild<QLabel*>(QString::fromLatin1(degreeConverterNames::noteLabel))->text(),
                  QStringLiteral("#Orvantis needs decimal degrees"));
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

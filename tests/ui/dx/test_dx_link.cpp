@@ -4,7 +4,9 @@
 // a right-click on the map, closing the explorer, and the DX settings kept over a restart.
 
 #include "../window_fixture.h"
+#include "ui/dialogs/QuestionDialogNames.h"
 #include "ui/dx/DxWindow.h"
+#include "ui/dx/DxWindowNames.h"
 #include "ui/map/MapWindow.h"
 
 #include <QAction>
@@ -39,7 +41,8 @@ int topRow(QListWidget* list) {
 }
 
 void quit(WindowHarness& h) {
-    QTimer::singleShot(0, &h.dialog, [&h] { h.dialog.findChild<QPushButton*>("ButtonYes")->click(); });
+    QTimer::singleShot(0, &h.dialog,
+                       [&h] { h.dialog.findChild<QPushButton*>(questionDialogNames::yesButton)->click(); });
     h.window->findChild<QAction*>(QStringLiteral("MenuQuitter"))->trigger();
 }
 
@@ -80,14 +83,14 @@ private slots:
             QVERIFY(dx && dx->isVisible());
             QVERIFY(button->isChecked());
             QCOMPARE(dx->windowTitle(), QStringLiteral("DX via LUSAT (LO-19)"));
-            auto* dxList = child<QListWidget>(*dx, "ListBoxEphemeridsDX");
+            auto* dxList = child<QListWidget>(*dx, dxWindowNames::listing);
             QCOMPARE(rows(dxList),
                      QStringList{QStringLiteral("Enter Locator or Latitude/Longitude, please")});
 
             // The station's own square hears the whole pass; the live minute is highlighted
             // by the main window's cycle.
-            type(*dx, "EditQRALocator", QStringLiteral("JN18CU"));
-            QTest::mouseClick(child<QPushButton>(*dx, "BitBtn_OK_Location"), Qt::LeftButton);
+            type(*dx, dxWindowNames::locatorField, QStringLiteral("JN18CU"));
+            QTest::mouseClick(child<QPushButton>(*dx, dxWindowNames::okButton), Qt::LeftButton);
             auto* mainList = h.find<QListWidget>("ListBoxEphemerids");
             QCOMPARE(dxList->count(), mainList->count());
             QCOMPARE(dx->covisibility().firstMinute(), 0);
@@ -139,8 +142,8 @@ private slots:
             QTest::mouseClick(map->canvas(), Qt::RightButton, {}, QPoint(300, 150));
             QVERIFY(dx->isVisible());
             QVERIFY(button->isChecked());
-            QCOMPARE(child<QLineEdit>(*dx, "EditQRALocator")->text(), QStringLiteral("JJ00AA"));
-            QCOMPARE(child<QLineEdit>(*dx, "EditLattitude")->text(), QStringLiteral("0"));
+            QCOMPARE(child<QLineEdit>(*dx, dxWindowNames::locatorField)->text(), QStringLiteral("JJ00AA"));
+            QCOMPARE(child<QLineEdit>(*dx, dxWindowNames::latitudeField)->text(), QStringLiteral("0"));
             QCOMPARE(w.mapFeed().dxLatText, std::string("N0"));
             QCOMPARE(w.mapFeed().dxLonText, std::string("W0"));
             map->followMainWindow();
@@ -176,8 +179,8 @@ private slots:
         QTest::mouseClick(h.find<QToolButton>("SpeedButtonDX"), Qt::LeftButton);
         DxWindow* dx = again.dxWindow();
         QVERIFY(dx->isVisible());
-        QCOMPARE(child<QLineEdit>(*dx, "EditQRALocator")->text(), QStringLiteral("JJ00AA"));
-        QCOMPARE(rows(child<QListWidget>(*dx, "ListBoxEphemeridsDX")),
+        QCOMPARE(child<QLineEdit>(*dx, dxWindowNames::locatorField)->text(), QStringLiteral("JJ00AA"));
+        QCOMPARE(rows(child<QListWidget>(*dx, dxWindowNames::listing)),
                  QStringList{QStringLiteral("  This DX can't be heard during this pass!")});
     }
 };

@@ -5,6 +5,7 @@
 #include "../ui_test_support.h"
 #include "ui/dx/DxHost.h"
 #include "ui/dx/DxWindow.h"
+#include "ui/dx/DxWindowNames.h"
 
 #include "data/configuration.h"
 #include "engine/pass.h"
@@ -98,7 +99,7 @@ class TestDxWindow : public QObject {
     }
     static QStringList listing(DxWindow& w) {
         QStringList lines;
-        auto* list = child<QListWidget>(w, "ListBoxEphemeridsDX");
+        auto* list = child<QListWidget>(w, dxWindowNames::listing);
         for (int row = 0; row < list->count(); ++row)
             lines << list->item(row)->text();
         return lines;
@@ -119,7 +120,7 @@ private slots:
             DxWindow window(host);
             window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
             window.show();
-            QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(window, dxWindowNames::okButton), Qt::LeftButton);
             // The station's own place hears the whole pass.
             const QStringList lines = listing(window);
             QCOMPARE(static_cast<std::size_t>(lines.size()), host.pass.points().size());
@@ -145,15 +146,16 @@ private slots:
         QCOMPARE(recorder.beeps, 1);
 
         // A locator of the wrong shape loses its bad character; six good ones place the DX.
-        type(*window, "EditQRALocator", QStringLiteral("s"));
-        QCOMPARE(child<QLineEdit>(*window, "EditQRALocator")->text(), QString());
-        type(*window, "EditQRALocator", QStringLiteral("jn18cu"));
-        QCOMPARE(child<QLineEdit>(*window, "EditQRALocator")->text(), QStringLiteral("JN18CU"));
-        QCOMPARE(child<QLineEdit>(*window, "EditLattitude")->text(), QStringLiteral("48.85417"));
-        QCOMPARE(child<QLineEdit>(*window, "EditLongitude")->text(), QStringLiteral("2.208333"));
-        QVERIFY(child<QCheckBox>(*window, "CheckBox_longitude_Est")->isChecked());
-        QVERIFY(!child<QCheckBox>(*window, "CheckBox_longitude_Ouest")->isChecked());
-        QTest::mouseClick(child<QPushButton>(*window, "BitBtn_OK_Location"), Qt::LeftButton);
+        type(*window, dxWindowNames::locatorField, QStringLiteral("s"));
+        QCOMPARE(child<QLineEdit>(*window, dxWindowNames::locatorField)->text(), QString());
+        type(*window, dxWindowNames::locatorField, QStringLiteral("jn18cu"));
+        QCOMPARE(child<QLineEdit>(*window, dxWindowNames::locatorField)->text(), QStringLiteral("JN18CU"));
+        QCOMPARE(child<QLineEdit>(*window, dxWindowNames::latitudeField)->text(), QStringLiteral("48.85417"));
+        QCOMPARE(child<QLineEdit>(*window, dxWindowNames::longitudeField)->text(),
+                 QStringLiteral("2.208333"));
+        QVERIFY(child<QCheckBox>(*window, dxWindowNames::eastBox)->isChecked());
+        QVERIFY(!child<QCheckBox>(*window, dxWindowNames::westBox)->isChecked());
+        QTest::mouseClick(child<QPushButton>(*window, dxWindowNames::okButton), Qt::LeftButton);
 
         // The station's own place hears the whole pass, minute by minute in local time.
         const QStringList lines = listing(*window);
@@ -163,7 +165,7 @@ private slots:
             lines.front().left(22),
             QString::fromLatin1(FormatCovisibilityRow(host.pass.aosUtc, host.pass.points().front(), false, 1))
                 .left(22));
-        QCOMPARE(child<QLabel>(*window, "LabelHeaderDX")->text(),
+        QCOMPARE(child<QLabel>(*window, dxWindowNames::listingHeader)->text(),
                  QStringLiteral(" DATE & LOCAL TIME  EL   AZ   RANGE  SQU"));
         QCOMPARE(window->covisibility().firstMinute(), 0);
 
@@ -177,8 +179,8 @@ private slots:
         DxWindow again(host);
         again.loadSettings(reread, 1);
         again.show();
-        QCOMPARE(child<QLineEdit>(again, "EditQRALocator")->text(), QStringLiteral("JN18CU"));
-        QCOMPARE(child<QLineEdit>(again, "EditLattitude")->text(), QStringLiteral("48.85417"));
+        QCOMPARE(child<QLineEdit>(again, dxWindowNames::locatorField)->text(), QStringLiteral("JN18CU"));
+        QCOMPARE(child<QLineEdit>(again, dxWindowNames::latitudeField)->text(), QStringLiteral("48.85417"));
         QCOMPARE(static_cast<std::size_t>(listing(again).size()), host.pass.points().size());
     }
 
@@ -191,8 +193,8 @@ private slots:
         QCOMPARE(recorder.beeps, 1);
         QCOMPARE(window.covisibility().firstMinute(), -1);
         // "+" and "-" have nothing to step to.
-        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonNext"), Qt::LeftButton);
-        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonBefore"), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(window, dxWindowNames::nextButton), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(window, dxWindowNames::previousButton), Qt::LeftButton);
         QCOMPARE(recorder.beeps, 3);
     }
 
@@ -201,28 +203,28 @@ private slots:
         DxWindow window(host);
         window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
         window.show();
-        type(window, "EditAltitude", QStringLiteral("9000"));
-        QCOMPARE(child<QLineEdit>(window, "EditAltitude")->text(), QString());
-        QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
+        type(window, dxWindowNames::altitudeField, QStringLiteral("9000"));
+        QCOMPARE(child<QLineEdit>(window, dxWindowNames::altitudeField)->text(), QString());
+        QTest::mouseClick(child<QPushButton>(window, dxWindowNames::okButton), Qt::LeftButton);
         QCOMPARE(recorder.messages, QStringList{QStringLiteral("Enter altitude, please")});
 
-        type(window, "EditAltitude", QStringLiteral("120"));
-        child<QLineEdit>(window, "EditQRALocator")->setFocus();
-        QTest::keyClick(child<QLineEdit>(window, "EditQRALocator"), Qt::Key_End);
+        type(window, dxWindowNames::altitudeField, QStringLiteral("120"));
+        child<QLineEdit>(window, dxWindowNames::locatorField)->setFocus();
+        QTest::keyClick(child<QLineEdit>(window, dxWindowNames::locatorField), Qt::Key_End);
         for (int k = 0; k < 6; ++k)
-            QTest::keyClick(child<QLineEdit>(window, "EditQRALocator"), Qt::Key_Backspace);
-        QCOMPARE(child<QLineEdit>(window, "EditLattitude")->text(), QString());
-        QTest::mouseClick(child<QPushButton>(window, "BitBtn_OK_Location"), Qt::LeftButton);
+            QTest::keyClick(child<QLineEdit>(window, dxWindowNames::locatorField), Qt::Key_Backspace);
+        QCOMPARE(child<QLineEdit>(window, dxWindowNames::latitudeField)->text(), QString());
+        QTest::mouseClick(child<QPushButton>(window, dxWindowNames::okButton), Qt::LeftButton);
         QCOMPARE(recorder.messages.last(), QStringLiteral("Enter Locator or Latitude/Longitude, please"));
 
         // Coordinates typed by hand give their locator; out of range they clear it.
-        type(window, "EditLattitude", QStringLiteral("48.854"));
-        type(window, "EditLongitude", QStringLiteral("2.208"));
-        QTest::mouseClick(child<QCheckBox>(window, "CheckBox_longitude_Est"), Qt::LeftButton);
-        QCOMPARE(child<QLineEdit>(window, "EditQRALocator")->text(), QStringLiteral("JN18CU"));
+        type(window, dxWindowNames::latitudeField, QStringLiteral("48.854"));
+        type(window, dxWindowNames::longitudeField, QStringLiteral("2.208"));
+        QTest::mouseClick(child<QCheckBox>(window, dxWindowNames::eastBox), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(window, dxWindowNames::locatorField)->text(), QStringLiteral("JN18CU"));
         QCOMPARE(window.location().dxLonText, std::string("E2.208"));
-        type(window, "EditLattitude", QStringLiteral("95"));
-        QCOMPARE(child<QLineEdit>(window, "EditQRALocator")->text(), QString());
+        type(window, dxWindowNames::latitudeField, QStringLiteral("95"));
+        QCOMPARE(child<QLineEdit>(window, dxWindowNames::locatorField)->text(), QString());
     }
 
     void aHugeStoredRectangleOpensOnTheScreenAndIsWrittenBackAsRead() {
@@ -243,7 +245,7 @@ private slots:
         DxWindow window(host);
         window.loadSettings(data::Configuration{}, 1);
         window.show();
-        auto* list = child<QComboBox>(window, "ComboBoxListDX");
+        auto* list = child<QComboBox>(window, dxWindowNames::dxccPicker);
         // With the TAB separator the pop-up shows the fields in columns, 15 rows at a time.
         const int maltaTab = list->findText(QStringLiteral("9H\tMalta (Eu)\t35.88N\t14.42E\tUTC+1"));
         QVERIFY(maltaTab >= 0);
@@ -251,22 +253,22 @@ private slots:
                  (QStringList{"9H", "Malta (Eu)", "35.88N", "14.42E", "UTC+1"}));
         QVERIFY2(orv::test::popupRowsShown(*list) <= 15.5,
                  qPrintable(QString::number(orv::test::popupRowsShown(*list))));
-        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonSlash"), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(window, dxWindowNames::slashSeparatorButton), Qt::LeftButton);
         QCOMPARE(list->count(), 346);
         const int malta = list->findText(QStringLiteral("9H/Malta (Eu)/35.88N/14.42E/UTC+1"));
         QVERIFY(malta >= 0);
         list->setCurrentIndex(malta);
         emit list->activated(malta);
-        QCOMPARE(child<QLineEdit>(window, "EditLattitude")->text(), QStringLiteral("35.88"));
-        QCOMPARE(child<QLineEdit>(window, "EditLongitude")->text(), QStringLiteral("14.42"));
-        QVERIFY(child<QCheckBox>(window, "CheckBox_longitude_Est")->isChecked());
-        QCOMPARE(child<QLineEdit>(window, "EditQRALocator")->text(), QStringLiteral("JM75FV"));
+        QCOMPARE(child<QLineEdit>(window, dxWindowNames::latitudeField)->text(), QStringLiteral("35.88"));
+        QCOMPARE(child<QLineEdit>(window, dxWindowNames::longitudeField)->text(), QStringLiteral("14.42"));
+        QVERIFY(child<QCheckBox>(window, dxWindowNames::eastBox)->isChecked());
+        QCOMPARE(child<QLineEdit>(window, dxWindowNames::locatorField)->text(), QStringLiteral("JM75FV"));
         QCOMPARE(window.location().lastDxccEntry, std::string("9H/Malta (Eu)/35.88N/14.42E/UTC+1"));
         QCOMPARE(list->currentIndex(), malta);
         QVERIFY(!listing(window).isEmpty());
 
         // Another separator keeps the choice; the file keeps it too.
-        QTest::mouseClick(child<QToolButton>(window, "SpeedButtonEgal"), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(window, dxWindowNames::equalsSeparatorButton), Qt::LeftButton);
         QCOMPARE(list->currentText(), QStringLiteral("9H=Malta (Eu)=35.88N=14.42E=UTC+1"));
         data::Configuration saved;
         window.storeSettings(saved);
@@ -279,7 +281,7 @@ private slots:
         DxWindow window(host);
         window.loadSettings(dxAt("JN18CU", "N48.85417", "E2.208333"), 1);
         window.show();
-        auto* list = child<QListWidget>(window, "ListBoxEphemeridsDX");
+        auto* list = child<QListWidget>(window, dxWindowNames::listing);
         QVERIFY(list->count() >= 3);
         QCOMPARE(window.clickedPassRow(), -1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
@@ -289,22 +291,22 @@ private slots:
 
         // The main listing's current minute is highlighted here too.
         host.currentMinute = window.covisibility().covisStartUtc().plusDays(1.0L / 1440);
-        window.TimerSecondeDXTimer();
+        window.secondStep();
         QCOMPARE(window.highlightRow(), 1);
         QVERIFY(list->item(1)->isSelected());
         host.highlight = false;
-        window.TimerSecondeDXTimer();
+        window.secondStep();
         QVERIFY(!list->item(1)->isSelected());
         host.currentMinute = DateTime::fromCivil(2030, 1, 21, 0, 0);
-        window.TimerSecondeDXTimer();
+        window.secondStep();
         QCOMPARE(window.highlightRow(), -1);
 
         // A moved place (the map) or another satellite restarts the window; hiding tells the host.
         window.placeFromMap(-33.9L, -18.4L);
-        child<QPushButton>(window, "BitBtnCancelDX")->setFocus();
-        window.TimerSecondeDXTimer();
+        child<QPushButton>(window, dxWindowNames::closeButton)->setFocus();
+        window.secondStep();
         QCOMPARE(host.mapFocused, 1);
-        QCOMPARE(child<QLineEdit>(window, "EditQRALocator")->text(), QStringLiteral("JF96EC"));
+        QCOMPARE(child<QLineEdit>(window, dxWindowNames::locatorField)->text(), QStringLiteral("JF96EC"));
         window.hide();
         QCOMPARE(host.hidden, 1);
     }

@@ -4,6 +4,7 @@
 #include "../ui_test_support.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/explorer/StartDateDialog.h"
+#include "ui/explorer/StartDateDialogNames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +43,9 @@ struct Dialog {
     }
     QString fields() const {
         QString text;
-        for (const char* name : {"EditDay", "EditMonth", "EditYear", "EditHour", "EditMinute"})
+        for (const char* name : {startDateDialogNames::dayField, startDateDialogNames::monthField,
+                                 startDateDialogNames::yearField, startDateDialogNames::hourField,
+                                 startDateDialogNames::minuteField})
             text += find<QLineEdit>(name)->text() + QLatin1Char('|');
         return text;
     }
@@ -60,16 +63,18 @@ private slots:
         d.form.setContext(DateTime{}, false, 1);
         d.form.show();
         QCOMPARE(d.form.windowTitle(), QStringLiteral("STARTING DATE"));
-        QCOMPARE(d.find<QLabel>("LabelDate")->text(), QStringLiteral("LOCAL    DD/MMM/YYYY    HH:MN"));
+        QCOMPARE(d.find<QLabel>(startDateDialogNames::dateLabel)->text(),
+                 QStringLiteral("LOCAL    DD/MMM/YYYY    HH:MN"));
         QCOMPARE(d.fields(), QStringLiteral(" 5|JAN|2024|09|07|"));
-        QVERIFY(d.find<QRadioButton>("RadioButtonCurrent")->isChecked());
-        QVERIFY(!d.find<QRadioButton>("RadioButtonThisDate")->isChecked());
-        QVERIFY(d.find<QLineEdit>("EditDay")->isReadOnly());
+        QVERIFY(d.find<QRadioButton>(startDateDialogNames::currentDateButton)->isChecked());
+        QVERIFY(!d.find<QRadioButton>(startDateDialogNames::chosenDateButton)->isChecked());
+        QVERIFY(d.find<QLineEdit>(startDateDialogNames::dayField)->isReadOnly());
 
         d.form.hide();
         d.form.setContext(DateTime{}, true, 2);
         d.form.show();
-        QCOMPARE(d.find<QLabel>("LabelDate")->text(), QStringLiteral(" UTC     DD/MMM/YYYY    HH:MN"));
+        QCOMPARE(d.find<QLabel>(startDateDialogNames::dateLabel)->text(),
+                 QStringLiteral(" UTC     DD/MMM/YYYY    HH:MN"));
         QCOMPARE(d.fields(), QStringLiteral(" 5|JAN|2024|07|07|"));
     }
 
@@ -77,12 +82,12 @@ private slots:
         Dialog d;
         d.form.setContext(DateTime::fromCivil(2024, 3, 9, 14, 30), false, 1);
         d.form.show();
-        QVERIFY(d.find<QRadioButton>("RadioButtonThisDate")->isChecked());
+        QVERIFY(d.find<QRadioButton>(startDateDialogNames::chosenDateButton)->isChecked());
         QCOMPARE(d.fields(), QStringLiteral(" 9|MAR|2024|14|30|"));
-        d.find<QLineEdit>("EditMinute")->setText(QStringLiteral("5"));
-        d.click("BitBtnOKDate");
+        d.find<QLineEdit>(startDateDialogNames::minuteField)->setText(QStringLiteral("5"));
+        d.click(startDateDialogNames::okButton);
         QVERIFY(!d.form.isVisible());
-        QCOMPARE(d.find<QLineEdit>("EditMinute")->text(), QStringLiteral("05"));
+        QCOMPARE(d.find<QLineEdit>(startDateDialogNames::minuteField)->text(), QStringLiteral("05"));
         QCOMPARE(d.chosen.size(), std::size_t{1});
         QVERIFY(d.chosen.front() == DateTime::fromCivil(2024, 3, 9, 14, 5));
     }
@@ -91,9 +96,9 @@ private slots:
         Dialog d;
         d.form.setContext(DateTime::fromCivil(2024, 3, 9, 14, 5), false, 1);
         d.form.show();
-        d.click("RadioButtonCurrent");
-        QVERIFY(!d.find<QRadioButton>("RadioButtonThisDate")->isChecked());
-        d.click("BitBtnOKDate");
+        d.click(startDateDialogNames::currentDateButton);
+        QVERIFY(!d.find<QRadioButton>(startDateDialogNames::chosenDateButton)->isChecked());
+        d.click(startDateDialogNames::okButton);
         QCOMPARE(d.chosen.size(), std::size_t{1});
         QCOMPARE(d.chosen.front().days, 0.0L);
     }
@@ -105,7 +110,7 @@ private slots:
         d.form.setContext(stored, true, 2);
         d.form.show();
         QCOMPARE(d.fields(), QStringLiteral("31|DEC|2023|22|30|"));
-        d.click("BitBtnOKDate");
+        d.click(startDateDialogNames::okButton);
         QCOMPARE(d.chosen.size(), std::size_t{1});
         QVERIFY(std::fabs(static_cast<double>(d.chosen.front().days - stored.days)) < 1e-9);
     }
@@ -114,10 +119,10 @@ private slots:
         Dialog d;
         d.form.setContext(DateTime::fromCivil(2024, 3, 9, 14, 30), false, 1);
         d.form.show();
-        for (const char* name : {"EditHour", "EditMinute"}) {
+        for (const char* name : {startDateDialogNames::hourField, startDateDialogNames::minuteField}) {
             const QString before = d.find<QLineEdit>(name)->text();
             d.find<QLineEdit>(name)->clear();
-            d.click("BitBtnOKDate");
+            d.click(startDateDialogNames::okButton);
             QVERIFY(d.form.isVisible());
             QVERIFY(d.chosen.empty());
             d.find<QLineEdit>(name)->setText(before);
@@ -138,9 +143,9 @@ private slots:
         Dialog d;
         d.form.setContext(DateTime::fromCivil(year, 2, 28, 10, 0), false, 1);
         d.form.show();
-        d.click("ButtonDayUp");
+        d.click(startDateDialogNames::dayUpButton);
         QVERIFY(d.fields().startsWith(next));
-        d.click("ButtonDayDown");
+        d.click(startDateDialogNames::dayDownButton);
         QVERIFY(d.fields().startsWith(QStringLiteral("28|FEB|%1|").arg(year)));
     }
 
@@ -148,11 +153,11 @@ private slots:
         Dialog d;
         d.form.setContext(DateTime::fromCivil(2024, 12, 31, 23, 59), false, 1);
         d.form.show();
-        d.click("ButtonMinuteUp");
+        d.click(startDateDialogNames::minuteUpButton);
         QCOMPARE(d.fields(), QStringLiteral("31|DEC|2024|00|00|")); // the date does not move
-        d.click("ButtonMinuteDown");
+        d.click(startDateDialogNames::minuteDownButton);
         QCOMPARE(d.fields(), QStringLiteral("31|DEC|2024|23|59|"));
-        QLineEdit* hour = d.find<QLineEdit>("EditHour");
+        QLineEdit* hour = d.find<QLineEdit>(startDateDialogNames::hourField);
         hour->setFocus();
         hour->selectAll();
         QTest::keyClicks(hour, QStringLiteral("25"));
@@ -162,8 +167,8 @@ private slots:
         QTest::keyClicks(hour, QStringLiteral("-"));
         QCOMPARE(hour->text(), QString());
         QCOMPARE(d.recorder.beeps, 2);
-        QTest::mouseClick(d.find<QLineEdit>("EditMinute"), Qt::LeftButton);
-        QCOMPARE(d.find<QLineEdit>("EditMinute")->selectedText(), QStringLiteral("59"));
+        QTest::mouseClick(d.find<QLineEdit>(startDateDialogNames::minuteField), Qt::LeftButton);
+        QCOMPARE(d.find<QLineEdit>(startDateDialogNames::minuteField)->selectedText(), QStringLiteral("59"));
     }
 
     void relabelsOnLanguageChange() {
@@ -174,7 +179,8 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(d.form.windowTitle(), QStringLiteral("#STARTING DATE"));
-        QCOMPARE(d.find<QRadioButton>("RadioButtonThisDate")->text(), QStringLiteral("#This date :"));
+        QCOMPARE(d.find<QRadioButton>(startDateDialogNames::chosenDateButton)->text(),
+                 QStringLiteral("#This date :"));
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(d.form.windowTitle(), QStringLiteral("STARTING DATE"));

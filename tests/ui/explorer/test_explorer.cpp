@@ -4,6 +4,9 @@
 
 #include "../ui_test_support.h"
 #include "../window_fixture.h"
+#include "ui/dialogs/QuestionDialogNames.h"
+#include "ui/explorer/RadioModesWindowNames.h"
+#include "ui/explorer/StartDateDialogNames.h"
 
 #include "engine/countdown.h"
 #include "engine/listing.h"
@@ -27,6 +30,10 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+namespace questionDialogNames = orv::ui::questionDialogNames;
+namespace radioModesWindowNames = orv::ui::radioModesWindowNames;
+namespace startDateDialogNames = orv::ui::startDateDialogNames;
 
 using orv::test::WindowHarness;
 namespace names = orv::ui::explorernames;
@@ -385,16 +392,22 @@ void TestExplorer::startingDateDialog() {
     auto& w = openLo19(h);
     action(w, "MenuDateCalcul")->trigger();
     QVERIFY(w.explorer().dateWindow()->isVisible());
-    w.explorer().dateWindow()->findChild<QRadioButton*>("RadioButtonThisDate")->setChecked(true);
-    w.explorer().dateWindow()->BitBtnOKDateClick();
+    w.explorer()
+        .dateWindow()
+        ->findChild<QRadioButton*>(startDateDialogNames::chosenDateButton)
+        ->setChecked(true);
+    w.explorer().dateWindow()->acceptDate();
     QVERIFY(!w.explorer().dateWindow()->isVisible());
     QVERIFY(h.edit(names::calculationDate)->isEnabled());
     QCOMPARE(h.edit(names::calculationDate)->text().size(), 13);
     QVERIFY(w.calculationDate(lo19).days != 0);
 
     action(w, "MenuDateCalcul")->trigger();
-    w.explorer().dateWindow()->findChild<QRadioButton*>("RadioButtonCurrent")->setChecked(true);
-    w.explorer().dateWindow()->BitBtnOKDateClick();
+    w.explorer()
+        .dateWindow()
+        ->findChild<QRadioButton*>(startDateDialogNames::currentDateButton)
+        ->setChecked(true);
+    w.explorer().dateWindow()->acceptDate();
     QVERIFY(!h.edit(names::calculationDate)->isEnabled());
     QCOMPARE(w.calculationDate(lo19).days, 0.0L);
 }
@@ -433,11 +446,11 @@ void TestExplorer::extraInformationWindow() {
     QTest::keyClick(h.find<QPlainTextEdit>(names::summary), Qt::Key_Return);
     QVERIFY(w.explorer().radioModesWindow()->isVisible());
 
-    auto* grid = w.explorer().radioModesWindow()->findChild<QTableWidget*>("StringGridModeFreq");
+    auto* grid = w.explorer().radioModesWindow()->findChild<QTableWidget*>(radioModesWindowNames::modeTable);
     QVERIFY(grid);
     grid->item(0, 0)->setText("V");
     grid->item(0, 2)->setText("145.8");
-    w.explorer().radioModesWindow()->BitBtnOKInfoSatClick();
+    w.explorer().radioModesWindow()->acceptChanges();
     QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.join('|')));
     QVERIFY(!w.explorer().radioModesWindow()->isVisible());
     QCOMPARE(w.radioInfo(lo19).modes[0].name, std::string("V"));
@@ -464,7 +477,8 @@ void TestExplorer::notesTypedJustBeforeQuittingAreKept() {
     auto& w = openLo19(h);
     QTest::mouseClick(h.find<QPushButton>(names::notes), Qt::LeftButton);
     QTest::keyClicks(w.explorer().notesWindow()->findChild<QPlainTextEdit*>(), "QSL via bureau");
-    QTimer::singleShot(0, &h.dialog, [&h] { h.dialog.findChild<QPushButton*>("ButtonYes")->click(); });
+    QTimer::singleShot(0, &h.dialog,
+                       [&h] { h.dialog.findChild<QPushButton*>(questionDialogNames::yesButton)->click(); });
     w.MenuQuitterClick();
     QVERIFY(w.quitting());
     QCOMPARE(h.readDataFile("Orvantis.nfo"), (QStringList{"[LUSAT (LO-19)][20442]", "QSL via bureau"}));
@@ -480,7 +494,7 @@ void TestExplorer::printingTheListing() {
     const QString pdf = QDir(h.home.path()).filePath("liste.pdf");
     w.explorer().printWindow()->printer().setOutputFormat(QPrinter::PdfFormat);
     w.explorer().printWindow()->printer().setOutputFileName(pdf);
-    w.explorer().printWindow()->BitBtnPrintOKClick();
+    w.explorer().printWindow()->printSpan();
     QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.join('|')));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

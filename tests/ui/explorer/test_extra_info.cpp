@@ -5,6 +5,7 @@
 #include "data/text_file.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/explorer/RadioModesWindow.h"
+#include "ui/explorer/RadioModesWindowNames.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,7 +52,7 @@ struct Window {
     QSignalSpy accepted{&form, &RadioModesWindow::radioInfoAccepted};
 
     Window() {
-        form.MemoSatelliteClick("AO-7", "07530", sample());
+        form.showSatellite("AO-7", "07530", sample());
         form.activateWindow();
         if (!QTest::qWaitForWindowActive(&form)) qWarning("the window is not active");
     }
@@ -60,7 +61,9 @@ struct Window {
         if (!child) qFatal("no control named %s", qPrintable(name));
         return child;
     }
-    QTableWidget* grid() const { return find<QTableWidget>(QStringLiteral("StringGridModeFreq")); }
+    QTableWidget* grid() const {
+        return find<QTableWidget>(QString::fromLatin1(radioModesWindowNames::modeTable));
+    }
     QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
     QString cell(int row, int column) const { return grid()->item(row, column)->text(); }
     void setCell(int row, int column, const QString& text) const { grid()->item(row, column)->setText(text); }
@@ -76,7 +79,8 @@ struct Window {
         return editor;
     }
     void ok() const {
-        QTest::mouseClick(find<QPushButton>(QStringLiteral("BitBtnOKInfoSat")), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(QString::fromLatin1(radioModesWindowNames::okButton)),
+                          Qt::LeftButton);
     }
     std::filesystem::path datPath() const {
         return std::filesystem::path(dir.path().toStdString()) / "Orvantis.dat";
@@ -101,21 +105,21 @@ private slots:
         QCOMPARE(w.cell(0, 2), QStringLiteral("435.8"));
         QCOMPARE(w.cell(0, 3), QStringLiteral("LSB"));
         QCOMPARE(w.cell(1, 4), QString()); // no uplink
-        QCOMPARE(w.edit("EditAlat")->text(), QStringLiteral("-45.5"));
-        QCOMPARE(w.edit("EditALon")->text(), QStringLiteral("120"));
-        QCOMPARE(w.edit("EditMA2")->text(), QStringLiteral("128"));
-        QCOMPARE(w.edit("EditMode2")->text(), QStringLiteral("J"));
-        QCOMPARE(w.edit("EditMA3")->text(), QString());
-        QVERIFY(w.find<QCheckBox>("CheckBoxSaveInfo")->isChecked());
+        QCOMPARE(w.edit(radioModesWindowNames::attitudeLatitudeField)->text(), QStringLiteral("-45.5"));
+        QCOMPARE(w.edit(radioModesWindowNames::attitudeLongitudeField)->text(), QStringLiteral("120"));
+        QCOMPARE(w.edit(radioModesWindowNames::schedulePhaseFields[1])->text(), QStringLiteral("128"));
+        QCOMPARE(w.edit(radioModesWindowNames::scheduleModeFields[1])->text(), QStringLiteral("J"));
+        QCOMPARE(w.edit(radioModesWindowNames::schedulePhaseFields[2])->text(), QString());
+        QVERIFY(w.find<QCheckBox>(radioModesWindowNames::saveBox)->isChecked());
 
         // A silent refresh fills the fields of a hidden window without showing it.
         w.form.hide();
         data::SatRadioInfo other;
         other.modes[0] = {"V", "", 0, "", 0, ""};
-        w.form.MemoSatelliteClick("FO-29", "24278", other, true);
+        w.form.showSatellite("FO-29", "24278", other, true);
         QVERIFY(!w.form.isVisible());
         QCOMPARE(w.cell(0, 0), QStringLiteral("V"));
-        QCOMPARE(w.edit("EditAlat")->text(), QString());
+        QCOMPARE(w.edit(radioModesWindowNames::attitudeLatitudeField)->text(), QString());
         QCOMPARE(w.form.windowTitle(), QStringLiteral("EXTRA INFOS [FO-29]"));
     }
 
@@ -126,8 +130,8 @@ private slots:
                                     {"[AO-7][07530]", "F_MODE_Z=1/2/old", "[FO-29][24278]", "F_MODE_V=1/2/"});
         w.typeInCell(2, 0, QStringLiteral("U")); // left open: OK takes what was typed
         w.setCell(2, 2, QStringLiteral("2401,2"));
-        w.edit("EditMA3")->setText(QStringLiteral("200"));
-        w.edit("EditMode3")->setText(QStringLiteral("U"));
+        w.edit(radioModesWindowNames::schedulePhaseFields[2])->setText(QStringLiteral("200"));
+        w.edit(radioModesWindowNames::scheduleModeFields[2])->setText(QStringLiteral("U"));
         w.ok();
 
         QVERIFY(w.recorder.messages.isEmpty());
@@ -160,13 +164,13 @@ private slots:
 
     void saveInfoUntickedKeepsTheFile() {
         Window w;
-        w.find<QCheckBox>("CheckBoxSaveInfo")->setChecked(false);
-        w.edit("EditAlat")->clear();
+        w.find<QCheckBox>(radioModesWindowNames::saveBox)->setChecked(false);
+        w.edit(radioModesWindowNames::attitudeLatitudeField)->clear();
         w.ok();
         QCOMPARE(w.accepted.count(), 1);
         QVERIFY(!w.accepted.at(0).at(0).value<data::SatRadioInfo>().hasAttitude);
         QVERIFY(!std::filesystem::exists(w.datPath()));
-        QVERIFY(!w.form.SaveInfoSat("AO-7", "07530", sample()));
+        QVERIFY(!w.form.saveRadioInfo("AO-7", "07530", sample()));
         QVERIFY(!std::filesystem::exists(w.datPath()));
     }
 
@@ -191,22 +195,16 @@ private slots:
                                       << "14x"
                                       << "Incorrect frequency !"
                                       << "grid 1,2";
-        QTest::newRow("undefined schedule mode") << "EditMode2"
-                                                 << "Z"
-                                                 << "Undefined mode in MA definition !"
-                                                 << "EditMode2";
-        QTest::newRow("ALAT 95") << "EditAlat"
-                                 << "95"
-                                 << "Incorrect ALAT !"
-                                 << "EditAlat";
-        QTest::newRow("ALON 361") << "EditALon"
-                                  << "361"
-                                  << "Incorrect ALON !"
-                                  << "EditALon";
-        QTest::newRow("phases 0, 128, 100") << "EditMA3"
-                                            << "100"
+        QTest::newRow("undefined schedule mode")
+            << radioModesWindowNames::scheduleModeFields[1] << "Z"
+            << "Undefined mode in MA definition !" << radioModesWindowNames::scheduleModeFields[1];
+        QTest::newRow("ALAT 95") << radioModesWindowNames::attitudeLatitudeField << "95"
+                                 << "Incorrect ALAT !" << radioModesWindowNames::attitudeLatitudeField;
+        QTest::newRow("ALON 361") << radioModesWindowNames::attitudeLongitudeField << "361"
+                                  << "Incorrect ALON !" << radioModesWindowNames::attitudeLongitudeField;
+        QTest::newRow("phases 0, 128, 100") << radioModesWindowNames::schedulePhaseFields[2] << "100"
                                             << "Successive MAs must be increasing integers !"
-                                            << "EditMA3";
+                                            << radioModesWindowNames::schedulePhaseFields[2];
     }
     void refusalsKeepTheWindowOpen() {
         QFETCH(QString, field);
@@ -218,7 +216,8 @@ private slots:
             w.setCell(field.section(',', 0, 0).toInt(), field.section(',', 1, 1).toInt(), text);
         } else {
             w.edit(field)->setText(text);
-            if (field == QStringLiteral("EditMA3")) w.edit("EditMode3")->setText(QStringLiteral("B"));
+            if (field == QString::fromLatin1(radioModesWindowNames::schedulePhaseFields[2]))
+                w.edit(radioModesWindowNames::scheduleModeFields[2])->setText(QStringLiteral("B"));
         }
         w.ok();
         QCOMPARE(w.recorder.messages, QStringList{message});
@@ -260,8 +259,8 @@ private slots:
 
     void attitudeFieldsCheckEachKey() {
         Window w;
-        QLineEdit* alat = w.edit("EditAlat");
-        QLineEdit* alon = w.edit("EditALon");
+        QLineEdit* alat = w.edit(radioModesWindowNames::attitudeLatitudeField);
+        QLineEdit* alon = w.edit(radioModesWindowNames::attitudeLongitudeField);
         alat->clear();
         alat->setFocus();
         QTest::keyClicks(alat, QStringLiteral("-"));
@@ -287,13 +286,13 @@ private slots:
     void cancelDiscardsTheEdits() {
         Window w;
         w.setCell(0, 2, QStringLiteral("999"));
-        w.edit("EditAlat")->setText(QStringLiteral("10"));
-        QTest::mouseClick(w.find<QPushButton>("BitBtnCancelInfoSat"), Qt::LeftButton);
+        w.edit(radioModesWindowNames::attitudeLatitudeField)->setText(QStringLiteral("10"));
+        QTest::mouseClick(w.find<QPushButton>(radioModesWindowNames::cancelButton), Qt::LeftButton);
         QVERIFY(!w.form.isVisible());
         QCOMPARE(w.accepted.count(), 0);
         w.form.show();
         QCOMPARE(w.cell(0, 2), QStringLiteral("435.8"));
-        QCOMPARE(w.edit("EditAlat")->text(), QStringLiteral("-45.5"));
+        QCOMPARE(w.edit(radioModesWindowNames::attitudeLatitudeField)->text(), QStringLiteral("-45.5"));
         QVERIFY(w.form.info() == sample());
         QVERIFY(!std::filesystem::exists(w.datPath()));
 
@@ -324,7 +323,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(w.form.windowTitle(), QStringLiteral("#EXTRA INFOS [AO-7]"));
         QCOMPARE(w.grid()->horizontalHeaderItem(1)->text(), QStringLiteral("#Comment"));
-        QCOMPARE(w.find<QCheckBox>("CheckBoxSaveInfo")->text(), QStringLiteral("#Save info"));
+        QCOMPARE(w.find<QCheckBox>(radioModesWindowNames::saveBox)->text(), QStringLiteral("#Save info"));
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(w.form.windowTitle(), QStringLiteral("EXTRA INFOS [AO-7]"));

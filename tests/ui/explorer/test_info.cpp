@@ -5,6 +5,7 @@
 #include "data/text_file.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/explorer/SatelliteNotesWindow.h"
+#include "ui/explorer/SatelliteNotesWindowNames.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -38,7 +39,9 @@ struct Window {
         QVERIFY(data::replaceFileAtomically(path(), path().string() + ".tmp", lines));
     }
     Lines readNotes() const { return data::readTextLines(path()).value_or(Lines{"<no file>"}); }
-    QPlainTextEdit* memo() const { return form.findChild<QPlainTextEdit*>(QStringLiteral("MemoInfo")); }
+    QPlainTextEdit* memo() const {
+        return form.findChild<QPlainTextEdit*>(QString::fromLatin1(satelliteNotesWindowNames::notesField));
+    }
     void typeAtEnd(const QString& keys) const {
         memo()->setFocus();
         memo()->moveCursor(QTextCursor::End);

@@ -2,6 +2,7 @@
 
 #include "../ui_test_support.h"
 #include "ui/explorer/OrbitWindow.h"
+#include "ui/explorer/OrbitWindowNames.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -42,9 +43,9 @@ private slots:
         w.setOrbit({elements("MOLNIYA 1-91", 2.0L, 0.7L), true, 7983.067228541457L + 0, 0});
         w.show();
         QCOMPARE(w.windowTitle(), QStringLiteral("ORBIT [MOLNIYA 1-91]"));
-        QCOMPARE(label(w, "LabelApogee"), QStringLiteral("A(apogee)=38859 km"));
-        QCOMPARE(label(w, "LabelPerigee"), QStringLiteral("P(perigee)=1605 km"));
-        QCOMPARE(label(w, "LabelSatAltitude"), QStringLiteral("Sat altitude=1605 km"));
+        QCOMPARE(label(w, orbitWindowNames::apogeeLabel), QStringLiteral("A(apogee)=38859 km"));
+        QCOMPARE(label(w, orbitWindowNames::perigeeLabel), QStringLiteral("P(perigee)=1605 km"));
+        QCOMPARE(label(w, orbitWindowNames::altitudeLabel), QStringLiteral("Sat altitude=1605 km"));
         QCOMPARE(w.picture().pixelColor(10, 117), QColor(0, 255, 0));
         QCOMPARE(w.picture().pixelColor(55, 117), QColor(0, 0, 128)); // the Earth's centre, the focus
 
@@ -53,7 +54,7 @@ private slots:
         w.setOrbit({elements("MOLNIYA 1-91", 2.0L, 0.7L), false, 45237.38096L, 128});
         QCOMPARE(w.picture().pixelColor(310, 117), QColor(128, 0, 128));
         QVERIFY(w.picture().pixelColor(10, 117) != QColor(0, 255, 0));
-        QCOMPARE(label(w, "LabelSatAltitude"), QStringLiteral("Sat altitude=38859 km"));
+        QCOMPARE(label(w, orbitWindowNames::altitudeLabel), QStringLiteral("Sat altitude=38859 km"));
     }
 
     // A circular orbit: equal heights, the Earth in the middle, the place from the phase.
@@ -61,8 +62,8 @@ private slots:
         OrbitWindow w;
         w.show();
         w.setOrbit({elements("GEO", 1.0027L, 0), true, 42165.23441L, 64});
-        QCOMPARE(label(w, "LabelApogee"), QStringLiteral("A(apogee)=35787 km"));
-        QCOMPARE(label(w, "LabelPerigee"), QStringLiteral("P(perigee)=35787 km"));
+        QCOMPARE(label(w, orbitWindowNames::apogeeLabel), QStringLiteral("A(apogee)=35787 km"));
+        QCOMPARE(label(w, orbitWindowNames::perigeeLabel), QStringLiteral("P(perigee)=35787 km"));
         QCOMPARE(w.picture().pixelColor(160, 160), QColor(0, 0, 128));
         // Phase 64 is a quarter orbit: the top of the circle.
         QCOMPARE(w.picture().pixelColor(160, 10), QColor(0, 255, 0));
@@ -89,8 +90,8 @@ private slots:
         OrbitWindow w;
         w.setOrbit({elements("DECAYED", 0, 0), false, 7000, 0});
         w.show();
-        QVERIFY(label(w, "LabelApogee").isEmpty());
-        QVERIFY(label(w, "LabelSatAltitude").isEmpty());
+        QVERIFY(label(w, orbitWindowNames::apogeeLabel).isEmpty());
+        QVERIFY(label(w, orbitWindowNames::altitudeLabel).isEmpty());
         for (int x = 0; x < OrbitWindow::drawingWidth; x += 7)
             for (int y = 0; y < OrbitWindow::drawingHeight; y += 7)
                 QCOMPARE(w.picture().pixelColor(x, y), QColor(Qt::white));
@@ -123,8 +124,9 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(w.windowTitle(), QStringLiteral("#ORBIT [GEO]"));
-        QCOMPARE(label(w, "LabelApogee"), QStringLiteral("#A(apogee)=35787# km"));
-        QCOMPARE(label(w, "LabelVisible"), QStringLiteral("#Satellite is green : visible, actual position"));
+        QCOMPARE(label(w, orbitWindowNames::apogeeLabel), QStringLiteral("#A(apogee)=35787# km"));
+        QCOMPARE(label(w, orbitWindowNames::visibleLabel),
+                 QStringLiteral("#Satellite is green : visible, actual position"));
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(w.windowTitle(), QStringLiteral("ORBIT [GEO]"));

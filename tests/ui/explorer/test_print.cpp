@@ -6,6 +6,7 @@
 #include "engine/listing_text.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/explorer/ListingPrintDialog.h"
+#include "ui/explorer/ListingPrintDialogNames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -75,10 +76,14 @@ struct Dialog {
         QTest::keyClicks(field, keys);
     }
     void click(const char* name) const { find<QAbstractButton>(name)->click(); }
-    QString count() const { return find<QLabel>("LabelLineCount")->text(); }
+    QString count() const { return find<QLabel>(listingPrintDialogNames::lineCountLabel)->text(); }
     QStringList dateFields(bool start) const {
-        return start ? QStringList{text("EditDayStart"), text("EditMonthStart"), text("EditYearStart")}
-                     : QStringList{text("EditDayEnd"), text("EditMonthEnd"), text("EditYearEnd")};
+        return start ? QStringList{text(listingPrintDialogNames::startDayField),
+                                   text(listingPrintDialogNames::startMonthField),
+                                   text(listingPrintDialogNames::startYearField)}
+                     : QStringList{text(listingPrintDialogNames::endDayField),
+                                   text(listingPrintDialogNames::endMonthField),
+                                   text(listingPrintDialogNames::endYearField)};
     }
     QStringList printedLines() const { return orv::test::pdfLines(pdf); }
     QString pdfTitle() const { return orv::test::pdfTitle(pdf); }
@@ -95,24 +100,24 @@ private slots:
         d.form.show();
         QCOMPARE(d.form.windowTitle(), QStringLiteral("PRINT"));
         QCOMPARE(d.dateFields(true), (QStringList{" 5", "JAN", "2024"}));
-        QCOMPARE(d.text("EditHourStart"), QStringLiteral("09"));
-        QCOMPARE(d.text("EditMinuteStart"), QStringLiteral("00"));
-        QCOMPARE(d.text("EditHourEnd"), QStringLiteral("09"));
-        QCOMPARE(d.text("EditMinuteEnd"), QStringLiteral("14"));
+        QCOMPARE(d.text(listingPrintDialogNames::startHourField), QStringLiteral("09"));
+        QCOMPARE(d.text(listingPrintDialogNames::startMinuteField), QStringLiteral("00"));
+        QCOMPARE(d.text(listingPrintDialogNames::endHourField), QStringLiteral("09"));
+        QCOMPARE(d.text(listingPrintDialogNames::endMinuteField), QStringLiteral("14"));
         QCOMPARE(d.count(), QStringLiteral("15"));
-        QVERIFY(d.find<QLineEdit>("EditDayStart")->isReadOnly());
+        QVERIFY(d.find<QLineEdit>(listingPrintDialogNames::startDayField)->isReadOnly());
     }
 
     // Ten minutes every three: the rows of minutes 0, 3, 6 and 9 under the name and header.
     void printsEveryNthMinute() {
         Dialog d;
         d.form.show();
-        d.type("EditMinuteStart", QStringLiteral("02"));
-        d.type("EditMinuteEnd", QStringLiteral("11"));
-        d.find<QSpinBox>("SpinEditPrint")->setValue(3);
+        d.type(listingPrintDialogNames::startMinuteField, QStringLiteral("02"));
+        d.type(listingPrintDialogNames::endMinuteField, QStringLiteral("11"));
+        d.find<QSpinBox>(listingPrintDialogNames::stepMinutes)->setValue(3);
         QCOMPARE(d.form.spanMinutes(), 10);
         QCOMPARE(d.count(), QStringLiteral("4"));
-        d.click("BitBtnPrintOK");
+        d.click(listingPrintDialogNames::printButton);
         QVERIFY(d.recorder.messages.isEmpty());
 
         const QStringList printed = d.printedLines();
@@ -127,20 +132,15 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty hour") << "EditHourEnd"
-                                    << ""
+        QTest::newRow("empty hour") << listingPrintDialogNames::endHourField << ""
                                     << "Starting or ending time is not set !";
-        QTest::newRow("empty minute") << "EditMinuteStart"
-                                      << ""
+        QTest::newRow("empty minute") << listingPrintDialogNames::startMinuteField << ""
                                       << "Starting or ending time is not set !";
-        QTest::newRow("end before start") << "EditMinuteStart"
-                                          << "15"
+        QTest::newRow("end before start") << listingPrintDialogNames::startMinuteField << "15"
                                           << "Nothing to print ! Verify starting or ending date and time.";
-        QTest::newRow("start before AOS") << "EditHourStart"
-                                          << "08"
+        QTest::newRow("start before AOS") << listingPrintDialogNames::startHourField << "08"
                                           << "Starting time is out of pass !";
-        QTest::newRow("end after LOS") << "EditHourEnd"
-                                       << "10"
+        QTest::newRow("end after LOS") << listingPrintDialogNames::endHourField << "10"
                                        << "Ending time is out of pass !";
     }
     void refusals() {
@@ -149,11 +149,13 @@ private slots:
         QFETCH(QString, message);
         Dialog d;
         d.form.show();
-        if (field == QStringLiteral("EditMinuteStart") && value == QStringLiteral("15")) {
-            d.set("EditMinuteEnd", QStringLiteral("14")); // one minute before the start
+        if (field == QString::fromLatin1(listingPrintDialogNames::startMinuteField) &&
+            value == QStringLiteral("15")) {
+            d.set(listingPrintDialogNames::endMinuteField,
+                  QStringLiteral("14")); // one minute before the start
         }
         d.set(qPrintable(field), value);
-        d.click("BitBtnPrintOK");
+        d.click(listingPrintDialogNames::printButton);
         QCOMPARE(d.recorder.messages, QStringList{message});
         QVERIFY(!QFile::exists(d.pdf));
         if (value.isEmpty()) QCOMPARE(d.count(), QString());
@@ -164,11 +166,11 @@ private slots:
         Dialog d;
         d.shown.rows.clear();
         d.form.show();
-        QCOMPARE(d.text("EditHourStart"), QString());
+        QCOMPARE(d.text(listingPrintDialogNames::startHourField), QString());
         QCOMPARE(d.count(), QString());
-        d.click("BitBtnPrintOK");
+        d.click(listingPrintDialogNames::printButton);
         QCOMPARE(d.recorder.messages, QStringList{QStringLiteral("Starting or ending time is not set !")});
-        d.click("ButtonDayStartUp");
+        d.click(listingPrintDialogNames::startDayUpButton);
         QCOMPARE(d.recorder.beeps, 1);
     }
 
@@ -177,7 +179,8 @@ private slots:
         Dialog d;
         d.form.show();
         for (const char* button :
-             {"ButtonDayStartUp", "ButtonDayStartDown", "ButtonDayEndUp", "ButtonDayEndDown"})
+             {listingPrintDialogNames::startDayUpButton, listingPrintDialogNames::startDayDownButton,
+              listingPrintDialogNames::endDayUpButton, listingPrintDialogNames::endDayDownButton})
             d.click(button);
         QCOMPARE(d.recorder.beeps, 4);
         QCOMPARE(d.dateFields(true), (QStringList{" 5", "JAN", "2024"}));
@@ -187,20 +190,20 @@ private slots:
         d.shown = listing(DateTime::fromCivil(2024, 1, 31, 23, 55), 12); // until 00:06 on 1 February
         d.form.show();
         QCOMPARE(d.dateFields(false), (QStringList{" 1", "FEB", "2024"}));
-        d.click("ButtonDayEndDown");
+        d.click(listingPrintDialogNames::endDayDownButton);
         QCOMPARE(d.dateFields(false), (QStringList{"31", "JAN", "2024"}));
         QCOMPARE(d.count(), QStringLiteral("0")); // 00:06 on the 31st is before 23:55
-        d.click("ButtonDayEndDown");
+        d.click(listingPrintDialogNames::endDayDownButton);
         QCOMPARE(d.recorder.beeps, 5);
-        d.click("ButtonDayEndUp");
-        d.click("ButtonDayStartUp");
+        d.click(listingPrintDialogNames::endDayUpButton);
+        d.click(listingPrintDialogNames::startDayUpButton);
         QCOMPARE(d.dateFields(true), (QStringList{" 1", "FEB", "2024"}));
         QCOMPARE(d.count(), QStringLiteral("0"));
-        d.click("ButtonDayStartDown");
+        d.click(listingPrintDialogNames::startDayDownButton);
         QCOMPARE(d.count(), QStringLiteral("12"));
-        d.set("EditMinuteStart", QStringLiteral("59"));
-        d.set("EditMinuteEnd", QStringLiteral("01"));
-        d.click("BitBtnPrintOK");
+        d.set(listingPrintDialogNames::startMinuteField, QStringLiteral("59"));
+        d.set(listingPrintDialogNames::endMinuteField, QStringLiteral("01"));
+        d.click(listingPrintDialogNames::printButton);
         const QStringList printed = d.printedLines();
         QCOMPARE(printed.size(), 5);
         QVERIFY(printed[2].contains(QStringLiteral("31 JAN 2024 23:59")));
@@ -210,26 +213,26 @@ private slots:
     void minuteStepperAndTypedTimes() {
         Dialog d;
         d.form.show();
-        d.click("ButtonMinuteEndDown");
-        QCOMPARE(d.text("EditMinuteEnd"), QStringLiteral("13"));
+        d.click(listingPrintDialogNames::endMinuteDownButton);
+        QCOMPARE(d.text(listingPrintDialogNames::endMinuteField), QStringLiteral("13"));
         QCOMPARE(d.count(), QStringLiteral("14"));
-        d.click("ButtonMinuteStartDown");
-        QCOMPARE(d.text("EditHourStart"), QStringLiteral("08"));
-        QCOMPARE(d.text("EditMinuteStart"), QStringLiteral("59"));
-        d.click("ButtonMinuteStartUp");
-        QCOMPARE(d.text("EditHourStart"), QStringLiteral("09"));
-        QCOMPARE(d.text("EditMinuteStart"), QStringLiteral("00"));
+        d.click(listingPrintDialogNames::startMinuteDownButton);
+        QCOMPARE(d.text(listingPrintDialogNames::startHourField), QStringLiteral("08"));
+        QCOMPARE(d.text(listingPrintDialogNames::startMinuteField), QStringLiteral("59"));
+        d.click(listingPrintDialogNames::startMinuteUpButton);
+        QCOMPARE(d.text(listingPrintDialogNames::startHourField), QStringLiteral("09"));
+        QCOMPARE(d.text(listingPrintDialogNames::startMinuteField), QStringLiteral("00"));
         QCOMPARE(d.recorder.beeps, 0);
 
-        d.type("EditHourEnd", QStringLiteral("24"));
-        QCOMPARE(d.text("EditHourEnd"), QStringLiteral("00"));
+        d.type(listingPrintDialogNames::endHourField, QStringLiteral("24"));
+        QCOMPARE(d.text(listingPrintDialogNames::endHourField), QStringLiteral("00"));
         QCOMPARE(d.recorder.beeps, 1);
-        d.type("EditMinuteEnd", QStringLiteral("-"));
-        QCOMPARE(d.text("EditMinuteEnd"), QString());
+        d.type(listingPrintDialogNames::endMinuteField, QStringLiteral("-"));
+        QCOMPARE(d.text(listingPrintDialogNames::endMinuteField), QString());
         QCOMPARE(d.count(), QString());
         QCOMPARE(d.recorder.beeps, 2);
-        d.type("EditMinuteEnd", QStringLiteral("7"));
-        QCOMPARE(d.text("EditMinuteEnd"), QStringLiteral("7"));
+        d.type(listingPrintDialogNames::endMinuteField, QStringLiteral("7"));
+        QCOMPARE(d.text(listingPrintDialogNames::endMinuteField), QStringLiteral("7"));
         QCOMPARE(d.recorder.beeps, 2);
     }
 
@@ -251,10 +254,10 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(d.form.windowTitle(), QStringLiteral("#PRINT"));
-        QCOMPARE(d.find<QLabel>("LabelFrom")->text(), QStringLiteral("#Print from"));
+        QCOMPARE(d.find<QLabel>(listingPrintDialogNames::fromLabel)->text(), QStringLiteral("#Print from"));
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCOMPARE(d.find<QLabel>("LabelFrom")->text(), QStringLiteral("Print from"));
+        QCOMPARE(d.find<QLabel>(listingPrintDialogNames::fromLabel)->text(), QStringLiteral("Print from"));
     }
 };
 

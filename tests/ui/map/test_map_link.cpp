@@ -6,6 +6,7 @@
 #include "ui/map/MapWindow.h"
 #include "ui/map/MapWindowNames.h"
 #include "ui/map/WebPageDialog.h"
+#include "ui/map/WebPageDialogNames.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -113,8 +114,9 @@ private slots:
             map->followMainWindow();
             map->showWebPageSettings();
             WebPageDialog* settings = map->webPageDialog();
-            settings->findChild<QCheckBox*>(QStringLiteral("CheckBoxEnableHTML"))->click();
-            settings->findChild<QLineEdit*>(QStringLiteral("EditPass"))->setText(QStringLiteral("ftp-pw"));
+            settings->findChild<QCheckBox*>(QString::fromLatin1(webPageDialogNames::pageBox))->click();
+            settings->findChild<QLineEdit*>(QString::fromLatin1(webPageDialogNames::passwordField))
+                ->setText(QStringLiteral("ftp-pw"));
 
             // Within the minute the refresh writes nothing; after the cycle's minute it does.
             map->refreshMap();

@@ -10,6 +10,7 @@
 #include "ui/map/MapWindow.h"
 #include "ui/map/MapWindowNames.h"
 #include "ui/map/WebPageDialog.h"
+#include "ui/map/WebPageDialogNames.h"
 
 #include "engine/pass.h"
 #include "web/upload_task.h"
@@ -79,7 +80,7 @@ template <class T> T* child(const QWidget& w, const char* name) {
 }
 
 QString uploadLabel(const MapWindow& map) {
-    return child<QLabel>(*map.webPageDialog(), "LabelUpload")->text();
+    return child<QLabel>(*map.webPageDialog(), webPageDialogNames::uploadStatusLabel)->text();
 }
 
 } // namespace
@@ -105,30 +106,32 @@ private slots:
         WebPageDialog& w = *map.webPageDialog();
         QVERIFY(w.isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("ORVANTIS HTML"));
-        auto* html = child<QCheckBox>(w, "CheckBoxEnableHTML");
-        auto* upload = child<QCheckBox>(w, "CheckBoxEnableUploadFTP");
-        QCOMPARE(child<QLineEdit>(w, "EditHost")->text(), QStringLiteral("ftp.example.org"));
-        QCOMPARE(child<QLineEdit>(w, "EditPass")->echoMode(), QLineEdit::Password);
-        QVERIFY(child<QRadioButton>(w, "RadioButtonSize1")->isChecked());
-        QCOMPARE(child<QSpinBox>(w, "SpinEditRefreshBrowser")->value(), 30);
+        auto* html = child<QCheckBox>(w, webPageDialogNames::pageBox);
+        auto* upload = child<QCheckBox>(w, webPageDialogNames::uploadBox);
+        QCOMPARE(child<QLineEdit>(w, webPageDialogNames::hostField)->text(),
+                 QStringLiteral("ftp.example.org"));
+        QCOMPARE(child<QLineEdit>(w, webPageDialogNames::passwordField)->echoMode(), QLineEdit::Password);
+        QVERIFY(child<QRadioButton>(w, webPageDialogNames::sizeButtons[0])->isChecked());
+        QCOMPARE(child<QSpinBox>(w, webPageDialogNames::browserRefreshSeconds)->value(), 30);
         QVERIFY(!html->isChecked() && !upload->isChecked() && !upload->isEnabled());
         QVERIFY(!map.settings().web.uploadEnabled);
-        QCOMPARE(child<QLabel>(w, "LabelHTML")->text(), QStringLiteral("HTML disabled"));
+        QCOMPARE(child<QLabel>(w, webPageDialogNames::pageStatusLabel)->text(),
+                 QStringLiteral("HTML disabled"));
         QCOMPARE(uploadLabel(map), QStringLiteral("Upload disabled"));
 
         html->click();
         QVERIFY(map.settings().web.htmlEnabled && upload->isEnabled());
-        QVERIFY(child<QLabel>(w, "LabelHTML")->text().isEmpty());
+        QVERIFY(child<QLabel>(w, webPageDialogNames::pageStatusLabel)->text().isEmpty());
         upload->click();
         QVERIFY(map.settings().web.uploadWanted());
         QVERIFY(uploadLabel(map).isEmpty());
 
         // Every field goes to the settings as it changes; the store takes them to the file.
-        child<QLineEdit>(w, "EditHostDir")->setText(QStringLiteral("www"));
-        child<QLineEdit>(w, "Edituser")->setText(QStringLiteral("op"));
-        child<QLineEdit>(w, "EditPass")->setText(QStringLiteral("new-pw"));
-        child<QRadioButton>(w, "RadioButtonSize5")->click();
-        child<QSpinBox>(w, "SpinEditRefreshBrowser")->setValue(50);
+        child<QLineEdit>(w, webPageDialogNames::hostFolderField)->setText(QStringLiteral("www"));
+        child<QLineEdit>(w, webPageDialogNames::userField)->setText(QStringLiteral("op"));
+        child<QLineEdit>(w, webPageDialogNames::passwordField)->setText(QStringLiteral("new-pw"));
+        child<QRadioButton>(w, webPageDialogNames::sizeButtons[4])->click();
+        child<QSpinBox>(w, webPageDialogNames::browserRefreshSeconds)->setValue(50);
         data::Configuration c;
         storeMapSettings(map.settingsNow(), c);
         QCOMPARE(c.hostDir, std::string("www"));
@@ -177,7 +180,7 @@ private slots:
         map.setUp();
         map.followMainWindow();
         map.showWebPageSettings();
-        child<QPushButton>(*map.webPageDialog(), "ButtonTestHTML")->click();
+        child<QPushButton>(*map.webPageDialog(), webPageDialogNames::testPageButton)->click();
 
         // The picture keeps the map's size at its zoom; the page shows it at the chosen size.
         QImageReader picture(main.file("orvantis_map.jpg"));
@@ -211,8 +214,9 @@ private slots:
                                            "src=\"orvantis_map.jpg\">")
                                 .arg(width)
                                 .arg(height));
-        QVERIFY(
-            child<QLabel>(*map.webPageDialog(), "LabelHTML")->text().startsWith(QStringLiteral("Update:")));
+        QVERIFY(child<QLabel>(*map.webPageDialog(), webPageDialogNames::pageStatusLabel)
+                    ->text()
+                    .startsWith(QStringLiteral("Update:")));
     }
 
     void pageAtTheFirstRefreshOfANewMinute() {
@@ -235,7 +239,7 @@ private slots:
 
         // The page on, a file blocking the folder: the error is told, the minute stays due.
         map.showWebPageSettings();
-        child<QCheckBox>(*map.webPageDialog(), "CheckBoxEnableHTML")->click();
+        child<QCheckBox>(*map.webPageDialog(), webPageDialogNames::pageBox)->click();
         QVERIFY(!map.settings().web.uploadEnabled);
         QFile blocker(main.home.filePath(QStringLiteral("html")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -276,20 +280,20 @@ private slots:
         map.followMainWindow();
         map.showWebPageSettings();
         WebPageDialog& w = *map.webPageDialog();
-        child<QLineEdit>(w, "EditHost")->setText(QString::fromStdString(server.host()));
-        child<QLineEdit>(w, "EditHostDir")->setText(QStringLiteral("www"));
-        child<QLineEdit>(w, "Edituser")->setText(QStringLiteral("station"));
-        child<QLineEdit>(w, "EditPass")->setText(QStringLiteral("wrong"));
+        child<QLineEdit>(w, webPageDialogNames::hostField)->setText(QString::fromStdString(server.host()));
+        child<QLineEdit>(w, webPageDialogNames::hostFolderField)->setText(QStringLiteral("www"));
+        child<QLineEdit>(w, webPageDialogNames::userField)->setText(QStringLiteral("station"));
+        child<QLineEdit>(w, webPageDialogNames::passwordField)->setText(QStringLiteral("wrong"));
 
         // A wrong password: the upload fails, nothing arrives.
-        child<QPushButton>(w, "ButtonTestHTML")->click();
-        child<QPushButton>(w, "ButtonTestUpload")->click();
+        child<QPushButton>(w, webPageDialogNames::testPageButton)->click();
+        child<QPushButton>(w, webPageDialogNames::testUploadButton)->click();
         QCOMPARE(uploadLabel(map), QStringLiteral("Upload process"));
         QTRY_COMPARE_WITH_TIMEOUT(uploadLabel(map), QStringLiteral("Upload failure"), 15000);
         QVERIFY(!QFile::exists(ftpHome.filePath(QStringLiteral("www/orvantis.htm"))));
 
         // The next minute, with the right password, both files arrive as written.
-        child<QLineEdit>(w, "EditPass")->setText(QStringLiteral("s3cret-pw"));
+        child<QLineEdit>(w, webPageDialogNames::passwordField)->setText(QStringLiteral("s3cret-pw"));
         main.clock.advanceSeconds(60);
         map.noteMinuteChanged();
         map.refreshMap();

@@ -3,12 +3,15 @@
 
 #include "../window_fixture.h"
 #include "ui/schedule/DayScheduleWindow.h"
+#include "ui/schedule/DayScheduleWindowNames.h"
 
 #include <QLabel>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+
+namespace dayScheduleWindowNames = orv::ui::dayScheduleWindowNames;
 
 using namespace orv;
 using orv::test::WindowHarness;
@@ -32,7 +35,7 @@ private slots:
         QVERIFY(chart->isVisible());
         const auto label = [chart](const QString& name) { return chart->findChild<QLabel*>(name); };
         for (int slot = 1; slot <= 3; ++slot) {
-            QCOMPARE(label(QStringLiteral("LabelS%1").arg(slot))->text(),
+            QCOMPARE(label(dayScheduleWindowNames::slotLabel(slot))->text(),
                      QString::fromLatin1(w.elementSet(slot).name.c_str()));
             // The table's pass is one of the chart's, and the table shows it still.
             const PassInfo& pass = w.passInfo(slot);
@@ -47,10 +50,11 @@ private slots:
             }));
             QCOMPARE(h.edit(QStringLiteral("Edit%1").arg(slot))->text(), rows[slot - 1]);
         }
-        QVERIFY(label(QStringLiteral("LabelS4"))->isHidden());
+        QVERIFY(label(dayScheduleWindowNames::slotLabel(4))->isHidden());
 
         // The explorer view holds the step buttons; closing it gives them back.
-        auto* forward = chart->findChild<QToolButton*>(QStringLiteral("SpeedButtonPlus24"));
+        auto* forward =
+            chart->findChild<QToolButton*>(QString::fromLatin1(dayScheduleWindowNames::dayForwardButton));
         QVERIFY(forward->isEnabled());
         h.clickRow(2);
         QVERIFY(w.explorer().shown());

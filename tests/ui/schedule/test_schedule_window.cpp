@@ -6,8 +6,10 @@
 #include "engine/day_schedule.h"
 #include "engine/element_file.h"
 #include "ui/schedule/DayScheduleWindow.h"
+#include "ui/schedule/DayScheduleWindowNames.h"
 #include "ui/schedule/ScheduleHost.h"
 #include "ui/schedule/SchedulePrintDialog.h"
+#include "ui/schedule/SchedulePrintDialogNames.h"
 #include "ui/schedule/SchedulePrintPreview.h"
 
 #include <QApplication>
@@ -91,7 +93,7 @@ struct Chart {
         if (!b) qFatal("no print button %s", name);
         return b;
     }
-    QWidget* canvas() const { return find<QWidget>(QStringLiteral("Image24H")); }
+    QWidget* canvas() const { return find<QWidget>(QString::fromLatin1(dayScheduleWindowNames::chart)); }
     QImage picture() const { return canvas()->grab().toImage(); }
 
     QStringList printedLines() const { return orv::test::pdfLines(pdf); }
@@ -109,20 +111,20 @@ private slots:
         c.form.SpeedButton24hClick();
         QVERIFY(c.form.isVisible());
         QCOMPARE(c.form.windowTitle(), QStringLiteral("ORVANTIS - 24 HOUR TIMETABLE"));
-        QCOMPARE(c.label("LabelS1"), QStringLiteral("ISS (ZARYA)"));
-        QCOMPARE(c.label("LabelS3"), QStringLiteral("SAUDISAT 1C (SO-50)"));
-        QVERIFY(c.find<QLabel>("LabelS3")->isVisible());
-        QVERIFY(!c.find<QLabel>("LabelS4")->isVisible());
+        QCOMPARE(c.label(dayScheduleWindowNames::slotLabel(1)), QStringLiteral("ISS (ZARYA)"));
+        QCOMPARE(c.label(dayScheduleWindowNames::slotLabel(3)), QStringLiteral("SAUDISAT 1C (SO-50)"));
+        QVERIFY(c.find<QLabel>(dayScheduleWindowNames::slotLabel(3))->isVisible());
+        QVERIFY(!c.find<QLabel>(dayScheduleWindowNames::slotLabel(4))->isVisible());
         // Three rows of fifteen: the chart and the window lose twelve rows of 25 pixels.
         QCOMPARE(c.canvas()->height(), 395 - 12 * 25);
         QCOMPARE(c.canvas()->width(), 720);
         QCOMPARE(c.form.height(), 452 - 12 * 25);
         // 14:35 local, two hours east of UTC: the chart starts at 12:00 UTC, 14 h local.
-        QCOMPARE(c.label("LabelH00"), QStringLiteral("14"));
-        QCOMPARE(c.label("LabelH10"), QStringLiteral("00"));
-        QVERIFY(c.label("LabelDate").endsWith(QStringLiteral(" LOCAL")));
-        QVERIFY(!c.button("SpeedButtonMoins24")->isEnabled());
-        QVERIFY(c.button("SpeedButtonPlus24")->isEnabled());
+        QCOMPARE(c.label(dayScheduleWindowNames::hourLabel(0)), QStringLiteral("14"));
+        QCOMPARE(c.label(dayScheduleWindowNames::hourLabel(10)), QStringLiteral("00"));
+        QVERIFY(c.label(dayScheduleWindowNames::dateLabel).endsWith(QStringLiteral(" LOCAL")));
+        QVERIFY(!c.button(dayScheduleWindowNames::dayBackButton)->isEnabled());
+        QVERIFY(c.button(dayScheduleWindowNames::dayForwardButton)->isEnabled());
 
         // Every kept pass is a bar of its slot's colour; the row line runs across.
         const QImage picture = c.picture();
@@ -140,9 +142,9 @@ private slots:
         QCOMPARE(picture.pixelColor(30, 2), QColor(Qt::black));
 
         c.host.utc = true;
-        c.form.ShowDaySchedule();
-        QCOMPARE(c.label("LabelH00"), QStringLiteral("12"));
-        QVERIFY(c.label("LabelDate").endsWith(QStringLiteral("   UTC")));
+        c.form.showSchedule();
+        QCOMPARE(c.label(dayScheduleWindowNames::hourLabel(0)), QStringLiteral("12"));
+        QVERIFY(c.label(dayScheduleWindowNames::dateLabel).endsWith(QStringLiteral("   UTC")));
 
         // "24" again while the chart shows leaves it as it is.
         const DateTime start = c.form.schedule().chartStart;
@@ -155,28 +157,28 @@ private slots:
         Chart c;
         c.form.SpeedButton24hClick();
         const QImage today = c.picture();
-        const QStringList todayText = c.form.ScheduleText();
-        const QString todayDate = c.label("LabelDate");
+        const QStringList todayText = c.form.scheduleText();
+        const QString todayDate = c.label(dayScheduleWindowNames::dateLabel);
 
-        QTest::mouseClick(c.button("SpeedButtonPlus24"), Qt::LeftButton);
-        QVERIFY(c.button("SpeedButtonMoins24")->isEnabled());
-        QVERIFY(c.label("LabelDate") != todayDate);
+        QTest::mouseClick(c.button(dayScheduleWindowNames::dayForwardButton), Qt::LeftButton);
+        QVERIFY(c.button(dayScheduleWindowNames::dayBackButton)->isEnabled());
+        QVERIFY(c.label(dayScheduleWindowNames::dateLabel) != todayDate);
         QVERIFY(c.picture() != today);
 
-        QTest::mouseClick(c.button("SpeedButtonMoins24"), Qt::LeftButton);
-        QVERIFY(!c.button("SpeedButtonMoins24")->isEnabled());
-        QCOMPARE(c.label("LabelDate"), todayDate);
-        QCOMPARE(c.form.ScheduleText(), todayText);
+        QTest::mouseClick(c.button(dayScheduleWindowNames::dayBackButton), Qt::LeftButton);
+        QVERIFY(!c.button(dayScheduleWindowNames::dayBackButton)->isEnabled());
+        QCOMPARE(c.label(dayScheduleWindowNames::dateLabel), todayDate);
+        QCOMPARE(c.form.scheduleText(), todayText);
         QCOMPARE(c.picture(), today);
 
         // While the explorer shows, the step buttons are off, and come back as they were.
-        QTest::mouseClick(c.button("SpeedButtonPlus24"), Qt::LeftButton);
+        QTest::mouseClick(c.button(dayScheduleWindowNames::dayForwardButton), Qt::LeftButton);
         c.form.holdStepButtons(true);
-        QVERIFY(!c.button("SpeedButtonPlus24")->isEnabled());
-        QVERIFY(!c.button("SpeedButtonMoins24")->isEnabled());
+        QVERIFY(!c.button(dayScheduleWindowNames::dayForwardButton)->isEnabled());
+        QVERIFY(!c.button(dayScheduleWindowNames::dayBackButton)->isEnabled());
         c.form.holdStepButtons(false);
-        QVERIFY(c.button("SpeedButtonPlus24")->isEnabled());
-        QVERIFY(c.button("SpeedButtonMoins24")->isEnabled());
+        QVERIFY(c.button(dayScheduleWindowNames::dayForwardButton)->isEnabled());
+        QVERIFY(c.button(dayScheduleWindowNames::dayBackButton)->isEnabled());
     }
 
     void hintShowsThePassUnderThePointer() {
@@ -195,16 +197,17 @@ private slots:
     void printsAndPreviewsTheTimetable() {
         Chart c;
         c.form.SpeedButton24hClick();
-        QTest::mouseClick(c.button("SpeedButtonPrint"), Qt::LeftButton);
+        QTest::mouseClick(c.button(dayScheduleWindowNames::printButton), Qt::LeftButton);
         SchedulePrintDialog* print = c.form.printWindow();
         QVERIFY(print->isVisible());
         QCOMPARE(print->windowTitle(), QStringLiteral("PRINT 24H"));
 
-        QTest::mouseClick(c.printButton("ButtonPrint"), Qt::LeftButton);
+        QTest::mouseClick(c.printButton(schedulePrintDialogNames::printButton), Qt::LeftButton);
         QCOMPARE(c.pdfTitle(), QStringLiteral("liste"));
         const QStringList printed = c.printedLines();
-        const QStringList text = c.form.ScheduleText();
-        QCOMPARE(printed.value(0), QStringLiteral("ORVANTIS ") + c.label("LabelDate").simplified() +
+        const QStringList text = c.form.scheduleText();
+        QCOMPARE(printed.value(0), QStringLiteral("ORVANTIS ") +
+                                       c.label(dayScheduleWindowNames::dateLabel).simplified() +
                                        QStringLiteral(" H=14:00"));
         QCOMPARE(printed.value(1), QStringLiteral("ISS (ZARYA)"));
         QVERIFY(printed.value(2).startsWith(text.value(3).left(14)));
@@ -216,17 +219,17 @@ private slots:
                 QVERIFY(all.contains(QString::fromStdString("[" + hourMinuteText(pass.aosLocal) + "=>" +
                                                             hourMinuteText(pass.losLocal) + "]")));
 
-        QTest::mouseClick(c.printButton("ButtonPreview"), Qt::LeftButton);
+        QTest::mouseClick(c.printButton(schedulePrintDialogNames::previewButton), Qt::LeftButton);
         SchedulePrintPreview* preview = print->previewWindow();
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->windowTitle(), QStringLiteral("PRINT 24H - PREVIEW"));
         QCOMPARE(preview->text(), text.join(QLatin1Char('\n')));
         // A day on: the shown preview follows.
-        QTest::mouseClick(c.button("SpeedButtonPlus24"), Qt::LeftButton);
-        QCOMPARE(preview->text(), c.form.ScheduleText().join(QLatin1Char('\n')));
+        QTest::mouseClick(c.button(dayScheduleWindowNames::dayForwardButton), Qt::LeftButton);
+        QCOMPARE(preview->text(), c.form.scheduleText().join(QLatin1Char('\n')));
         QVERIFY(preview->text() != text.join(QLatin1Char('\n')));
 
-        QTest::mouseClick(c.printButton("ButtonCancel"), Qt::LeftButton);
+        QTest::mouseClick(c.printButton(schedulePrintDialogNames::cancelButton), Qt::LeftButton);
         QVERIFY(!print->isVisible());
         QVERIFY(!preview->isVisible());
     }
@@ -242,7 +245,7 @@ private slots:
         c.form.SpeedButton24hClick();
         QVERIFY(c.form.isVisible());
         QVERIFY(c.form.schedule().rows[1].bars.empty());
-        QCOMPARE(c.label("LabelS1"), QStringLiteral("ISS (ZARYA)"));
+        QCOMPARE(c.label(dayScheduleWindowNames::slotLabel(1)), QStringLiteral("ISS (ZARYA)"));
     }
 
     void settingsComeBackAsRead() {
@@ -266,10 +269,11 @@ private slots:
         QCoreApplication::installTranslator(&marking);
         QCoreApplication::processEvents();
         QCOMPARE(c.form.windowTitle(), QStringLiteral("#ORVANTIS - 24 HOUR TIMETABLE"));
-        QVERIFY(c.label("LabelDate").endsWith(QStringLiteral("# LOCAL")));
-        QCOMPARE(c.button("SpeedButtonPrint")->toolTip(), QStringLiteral("#To print the 24H timetable"));
+        QVERIFY(c.label(dayScheduleWindowNames::dateLabel).endsWith(QStringLiteral("# LOCAL")));
+        QCOMPARE(c.button(dayScheduleWindowNames::printButton)->toolTip(),
+                 QStringLiteral("#To print the 24H timetable"));
         QCOMPARE(c.form.printWindow()->windowTitle(), QStringLiteral("#PRINT 24H"));
-        QCOMPARE(c.printButton("ButtonPreview")->text(), QStringLiteral("#Preview"));
+        QCOMPARE(c.printButton(schedulePrintDialogNames::previewButton)->text(), QStringLiteral("#Preview"));
         QCOMPARE(c.form.printWindow()->previewWindow()->windowTitle(),
                  QStringLiteral("#PRINT 24H - PREVIEW"));
         QCoreApplication::removeTranslator(&marking);

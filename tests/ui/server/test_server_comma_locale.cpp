@@ -2,6 +2,7 @@
 // the position line the server's clients receive still carries "AZ:123.4".
 
 #include "../window_fixture.h"
+#include "ui/server/ServerPanelNames.h"
 
 #include "../../server/line_client.h"
 
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 #include <clocale>
+
+namespace serverPanelNames = orv::ui::serverPanelNames;
 
 using orv::server::test::LineClient;
 using orv::test::WindowHarness;
@@ -31,12 +34,12 @@ void TestServerCommaLocale::linesKeepThePoint() {
     auto& w = h.start();
     h.enterStation();
     QTest::mouseClick(h.find<QPushButton>("BitBtnServer"), Qt::LeftButton);
-    h.find<QListWidget>("lbIPs")
+    h.find<QListWidget>(serverPanelNames::addressList)
         ->findItems("127.0.0.1", Qt::MatchExactly)
         .first()
         ->setCheckState(Qt::Checked);
-    h.type("edtPort", QString::number(port));
-    QTest::mouseClick(h.find<QPushButton>("BitBtnServerOK"), Qt::LeftButton);
+    h.type(serverPanelNames::portField, QString::number(port));
+    QTest::mouseClick(h.find<QPushButton>(serverPanelNames::okButton), Qt::LeftButton);
     h.clickEntry(1, "LUSAT (LO-19)");
     QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
     h.clickRow(1);

@@ -3,6 +3,7 @@
 // one-second cycle runs on the test clock. Runs on a private bus (dbus-run-session).
 
 #include "../window_fixture.h"
+#include "ui/server/ServerPanelNames.h"
 
 #include "../../server/line_client.h"
 
@@ -16,6 +17,8 @@
 #include <QDBusVariant>
 #include <QListWidget>
 #include <QtTest>
+
+namespace serverPanelNames = orv::ui::serverPanelNames;
 
 using orv::server::test::LineClient;
 using orv::test::WindowHarness;
@@ -72,12 +75,12 @@ void TestServerDbus::localProgramsReadTheLineOfTheCycle() {
     auto& w = h.start();
     h.enterStation();
     QTest::mouseClick(h.find<QPushButton>("BitBtnServer"), Qt::LeftButton);
-    h.find<QListWidget>("lbIPs")
+    h.find<QListWidget>(serverPanelNames::addressList)
         ->findItems("127.0.0.1", Qt::MatchExactly)
         .first()
         ->setCheckState(Qt::Checked);
-    h.type("edtPort", QString::number(port));
-    QTest::mouseClick(h.find<QPushButton>("BitBtnServerOK"), Qt::LeftButton);
+    h.type(serverPanelNames::portField, QString::number(port));
+    QTest::mouseClick(h.find<QPushButton>(serverPanelNames::okButton), Qt::LeftButton);
     h.clickEntry(1, "LUSAT (LO-19)");
     QTest::mouseClick(h.find<QPushButton>("BitBtn_OK_Location"), Qt::LeftButton);
     h.clickRow(1);

@@ -3,6 +3,7 @@
 // on 127.0.0.1 receive while the one-second cycle runs on the test clock.
 
 #include "../window_fixture.h"
+#include "ui/server/ServerPanelNames.h"
 
 #include "../../server/line_client.h"
 
@@ -18,6 +19,8 @@
 
 #include <cmath>
 #include <memory>
+
+namespace serverPanelNames = orv::ui::serverPanelNames;
 
 using orv::server::test::freePort;
 using orv::server::test::LineClient;
@@ -38,11 +41,12 @@ QAction* action(const orv::ui::MainWindow& window, const char* name) {
 }
 
 QString status(const WindowHarness& h) {
-    return h.find<QLabel>("LabelServerStatus")->text();
+    return h.find<QLabel>(serverPanelNames::statusLabel)->text();
 }
 
 QListWidgetItem* addressEntry(const WindowHarness& h, const QString& address) {
-    const auto items = h.find<QListWidget>("lbIPs")->findItems(address, Qt::MatchExactly);
+    const auto items =
+        h.find<QListWidget>(serverPanelNames::addressList)->findItems(address, Qt::MatchExactly);
     if (items.isEmpty()) qFatal("no address %s", qPrintable(address));
     return items.first();
 }
@@ -50,13 +54,13 @@ QListWidgetItem* addressEntry(const WindowHarness& h, const QString& address) {
 // Opens the panel, ticks or unticks the loopback address, types the port, then presses
 // OK or Cancel.
 void setServer(WindowHarness& h, bool loopbackTicked, const QString& port,
-               const char* button = "BitBtnServerOK") {
+               const char* button = serverPanelNames::okButton) {
     QTest::mouseClick(h.find<QPushButton>("BitBtnServer"), Qt::LeftButton);
-    QVERIFY(h.find<QGroupBox>("GroupBoxServer")->isVisible());
+    QVERIFY(h.find<QGroupBox>(serverPanelNames::addressBox)->isVisible());
     addressEntry(h, "127.0.0.1")->setCheckState(loopbackTicked ? Qt::Checked : Qt::Unchecked);
-    h.type("edtPort", port);
+    h.type(serverPanelNames::portField, port);
     QTest::mouseClick(h.find<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
-    QVERIFY(!h.find<QGroupBox>("GroupBoxServer")->isVisible());
+    QVERIFY(!h.find<QGroupBox>(serverPanelNames::addressBox)->isVisible());
 }
 
 std::unique_ptr<LineClient> connectClient(const orv::ui::MainWindow& w, quint16 port) {
@@ -110,9 +114,9 @@ void TestServerPanel::thePanelStartsAndStopsTheServer() {
     auto& w = h.start();
     QVERIFY(h.find<QPushButton>("BitBtnServer")->isEnabled());
     QCOMPARE(status(h), QStringLiteral("Server stopped"));
-    auto* addresses = h.find<QListWidget>("lbIPs");
+    auto* addresses = h.find<QListWidget>(serverPanelNames::addressList);
     QVERIFY(addresses->count() >= 1);
-    QCOMPARE(h.edit("edtPort")->text(), QStringLiteral("10987"));
+    QCOMPARE(h.edit(serverPanelNames::portField)->text(), QStringLiteral("10987"));
 
     // The port in use: the reason is told and the server stays stopped.
     QTcpServer occupant;
@@ -125,9 +129,9 @@ void TestServerPanel::thePanelStartsAndStopsTheServer() {
     QCOMPARE(status(h), QStringLiteral("Server is stopped"));
 
     // Cancel gives back the values last confirmed.
-    setServer(h, false, "1234", "BitBtnAnnulerServer");
+    setServer(h, false, "1234", serverPanelNames::cancelButton);
     QCOMPARE(addressEntry(h, "127.0.0.1")->checkState(), Qt::Checked);
-    QCOMPARE(h.edit("edtPort")->text(), busy);
+    QCOMPARE(h.edit(serverPanelNames::portField)->text(), busy);
 
     // Another port starts it on loopback only, without the network notice.
     const quint16 port = freePort();
@@ -185,7 +189,7 @@ void TestServerPanel::settingsSurviveARestartAndQuittingStopsTheServer() {
     auto& again = h.start();
     QCOMPARE(status(h), QStringLiteral("Server is running not connected"));
     QCOMPARE(addressEntry(h, "127.0.0.1")->checkState(), Qt::Checked);
-    QCOMPARE(h.edit("edtPort")->text(), QString::number(port));
+    QCOMPARE(h.edit(serverPanelNames::portField)->text(), QString::number(port));
     auto client = connectClient(again, port);
     QCOMPARE(status(h), QStringLiteral("Server is running and connected"));
     QVERIFY(h.messages.isEmpty());
@@ -340,7 +344,7 @@ void TestServerPanel::theServerStartsWhicheverWayTheProgramStarts() {
         QVERIFY(!w.serverPanel()->server().state().running);
         occupant.close();
         QTest::mouseClick(h.find<QPushButton>("BitBtnServer"), Qt::LeftButton);
-        QTest::mouseClick(h.find<QPushButton>("BitBtnServerOK"), Qt::LeftButton);
+        QTest::mouseClick(h.find<QPushButton>(serverPanelNames::okButton), Qt::LeftButton);
         QVERIFY(w.serverPanel()->server().state().running);
         QCOMPARE(h.messages.size(), 1);
 

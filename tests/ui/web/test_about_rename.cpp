@@ -6,8 +6,11 @@
 #include "../../web/http_test_server.h"
 #include "../window_fixture.h"
 #include "ui/common/LinkLabel.h"
+#include "ui/dialogs/QuestionDialogNames.h"
 #include "ui/dialogs/RenameWindow.h"
+#include "ui/dialogs/RenameWindowNames.h"
 #include "ui/web/AboutDialog.h"
+#include "ui/web/AboutDialogNames.h"
 #include "ui/web/WebLink.h"
 
 #include <QAction>
@@ -34,7 +37,8 @@ QAction* action(const MainWindow& window, const char* name) {
 }
 
 void quit(WindowHarness& h) {
-    QTimer::singleShot(0, &h.dialog, [&h] { h.dialog.findChild<QPushButton*>("ButtonYes")->click(); });
+    QTimer::singleShot(0, &h.dialog,
+                       [&h] { h.dialog.findChild<QPushButton*>(questionDialogNames::yesButton)->click(); });
     action(*h.window, "MenuQuitter")->trigger();
     if (!h.window->quitting()) qFatal("the window did not quit");
 }
@@ -70,21 +74,22 @@ private slots:
         action(w, "MenuAPropos")->trigger();
         AboutDialog* about = w.webLink()->aboutBox();
         QVERIFY(about->isVisible());
-        QCOMPARE(about->findChild<QLabel*>("LabelTitle")->text(), QStringLiteral("Orvantis V3.8.5[DX]"));
+        QCOMPARE(about->findChild<QLabel*>(aboutDialogNames::titleLabel)->text(),
+                 QStringLiteral("Orvantis V3.8.5[DX]"));
         // No release-list address: nothing to check.
-        QVERIFY(about->findChild<QLineEdit*>("EditReleaseUrl")->text().isEmpty());
-        QVERIFY(!about->findChild<QPushButton*>("BitBtnNewRelease")->isEnabled());
-        QVERIFY(!about->findChild<LinkLabel*>("LabelUrl3")->isVisible());
+        QVERIFY(about->findChild<QLineEdit*>(aboutDialogNames::releaseListField)->text().isEmpty());
+        QVERIFY(!about->findChild<QPushButton*>(aboutDialogNames::checkForReleaseButton)->isEnabled());
+        QVERIFY(!about->findChild<LinkLabel*>(aboutDialogNames::websiteLink)->isVisible());
         // The note that points at the web site waits for a site; the box says how to set one.
-        QVERIFY(!about->findChild<QLabel*>("LabelNote")->isVisible());
-        QVERIFY(about->findChild<QLabel*>("LabelNoReleaseList")->isVisible());
-        auto* box = about->findChild<QCheckBox*>("CheckBoxVersion");
+        QVERIFY(!about->findChild<QLabel*>(aboutDialogNames::noteLabel)->isVisible());
+        QVERIFY(about->findChild<QLabel*>(aboutDialogNames::noReleaseListLabel)->isVisible());
+        auto* box = about->findChild<QCheckBox*>(aboutDialogNames::checkAtStartBox);
         QVERIFY(!box->isChecked());
         box->setChecked(true);
         QVERIFY(action(w, "MenuInfoVersion")->isChecked());
         action(w, "MenuInfoVersion")->trigger();
         QVERIFY(!box->isChecked());
-        QTest::mouseClick(about->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>(aboutDialogNames::okButton), Qt::LeftButton);
         QVERIFY(!about->isVisible());
     }
 
@@ -108,15 +113,16 @@ private slots:
         auto& w = h.start();
         action(w, "MenuAPropos")->trigger();
         AboutDialog* about = w.webLink()->aboutBox();
-        auto* address = about->findChild<QLineEdit*>("EditReleaseUrl");
+        auto* address = about->findChild<QLineEdit*>(aboutDialogNames::releaseListField);
         address->setFocus();
         QTest::keyClicks(address, QString::fromStdString(server.url("/index_fichiers/versions.txt")));
-        auto* link = about->findChild<LinkLabel*>("LabelUrl3");
+        auto* link = about->findChild<LinkLabel*>(aboutDialogNames::websiteLink);
         QVERIFY(link->isVisible());
-        QVERIFY(about->findChild<QLabel*>("LabelNote")->isVisible());
-        QVERIFY(!about->findChild<QLabel*>("LabelNoReleaseList")->isVisible());
+        QVERIFY(about->findChild<QLabel*>(aboutDialogNames::noteLabel)->isVisible());
+        QVERIFY(!about->findChild<QLabel*>(aboutDialogNames::noReleaseListLabel)->isVisible());
         QCOMPARE(link->Url(), QString::fromStdString(server.url("")));
-        QTest::mouseClick(about->findChild<QPushButton*>("BitBtnNewRelease"), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton*>(aboutDialogNames::checkForReleaseButton),
+                          Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(h.messages.size(), 1, 15000);
         QCOMPARE(h.messages.first(), message);
         QCOMPARE(h.beeps, beeps);
@@ -198,7 +204,7 @@ private slots:
             RenameWindow* rename = w.webLink()->renameWindow();
             QVERIFY(rename->isVisible());
             QCOMPARE(rename->windowTitle(), QStringLiteral("ORVANTIS - Rename Satellites"));
-            auto* grid = rename->findChild<QTableWidget*>("StringGridRename");
+            auto* grid = rename->findChild<QTableWidget*>(renameWindowNames::renameTable);
             QCOMPARE(grid->rowCount(), 50);
             QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Old name or NORAD number"));
             QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("25544"));
@@ -209,7 +215,7 @@ private slots:
             // A duplicate key further down: the first entry keeps its new name.
             grid->setItem(5, 0, new QTableWidgetItem("25544"));
             grid->setItem(5, 1, new QTableWidgetItem("OTHER"));
-            QTest::mouseClick(rename->findChild<QPushButton*>("BitBtnOKRename"), Qt::LeftButton);
+            QTest::mouseClick(rename->findChild<QPushButton*>(renameWindowNames::okButton), Qt::LeftButton);
             QVERIFY(!rename->isVisible());
             QVERIFY(!h.list(1)->findItems("ISS", Qt::MatchExactly).isEmpty());
             QVERIFY(h.list(1)->findItems("ISS (ZARYA)", Qt::MatchExactly).isEmpty());
@@ -219,7 +225,8 @@ private slots:
             QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("25544"));
             QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("ISS"));
             QCOMPARE(grid->item(1, 0)->text(), QString());
-            QTest::mouseClick(rename->findChild<QPushButton*>("BitBtnCancelRename"), Qt::LeftButton);
+            QTest::mouseClick(rename->findChild<QPushButton*>(renameWindowNames::cancelButton),
+                              Qt::LeftButton);
             QVERIFY(!rename->isVisible());
             quit(h);
         }
@@ -249,10 +256,12 @@ private slots:
         action(w, "MenuRename")->trigger();
         RenameWindow* rename = w.webLink()->renameWindow();
         QTRY_COMPARE(rename->windowTitle(), QStringLiteral("ORVANTIS - Die Satelliten umbenennen"));
-        QCOMPARE(rename->findChild<QPushButton*>("BitBtnCancelRename")->text(), QStringLiteral("ABBRECHEN"));
+        QCOMPARE(rename->findChild<QPushButton*>(renameWindowNames::cancelButton)->text(),
+                 QStringLiteral("ABBRECHEN"));
         action(w, "MenuAPropos")->trigger();
-        QCOMPARE(w.webLink()->aboutBox()->findChild<QPushButton*>("BitBtnNewRelease")->text(),
-                 QStringLiteral("Prüfen, ob ich aktuell bin"));
+        QCOMPARE(
+            w.webLink()->aboutBox()->findChild<QPushButton*>(aboutDialogNames::checkForReleaseButton)->text(),
+            QStringLiteral("Prüfen, ob ich aktuell bin"));
         w.setLanguage(data::Language::English);
     }
 
@@ -262,10 +271,10 @@ private slots:
         auto& w = h.start();
         action(w, "MenuRename")->trigger();
         RenameWindow* rename = w.webLink()->renameWindow();
-        auto* grid = rename->findChild<QTableWidget*>("StringGridRename");
+        auto* grid = rename->findChild<QTableWidget*>(renameWindowNames::renameTable);
         grid->item(0, 0)->setText("25544");
         grid->item(0, 1)->setText("X");
-        QTest::mouseClick(rename->findChild<QPushButton*>("BitBtnCancelRename"), Qt::LeftButton);
+        QTest::mouseClick(rename->findChild<QPushButton*>(renameWindowNames::cancelButton), Qt::LeftButton);
         QVERIFY(h.list(1)->findItems("X", Qt::MatchExactly).isEmpty());
         action(w, "MenuRename")->trigger();
         QCOMPARE(grid->item(0, 0)->text(), QString());

@@ -7,6 +7,7 @@
 #include "../ui_test_support.h"
 #include "data/configuration.h"
 #include "ui/web/ElementDownloadWindow.h"
+#include "ui/web/ElementDownloadWindowNames.h"
 #include "ui/web/HelpTextWindow.h"
 #include "web_fixture.h"
 
@@ -79,7 +80,7 @@ struct Fixture {
         if (!child) qFatal("no control %s", name);
         return child;
     }
-    QString status() const { return find<QLabel>("PanelDownload")->text(); }
+    QString status() const { return find<QLabel>(elementDownloadWindowNames::statusLine)->text(); }
     void open(const std::string& url) {
         config.groups[0].url = url;
         window->openForActiveGroup(false);
@@ -103,22 +104,23 @@ private slots:
         Fixture f;
         f.open(server.url("/amateur.txt"));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("3-LINE ELEMENTS DOWNLOADING"));
-        QCOMPARE(f.find<QLineEdit>("EditFile")->text(), f.target);
-        QCOMPARE(f.find<QLineEdit>("EditLoginPassword")->echoMode(), QLineEdit::Password);
-        QVERIFY(!f.find<QPushButton>("BitBtnContinue")->isEnabled());
-        QVERIFY(f.find<QPushButton>("BitBtnOKWEB")->isDefault());
-        f.press("BitBtnOKWEB");
+        QCOMPARE(f.find<QLineEdit>(elementDownloadWindowNames::fileField)->text(), f.target);
+        QCOMPARE(f.find<QLineEdit>(elementDownloadWindowNames::passwordField)->echoMode(),
+                 QLineEdit::Password);
+        QVERIFY(!f.find<QPushButton>(elementDownloadWindowNames::continueButton)->isEnabled());
+        QVERIFY(f.find<QPushButton>(elementDownloadWindowNames::downloadButton)->isDefault());
+        f.press(elementDownloadWindowNames::downloadButton);
         QCOMPARE(f.status(), QStringLiteral("Downloading ...."));
-        QVERIFY(!f.find<QPushButton>("BitBtnOKWEB")->isEnabled());
+        QVERIFY(!f.find<QPushButton>(elementDownloadWindowNames::downloadButton)->isEnabled());
         QVERIFY(f.waitEnd());
         QCOMPARE(f.status(), QStringLiteral("Downloading completed OK"));
         QCOMPARE(f.window->status(), ElementDownloadWindow::Status::Completed);
         QCOMPARE(fileBytes(f.target), elements);
         QVERIFY(!QFile::exists(f.target + ".bak"));
         QCOMPARE(f.downloaded, QStringList{f.target});
-        const QProgressBar* bar = f.find<QProgressBar>("ProgressBarDownload");
+        const QProgressBar* bar = f.find<QProgressBar>(elementDownloadWindowNames::progressBar);
         QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY(f.find<QPushButton>("BitBtnOKWEB")->isEnabled());
+        QVERIFY(f.find<QPushButton>(elementDownloadWindowNames::downloadButton)->isEnabled());
         // Not started by the alarm: the window stays open.
         QVERIFY(!f.window->autoCloseTimer()->isActive());
         QVERIFY(f.window->isVisible());
@@ -146,10 +148,10 @@ private slots:
         HttpTestServer server([&](const HttpRequest&) { return HttpReply{status, {}, body.toStdString()}; });
         Fixture f;
         f.open(server.url("/amateur.txt"));
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QVERIFY(f.waitEnd());
         QCOMPARE(f.status(), expected);
-        QVERIFY(!f.find<QLabel>("LabelDetail")->text().isEmpty());
+        QVERIFY(!f.find<QLabel>(elementDownloadWindowNames::detailLabel)->text().isEmpty());
         QCOMPARE(server.count("/amateur.txt"), requests);
         QCOMPARE(fileBytes(f.target), oldElements);
         QVERIFY(!QFile::exists(f.target + ".bak"));
@@ -169,14 +171,14 @@ private slots:
         });
         Fixture f(true);
         f.open(server.url("/amateur.txt"));
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QVERIFY(f.waitEnd());
         QCOMPARE(f.window->status(), ElementDownloadWindow::Status::Completed);
         QCOMPARE(server.requests().size(), std::size_t(1));
 
         // Twenty minutes later: the user is asked, says no, nothing is requested.
         f.nowUnix += 20 * 60;
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QCOMPARE(f.questions, 1);
         QCOMPARE(f.window->status(), ElementDownloadWindow::Status::TooSoon);
         QVERIFY(!f.window->downloading());
@@ -184,7 +186,7 @@ private slots:
         // Yes: the request carries the validator, and "not modified" is a success.
         f.answerYes = true;
         status = 304;
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QVERIFY(f.waitEnd());
         QCOMPARE(f.window->status(), ElementDownloadWindow::Status::NotModified);
         QCOMPARE(server.requests().size(), std::size_t(2));
@@ -194,12 +196,13 @@ private slots:
         // Three hours later an error answer; the automatic download then asks nothing.
         f.nowUnix += 3 * 3600;
         status = 403;
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QVERIFY(f.waitEnd());
-        QCOMPARE(f.find<QLabel>("LabelDetail")->text(), QStringLiteral("the server answered 403 Forbidden"));
+        QCOMPARE(f.find<QLabel>(elementDownloadWindowNames::detailLabel)->text(),
+                 QStringLiteral("the server answered 403 Forbidden"));
         f.nowUnix += 24 * 3600;
         f.window->setAutoMode(true);
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QCOMPARE(f.window->status(), ElementDownloadWindow::Status::AfterAnError);
         QVERIFY(!f.window->autoMode());
         QCOMPARE(server.requests().size(), std::size_t(3));
@@ -207,7 +210,7 @@ private slots:
 
         // The user asks: an HTML page is tried four times, by hand.
         status = 299;
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QVERIFY(f.waitEnd());
         QCOMPARE(f.window->status(), ElementDownloadWindow::Status::NotText);
         QCOMPARE(server.requests().size(), std::size_t(7));
@@ -221,9 +224,9 @@ private slots:
     void theSourcePickerBuildsCelestraksAddresses() {
         Fixture f;
         f.open("https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=tle");
-        auto* kind = f.find<QComboBox>("ComboBoxSource");
-        auto* value = f.find<QLineEdit>("EditSourceValue");
-        auto* url = f.find<QLineEdit>("EditURL");
+        auto* kind = f.find<QComboBox>(elementDownloadWindowNames::sourcePicker);
+        auto* value = f.find<QLineEdit>(elementDownloadWindowNames::sourceValueField);
+        auto* url = f.find<QLineEdit>(elementDownloadWindowNames::addressField);
         QCOMPARE(kind->currentText(), QStringLiteral("CelesTrak group"));
         QCOMPARE(value->text(), QStringLiteral("amateur"));
         kind->setCurrentIndex(1);
@@ -243,7 +246,7 @@ private slots:
         QTest::keyClicks(url, "https://example.org/amateur.txt");
         QCOMPARE(kind->currentText(), QStringLiteral("Address below"));
         QVERIFY(!value->isEnabled());
-        QTest::mouseClick(f.find<QPushButton>("BitBtnCancelWEB"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QPushButton>(elementDownloadWindowNames::closeButton), Qt::LeftButton);
         QCOMPARE(f.config.groups[0].url, std::string("https://example.org/amateur.txt"));
     }
 
@@ -252,7 +255,7 @@ private slots:
         Fixture f(true);
         f.open(server.url("/amateur.txt"));
         f.window->setAutoMode(true);
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QVERIFY(f.waitEnd());
         QCOMPARE(f.window->status(), ElementDownloadWindow::Status::NotText);
         QCOMPARE(server.requests().size(), std::size_t(1));
@@ -262,7 +265,7 @@ private slots:
     void noAddressIsAnUrlError() {
         Fixture f;
         f.open("http://");
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QCOMPARE(f.status(), QStringLiteral("URL error"));
         QVERIFY(!f.window->downloading());
         QCOMPARE(fileBytes(f.target), oldElements);
@@ -275,8 +278,8 @@ private slots:
         Fixture f;
         f.open(server.url("/weather.txt"));
         const QString other = QDir(f.dir.path()).filePath("weather.txt");
-        f.find<QLineEdit>("EditFile")->setText(other);
-        f.press("BitBtnOKWEB");
+        f.find<QLineEdit>(elementDownloadWindowNames::fileField)->setText(other);
+        f.press(elementDownloadWindowNames::downloadButton);
         QVERIFY(f.waitEnd());
         QCOMPARE(f.status(), QStringLiteral("Downloading completed OK"));
         QCOMPARE(fileBytes(other), elements);
@@ -307,23 +310,23 @@ private slots:
         f.config.groups[0].loginUserName = "ham";
         f.config.groups[0].loginPassword = "wrong";
         f.open(server.url("/elements"));
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QCOMPARE(f.status(), QStringLiteral("Login URL ...."));
         QVERIFY(f.waitEnd());
         QCOMPARE(f.status(), QStringLiteral("Login error"));
-        QVERIFY(f.find<QLabel>("LabelLoginNote")->isVisible());
-        QVERIFY(f.find<QPushButton>("BitBtnContinue")->isEnabled());
+        QVERIFY(f.find<QLabel>(elementDownloadWindowNames::loginNote)->isVisible());
+        QVERIFY(f.find<QPushButton>(elementDownloadWindowNames::continueButton)->isEnabled());
         QCOMPARE(fileBytes(f.target), oldElements);
 
-        f.find<QLineEdit>("EditLoginPassword")->setText("secret");
-        f.press("BitBtnContinue");
-        QVERIFY(!f.find<QLabel>("LabelLoginNote")->isVisible());
+        f.find<QLineEdit>(elementDownloadWindowNames::passwordField)->setText("secret");
+        f.press(elementDownloadWindowNames::continueButton);
+        QVERIFY(!f.find<QLabel>(elementDownloadWindowNames::loginNote)->isVisible());
         QVERIFY(f.waitEnd());
         QCOMPARE(f.status(), QStringLiteral("Downloading completed OK"));
         QCOMPARE(fileBytes(f.target), elements);
         // The login holds for the run: a second download goes straight to the file.
         const int logins = server.count("/login");
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QVERIFY(f.waitEnd());
         QCOMPARE(f.status(), QStringLiteral("Downloading completed OK"));
         QCOMPARE(server.count("/login"), logins);
@@ -339,36 +342,39 @@ private slots:
         });
         Fixture f;
         f.open(server.url("/amateur.txt"));
-        f.press("BitBtnOKWEB");
-        QTRY_VERIFY_WITH_TIMEOUT(f.find<QProgressBar>("ProgressBarDownload")->format().contains("40"), 10000);
-        QVERIFY(f.find<QPushButton>("BitBtnStop")->isEnabled());
-        f.press("BitBtnStop");
+        f.press(elementDownloadWindowNames::downloadButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f.find<QProgressBar>(elementDownloadWindowNames::progressBar)->format().contains("40"), 10000);
+        QVERIFY(f.find<QPushButton>(elementDownloadWindowNames::cancelButton)->isEnabled());
+        f.press(elementDownloadWindowNames::cancelButton);
         QVERIFY(f.waitEnd());
         QCOMPARE(f.status(), QStringLiteral("Downloading error "));
         QCOMPARE(fileBytes(f.target), oldElements);
-        QVERIFY(!f.find<QPushButton>("BitBtnStop")->isEnabled());
+        QVERIFY(!f.find<QPushButton>(elementDownloadWindowNames::cancelButton)->isEnabled());
     }
 
     // Closing puts the four fields and the three age settings back into the configuration.
     void closingKeepsTheFieldsAndSettings() {
         Fixture f;
         f.open("https://example.org/a.txt");
-        QCOMPARE(f.find<QLineEdit>("EditURL")->text(), QStringLiteral("https://example.org/a.txt"));
-        QVERIFY(f.find<QCheckBox>("CheckBoxDateTLE")->isChecked());
-        QCOMPARE(f.find<QSpinBox>("SpinEditDateTLE")->value(), 3);
-        QCOMPARE(f.find<QSpinBox>("SpinEditDateTLE")->maximum(), 14);
-        f.find<QLineEdit>("EditURL")->setText("https://example.org/b.txt");
-        f.find<QLineEdit>("EditLoginURL")->setText("https://example.org/login");
-        f.find<QLineEdit>("EditLoginUsername")->setText("ham");
-        f.find<QLineEdit>("EditLoginPassword")->setText("pw");
+        QCOMPARE(f.find<QLineEdit>(elementDownloadWindowNames::addressField)->text(),
+                 QStringLiteral("https://example.org/a.txt"));
+        QVERIFY(f.find<QCheckBox>(elementDownloadWindowNames::ageAlarmBox)->isChecked());
+        QCOMPARE(f.find<QSpinBox>(elementDownloadWindowNames::ageLimitDays)->value(), 3);
+        QCOMPARE(f.find<QSpinBox>(elementDownloadWindowNames::ageLimitDays)->maximum(), 14);
+        f.find<QLineEdit>(elementDownloadWindowNames::addressField)->setText("https://example.org/b.txt");
+        f.find<QLineEdit>(elementDownloadWindowNames::loginAddressField)
+            ->setText("https://example.org/login");
+        f.find<QLineEdit>(elementDownloadWindowNames::userNameField)->setText("ham");
+        f.find<QLineEdit>(elementDownloadWindowNames::passwordField)->setText("pw");
         // The age settings follow their controls at once.
-        f.find<QSpinBox>("SpinEditDateTLE")->setValue(7);
+        f.find<QSpinBox>(elementDownloadWindowNames::ageLimitDays)->setValue(7);
         QCOMPARE(f.config.delayTle, 7);
-        f.find<QCheckBox>("CheckBoxAutoDownload")->setChecked(true);
+        f.find<QCheckBox>(elementDownloadWindowNames::automaticDownloadBox)->setChecked(true);
         QVERIFY(f.config.autoDownload);
-        f.find<QCheckBox>("CheckBoxDateTLE")->setChecked(false);
+        f.find<QCheckBox>(elementDownloadWindowNames::ageAlarmBox)->setChecked(false);
         QVERIFY(!f.config.alarmTle);
-        f.press("BitBtnCancelWEB");
+        f.press(elementDownloadWindowNames::closeButton);
         QVERIFY(!f.window->isVisible());
         QCOMPARE(f.config.groups[0].url, std::string("https://example.org/b.txt"));
         QCOMPARE(f.config.groups[0].loginUrl, std::string("https://example.org/login"));
@@ -379,12 +385,12 @@ private slots:
     void helpWindowsShowTheirText() {
         Fixture f;
         f.open("http://");
-        QTest::mouseClick(f.find<QToolButton>("SpeedButtonHlpLogin"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QToolButton>(elementDownloadWindowNames::loginHelpButton), Qt::LeftButton);
         auto* login = f.window->findChild<HelpTextWindow*>("FormHlpLogin");
         QVERIFY(login && login->isVisible());
         QVERIFY(login->text().startsWith("Fill this field only if the WEB site requires a Login."));
         QVERIFY(login->text().endsWith("In case of failure, please verify your data."));
-        QTest::mouseClick(f.find<QToolButton>("SpeedButtonHlpDownload"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QToolButton>(elementDownloadWindowNames::addressHelpButton), Qt::LeftButton);
         auto* download = f.window->findChild<HelpTextWindow*>("FormHlpDownload");
         QVERIFY(download && download->isVisible());
         QVERIFY(download->text().startsWith(
@@ -397,7 +403,7 @@ private slots:
         HttpTestServer server([&](const HttpRequest&) { return HttpReply{200, {}, elements}; });
         Fixture f;
         f.open(server.url("/amateur.txt"));
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QVERIFY(f.waitEnd());
         test::MarkingTranslator marking;
         QCoreApplication::installTranslator(&marking);
@@ -425,7 +431,7 @@ private slots:
         const auto releaseOnExit = qScopeGuard([&] { release = true; });
         Fixture f;
         f.open(server.url("/amateur.txt"));
-        f.press("BitBtnOKWEB");
+        f.press(elementDownloadWindowNames::downloadButton);
         QTRY_COMPARE(f.window->status(), ElementDownloadWindow::Status::Downloading);
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(":/i18n/orvantis_de.qm")));

@@ -7,7 +7,9 @@
 #include "../window_fixture.h"
 #include "ui/web/DownloadNotice.h"
 #include "ui/web/ElementAgeAlarm.h"
+#include "ui/web/ElementAgeAlarmNames.h"
 #include "ui/web/ElementDownloadWindow.h"
+#include "ui/web/ElementDownloadWindowNames.h"
 #include "ui/web/WebLink.h"
 #include "web_fixture.h"
 
@@ -106,9 +108,9 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QVERIFY(web->isVisible());
-        QCOMPARE(web->findChild<QLineEdit*>("EditURL")->text(),
+        QCOMPARE(web->findChild<QLineEdit*>(elementDownloadWindowNames::addressField)->text(),
                  QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=amateur&FORMAT=csv"));
-        QCOMPARE(web->findChild<QLineEdit*>("EditFile")->text(), elementPath(h));
+        QCOMPARE(web->findChild<QLineEdit*>(elementDownloadWindowNames::fileField)->text(), elementPath(h));
         QVERIFY(!web->downloading());
         QVERIFY(!w.webLink()->ageAlarmWindow()->isVisible());
     }
@@ -157,9 +159,9 @@ private slots:
             QTRY_VERIFY(window->isVisible());
             QCOMPARE(window->windowTitle(), QStringLiteral("ORVANTIS"));
             QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
-            QCOMPARE(window->findChild<QLabel*>("LabelAlarm")->text(),
+            QCOMPARE(window->findChild<QLabel*>(elementAgeAlarmNames::alarmLabel)->text(),
                      QStringLiteral("The TLE file \r\namateur.txt\r\n is older than 3 days !"));
-            QLabel* age = window->findChild<QLabel*>("LabelAge");
+            QLabel* age = window->findChild<QLabel*>(elementAgeAlarmNames::ageLabel);
             QCOMPARE(age->isVisibleTo(window), readableSets);
             if (readableSets)
                 QVERIFY2(age->text().endsWith(QStringLiteral(" are %1 days old: its passes may be wrong.")
@@ -179,14 +181,14 @@ private slots:
         auto& w = h.start();
         ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
-        QCOMPARE(alarm->findChild<QLabel*>("LabelNote")->text(),
+        QCOMPARE(alarm->findChild<QLabel*>(elementAgeAlarmNames::noteLabel)->text(),
                  QStringLiteral("Automatic downloading is disabled.\n\rClick OK to download"));
-        QVERIFY(alarm->findChild<QPushButton*>("BitBtnOK")->isEnabled());
+        QVERIFY(alarm->findChild<QPushButton*>(elementAgeAlarmNames::okButton)->isEnabled());
         QVERIFY(!alarm->waitTimer()->isActive());
-        alarm->findChild<QCheckBox*>("CheckBoxNoAlarmTLE")->setChecked(true);
-        QTest::mouseClick(alarm->findChild<QPushButton*>("BitBtnNO"), Qt::LeftButton);
+        alarm->findChild<QCheckBox*>(elementAgeAlarmNames::stopAlarmsBox)->setChecked(true);
+        QTest::mouseClick(alarm->findChild<QPushButton*>(elementAgeAlarmNames::noButton), Qt::LeftButton);
         QVERIFY(!alarm->isVisible());
-        QVERIFY(!alarm->findChild<QCheckBox*>("CheckBoxNoAlarmTLE")->isChecked());
+        QVERIFY(!alarm->findChild<QCheckBox*>(elementAgeAlarmNames::stopAlarmsBox)->isChecked());
         QVERIFY(!w.webLink()->downloadWindow()->isVisible());
         quit(h);
         QVERIFY(h.readDataFile("Orvantis.ini").contains("ALARM_TLE=0"));
@@ -205,7 +207,7 @@ private slots:
         ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
         QVERIFY(h.list(1)->count() > 2);
-        QTest::mouseClick(alarm->findChild<QPushButton*>("BitBtnOK"), Qt::LeftButton);
+        QTest::mouseClick(alarm->findChild<QPushButton*>(elementAgeAlarmNames::okButton), Qt::LeftButton);
         ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QVERIFY(w.initialisationShown());
         QVERIFY(web->isVisible());
@@ -232,14 +234,14 @@ private slots:
         QTRY_VERIFY(w.passTableShown());
         ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
-        QCOMPARE(alarm->findChild<QLabel*>("LabelNote")->text(),
+        QCOMPARE(alarm->findChild<QLabel*>(elementAgeAlarmNames::noteLabel)->text(),
                  QStringLiteral("PLEASE WAIT !\n\rOrvantis is downloading the last TLE file"));
-        QVERIFY(!alarm->findChild<QPushButton*>("BitBtnOK")->isEnabled());
+        QVERIFY(!alarm->findChild<QPushButton*>(elementAgeAlarmNames::okButton)->isEnabled());
         QVERIFY(alarm->waitTimer()->isActive());
         QCOMPARE(alarm->waitTimer()->interval(), 3000);
         QVERIFY(h.list(1)->count() > 2);
 
-        alarm->TimerwaitTimer();
+        alarm->downloadAfterPause();
         QVERIFY(!alarm->isVisible());
         ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QVERIFY(web->isVisible());
@@ -250,7 +252,7 @@ private slots:
         QVERIFY(web->autoCloseTimer()->isActive());
         QCOMPARE(web->autoCloseTimer()->interval(), 1000);
 
-        web->TimerAutoCloseTimer();
+        web->closeAfterAutomaticDownload();
         QVERIFY(!web->isVisible());
         DownloadNotice* notice = w.webLink()->noticeWindow();
         QVERIFY(notice->isVisible());
@@ -265,7 +267,7 @@ private slots:
         QCOMPARE(h.list(1)->count(), 2);
         QVERIFY(h.edit("Edit1")->text().startsWith("ISS (ZARYA):"));
         QVERIFY(!alarm->isVisible());
-        notice->Timer1Timer();
+        notice->closeNotice();
         QVERIFY(!notice->isVisible());
     }
 
@@ -280,7 +282,7 @@ private slots:
         auto& w = h.start();
         ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
-        alarm->TimerwaitTimer();
+        alarm->downloadAfterPause();
         ElementDownloadWindow* web = w.webLink()->downloadWindow();
         QTRY_VERIFY_WITH_TIMEOUT(!web->downloading(), 15000);
         QCOMPARE(web->status(), ElementDownloadWindow::Status::DownloadFailed);
@@ -300,11 +302,11 @@ private slots:
         QVERIFY(w.initialisationShown());
         ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         QTRY_VERIFY(alarm->isVisible());
-        QCOMPARE(alarm->findChild<QLabel*>("LabelAge")->text(),
+        QCOMPARE(alarm->findChild<QLabel*>(elementAgeAlarmNames::ageLabel)->text(),
                  QStringLiteral("The elements of KAITUO 1A are 3248 days old: its passes may be wrong."));
-        QCOMPARE(alarm->findChild<QPushButton*>("BitBtnOK")->text(),
+        QCOMPARE(alarm->findChild<QPushButton*>(elementAgeAlarmNames::okButton)->text(),
                  QStringLiteral("Download now from celestrak.org"));
-        QTest::mouseClick(alarm->findChild<QPushButton*>("BitBtnNO"), Qt::LeftButton);
+        QTest::mouseClick(alarm->findChild<QPushButton*>(elementAgeAlarmNames::noButton), Qt::LeftButton);
         QVERIFY(!w.webLink()->downloadWindow()->isVisible());
     }
 
@@ -393,10 +395,10 @@ private slots:
                  QStringLiteral("URL error"));
         ElementAgeAlarm* alarm = w.webLink()->ageAlarmWindow();
         alarm->showAlarm("amateur.txt", 3, false);
-        QCOMPARE(alarm->findChild<QLabel*>("LabelAlarm")->text(),
+        QCOMPARE(alarm->findChild<QLabel*>(elementAgeAlarmNames::alarmLabel)->text(),
                  QStringLiteral("Le fichier 2-lignes \r\namateur.txt\r\n date de plus de 3 jours !"));
         QCOMPARE(
-            alarm->findChild<QLabel*>("LabelNote")->text(),
+            alarm->findChild<QLabel*>(elementAgeAlarmNames::noteLabel)->text(),
             QStringLiteral("Le téléchargement automatique est désactivé.\n\rCliquez OK pour télécharger."));
         alarm->hide();
         w.webLink()->noticeWindow()->showNotice("amateur.txt");
@@ -413,13 +415,16 @@ private slots:
             auto& w = h.start();
             QTest::mouseClick(h.find<QPushButton>("BitBtnWEB"), Qt::LeftButton);
             ElementDownloadWindow* web = w.webLink()->downloadWindow();
-            web->findChild<QLineEdit*>("EditURL")->setText("https://example.org/amateur.txt");
-            web->findChild<QLineEdit*>("EditLoginURL")->setText("https://example.org/login");
-            web->findChild<QLineEdit*>("EditLoginUsername")->setText("ham");
-            web->findChild<QLineEdit*>("EditLoginPassword")->setText("s3cret");
-            web->findChild<QSpinBox*>("SpinEditDateTLE")->setValue(9);
-            web->findChild<QCheckBox*>("CheckBoxAutoDownload")->setChecked(true);
-            QTest::mouseClick(web->findChild<QPushButton*>("BitBtnCancelWEB"), Qt::LeftButton);
+            web->findChild<QLineEdit*>(elementDownloadWindowNames::addressField)
+                ->setText("https://example.org/amateur.txt");
+            web->findChild<QLineEdit*>(elementDownloadWindowNames::loginAddressField)
+                ->setText("https://example.org/login");
+            web->findChild<QLineEdit*>(elementDownloadWindowNames::userNameField)->setText("ham");
+            web->findChild<QLineEdit*>(elementDownloadWindowNames::passwordField)->setText("s3cret");
+            web->findChild<QSpinBox*>(elementDownloadWindowNames::ageLimitDays)->setValue(9);
+            web->findChild<QCheckBox*>(elementDownloadWindowNames::automaticDownloadBox)->setChecked(true);
+            QTest::mouseClick(web->findChild<QPushButton*>(elementDownloadWindowNames::closeButton),
+                              Qt::LeftButton);
             quit(h);
         }
         const QStringList ini = h.readDataFile("Orvantis.ini");
@@ -432,12 +437,14 @@ private slots:
         auto& again = h.start();
         QTest::mouseClick(h.find<QPushButton>("BitBtnWEB"), Qt::LeftButton);
         ElementDownloadWindow* web = again.webLink()->downloadWindow();
-        QCOMPARE(web->findChild<QLineEdit*>("EditURL")->text(),
+        QCOMPARE(web->findChild<QLineEdit*>(elementDownloadWindowNames::addressField)->text(),
                  QStringLiteral("https://example.org/amateur.txt"));
-        QCOMPARE(web->findChild<QLineEdit*>("EditLoginUsername")->text(), QStringLiteral("ham"));
-        QCOMPARE(web->findChild<QLineEdit*>("EditLoginPassword")->text(), QStringLiteral("s3cret"));
-        QCOMPARE(web->findChild<QSpinBox*>("SpinEditDateTLE")->value(), 9);
-        QVERIFY(web->findChild<QCheckBox*>("CheckBoxAutoDownload")->isChecked());
+        QCOMPARE(web->findChild<QLineEdit*>(elementDownloadWindowNames::userNameField)->text(),
+                 QStringLiteral("ham"));
+        QCOMPARE(web->findChild<QLineEdit*>(elementDownloadWindowNames::passwordField)->text(),
+                 QStringLiteral("s3cret"));
+        QCOMPARE(web->findChild<QSpinBox*>(elementDownloadWindowNames::ageLimitDays)->value(), 9);
+        QVERIFY(web->findChild<QCheckBox*>(elementDownloadWindowNames::automaticDownloadBox)->isChecked());
     }
 };
 
