@@ -776,6 +776,63 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>EME-Abdeckung</translation>
     </message>
     <message>
+        <source>  Elevation      Azimuth</source>
+        <translation>  Elevation      Azimut</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords are kept for this session only.</source>
+        <translation>Kein Schlüsselbund erreichbar: Die Passwörter gelten nur für diese Sitzung.</translation>
+    </message>
+    <message>
+        <source>Enter your locator or lattitude+longitude, please ...</source>
+        <translation>Bitte Locator oder Breite+Länge eingeben ...</translation>
+    </message>
+    <message>
+        <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation>Sie verlassen ORVANTIS ! Sind Sie sicher ?</translation>
+    </message>
+    <message>
+        <source>The sample element file could not be copied into %1 (is the disk full?).
+Group %2 has no element file until one is chosen for it.</source>
+        <translation>Die Beispiel-Keplerdatei konnte nicht nach %1 kopiert werden (Datenträger voll?).
+Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4: Der Satellit ist verglüht; Elemente aktualisieren</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 kann diese Elemente zu diesem Datum nicht verwenden (die Bahn zerfällt oder die Elemente sind ungültig); aktualisieren Sie sie oder wählen Sie das eingebaute Modell</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>Kein Schlüsselbund erreichbar: Die in Orvantis.ini gefundenen Passwörter bleiben dort im Klartext, bis ein Schlüsselbund sie aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>Elemente &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Lädt die Elemente der aktiven Gruppe von ihrer Quelle und berechnet die Überflugtabelle neu</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>Die Ortszeit ist in den Einstellungen UTC %1 h, die Uhr des Computers sagt aber UTC %2 h: jede angezeigte Zeit wäre um %3 h falsch. Den Wert des Computers (%2 h) verwenden?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Die Elemente von %1 sind %2 Tage alt (mehr als %3): seine Zeiten und Positionen können um Minuten oder mehr falsch sein. Aktualisieren Sie die Elemente (Menü Datei).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 Tage alt)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::SettingsPanel</name>
+    <message>
         <source>INITIALIZATION</source>
         <translation>INITIALISIERUNG</translation>
     </message>
@@ -840,6 +897,22 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>Nachführung bei 360°-Azimutsprung anhalten</translation>
     </message>
     <message>
+        <source>Orbit model</source>
+        <translation>Bahnmodell</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <source>SGP4</source>
+        <translation>SGP4</translation>
+    </message>
+    <message>
+        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
+        <translation>SGP4/SDP4 ist das Modell, für das die Elemente berechnet sind; das eingebaute Modell ist das des Programms</translation>
+    </message>
+    <message>
         <source>Satellite groups</source>
         <translation>Satellitengruppen</translation>
     </message>
@@ -850,6 +923,14 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>BROWSE</source>
         <translation>DURCHSUCHEN</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
+        <translation>Öffnet das Download-Fenster: aktuelle Elemente für diese Gruppe von ihrer Quelle im Web, und die Einstellungen des Altersalarms</translation>
     </message>
     <message>
         <source>to change group name</source>
@@ -892,14 +973,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>START</translation>
     </message>
     <message>
-        <source>  Elevation      Azimuth</source>
-        <translation>  Elevation      Azimut</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords are kept for this session only.</source>
-        <translation>Kein Schlüsselbund erreichbar: Die Passwörter gelten nur für diese Sitzung.</translation>
-    </message>
-    <message>
         <source>Enter your locator or lattitude+longitude, please ...</source>
         <translation>Bitte Locator oder Breite+Länge eingeben ...</translation>
     </message>
@@ -926,10 +999,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
         <translation>2-Zeilen, Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Alle (*)</translation>
-    </message>
-    <message>
-        <source>You quit ORVANTIS ! Are you sure ?</source>
-        <translation>Sie verlassen ORVANTIS ! Sind Sie sicher ?</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -962,68 +1031,6 @@ They stay in the selection until you change it.</source>
 %2
 
 Sie bleiben in der Auswahl, bis Sie sie ändern.</translation>
-    </message>
-    <message>
-        <source>The sample element file could not be copied into %1 (is the disk full?).
-Group %2 has no element file until one is chosen for it.</source>
-        <translation>Die Beispiel-Keplerdatei konnte nicht nach %1 kopiert werden (Datenträger voll?).
-Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
-    </message>
-    <message>
-        <source>Orbit model</source>
-        <translation>Bahnmodell</translation>
-    </message>
-    <message>
-        <source>Built-in</source>
-        <translation>Eingebaut</translation>
-    </message>
-    <message>
-        <source>SGP4</source>
-        <translation>SGP4</translation>
-    </message>
-    <message>
-        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
-        <translation>SGP4/SDP4 ist das Modell, für das die Elemente berechnet sind; das eingebaute Modell ist das des Programms</translation>
-    </message>
-    <message>
-        <source>SGP4: the satellite has decayed; update its elements</source>
-        <translation>SGP4: Der Satellit ist verglüht; Elemente aktualisieren</translation>
-    </message>
-    <message>
-        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
-        <translation>SGP4 kann diese Elemente zu diesem Datum nicht verwenden (die Bahn zerfällt oder die Elemente sind ungültig); aktualisieren Sie sie oder wählen Sie das eingebaute Modell</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
-        <translation>Kein Schlüsselbund erreichbar: Die in Orvantis.ini gefundenen Passwörter bleiben dort im Klartext, bis ein Schlüsselbund sie aufnehmen kann.</translation>
-    </message>
-    <message>
-        <source>&amp;Update elements</source>
-        <translation>Elemente &amp;aktualisieren</translation>
-    </message>
-    <message>
-        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
-        <translation>Lädt die Elemente der aktiven Gruppe von ihrer Quelle und berechnet die Überflugtabelle neu</translation>
-    </message>
-    <message>
-        <source>Download...</source>
-        <translation>Laden...</translation>
-    </message>
-    <message>
-        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
-        <translation>Öffnet das Download-Fenster: aktuelle Elemente für diese Gruppe von ihrer Quelle im Web, und die Einstellungen des Altersalarms</translation>
-    </message>
-    <message>
-        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
-        <translation>Die Ortszeit ist in den Einstellungen UTC %1 h, die Uhr des Computers sagt aber UTC %2 h: jede angezeigte Zeit wäre um %3 h falsch. Den Wert des Computers (%2 h) verwenden?</translation>
-    </message>
-    <message>
-        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
-        <translation>Die Elemente von %1 sind %2 Tage alt (mehr als %3): seine Zeiten und Positionen können um Minuten oder mehr falsch sein. Aktualisieren Sie die Elemente (Menü Datei).</translation>
-    </message>
-    <message>
-        <source>(%1 days old)</source>
-        <translation>(%1 Tage alt)</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,63 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>Couverture EME</translation>
     </message>
     <message>
+        <source>  Elevation      Azimuth</source>
+        <translation>  Elévation      Azimut</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords are kept for this session only.</source>
+        <translation>Aucun trousseau n&apos;est accessible : les mots de passe ne sont gardés que pour cette session.</translation>
+    </message>
+    <message>
+        <source>Enter your locator or lattitude+longitude, please ...</source>
+        <translation>Entrez votre locator ou latitude+longitude, SVP ...</translation>
+    </message>
+    <message>
+        <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation>Vous quittez ORVANTIS ! Etes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>The sample element file could not be copied into %1 (is the disk full?).
+Group %2 has no element file until one is chosen for it.</source>
+        <translation>Le fichier d&apos;éléments d&apos;exemple n&apos;a pas pu être copié dans %1 (disque plein ?).
+Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en choisit pas.</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4 : le satellite est retombé ; mettez à jour ses éléments</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 ne peut pas utiliser ces éléments à cette date (orbite en décroissance ou éléments invalides) ; mettez-les à jour ou choisissez le modèle intégré</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>Aucun trousseau n&apos;est accessible : les mots de passe trouvés dans Orvantis.ini y restent, en clair, jusqu&apos;à ce qu&apos;un trousseau puisse les garder.</translation>
+    </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>&amp;Mettre à jour les éléments</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Télécharge les éléments du groupe actif depuis sa source et recalcule la table des passages</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>L&apos;heure locale est UTC %1 h dans les réglages, mais l&apos;horloge de l&apos;ordinateur indique UTC %2 h : toutes les heures affichées seraient décalées de %3 h. Utiliser la valeur de l&apos;ordinateur (%2 h) ?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Les éléments de %1 datent de %2 jours (plus de %3) : ses heures et positions peuvent être fausses de plusieurs minutes ou plus. Mettez à jour les éléments (menu Fichier).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 jours)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::SettingsPanel</name>
+    <message>
         <source>INITIALIZATION</source>
         <translation>INITIALISATION</translation>
     </message>
@@ -840,6 +897,22 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>Arrêter la poursuite sur un pas de 360° en azimut</translation>
     </message>
     <message>
+        <source>Orbit model</source>
+        <translation>Modèle d&apos;orbite</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+    <message>
+        <source>SGP4</source>
+        <translation>SGP4</translation>
+    </message>
+    <message>
+        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
+        <translation>SGP4/SDP4 est le modèle pour lequel les éléments sont calculés ; le modèle intégré est celui du programme</translation>
+    </message>
+    <message>
         <source>Satellite groups</source>
         <translation>Groupes de satellites</translation>
     </message>
@@ -850,6 +923,14 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>BROWSE</source>
         <translation>PARCOURIR</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Télécharger...</translation>
+    </message>
+    <message>
+        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
+        <translation>Ouvre la fenêtre de téléchargement : des éléments récents pour ce groupe depuis sa source sur le web, et les réglages de l&apos;alarme d&apos;ancienneté</translation>
     </message>
     <message>
         <source>to change group name</source>
@@ -892,14 +973,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>EXPLORER</translation>
     </message>
     <message>
-        <source>  Elevation      Azimuth</source>
-        <translation>  Elévation      Azimut</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords are kept for this session only.</source>
-        <translation>Aucun trousseau n&apos;est accessible : les mots de passe ne sont gardés que pour cette session.</translation>
-    </message>
-    <message>
         <source>Enter your locator or lattitude+longitude, please ...</source>
         <translation>Entrez votre locator ou latitude+longitude, SVP ...</translation>
     </message>
@@ -926,10 +999,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
         <translation>2-lignes, texte (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Tous (*)</translation>
-    </message>
-    <message>
-        <source>You quit ORVANTIS ! Are you sure ?</source>
-        <translation>Vous quittez ORVANTIS ! Etes-vous sûr ?</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -962,68 +1031,6 @@ They stay in the selection until you change it.</source>
 %2
 
 Ils restent dans la sélection tant que vous ne la changez pas.</translation>
-    </message>
-    <message>
-        <source>The sample element file could not be copied into %1 (is the disk full?).
-Group %2 has no element file until one is chosen for it.</source>
-        <translation>Le fichier d&apos;éléments d&apos;exemple n&apos;a pas pu être copié dans %1 (disque plein ?).
-Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en choisit pas.</translation>
-    </message>
-    <message>
-        <source>Orbit model</source>
-        <translation>Modèle d&apos;orbite</translation>
-    </message>
-    <message>
-        <source>Built-in</source>
-        <translation>Intégré</translation>
-    </message>
-    <message>
-        <source>SGP4</source>
-        <translation>SGP4</translation>
-    </message>
-    <message>
-        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
-        <translation>SGP4/SDP4 est le modèle pour lequel les éléments sont calculés ; le modèle intégré est celui du programme</translation>
-    </message>
-    <message>
-        <source>SGP4: the satellite has decayed; update its elements</source>
-        <translation>SGP4 : le satellite est retombé ; mettez à jour ses éléments</translation>
-    </message>
-    <message>
-        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
-        <translation>SGP4 ne peut pas utiliser ces éléments à cette date (orbite en décroissance ou éléments invalides) ; mettez-les à jour ou choisissez le modèle intégré</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
-        <translation>Aucun trousseau n&apos;est accessible : les mots de passe trouvés dans Orvantis.ini y restent, en clair, jusqu&apos;à ce qu&apos;un trousseau puisse les garder.</translation>
-    </message>
-    <message>
-        <source>&amp;Update elements</source>
-        <translation>&amp;Mettre à jour les éléments</translation>
-    </message>
-    <message>
-        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
-        <translation>Télécharge les éléments du groupe actif depuis sa source et recalcule la table des passages</translation>
-    </message>
-    <message>
-        <source>Download...</source>
-        <translation>Télécharger...</translation>
-    </message>
-    <message>
-        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
-        <translation>Ouvre la fenêtre de téléchargement : des éléments récents pour ce groupe depuis sa source sur le web, et les réglages de l&apos;alarme d&apos;ancienneté</translation>
-    </message>
-    <message>
-        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
-        <translation>L&apos;heure locale est UTC %1 h dans les réglages, mais l&apos;horloge de l&apos;ordinateur indique UTC %2 h : toutes les heures affichées seraient décalées de %3 h. Utiliser la valeur de l&apos;ordinateur (%2 h) ?</translation>
-    </message>
-    <message>
-        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
-        <translation>Les éléments de %1 datent de %2 jours (plus de %3) : ses heures et positions peuvent être fausses de plusieurs minutes ou plus. Mettez à jour les éléments (menu Fichier).</translation>
-    </message>
-    <message>
-        <source>(%1 days old)</source>
-        <translation>(%1 jours)</translation>
     </message>
 </context>
 <context>

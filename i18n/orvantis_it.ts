@@ -776,6 +776,63 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>Copertura EME</translation>
     </message>
     <message>
+        <source>  Elevation      Azimuth</source>
+        <translation>  Elevazione     Azimut</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords are kept for this session only.</source>
+        <translation>Nessun portachiavi raggiungibile: le password restano solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Enter your locator or lattitude+longitude, please ...</source>
+        <translation>Inserire il locatore o latitudine+longitudine, per favore ...</translation>
+    </message>
+    <message>
+        <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation>Stai uscendo da ORVANTIS ! Sei Sicuro ?</translation>
+    </message>
+    <message>
+        <source>The sample element file could not be copied into %1 (is the disk full?).
+Group %2 has no element file until one is chosen for it.</source>
+        <translation>Non è stato possibile copiare il file di elementi d&apos;esempio in %1 (disco pieno?).
+Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4: il satellite è rientrato; aggiornarne gli elementi</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 non può usare questi elementi a questa data (orbita in decadimento o elementi non validi); aggiornarli o scegliere il modello integrato</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>Nessun portachiavi raggiungibile: le password trovate in Orvantis.ini vi restano, in chiaro, finché un portachiavi non potrà custodirle.</translation>
+    </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>&amp;Aggiorna elementi</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Scarica gli elementi del gruppo attivo dalla sua fonte e ricalcola la tabella dei passaggi</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>L&apos;ora locale è UTC %1 h nelle impostazioni, ma l&apos;orologio del computer indica UTC %2 h: ogni orario mostrato sarebbe sfasato di %3 h. Usare il valore del computer (%2 h)?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Gli elementi di %1 hanno %2 giorni (più di %3): i suoi orari e posizioni possono essere sbagliati di minuti o più. Aggiornare gli elementi (menu File).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 giorni)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::SettingsPanel</name>
+    <message>
         <source>INITIALIZATION</source>
         <translation>INIZIALIZZAZIONE</translation>
     </message>
@@ -840,6 +897,22 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>Ferma l&apos;inseguimento su un salto di azimut di 360°</translation>
     </message>
     <message>
+        <source>Orbit model</source>
+        <translation>Modello orbitale</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Integrato</translation>
+    </message>
+    <message>
+        <source>SGP4</source>
+        <translation>SGP4</translation>
+    </message>
+    <message>
+        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
+        <translation>SGP4/SDP4 è il modello per cui sono calcolati gli elementi; il modello integrato è quello del programma</translation>
+    </message>
+    <message>
         <source>Satellite groups</source>
         <translation>Gruppi di satelliti</translation>
     </message>
@@ -850,6 +923,14 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>BROWSE</source>
         <translation>SFOGLIA</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Scarica...</translation>
+    </message>
+    <message>
+        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
+        <translation>Apre la finestra di download: elementi recenti per questo gruppo dalla sua fonte sul web, e le impostazioni dell&apos;allarme di età</translation>
     </message>
     <message>
         <source>to change group name</source>
@@ -892,14 +973,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
         <translation>ESPLORA</translation>
     </message>
     <message>
-        <source>  Elevation      Azimuth</source>
-        <translation>  Elevazione     Azimut</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords are kept for this session only.</source>
-        <translation>Nessun portachiavi raggiungibile: le password restano solo per questa sessione.</translation>
-    </message>
-    <message>
         <source>Enter your locator or lattitude+longitude, please ...</source>
         <translation>Inserire il locatore o latitudine+longitudine, per favore ...</translation>
     </message>
@@ -926,10 +999,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>2-Line,Text (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;All/Tous (*)</source>
         <translation>2 righe, testo (*.tle *.2li *.txt);;OMM (*.csv *.json *.xml *.kvn);;Tutti (*)</translation>
-    </message>
-    <message>
-        <source>You quit ORVANTIS ! Are you sure ?</source>
-        <translation>Stai uscendo da ORVANTIS ! Sei Sicuro ?</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -962,68 +1031,6 @@ They stay in the selection until you change it.</source>
 %2
 
 Restano nella selezione finché non la cambiate.</translation>
-    </message>
-    <message>
-        <source>The sample element file could not be copied into %1 (is the disk full?).
-Group %2 has no element file until one is chosen for it.</source>
-        <translation>Non è stato possibile copiare il file di elementi d&apos;esempio in %1 (disco pieno?).
-Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation>
-    </message>
-    <message>
-        <source>Orbit model</source>
-        <translation>Modello orbitale</translation>
-    </message>
-    <message>
-        <source>Built-in</source>
-        <translation>Integrato</translation>
-    </message>
-    <message>
-        <source>SGP4</source>
-        <translation>SGP4</translation>
-    </message>
-    <message>
-        <source>SGP4/SDP4 is the model the element sets are fitted for; the built-in model is the program&apos;s own</source>
-        <translation>SGP4/SDP4 è il modello per cui sono calcolati gli elementi; il modello integrato è quello del programma</translation>
-    </message>
-    <message>
-        <source>SGP4: the satellite has decayed; update its elements</source>
-        <translation>SGP4: il satellite è rientrato; aggiornarne gli elementi</translation>
-    </message>
-    <message>
-        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
-        <translation>SGP4 non può usare questi elementi a questa data (orbita in decadimento o elementi non validi); aggiornarli o scegliere il modello integrato</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
-        <translation>Nessun portachiavi raggiungibile: le password trovate in Orvantis.ini vi restano, in chiaro, finché un portachiavi non potrà custodirle.</translation>
-    </message>
-    <message>
-        <source>&amp;Update elements</source>
-        <translation>&amp;Aggiorna elementi</translation>
-    </message>
-    <message>
-        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
-        <translation>Scarica gli elementi del gruppo attivo dalla sua fonte e ricalcola la tabella dei passaggi</translation>
-    </message>
-    <message>
-        <source>Download...</source>
-        <translation>Scarica...</translation>
-    </message>
-    <message>
-        <source>Opens the download window: fresh elements for this group from its source on the web, and the age alarm&apos;s settings</source>
-        <translation>Apre la finestra di download: elementi recenti per questo gruppo dalla sua fonte sul web, e le impostazioni dell&apos;allarme di età</translation>
-    </message>
-    <message>
-        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
-        <translation>L&apos;ora locale è UTC %1 h nelle impostazioni, ma l&apos;orologio del computer indica UTC %2 h: ogni orario mostrato sarebbe sfasato di %3 h. Usare il valore del computer (%2 h)?</translation>
-    </message>
-    <message>
-        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
-        <translation>Gli elementi di %1 hanno %2 giorni (più di %3): i suoi orari e posizioni possono essere sbagliati di minuti o più. Aggiornare gli elementi (menu File).</translation>
-    </message>
-    <message>
-        <source>(%1 days old)</source>
-        <translation>(%1 giorni)</translation>
     </message>
 </context>
 <context>

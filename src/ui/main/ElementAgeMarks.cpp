@@ -9,7 +9,7 @@
 namespace orv::ui {
 
 DateTime MainWindow::nowUtc() const {
-    return context_.clock->now().plusDays(-utcOffsetHours_ / 24);
+    return context_.clock->now().plusDays(-settings_->utcOffsetHours() / 24);
 }
 
 std::optional<int> MainWindow::staleElementDays(const ElementSet& elements) const {

@@ -56,19 +56,13 @@ void HfBeamLink::hideWindow() {
 }
 
 std::optional<StationPlace> HfBeamLink::stationPlace() const {
-    const char separator = decimalSeparator();
-    long double latitude = 0, longitude = 0;
-    const auto parse = [separator](const QString& text, long double& value) {
-        return parseDecimal(VeriDec(latin1Bytes(text.trimmed()), separator).text, separator, value);
-    };
-    if (!parse(form_.EditLattitude->text(), latitude) || !parse(form_.EditLongitude->text(), longitude))
-        return std::nullopt;
-    return StationPlace{form_.CheckBox_lattitude_Sud->isChecked() ? -latitude : latitude,
-                        form_.CheckBox_longitude_Est->isChecked() ? longitude : -longitude};
+    const std::optional<SettingsPanel::Coordinates> place = form_.settingsPanel().coordinates();
+    if (!place) return std::nullopt;
+    return StationPlace{place->latitudeDeg, -place->longitudeWestDeg};
 }
 
 char HfBeamLink::decimalSeparator() const {
-    return form_.decimalSeparator();
+    return SettingsPanel::decimalSeparator();
 }
 
 // The separator chosen in the DX window; TAB while there is none.
@@ -90,7 +84,7 @@ bool HfBeamLink::trackEnabled() const {
 }
 
 std::string HfBeamLink::antennaStatus() const {
-    return form_.rotator_->antennaStatus(form_.SpinEditElevation->value());
+    return form_.rotator_->antennaStatus(form_.settingsPanel().options().minimumElevation);
 }
 
 void HfBeamLink::takeRotator() {

@@ -1,7 +1,7 @@
 // The main window: its construction from its parts, the menus, the language, the views
-// and their geometry, the start-up and the quit sequence. The initialisation panel, the
-// pass table, the explorer view's host, the settings and the rotator have files of their own
-// (MainWindowInitialisationPanel, MainWindowPassTable, MainWindowExplorer, MainWindowConfiguration,
+// and their geometry, the start-up and the quit sequence. The hosts of the settings panel, the
+// pass table and the explorer view, the settings and the rotator have files of their own
+// (MainWindowSettingsPanel, MainWindowPassTable, MainWindowExplorer, MainWindowConfiguration,
 // RotatorLink); windows hook into the one-second cycle through OneSecondCycle's signals.
 
 #include "ui/main/MainWindow.h"
@@ -17,7 +17,6 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/MoonSunLink.h"
-#include "ui/main/SatelliteListBox.h"
 #include "ui/radio/MainWindowRadioHost.h"
 #include "ui/server/ServerPanel.h"
 
@@ -29,12 +28,10 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,20 +83,17 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
       context_(std::move(context)), search_(*context_.clock) {
     setObjectName(QStringLiteral("Form1"));
     QDir::setCurrent(context_.programDirectory);
-    for (int n = 1; n <= satelliteGroupCount; ++n)
-        groups_.group(n) = SatelliteGroup(n);
 
     setCentralWidget(new QWidget(this));
     buildMenus();
-    buildInitialisationPanel();
+    createSettingsPanel();
     createPassTable();
     createExplorerView();
     convWindow_ = new DegreeConverter(this);
-    buildHelpButtons();
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(PanelLocator);
+    left->addWidget(settings_);
     left->addWidget(passTable_->box());
     for (QWidget* panel : explorer_->sidePanels())
         left->addWidget(panel);
@@ -131,8 +125,8 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     computeScale();
     LoadConfiguration();
     createDxHost();
-    new MainWindowRadioHost(*this, {&config_, context_.clock, [this] { return utcOffsetHours_; },
-                                    [this] { return SpinEditPreVisu->value(); }, MenuFichier});
+    new MainWindowRadioHost(*this, {&config_, context_.clock, [this] { return settings_->utcOffsetHours(); },
+                                    [this] { return settings_->options().previewMinutes; }, MenuFichier});
     createScheduleWindow();
 }
 
@@ -319,41 +313,8 @@ void MainWindow::connectControls() {
     escape->setObjectName(QStringLiteral("ShortcutEscape"));
     connect(escape, &QShortcut::activated, this, &MainWindow::FormKeyDown);
 
-    connect(EditQRAlocator, &QLineEdit::textEdited, this, &MainWindow::EditQRAlocatorChange);
-    connect(EditLattitude, &QLineEdit::textEdited, this, &MainWindow::EditLattitudeChange);
-    connect(EditLongitude, &QLineEdit::textEdited, this, &MainWindow::EditLongitudeChange);
-    connect(EditAltitude, &QLineEdit::textEdited, this, &MainWindow::EditAltitudeChange);
-    connect(EditLocalUTC, &QLineEdit::textEdited, this, &MainWindow::EditLocalUTCChange);
-    for (QCheckBox* box : {CheckBox_lattitude_Nord, CheckBox_lattitude_Sud, CheckBox_longitude_Ouest,
-                           CheckBox_longitude_Est}) {
-        connect(box, &QCheckBox::toggled, this,
-                [this, box](bool checked) { coordinateBoxToggled(box, checked); });
-        connect(box, &QCheckBox::clicked, this, [this, box] { coordinateBoxClicked(box); });
-    }
-
-    connect(ButtonConv, &QPushButton::clicked, this, &MainWindow::showDegreeConverter);
-    connect(ButtonParcourirFichier2lignes, &QPushButton::clicked, this,
-            &MainWindow::ButtonParcourirFichier2lignesClick);
-    connect(BitBtnWEB, &QPushButton::clicked, this, &MainWindow::BitBtnWEBClick);
-    connect(BitBtnNomGroupe, &QPushButton::clicked, this, &MainWindow::BitBtnNomGroupeClick);
-    connect(BitBtnOKNomGroupe, &QPushButton::clicked, this, &MainWindow::BitBtnOKNomGroupeClick);
-    connect(BitBtnCancelNomGroupe, &QPushButton::clicked, this, &MainWindow::BitBtnCancelNomGroupeClick);
-    connect(SpeedButtonRAZ, &QPushButton::clicked, this, &MainWindow::SpeedButtonRAZClick);
-    connect(PageControlGroupe, &QTabWidget::currentChanged, this, &MainWindow::PageControlGroupeChange);
-    for (int n = 1; n <= satelliteGroupCount; ++n) {
-        connect(EditFichier2LignesG[n], &QLineEdit::textChanged, this,
-                [this, n](const QString& text) { EditFichier2LignesChange(n, text); });
-        connect(ListBoxSatellitesG[n], &SatelliteListBox::mouseUp, this,
-                [this, n](Qt::MouseButton button, int row) { ListBoxSatellitesMouseUp(n, button, row); });
-        connect(ListBoxSatellitesG[n], &SatelliteListBox::spacePressed, this,
-                [this, n] { ListBoxSatellitesKeyPress(n); });
-    }
-    connect(BitBtnAntenne, &QPushButton::clicked, this, &MainWindow::BitBtnAntenneClick);
-    connect(BitBtnServer, &QPushButton::clicked, this, &MainWindow::BitBtnServerClick);
-    connect(BitBtn_OK_Location, &QPushButton::clicked, this, &MainWindow::BitBtn_OK_LocationClick);
     connect(passTable_->scheduleButton(), &QToolButton::clicked, this, &MainWindow::SpeedButton24hClick);
     connect(passTable_->parkButton(), &QToolButton::clicked, this, &MainWindow::SpeedButtonParkClick);
-    connect(ButtonLire2lignes, &QPushButton::clicked, this, &MainWindow::ButtonLire2lignesClick);
 
     connect(TimerFinCreate, &QTimer::timeout, this, &MainWindow::TimerFinCreateTimer);
 }
@@ -436,51 +397,16 @@ void MainWindow::retranslateUi() {
     MenuInfoVersion->setText(tr("Check for a new release when opening the program."));
     MenuEME->setText(tr("EME coverage"));
 
-    LabelInitTitle->setText(tr("INITIALIZATION"));
-    GroupBoxStation->setTitle(tr("Station"));
-    LabelLocator->setText(tr("Locator ="));
-    EditQRAlocator->setToolTip(tr("Locator form : AR09AX"));
-    LabelAltitude->setText(tr("Altitude (m)="));
-    LabelLatitude->setText(tr("Latitude ="));
-    LabelLongitude->setText(tr("Longitude ="));
-    EditLongitude->setToolTip(tr("Form : 45.123456789"));
-    LabelLocalUTC->setText(tr("Local Time = UTC"));
-    ButtonConv->setToolTip(tr("Degree converter"));
-    GroupBoxMisc->setTitle(tr("Miscellanous"));
-    CheckBoxAlarme->setText(tr("Alarm length : seconds ....................."));
-    CheckBoxPreVisu->setText(tr("Warning before : Minutes ..................."));
-    LabelElevation->setText(tr("Minimum elevation (degrees)"));
-    CheckBoxTrackNoStop->setText(tr("Resume tracking when pass ends"));
-    CheckBoxStop360->setText(tr("Stop tracking on 360\u00b0 Azimuth step"));
-    retranslateOrbitModelChoice();
-    GroupBoxGroupes->setTitle(tr("Satellite groups"));
-    LabelFichier->setText(tr("3-Line file :"));
-    ButtonParcourirFichier2lignes->setText(tr("BROWSE"));
-    BitBtnWEB->setText(tr("Download..."));
-    BitBtnWEB->setToolTip(tr("Opens the download window: fresh elements for this group from its source on "
-                             "the web, and the age alarm's settings"));
-    BitBtnNomGroupe->setToolTip(tr("to change group name"));
-    LabelListeSatellites->setText(tr("Satellite list (Choose %1 max)").arg(orv::slotCount));
-    StaticTextStatus->setText(tr("Red satellites out of work"));
-    LabelNomGroupe->setText(tr("Group name :"));
-    BitBtnOKNomGroupe->setText(tr("OK"));
-    BitBtnCancelNomGroupe->setText(tr("Cancel"));
-    SpeedButtonRAZ->setToolTip(tr("to reset the group"));
-    BitBtnAntenne->setToolTip(tr("Antenna rotator settings"));
-    BitBtnServer->setToolTip(tr("To initialize TCPIP server"));
-    BitBtn_OK_Location->setText(tr("EXPLORE"));
+    settings_->retranslate();
 
     showGroupCaption();
     // The rotator shows its commands in this label; it takes the caption back from here.
     explorer_->controls().trackLabel->setText(tr("  Elevation      Azimuth"));
     if (antennaPanel_) antennaPanel_->relabelTrackControls();
-
-    for (int n = 1; n <= satelliteGroupCount; ++n)
-        setGroupCaption(n);
     // The rows' hints follow the language.
     if (passTableShown())
         for (int slot = 1; slot <= orv::slotCount; ++slot) {
-            if (groups_.active().selectedName[static_cast<std::size_t>(slot)].empty()) continue;
+            if (groups().active().selectedName[static_cast<std::size_t>(slot)].empty()) continue;
             showModelError(slot, passes_[static_cast<std::size_t>(slot)].modelError);
             markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         }
@@ -488,14 +414,14 @@ void MainWindow::retranslateUi() {
 }
 
 void MainWindow::showGroupCaption() {
-    passTable_->retranslate(latin1Text(groups_.active().caption));
+    passTable_->retranslate(latin1Text(groups().active().caption));
 }
 
 // ---------------------------------------------------------------------------------
 // Views and geometry
 
 bool MainWindow::initialisationShown() const {
-    return PanelLocator->isVisible();
+    return settings_->isVisible();
 }
 
 bool MainWindow::passTableShown() const {
@@ -507,7 +433,7 @@ void MainWindow::showInitialisationView() {
     for (QWidget* panel : explorer_->sidePanels())
         panel->hide();
     explorer_->listingPanel()->hide();
-    PanelLocator->show();
+    settings_->show();
     move(config_.display[2], config_.display[3]);
     resize(config_.displayInit[1], config_.displayInit[0]);
 }
@@ -527,7 +453,7 @@ void MainWindow::rememberPassTableView() {
 }
 
 void MainWindow::showPassTableView() {
-    PanelLocator->hide();
+    settings_->hide();
     passTable_->box()->show();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// The main window: menus, views and quitting. It composes the initialisation panel where
-// the user enters the station and picks satellites, the pass table of up to 15 satellites
-// (PassTableView) and the explorer view of one satellite's pass (ExplorerView); the two
-// views talk to the window through their hosts and signals. Settings come from and go back
-// to Orvantis.ini through the configuration record.
+// The main window: menus, views and quitting. It composes the settings panel where the user
+// enters the station and picks satellites (SettingsPanel), the pass table of up to 15
+// satellites (PassTableView) and the explorer view of one satellite's pass (ExplorerView);
+// each talks to the window through its host and signals. Settings come from and go back to
+// Orvantis.ini through the configuration record, of which the settings panel keeps its part.
 //
 // Each concern of the window has its file: MainWindow.cpp (construction, menus, language,
-// views, quitting), MainWindowInitialisationPanel.cpp (station fields, groups, satellite
-// lists), MainWindowPassTable.cpp (building the pass table, its part of the cycle),
+// views, quitting), MainWindowSettingsPanel.cpp (the settings panel's host, the Settings
+// command), MainWindowPassTable.cpp (building the pass table, its part of the cycle),
 // MainWindowExplorer.cpp (the explorer view's host), MainWindowConfiguration.cpp (settings),
 // RotatorLink.cpp, ServerLink.cpp, MapLink.cpp, HfBeamLink.cpp, MoonSunLink.cpp,
 // MainWindowSchedule.cpp, MainWindowHelp.cpp, MainWindowWeb.cpp and MainWindowSafeguards.cpp;
@@ -27,11 +27,11 @@
 #include "ui/hf/SteeringSources.h"
 #include "ui/main/OneSecondCycle.h"
 #include "ui/main/PassTableView.h"
+#include "ui/main/SettingsPanel.h"
 #include "ui/schedule/ScheduleHost.h"
 
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
 #include <QTranslator>
 
 #include <array>
@@ -43,19 +43,8 @@
 
 class QAction;
 class QActionGroup;
-class QCheckBox;
-class QColor;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QComboBox;
-class QGridLayout;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
 class QTimer;
-class QToolButton;
 class QWidget;
 
 namespace orv::data {
@@ -74,7 +63,6 @@ struct MoonLineFields;
 namespace orv::ui {
 
 class QuestionDialog;
-class SatelliteListBox;
 class DegreeConverter;
 class AntennaPanel;
 class FullTurnAlarm;
@@ -116,12 +104,6 @@ struct ProgramContext {
     server::PositionItem* positionItem = nullptr;
 };
 
-// A proposal for the renaming window, prepared by a right click in a satellite list.
-struct RenameProposal {
-    std::string oldKey; // the satellite's name
-    std::string catalogNumber;
-};
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
     friend class HfBeamLink;
@@ -139,14 +121,11 @@ public:
     // Commands of the window (menu items, buttons and the hidden commands others press).
     void MenuInitialisationClick();
     void Initialisation();
-    void BitBtn_OK_LocationClick();
     void Explorer();
     void MenuQuitterClick();
     // The quit asked from outside (a signal, the desktop session): no question.
     void quitWithoutQuestion() { QuitSequence(false); }
     void chooseGroupMenu(int groupIndex);
-    void ButtonLire2lignesClick();
-    void ButtonParcourirFichier2lignesClick();
     void MenuFenetreNormaleClick();
     void MenuFenetreReduiteClick();
     // The picture of the explorer view: normal and reduced view in turn.
@@ -160,6 +139,8 @@ public:
     void toggleMap();
     // The explorer view: the listing, the live values, the pass navigation, the Doppler box.
     ExplorerView& explorer() const { return *explorer_; }
+    // The settings panel: the station, the alarms, the groups and their satellites.
+    SettingsPanel& settingsPanel() const { return *settings_; }
 
     // The one-second cycle: windows connect to its signals to follow the live pass.
     OneSecondCycle& cycle();
@@ -202,7 +183,7 @@ public:
     void publishMoonLine(const server::MoonLineFields& fields);
     FullTurnAlarm* alarmWindow() const { return alarmWindow_; }
     const PassInfo& passInfo(int slot) const { return passes_.at(static_cast<std::size_t>(slot)); }
-    const SatelliteGroups& groups() const { return groups_; }
+    const SatelliteGroups& groups() const { return settings_->groups(); }
     const std::optional<RenameProposal>& renameProposal() const { return renameProposal_; }
     const QString& helpFile() const { return helpFile_; }
     // The row pitch of the pass table and the scale of the layout (1 at the reference size).
@@ -221,11 +202,9 @@ protected:
 private:
     // Construction (each part builds its own controls in its file).
     void buildMenus();
-    void buildInitialisationPanel();
+    void createSettingsPanel();
     void createPassTable();
     void createExplorerView();
-    // The help buttons of the main window (MainWindowHelp.cpp).
-    void buildHelpButtons();
     void connectControls();
     void retranslateUi();
     void computeScale();
@@ -244,43 +223,14 @@ private:
     void offerComputerUtcOffset();
     int configurationFormatVersion() const;
 
-    // Station fields while the user types (MainWindowInitialisationPanel.cpp).
-    void EditQRAlocatorChange(const QString& text);
-    void EditLattitudeChange(const QString& text);
-    void EditLongitudeChange(const QString& text);
-    void EditAltitudeChange(const QString& text);
-    void EditLocalUTCChange(const QString& text);
-    void coordinateBoxClicked(QCheckBox* box);
-    void coordinateBoxToggled(QCheckBox* box, bool checked);
-    void runCalculLocator();
-    bool buildStation(Station& station);
-    char decimalSeparator() const;
-
-    // The orbit model (MainWindowOrbitModel.cpp).
-    void buildOrbitModelChoice(QGridLayout* grid, int row);
-    void retranslateOrbitModelChoice();
-    OrbitModel chosenOrbitModel() const;
-    void showOrbitModel(OrbitModel model);
-    void showModelError(int slot, Sgp4Error error);
-
-    // Groups.
-    void PageControlGroupeChange(int index);
-    void EditFichier2LignesChange(int groupIndex, const QString& text);
-    void ListBoxSatellitesMouseUp(int groupIndex, Qt::MouseButton button, int row);
-    void ListBoxSatellitesKeyPress(int groupIndex);
-    void BitBtnNomGroupeClick();
-    void BitBtnOKNomGroupeClick();
-    void BitBtnCancelNomGroupeClick();
-    void SpeedButtonRAZClick();
-    bool loadGroupElements(int groupIndex);
-    void fillSatelliteList(int groupIndex);
-    void updateGroupMenuItem(int groupIndex);
-    void setGroupCaption(int groupIndex);
-    void takeSelection(int groupIndex, std::optional<int> rowUnderCursor);
+    // The settings panel accepted the station (MainWindowSettingsPanel.cpp): the passes are searched.
+    void exploreStation(const Station& station);
 
     // Pass table (MainWindowPassTable.cpp) and the views (MainWindow.cpp).
     void TimerFinCreateTimer();
     void showDateTime();
+    // The reason shown on a row whose satellite SGP4 cannot place.
+    void showModelError(int slot, Sgp4Error error);
     // The pass table keeps the pass found for a slot and shows its row.
     void keepPass(int slot, PassInfo pass);
     // The explorer's satellite is in view, as its row says.
@@ -345,15 +295,7 @@ private:
     // Keeping the user's data through unreadable files and unknown screens (MainWindowSafeguards.cpp).
     void fitPlacementReadFromFile(const data::Configuration& defaults);
     void placePassTableView(int baseHeight);
-    void reportUnopenedElementFiles(const std::vector<std::size_t>& groupIndices);
-    void elementFileUnreadable(int groupIndex, const QString& problem, bool fileExists = true);
-    void showElementFileProblem(const QString& problem, const std::string& path, const std::string& caption);
-    void elementFileReadAgain(int groupIndex);
-    bool groupAvailable(int groupIndex) const;
-    void reportTidiedFiles(const std::vector<data::SatInfoKeeper::Merge>& merges);
-    void reportMissingSatellites();
     void reportSampleCopy();
-    std::array<std::string, orv::slotCount> selectionToStore(int groupIndex) const;
 
     // The rotator (RotatorLink.cpp): stopped when the pass shown changes, fed with the live position.
     void stopTrackingAndRotators();
@@ -362,13 +304,8 @@ private:
     ProgramContext context_;
     QuestionDialog* dialog_ = nullptr;
     data::Configuration config_;
-    SatelliteGroups groups_;
     data::SatInfoFile radioFile_;
     data::SatInfoFile notesFile_;
-    std::array<QString, satelliteGroupCount + 1> readPaths_; // path each group's list was read from
-    // Groups whose element file could not be read: off until it can, path and selection kept.
-    std::array<bool, satelliteGroupCount + 1> groupUnavailable_{};
-    QStringList tidyingReported_; // files whose merged sections were told this run
     PassSearch search_;
     std::array<PassInfo, orv::slotCount + 1> passes_;
     QTranslator translator_;
@@ -383,6 +320,7 @@ private:
     bool elementFileRead_ = false;
     bool passEnded_ = false;
     std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
+    SettingsPanel* settings_ = nullptr;
     PassTableView* passTable_ = nullptr;
     ExplorerView* explorer_ = nullptr;
     MapWindow* mapWindow_ = nullptr; // created at the first click on the map button
@@ -406,8 +344,6 @@ private:
     ServerPanel* serverPanel_ = nullptr;
     FullTurnAlarm* alarmWindow_ = nullptr;
     int rememberedDaylightState_ = -1;
-    long double altitudeM_ = 0; // the altitude field's value as the user types
-    long double utcOffsetHours_ = 0;
 
     double scale_ = 1;
     int rowPitch_ = 13;
@@ -451,60 +387,6 @@ private:
     QAction* MenuAPropos;
     QAction* MenuInfoVersion;
     QAction* MenuEME;
-
-    // Initialisation panel.
-    QWidget* PanelLocator;
-    QLabel* LabelInitTitle;
-    QGroupBox* GroupBoxStation;
-    QLabel* LabelLocator;
-    QLineEdit* EditQRAlocator;
-    QLabel* LabelAltitude;
-    QLineEdit* EditAltitude;
-    QLabel* LabelLatitude;
-    QLineEdit* EditLattitude;
-    QCheckBox* CheckBox_lattitude_Nord;
-    QCheckBox* CheckBox_lattitude_Sud;
-    QLabel* LabelLongitude;
-    QLineEdit* EditLongitude;
-    QCheckBox* CheckBox_longitude_Ouest;
-    QCheckBox* CheckBox_longitude_Est;
-    QLabel* LabelLocalUTC;
-    QLineEdit* EditLocalUTC;
-    QPushButton* ButtonConv;
-    QGroupBox* GroupBoxMisc;
-    QCheckBox* CheckBoxAlarme;
-    QSpinBox* SpinEditDureeAlarme;
-    QCheckBox* CheckBoxPreVisu;
-    QSpinBox* SpinEditPreVisu;
-    QSpinBox* SpinEditElevation;
-    QLabel* LabelElevation;
-    QCheckBox* CheckBoxTrackNoStop;
-    QCheckBox* CheckBoxStop360;
-    QLabel* LabelOrbitModel;
-    QComboBox* ComboBoxOrbitModel;
-    QGroupBox* GroupBoxGroupes;
-    QLabel* LabelFichier;
-    QPushButton* ButtonParcourirFichier2lignes;
-    QPushButton* BitBtnWEB;
-    QPushButton* BitBtnNomGroupe;
-    QTabWidget* PageControlGroupe;
-    std::array<QWidget*, satelliteGroupCount + 1> TabSheetG{};
-    std::array<QLineEdit*, satelliteGroupCount + 1> EditFichier2LignesG{};
-    std::array<SatelliteListBox*, satelliteGroupCount + 1> ListBoxSatellitesG{};
-    QLabel* LabelListeSatellites;
-    QLabel* StaticTextStatus;
-    QWidget* PanelNomGroupe;
-    QLabel* LabelNomGroupe;
-    QLineEdit* EditNomGroupe;
-    QPushButton* BitBtnOKNomGroupe;
-    QPushButton* BitBtnCancelNomGroupe;
-    QPushButton* SpeedButtonRAZ;
-    QPushButton* BitBtnAntenne;
-    QPushButton* BitBtnServer;
-    QPushButton* BitBtn_OK_Location;
-
-    // Hidden: scripts and tests press it to read the active group's element file again.
-    QPushButton* ButtonLire2lignes;
 
     QTimer* TimerFinCreate;
     OneSecondCycle* cycle_;

@@ -21,9 +21,7 @@
 #include "ui/web/WebLink.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QScreen>
-#include <QTabWidget>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -32,11 +30,6 @@
 namespace orv::ui {
 
 using namespace mainwindow;
-
-char MainWindow::decimalSeparator() const {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? '.' : point.at(0).toLatin1();
-}
 
 int MainWindow::daylightStateNow() const {
     if (context_.daylightState) return context_.daylightState();
@@ -52,21 +45,20 @@ std::optional<long double> MainWindow::computerUtcOffsetHours() const {
 
 void MainWindow::offerComputerUtcOffset() {
     const std::optional<long double> computer = computerUtcOffsetHours();
+    const char separator = SettingsPanel::decimalSeparator();
+    const QString storedText = settings_->utcOffsetText();
     long double stored = 0;
-    if (!computer || !dialog_ || !parseDecimal(latin1Bytes(EditLocalUTC->text()), decimalSeparator(), stored))
-        return;
+    if (!computer || !dialog_ || !parseDecimal(latin1Bytes(storedText), separator, stored)) return;
     // Offsets are whole quarters of an hour; a minute apart is the same offset.
     if (std::abs(stored - *computer) < 1.0L / 60) return;
-    const QString computerText = latin1Text(data::formatDecimal(*computer, decimalSeparator()));
+    const QString computerText = latin1Text(data::formatDecimal(*computer, separator));
     const bool yes =
-        dialog_->ask(
-            tr("Local time is UTC %1 h in the settings, but the computer's clock says UTC %2 h: "
-               "every time shown would be %3 h off. Use the computer's value (%2 h)?")
-                .arg(EditLocalUTC->text(), computerText,
-                     latin1Text(data::formatDecimal(std::abs(stored - *computer), decimalSeparator())))) == 1;
+        dialog_->ask(tr("Local time is UTC %1 h in the settings, but the computer's clock says UTC %2 h: "
+                        "every time shown would be %3 h off. Use the computer's value (%2 h)?")
+                         .arg(storedText, computerText,
+                              latin1Text(data::formatDecimal(std::abs(stored - *computer), separator)))) == 1;
     if (!yes) return;
-    EditLocalUTC->setText(computerText);
-    utcOffsetHours_ = *computer;
+    settings_->setUtcOffset(computerText, *computer);
     if (passTableShown() && !buildingExplorer_) Explorer();
 }
 
@@ -88,7 +80,7 @@ void MainWindow::LoadConfiguration() {
     const data::Configuration defaults = config_;
 
     data::ReadEnvironment environment;
-    environment.decimalSeparator = decimalSeparator();
+    environment.decimalSeparator = SettingsPanel::decimalSeparator();
     const data::ReadReport report = data::LoadConfiguration(config_, context_.programDirectory.toStdString(),
                                                             context_.startFiles.iniExisted, environment);
     if (context_.secrets) data::loadSecrets(config_, *context_.secrets);
@@ -96,12 +88,12 @@ void MainWindow::LoadConfiguration() {
     reportSampleCopy();
     for (const std::string& message : report.messages)
         showMessage(this, MessageKind::Information, translated(message));
-    reportUnopenedElementFiles(report.unopenedElementFiles);
+    settings_->reportUnopenedElementFiles(config_, report.unopenedElementFiles);
     rememberedDaylightState_ = config_.timeZone;
     // A first start takes the computer's time zone, daylight saving included.
     const std::optional<long double> computerOffset = computerUtcOffsetHours();
     if (!context_.startFiles.iniExisted && config_.localUtcText.empty() && computerOffset)
-        config_.localUtcText = data::formatDecimal(*computerOffset, decimalSeparator());
+        config_.localUtcText = data::formatDecimal(*computerOffset, SettingsPanel::decimalSeparator());
     applyConfiguration();
     // Once the option is read (the check runs on a worker thread; its answer comes later).
     webLink_->checkReleaseAtStart();
@@ -113,51 +105,15 @@ void MainWindow::applyConfiguration() {
     const data::Configuration& c = config_;
     MenuFenetreNormale->setChecked(c.windowNormal);
     MenuFenetreReduite->setChecked(!c.windowNormal);
-    CheckBoxTrackNoStop->setChecked(c.trackNoStop);
-    CheckBoxStop360->setChecked(c.trackStop360);
     MenuNoConfirm->setChecked(c.noConfirmQuit);
     MenuNoChecksum->setChecked(c.noCheck);
     MenuInfoVersion->setChecked(c.verStart);
 
-    // Filled by code: the typing rules do not run.
-    EditQRAlocator->setText(latin1Text(c.qraLocator).toUpper());
-    CheckBox_lattitude_Nord->setChecked(c.latitudeNorth);
-    EditLattitude->setText(latin1Text(c.latitudeText));
-    CheckBox_longitude_Ouest->setChecked(c.longitudeWest);
-    EditLongitude->setText(latin1Text(c.longitudeText));
-    EditAltitude->setText(latin1Text(c.altitudeText));
-    EditLocalUTC->setText(latin1Text(c.localUtcText));
-    long double number = 0;
-    altitudeM_ = parseDecimal(c.altitudeText, decimalSeparator(), number) ? number : 0;
-    utcOffsetHours_ = parseDecimal(c.localUtcText, decimalSeparator(), number) ? number : 0;
-    SpinEditElevation->setValue(c.minElevation);
-    showOrbitModel(c.orbitModel);
-    CheckBoxAlarme->setChecked(c.alarm);
-    SpinEditDureeAlarme->setValue(c.alarmLength);
-    CheckBoxPreVisu->setChecked(c.preview);
-    SpinEditPreVisu->setValue(c.previewBefore);
+    settings_->loadSettings(c);
     if (c.showUtc) MenuTUClick();
     if (c.show24h) {
         MenuDisplay24h->setChecked(true);
         MenuDisplay24hClick();
-    }
-
-    for (int n = 1; n <= satelliteGroupCount; ++n) {
-        const data::GroupSettings& stored = c.groups[static_cast<std::size_t>(n - 1)];
-        SatelliteGroup& group = groups_.group(n);
-        if (!stored.caption.empty()) group.caption = stored.caption;
-        group.elementFilePath = stored.elementFilePath;
-        for (int slot = 1; slot <= orv::slotCount; ++slot) {
-            group.selectedCatalog[static_cast<std::size_t>(slot)] =
-                stored.selectedCatalog[static_cast<std::size_t>(slot - 1)];
-            group.selectedName[static_cast<std::size_t>(slot)] =
-                stored.selectedName[static_cast<std::size_t>(slot - 1)];
-        }
-        setGroupCaption(n);
-        const QSignalBlocker blocker(EditFichier2LignesG[n]);
-        EditFichier2LignesG[n]->setText(fromPath(group.elementFilePath));
-        MenuGroupeN[n]->setEnabled(group.hasSelection() && !group.elementFilePath.empty() &&
-                                   groupAvailable(n));
     }
 
     applyRotatorConfiguration();
@@ -174,25 +130,7 @@ void MainWindow::applyConfiguration() {
     search_.model = c.orbitModel;
 
     // The active group: its menu entry, and its page (which reads its element file).
-    const int active = std::clamp(c.activeGroup, 1, satelliteGroupCount);
-    // An older file names the selected satellites where this release keeps catalogue
-    // numbers: reading each other group's element file once finds them, so the next save
-    // keeps those selections too.
-    if (configurationFormatVersion() < 3)
-        for (int n = 1; n <= satelliteGroupCount; ++n)
-            if (n != active && groups_.group(n).hasSelection() && !groups_.group(n).elementFilePath.empty())
-                loadGroupElements(n);
-    groups_.setActiveIndex(active);
-    MenuGroupeN[active]->setEnabled(groupAvailable(active));
-    MenuGroupeN[active]->setChecked(true);
-    {
-        const QSignalBlocker blocker(PageControlGroupe);
-        PageControlGroupe->setCurrentIndex(active - 1);
-    }
-    PageControlGroupeChange(active - 1);
-    elementFileRead_ =
-        !groups_.active().elementFilePath.empty() &&
-        readPaths_[static_cast<std::size_t>(active)] == fromPath(groups_.active().elementFilePath);
+    elementFileRead_ = settings_->openActiveGroup(c.activeGroup);
 }
 
 data::Configuration MainWindow::collectConfiguration() {
@@ -207,39 +145,13 @@ data::Configuration MainWindow::collectConfiguration() {
                  : MenuItalien->isChecked()  ? data::Language::Italian
                                              : data::Language::English;
     c.windowNormal = MenuFenetreNormale->isChecked();
-    c.trackNoStop = CheckBoxTrackNoStop->isChecked();
-    c.trackStop360 = CheckBoxStop360->isChecked();
     c.noConfirmQuit = MenuNoConfirm->isChecked();
     c.noCheck = MenuNoChecksum->isChecked();
     c.verStart = MenuInfoVersion->isChecked();
-    c.qraLocator = latin1Bytes(EditQRAlocator->text().toUpper());
-    c.latitudeNorth = CheckBox_lattitude_Nord->isChecked();
-    c.latitudeText = latin1Bytes(EditLattitude->text());
-    c.longitudeWest = CheckBox_longitude_Ouest->isChecked();
-    c.longitudeText = latin1Bytes(EditLongitude->text());
-    c.altitudeText = latin1Bytes(EditAltitude->text());
-    c.localUtcText = latin1Bytes(EditLocalUTC->text());
-    c.minElevation = SpinEditElevation->value();
-    c.orbitModel = chosenOrbitModel();
     c.timeZone = rememberedDaylightState_;
     c.showUtc = MenuTU->isChecked();
     c.show24h = MenuDisplay24h->isChecked();
-    c.alarm = CheckBoxAlarme->isChecked();
-    c.alarmLength = SpinEditDureeAlarme->value();
-    c.preview = CheckBoxPreVisu->isChecked();
-    c.previewBefore = SpinEditPreVisu->value();
-    for (int n = 1; n <= satelliteGroupCount; ++n) {
-        data::GroupSettings& stored = c.groups[static_cast<std::size_t>(n - 1)];
-        const SatelliteGroup& group = groups_.group(n);
-        stored.caption = group.caption;
-        stored.elementFilePath = toPath(EditFichier2LignesG[n]->text());
-        stored.selectedCatalog = selectionToStore(n);
-        for (int slot = 1; slot <= orv::slotCount; ++slot) {
-            stored.selectedName[static_cast<std::size_t>(slot - 1)] =
-                group.selectedName[static_cast<std::size_t>(slot)];
-        }
-    }
-    c.activeGroup = groups_.activeIndex();
+    settings_->storeSettings(c);
     c.fileVersion = data::programVersion;
     rotator::storeSettings(rotator_->settings, c);
     serverPanel_->storeSettings(c);
@@ -257,7 +169,7 @@ void MainWindow::decideStart() {
 
     switch (decision.action) {
     case data::StartAction::LivePasses:
-        PanelLocator->hide();
+        settings_->hide();
         explorer_->listingPanel()->hide();
         for (QWidget* panel : explorer_->sidePanels())
             panel->hide();
@@ -270,7 +182,7 @@ void MainWindow::decideStart() {
         showInitialisationView();
         show();
         Initialisation();
-        EditLocalUTC->setFocus();
+        settings_->focusUtcOffset();
         showMessage(this, MessageKind::Warning, translated(decision.message));
         break;
     case data::StartAction::Initialisation:

@@ -29,7 +29,7 @@ void MainWindow::createExplorerView() {
     host.printFont = &config_.printFont;
     host.programDirectory = context_.programDirectory;
     host.clock = context_.clock;
-    host.utcOffsetHours = [this] { return utcOffsetHours_; };
+    host.utcOffsetHours = [this] { return settings_->utcOffsetHours(); };
     host.utcShown = [this] { return utcShown(); };
     host.reducedView = [this] { return MenuFenetreReduite->isChecked(); };
     host.passTableShown = [this] { return passTableShown(); };
@@ -40,8 +40,8 @@ void MainWindow::createExplorerView() {
     host.focusRow = [this](int slot) { passTable_->focusRow(slot); };
     host.selectRowName = [this](int slot) { passTable_->selectRowName(slot); };
     host.deselectRow = [this](int slot) { passTable_->deselectRow(slot); };
-    host.warningMinutes = [this] { return SpinEditPreVisu->value(); };
-    host.resumeTrackingAfterPass = [this] { return CheckBoxTrackNoStop->isChecked(); };
+    host.warningMinutes = [this] { return settings_->options().previewMinutes; };
+    host.resumeTrackingAfterPass = [this] { return settings_->options().resumeTrackingAfterPass; };
     host.stopTracking = [this] { stopTrackingAndRotators(); };
     host.followLivePosition = [this](const LiveFix& fix) { handOverToRotator(fix); };
     host.cycleRunning = [this] { return cycle_->running(); };
@@ -81,7 +81,7 @@ void MainWindow::createDxHost() {
     context.cycle = cycle_;
     context.orbitModel = [this] { return search_.model; };
     context.utcShown = [this] { return utcShown(); };
-    context.utcOffsetHours = [this] { return utcOffsetHours_; };
+    context.utcOffsetHours = [this] { return settings_->utcOffsetHours(); };
     context.quitting = [this] { return quitting_; };
     context.mainOrMapActive = [this] {
         return isActiveWindow() || (mapWindow_ && mapWindow_->isActiveWindow());

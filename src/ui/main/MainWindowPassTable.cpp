@@ -1,6 +1,7 @@
 // The main window's side of the pass table (PassTableView): building it for the active
 // group's satellites, the clock above it, and its part of the one-second cycle (the
-// countdown with its alarms, the passes that ended).
+// countdown with its alarms, the passes that ended), and the reason shown on a row whose
+// satellite SGP4 cannot place.
 
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHelpers.h"
@@ -25,8 +26,8 @@ using namespace mainwindow;
 
 void MainWindow::createPassTable() {
     PassTableView::Host host;
-    host.alarmSound = [this] { return CheckBoxAlarme->isChecked(); };
-    host.alarmSeconds = [this] { return SpinEditDureeAlarme->value(); };
+    host.alarmSound = [this] { return settings_->options().alarm; };
+    host.alarmSeconds = [this] { return settings_->options().alarmSeconds; };
     host.rowClicked = [this](int slot) { explorer_->openSlot(slot); };
     host.rowKeyPressed = [this](int slot, const QKeyEvent& event) {
         return explorer_->rowKeyPressed(slot, event);
@@ -43,21 +44,21 @@ void MainWindow::Explorer() {
     passTable_->parkButton()->setEnabled(
         std::any_of(rotator_->settings.interfaces.begin(), rotator_->settings.interfaces.end(),
                     [](const rotator::RotatorConfig& c) { return c.useForParking; }));
-    Station station;
-    if (!buildStation(station)) {
+    const std::optional<Station> station = settings_->station();
+    if (!station) {
         buildingExplorer_ = false;
         showMessage(this, MessageKind::Warning, tr("Enter your locator or lattitude+longitude, please ..."));
         MenuInitialisationClick();
         return;
     }
-    search_.station = station;
-    search_.model = chosenOrbitModel();
-    search_.warningMinutes = SpinEditPreVisu->value();
+    search_.station = *station;
+    search_.model = settings_->options().orbitModel;
+    search_.warningMinutes = settings_->options().previewMinutes;
 
     // The window is redrawn once, with every row in place.
     setUpdatesEnabled(false);
-    PanelLocator->hide();
-    SatelliteGroup& group = groups_.active();
+    settings_->hide();
+    SatelliteGroup& group = settings_->groups().active();
     if (explorer_->slot() == 0) {
         move(config_.display[0], config_.display[1]);
         for (int slot = 1; slot <= orv::slotCount; ++slot) {
@@ -133,13 +134,32 @@ void MainWindow::Explorer() {
     } else {
         reopenScheduleAfterRebuild();
     }
-    reportMissingSatellites();
+    settings_->reportMissingSatellites();
 }
 
 void MainWindow::keepPass(int slot, PassInfo pass) {
     passTable_->setRow(slot, pass.row);
     showModelError(slot, pass.modelError);
     passes_[static_cast<std::size_t>(slot)] = std::move(pass);
+}
+
+void MainWindow::showModelError(int slot, Sgp4Error error) {
+    QString reason;
+    switch (error) {
+    case Sgp4Error::None:
+        break;
+    case Sgp4Error::Decayed:
+        reason = tr("SGP4: the satellite has decayed; update its elements");
+        break;
+    case Sgp4Error::MeanEccentricityOutOfRange:
+    case Sgp4Error::MeanMotionNotPositive:
+    case Sgp4Error::PerturbedEccentricityOutOfRange:
+    case Sgp4Error::SemiLatusRectumNegative:
+        reason = tr("SGP4 cannot use these elements at this date (the orbit is decaying or the "
+                    "elements are invalid); update them or choose the built-in model");
+        break;
+    }
+    passTable_->setRowHint(slot, reason);
 }
 
 bool MainWindow::explorerRowInView() const {
@@ -149,7 +169,7 @@ bool MainWindow::explorerRowInView() const {
 
 void MainWindow::showDateTime() {
     DateTime now = context_.clock->now();
-    if (MenuTU->isChecked()) now = now.plusDays(-utcOffsetHours_ / 24);
+    if (MenuTU->isChecked()) now = now.plusDays(-settings_->utcOffsetHours() / 24);
     passTable_->showTime(now, MenuDisplay24h->isChecked());
 }
 
@@ -157,22 +177,22 @@ void MainWindow::showDateTime() {
 // The pass table's part of the one-second cycle
 
 void MainWindow::countDown(bool minuteChanged) {
-    const SatelliteGroup& group = groups_.active();
+    const SatelliteGroup& group = groups().active();
     std::array<bool, orv::slotCount + 1> used{};
     for (std::size_t k = 1; k <= static_cast<std::size_t>(orv::slotCount); ++k)
         used[k] = !group.selectedName[k].empty();
     CountdownSettings settings;
-    settings.warningEnabled = CheckBoxPreVisu->isChecked();
-    settings.warningMinutes = SpinEditPreVisu->value();
+    settings.warningEnabled = settings_->options().preview;
+    settings.warningMinutes = settings_->options().previewMinutes;
     if (passTable_->countDown(used, minuteChanged, settings)) passEnded_ = true;
     explorer_->highlightRow();
 }
 
 void MainWindow::searchEndedPasses() {
     passEnded_ = false;
-    search_.warningMinutes = SpinEditPreVisu->value();
+    search_.warningMinutes = settings_->options().previewMinutes;
     bool explorerEnded = false;
-    const SatelliteGroup& group = groups_.active();
+    const SatelliteGroup& group = groups().active();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         if (group.selectedName[static_cast<std::size_t>(slot)].empty()) continue;
         const std::optional<PassTableRow>& row = passTable_->row(slot);

@@ -38,7 +38,7 @@ void MainWindow::createScheduleWindow() {
     // The pass table's satellites, and whether their search found a pass still to come or in view.
     host->source = [this](int slot) {
         const auto k = static_cast<std::size_t>(slot);
-        const std::string& name = groups_.active().selectedName[k];
+        const std::string& name = groups().active().selectedName[k];
         return ScheduleSlotSource{name, !name.empty() && !passes_[k].row.withoutCountdown()};
     };
     // The chart's own searches leave the pass table's passes as they are.

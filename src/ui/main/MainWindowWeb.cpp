@@ -11,9 +11,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <utility>
 
@@ -22,16 +19,11 @@ namespace orv::ui {
 void MainWindow::createWebLink() {
     WebLinkHost host;
     host.web.configuration = [this]() -> data::Configuration& { return config_; };
-    host.web.activeGroup = [this] { return groups_.activeIndex(); };
-    host.web.activeElementFile = [this] { return EditFichier2LignesG[groups_.activeIndex()]->text(); };
+    host.web.activeGroup = [this] { return groups().activeIndex(); };
+    host.web.activeElementFile = [this] { return settings_->activeElementFile(); };
     host.web.checkChecksums = [this] { return !MenuNoChecksum->isChecked(); };
     host.web.elementFileDownloaded = [this](const QString& path) {
-        const int active = groups_.activeIndex();
-        const QString current = EditFichier2LignesG[active]->text();
-        if (current.isEmpty() || QFileInfo(current).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
-            return;
-        loadGroupElements(active);
-        updateGroupMenuItem(active);
+        if (!settings_->elementFileReplaced(path)) return;
         if (std::exchange(rebuildAfterDownload_, false) && passTableShown() && !buildingExplorer_) Explorer();
     };
     host.web.confirm = [this](const QString& question) { return dialog_ && dialog_->ask(question) == 1; };
@@ -41,7 +33,7 @@ void MainWindow::createWebLink() {
     host.clock = context_.clock;
     host.initialisationShown = [this] { return initialisationShown(); };
     host.showSettings = [this] { MenuInitialisationClick(); };
-    host.explore = [this] { BitBtn_OK_LocationClick(); };
+    host.explore = [this] { settings_->acceptStation(); };
     host.menuInfoVersion = MenuInfoVersion;
     host.rename.table = [this]() -> data::RenameTable& { return config_.renames; };
     host.rename.takeProposal = [this]() -> std::optional<std::pair<QString, QString>> {
@@ -54,7 +46,7 @@ void MainWindow::createWebLink() {
     };
     host.rename.renameChosen = [this](const std::string& oldKey, const std::string& newName) {
         for (int n = 1; n <= satelliteGroupCount; ++n) {
-            SatelliteGroup& group = groups_.group(n);
+            SatelliteGroup& group = settings_->groups().group(n);
             for (int slot = 1; slot <= orv::slotCount; ++slot) {
                 const auto k = static_cast<std::size_t>(slot);
                 if (group.selectedName[k] == oldKey || group.selectedCatalog[k] == oldKey)
@@ -62,9 +54,9 @@ void MainWindow::createWebLink() {
             }
         }
     };
-    host.rename.tableChanged = [this] { ButtonLire2lignesClick(); };
+    host.rename.tableChanged = [this] { settings_->readActiveElementFile(); };
     webLink_ = new WebLink(std::move(host), this);
-    BitBtnWEB->setEnabled(true);
+    settings_->enableServiceButton(SettingsPanel::Service::Download);
     MenuAPropos->setEnabled(true);
 }
 

@@ -25,38 +25,14 @@ MoonSunLink::MoonSunLink(MainWindow& form) : form_(form) {
     const auto stationChanged = [this] {
         if (form_.startupComplete_) hideWindows();
     };
-    for (QLineEdit* field : {form_.EditQRAlocator, form_.EditLattitude, form_.EditLongitude,
-                             form_.EditAltitude, form_.EditLocalUTC})
-        QObject::connect(field, &QLineEdit::textEdited, &form_, stationChanged);
-    for (QCheckBox* box : {form_.CheckBox_lattitude_Nord, form_.CheckBox_lattitude_Sud,
-                           form_.CheckBox_longitude_Ouest, form_.CheckBox_longitude_Est})
-        QObject::connect(box, &QCheckBox::clicked, &form_, stationChanged);
+    QObject::connect(&form_.settingsPanel(), &SettingsPanel::stationEdited, &form_, stationChanged);
 }
 
 MoonSunLink::~MoonSunLink() = default;
 
-// The same three warnings as the station's OK button; the field concerned takes the focus.
+// The same warnings as the station's EXPLORE button; the field concerned takes the focus.
 bool MoonSunLink::stationComplete() {
-    const auto refuse = [this](const QString& message, QWidget* focus) {
-        beep();
-        showMessage(&form_, MessageKind::Warning, message);
-        focus->setFocus();
-        return false;
-    };
-    if (form_.EditQRAlocator->text().isEmpty() || form_.EditLattitude->text().isEmpty() ||
-        form_.EditLongitude->text().isEmpty())
-        return refuse(MainWindow::tr("Enter your locator or lattitude+longitude, please ..."),
-                      form_.EditQRAlocator);
-    if (form_.EditAltitude->text().isEmpty())
-        return refuse(MainWindow::tr("Enter your altitude please ..."), form_.EditAltitude);
-    if (form_.EditLocalUTC->text().isEmpty())
-        return refuse(MainWindow::tr("Enter your local time difference with UTC please..."),
-                      form_.EditLocalUTC);
-    Station station;
-    if (!form_.buildStation(station))
-        return refuse(MainWindow::tr("Enter your locator or lattitude+longitude, please ..."),
-                      form_.EditQRAlocator);
-    return true;
+    return form_.settingsPanel().completeStation().has_value();
 }
 
 void MoonSunLink::moonMenuClicked(bool checked) {
@@ -114,8 +90,7 @@ void MoonSunLink::closeForQuit() {
 }
 
 SkyStation MoonSunLink::station() const {
-    Station station;
-    form_.buildStation(station);
+    const Station station = form_.settingsPanel().station().value_or(Station{});
     SkyStation sky;
     sky.locator = station.locator;
     sky.latitudeDeg = station.latitudeDeg;

@@ -52,13 +52,15 @@ void MainWindow::createRotator() {
     moonSun_ = std::make_unique<MoonSunLink>(*this);
     antennaPanel_ = new AntennaPanel(
         *rotator_, TrackControls{controls.track, controls.overlap},
-        [this] { return SpinEditElevation->value(); }, this);
-    BitBtnAntenne->setEnabled(true);
+        [this] { return settings_->options().minimumElevation; }, this);
+    settings_->enableServiceButton(SettingsPanel::Service::Antenna);
     connect(controls.track, &QToolButton::clicked, this, &MainWindow::SpeedButtonTrackClick);
     connect(controls.overlap, &QCheckBox::clicked, this, &MainWindow::CheckBoxOverlapClick);
-    connect(CheckBoxStop360, &QCheckBox::toggled, this, [this](bool on) { rotator_->settings.stop360 = on; });
-    connect(CheckBoxTrackNoStop, &QCheckBox::toggled, this,
-            [this](bool on) { rotator_->settings.resumeAfterPass = on; });
+    connect(settings_, &SettingsPanel::trackingOptionsChanged, this, [this] {
+        const SettingsPanel::Options options = settings_->options();
+        rotator_->settings.stop360 = options.stopAtFullTurn;
+        rotator_->settings.resumeAfterPass = options.resumeTrackingAfterPass;
+    });
 }
 
 // The rotator keys once the whole file is read: the ports present decide which choices
@@ -79,8 +81,9 @@ void MainWindow::applyRotatorConfiguration() {
     for (const std::string& message : choice.messages)
         showMessage(this, MessageKind::Warning, translated(message));
     rotator_->settings = rotator::settingsFromConfiguration(config_, choice);
-    rotator_->settings.stop360 = CheckBoxStop360->isChecked();
-    rotator_->settings.resumeAfterPass = CheckBoxTrackNoStop->isChecked();
+    const SettingsPanel::Options options = settings_->options();
+    rotator_->settings.stop360 = options.stopAtFullTurn;
+    rotator_->settings.resumeAfterPass = options.resumeTrackingAfterPass;
 
     antennaPanel_->setSerialPorts(facts.serialPorts);
     antennaPanel_->loadSettings();

@@ -9,8 +9,6 @@
 #include "ui/main/MainWindow.h"
 #include "ui/server/ServerPanel.h"
 
-#include <QPushButton>
-
 namespace orv::ui {
 
 void MainWindow::createServer() {
@@ -19,7 +17,7 @@ void MainWindow::createServer() {
     host.satelliteInView = [this] { return explorer_->shown() && explorer_->satelliteVisibleNow(); };
     host.slotNames = [this] {
         QStringList names;
-        const SatelliteGroup& group = groups_.active();
+        const SatelliteGroup& group = groups().active();
         for (int slot = 1; slot <= orv::slotCount; ++slot)
             names.append(latin1Text(group.selectedName[static_cast<std::size_t>(slot)]));
         return names;
@@ -28,7 +26,7 @@ void MainWindow::createServer() {
     host.showSatellite = [this](int slot) { explorer_->openSlot(slot); };
     serverPanel_ = new ServerPanel(std::move(host), server::localAddressList(), this);
     serverPanel_->setItem(context_.positionItem);
-    BitBtnServer->setEnabled(true);
+    settings_->enableServiceButton(SettingsPanel::Service::Server);
     connect(cycle_, &OneSecondCycle::secondElapsed, this, &MainWindow::publishPosition);
 }
 
