@@ -2,6 +2,7 @@
 
 #include "ui/common/TextBridge.h"
 #include "ui/dx/DxWindow.h"
+#include "ui/explorer/ExplorerListingBox.h"
 #include "ui/explorer/ExplorerView.h"
 #include "ui/main/OneSecondCycle.h"
 
@@ -13,7 +14,7 @@ MainWindowDxHost::MainWindowDxHost(ExplorerView& explorer, Context context)
     : explorer_(explorer), context_(std::move(context)) {
     window_ = new DxWindow(*this, context_.parent);
     window_->loadSettings(*context_.config, context_.displayScale);
-    explorer_.setSynchro(context_.config->synchro);
+    explorer_.listingBox().setSynchro(context_.config->synchro);
     // The window is the context of both connections: they end with it.
     QObject::connect(explorer_.controls().dx, &QToolButton::clicked, window_.data(),
                      [this] { toggleWindow(); });
@@ -81,7 +82,7 @@ void MainWindowDxHost::followDxListing() {
     if (!synchroOn() || explorer_.slot() == 0 || !window_->isVisible() || !window_->isActiveWindow() ||
         !window_->covisibility().hasListing())
         return;
-    explorer_.scrollListingTo(window_->listingTopRow() + window_->covisibility().firstMinute());
+    explorer_.listingBox().scrollTo(window_->listingTopRow() + window_->covisibility().firstMinute());
 }
 
 // A row clicked in the DX listing is a clicked line of the explorer's listing: the map
@@ -124,15 +125,15 @@ long double MainWindowDxHost::utcOffsetHours() const {
 }
 
 bool MainWindowDxHost::highlightOn() const {
-    return explorer_.highlightOn();
+    return explorer_.listingBox().highlightOn();
 }
 
 bool MainWindowDxHost::synchroOn() const {
-    return explorer_.synchroOn();
+    return explorer_.listingBox().synchroOn();
 }
 
 int MainWindowDxHost::listingTopRow() const {
-    return explorer_.listingTopRow();
+    return explorer_.listingBox().topRow();
 }
 
 std::optional<DateTime> MainWindowDxHost::currentMinuteUtc() const {

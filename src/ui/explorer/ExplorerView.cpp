@@ -2,12 +2,11 @@
 
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/explorer/ExplorerListingBox.h"
 #include "ui/explorer/ExplorerPanels.h"
-#include "ui/explorer/ListingPrintDialog.h"
-#include "ui/explorer/OrbitWindow.h"
-#include "ui/explorer/RadioModesWindow.h"
-#include "ui/explorer/SatelliteNotesWindow.h"
-#include "ui/explorer/StartDateDialog.h"
+#include "ui/explorer/ExplorerPassSteps.h"
+#include "ui/explorer/ExplorerSummary.h"
+#include "ui/explorer/ExplorerWindows.h"
 #include "ui/main/MainWindowHelpers.h"
 
 #include "data/configuration.h"
@@ -63,8 +62,43 @@ bool ExplorerView::shown() const {
 ExplorerView::ExplorerView(Host host, QWidget* panelParent) : QObject(host.window), host_(std::move(host)) {
     setObjectName(QStringLiteral("ExplorerView"));
     ui_ = std::make_unique<ExplorerPanels>(panelParent, this);
-    connectControls();
-    createWindows();
+    listingBox_ = std::make_unique<ExplorerListingBox>(ui_->listing, ui_->highlight, ui_->synchro);
+    summary_ = std::make_unique<ExplorerSummary>(*ui_, host_);
+    // A step through the passes shows the pass it found, in the view and the orbit window.
+    steps_ = std::make_unique<ExplorerPassSteps>(*this, host_, [this] {
+        showPass(ExplorerCaller::PassStep);
+        windows_->refreshOrbit();
+    });
+    windows_ = new ExplorerWindows(
+        *this, host_,
+        [this] {
+            PrintListing listing;
+            listing.satelliteName = latin1Bytes(currentSatelliteName_);
+            listing.header = latin1Bytes(translatedHeader(host_.utcShown(), HeaderStyle::File));
+            const bool utc = host_.utcShown();
+            for (std::size_t k = 0; k < listing_.rows.size(); ++k) {
+                const DateTime minute = listing_.shownMinuteOf(k, utc);
+                listing.rows.push_back({minute, listingLine(listing_.rows[k], minute)});
+            }
+            return listing;
+        },
+        ui_->print);
+
+    connect(ui_->nextPass, &QToolButton::clicked, this, [this] { steps_->next(); });
+    connect(ui_->previousPass, &QToolButton::clicked, this, [this] { steps_->previous(); });
+    connect(ui_->firstPass, &QToolButton::clicked, this, &ExplorerView::showFirstPass);
+    connect(ui_->highlight, &QToolButton::clicked, this, [this] { listingBox_->toggleHighlight(liveLine_); });
+    connect(ui_->synchro, &QToolButton::clicked, this, [this] { listingBox_->toggleSynchro(liveLine_); });
+    connect(ui_->close, &QToolButton::clicked, this, &ExplorerView::close);
+    connect(ui_->orbit, &QPushButton::clicked, windows_, &ExplorerWindows::showOrbit);
+    connect(ui_->mode, &QComboBox::activated, this, &ExplorerView::chooseMode);
+    connect(ui_->calculationDate, &QLineEdit::textChanged, this, &ExplorerView::calculationDateEdited);
+    connect(ui_->radioModes, &QPushButton::clicked, windows_, &ExplorerWindows::showRadioModes);
+    connect(ui_->notes, &QPushButton::clicked, windows_, &ExplorerWindows::showNotes);
+    connect(ui_->print, &QToolButton::clicked, windows_, &ExplorerWindows::togglePrint);
+    connect(ui_->recompute, &QPushButton::clicked, this, &ExplorerView::recompute);
+    connect(ui_->nextOrbit, &QPushButton::clicked, this, &ExplorerView::computeNextOrbit);
+    connect(ui_->saveRadioInfo, &QPushButton::clicked, windows_, &ExplorerWindows::saveRadioInfo);
 }
 
 ExplorerView::~ExplorerView() = default;
@@ -89,27 +123,16 @@ const PassInfo* ExplorerView::shownPass() const {
     return slot_ == 0 ? nullptr : &(*host_.passes)[static_cast<std::size_t>(slot_)];
 }
 
-bool ExplorerView::highlightOn() const {
-    return ui_->highlight->isChecked();
+int ExplorerView::nextDepth() const {
+    return steps_->depth();
 }
 
-bool ExplorerView::synchroOn() const {
-    return ui_->synchro->isChecked();
+long long ExplorerView::dopplerNow() const {
+    return summary_->dopplerNow();
 }
 
-void ExplorerView::setSynchro(bool on) {
-    ui_->synchro->setChecked(on);
-}
-
-int ExplorerView::listingTopRow() const {
-    const QModelIndex top = ui_->listing->indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
-}
-
-void ExplorerView::scrollListingTo(int row) {
-    QListWidget* listing = ui_->listing;
-    row = std::min(row, listing->count() - 1);
-    if (row >= 0) listing->scrollToItem(listing->item(row), QAbstractItemView::PositionAtTop);
+SatelliteNotesWindow* ExplorerView::notesWindow() const {
+    return windows_->notesWindow();
 }
 
 bool ExplorerView::eventFilter(QObject* watched, QEvent* event) {
@@ -147,104 +170,12 @@ bool ExplorerView::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ExplorerView::connectControls() {
-    connect(ui_->nextPass, &QToolButton::clicked, this, &ExplorerView::showNextPass);
-    connect(ui_->previousPass, &QToolButton::clicked, this, &ExplorerView::showPreviousPass);
-    connect(ui_->firstPass, &QToolButton::clicked, this, &ExplorerView::showFirstPass);
-    connect(ui_->highlight, &QToolButton::clicked, this, &ExplorerView::toggleHighlight);
-    connect(ui_->synchro, &QToolButton::clicked, this, &ExplorerView::toggleSynchro);
-    connect(ui_->close, &QToolButton::clicked, this, &ExplorerView::close);
-    connect(ui_->orbit, &QPushButton::clicked, this, &ExplorerView::showOrbit);
-    connect(ui_->mode, &QComboBox::activated, this, &ExplorerView::chooseMode);
-    connect(ui_->calculationDate, &QLineEdit::textChanged, this, &ExplorerView::calculationDateEdited);
-    connect(ui_->radioModes, &QPushButton::clicked, this, &ExplorerView::showRadioModes);
-    connect(ui_->notes, &QPushButton::clicked, this, &ExplorerView::showNotes);
-    connect(ui_->print, &QToolButton::clicked, this, &ExplorerView::togglePrint);
-    connect(ui_->recompute, &QPushButton::clicked, this, &ExplorerView::recompute);
-    connect(ui_->nextOrbit, &QPushButton::clicked, this, &ExplorerView::computeNextOrbit);
-    connect(ui_->saveRadioInfo, &QPushButton::clicked, this, &ExplorerView::saveRadioInfo);
-}
-
-// The small windows around the explorer view.
-void ExplorerView::createWindows() {
-    QWidget* window = host_.window;
-    orbitWindow_ = new OrbitWindow(window);
-    radioModesWindow_ = new RadioModesWindow(*host_.radioFile, host_.programDirectory, window);
-    connect(radioModesWindow_, &RadioModesWindow::radioInfoAccepted, this,
-            [this](const data::SatRadioInfo& info) {
-                if (slot_ == 0) return;
-                (*host_.radioInfo)[static_cast<std::size_t>(slot_)] = info;
-                recompute();
-            });
-    notesWindow_ = new SatelliteNotesWindow(*host_.notesFile, host_.programDirectory, window);
-    printWindow_ = new ListingPrintDialog(
-        [this] {
-            PrintListing listing;
-            listing.satelliteName = latin1Bytes(currentSatelliteName_);
-            listing.header = latin1Bytes(translatedHeader(host_.utcShown(), HeaderStyle::File));
-            const bool utc = host_.utcShown();
-            for (std::size_t k = 0; k < listing_.rows.size(); ++k) {
-                const DateTime minute = listing_.shownMinuteOf(k, utc);
-                listing.rows.push_back({minute, listingLine(listing_.rows[k], minute)});
-            }
-            return listing;
-        },
-        window);
-    connect(printWindow_, &ListingPrintDialog::visibilityChanged, ui_->print, &QToolButton::setChecked);
-    connect(printWindow_, &ListingPrintDialog::printFontChosen, this, [this](const QFont& font) {
-        host_.printFont->name = latin1Bytes(font.family());
-        host_.printFont->size = font.pointSize();
-        host_.printFont->bold = font.bold();
-        host_.printFont->italic = font.italic();
-        host_.printFont->underline = font.underline();
-        host_.printFont->strikeout = font.strikeOut();
-    });
-    dateWindow_ = new StartDateDialog(*host_.clock, window);
-    connect(dateWindow_, &StartDateDialog::dateChosen, this, &ExplorerView::applyCalculationDate);
-}
-
-void ExplorerView::showRadioModes() {
-    if (slot_ == 0) return;
-    const ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot_)];
-    radioModesWindow_->showSatellite(elements.name, catalogNumberText(elements.catalogNumber),
-                                     (*host_.radioInfo)[static_cast<std::size_t>(slot_)]);
-}
-
-void ExplorerView::showNotes() {
-    if (slot_ == 0) return;
-    const ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot_)];
-    notesWindow_->setSatellite(elements.name, catalogNumberText(elements.catalogNumber));
-    notesWindow_->show();
-    notesWindow_->raise();
-}
-
-// The print button stays down while the print dialog shows; a click while it shows hides it.
-void ExplorerView::togglePrint() {
-    if (printWindow_->isVisible()) {
-        printWindow_->hide();
-        return;
-    }
-    if (slot_ == 0) {
-        ui_->print->setChecked(false);
-        return;
-    }
-    const data::PrintFont& stored = *host_.printFont;
-    QFont font(QString::fromLatin1(stored.name.c_str()), stored.size);
-    font.setBold(stored.bold);
-    font.setItalic(stored.italic);
-    font.setUnderline(stored.underline);
-    font.setStrikeOut(stored.strikeout);
-    printWindow_->setPrintFont(font);
-    printWindow_->show();
-    ui_->print->setChecked(true);
-}
-
 void ExplorerView::showDateDialog() {
-    if (slot_ == 0) return;
-    dateWindow_->setContext(host_.search->calculationDate[static_cast<std::size_t>(slot_)], host_.utcShown(),
-                            host_.utcOffsetHours());
-    dateWindow_->show();
-    dateWindow_->raise();
+    windows_->showDateDialog();
+}
+
+void ExplorerView::refreshOrbitIfStale(bool minuteChanged) {
+    windows_->refreshOrbitIfStale(minuteChanged);
 }
 
 void ExplorerView::retranslate() {
@@ -279,7 +210,7 @@ void ExplorerView::retranslate() {
     if (slot_ != 0 && shown()) {
         const auto slot = static_cast<std::size_t>(slot_);
         markTitle(host_.search->elements[slot]);
-        fillSummary(host_.search->elements[slot], (*host_.radioInfo)[slot]);
+        summary_->fill(host_.search->elements[slot], (*host_.radioInfo)[slot]);
     }
 }
 
@@ -302,7 +233,7 @@ void ExplorerView::openSlot(int slot) {
     if (host_.buildingTable() || !host_.passTableShown()) return;
     previousSlot_ = slot_;
     requestedSlot_ = slot;
-    nextDepth_ = 0;
+    steps_->reset();
     showPass(ExplorerCaller::RowClick);
 }
 
@@ -315,8 +246,8 @@ bool ExplorerView::rowKeyPressed(int slot, const QKeyEvent& event) {
     }
     // Every matching key acts, in this order.
     const bool currency = event.text() == QStringLiteral("\u00a4");
-    if (key == Qt::Key_PageDown) showNextPass();
-    if (key == Qt::Key_PageUp) showPreviousPass();
+    if (key == Qt::Key_PageDown) steps_->next();
+    if (key == Qt::Key_PageUp) steps_->previous();
     if (key == Qt::Key_Home) showFirstPass();
     if (currency) ui_->highlight->click();
     if (key == Qt::Key_P) ui_->print->click();
@@ -350,21 +281,18 @@ void ExplorerView::showPass(ExplorerCaller caller) {
 
     // The pass-table view comes back where the user left it when the explorer closes.
     if (!shown()) host_.rememberPassTableView();
+    windows_->closeForNewPass(shown());
     if (shown()) {
-        radioModesWindow_->hide();
         host_.rememberView();
         if (ui_->track->isChecked() && host_.resumeTrackingAfterPass()) resumeTracking_ = true;
         host_.stopTracking();
     }
 
-    printWindow_->hide();
-    dateWindow_->hide();
     if (previousSlot_ >= 1 && previousSlot_ != slot) host_.deselectRow(previousSlot_);
     highlightRow();
     host_.focusRow(slot);
 
-    fillSummary(elements, radio);
-    radioModesWindow_->showSatellite(elements.name, catalogNumberText(elements.catalogNumber), radio, true);
+    summary_->fill(elements, radio);
     listing_ = buildListing(pass, host_.utcOffsetHours(), data::listingModesOf(radio));
     fillListing();
     if (pass.hasPass()) {
@@ -381,9 +309,8 @@ void ExplorerView::showPass(ExplorerCaller caller) {
 
     currentSatelliteName_ = latin1Text(elements.name);
     currentSatelliteCatalog_ = latin1Text(catalogNumberText(elements.catalogNumber));
-    if (notesWindow_->isVisible())
-        notesWindow_->setSatellite(elements.name, catalogNumberText(elements.catalogNumber));
-    fillModeBox(radio);
+    windows_->followSatellite(elements, radio);
+    summary_->fillModeBox(radio);
     showPanels();
     retranslate();
     if (caller != ExplorerCaller::Cycle) host_.startCycle();
@@ -393,36 +320,6 @@ void ExplorerView::showPass(ExplorerCaller caller) {
         ui_->track->click();
     }
     resumeTracking_ = false;
-}
-
-// The captions of the satellite summary, for the translation tools.
-[[maybe_unused]] constexpr const char* summaryCaptions[] = {
-    QT_TRANSLATE_NOOP("Summary", "NORAD ID : "),
-    QT_TRANSLATE_NOOP("Summary", "Epoch (DD/MM/YY): "),
-    QT_TRANSLATE_NOOP("Summary", "Epoch (NASA): "),
-    QT_TRANSLATE_NOOP("Summary", "Inclination : "),
-    QT_TRANSLATE_NOOP("Summary", "R.A.A.N. : "),
-    QT_TRANSLATE_NOOP("Summary", "Eccentricity : "),
-    QT_TRANSLATE_NOOP("Summary", "Argument of perigee : "),
-    QT_TRANSLATE_NOOP("Summary", "Mean anomaly : "),
-    QT_TRANSLATE_NOOP("Summary", "Mean motion : "),
-    QT_TRANSLATE_NOOP("Summary", "Mean motion drift : "),
-    QT_TRANSLATE_NOOP("Summary", "Reference orbit number : "),
-};
-
-void ExplorerView::fillSummary(const ElementSet& elements, const data::SatRadioInfo& radio) {
-    int ey, em, ed, eh, emi, es;
-    data::epochDate(elements, host_.clock->now()).civil(ey, em, ed, eh, emi, es);
-    const QString epoch = QLocale::system().toString(QDate(ey, em, ed), QLocale::ShortFormat) +
-                          QLatin1Char(' ') + host_.elementAgeText(elements);
-    QStringList lines;
-    for (const std::string& line : data::satelliteSummary(
-             elements, latin1Bytes(epoch), radio, localeDecimalSeparator(), [](const char* caption) {
-                 return latin1Bytes(QCoreApplication::translate("Summary", caption));
-             }))
-        lines << latin1Text(line);
-    ui_->summary->setPlainText(lines.join(QLatin1Char('\n')));
-    ui_->summary->moveCursor(QTextCursor::Start);
 }
 
 std::vector<std::string> ExplorerView::listingLines() const {
@@ -439,14 +336,6 @@ void ExplorerView::fillListing() {
     for (const std::string& line : orv::listingLines(listing_, host_.utcShown()))
         ui_->listing->addItem(latin1Text(line));
     ui_->eclipse->setText(listing_.anyEclipse ? tr("(* = satellite in eclipse)") : QString());
-}
-
-void ExplorerView::fillModeBox(const data::SatRadioInfo& radio) {
-    const QSignalBlocker blocker(ui_->mode);
-    ui_->mode->clear();
-    for (const data::ModeListItem& item : data::modeListItems(radio))
-        ui_->mode->addItem(latin1Text(item.text), latin1Text(item.letter));
-    ui_->mode->setCurrentIndex(-1);
 }
 
 void ExplorerView::highlightRow() {
@@ -468,83 +357,15 @@ void ExplorerView::showPanels() {
 
 // Windows that show the explorer's satellite go with it.
 void ExplorerView::hideDependentWindows() {
-    for (QWidget* window : {static_cast<QWidget*>(printWindow_), static_cast<QWidget*>(notesWindow_),
-                            static_cast<QWidget*>(orbitWindow_), static_cast<QWidget*>(dateWindow_),
-                            static_cast<QWidget*>(radioModesWindow_)})
-        if (window) window->hide();
+    windows_->hideAll();
     emit dependentWindowsHidden();
 }
 
 // ---------------------------------------------------------------------------------
 // Steps through the passes
 
-// A new search for the explorer's slot, from chosenStartUtc or as the slot's own start.
-void ExplorerView::searchPass(std::optional<DateTime> chosenStartUtc) {
-    const int slot = slot_;
-    host_.search->warningMinutes = host_.warningMinutes();
-    host_.search->chosenStartMode = chosenStartUtc.has_value();
-    if (chosenStartUtc) host_.search->chosenStartUtc = *chosenStartUtc;
-    PassInfo pass = host_.search->findNextPass(slot);
-    host_.search->chosenStartMode = false;
-    host_.keepPass(slot, std::move(pass));
-}
-
-void ExplorerView::stepPass() {
-    showPass(ExplorerCaller::PassStep);
-    refreshOrbitWindow();
-}
-
-void ExplorerView::showNextPass() {
-    if (!host_.cycleRunning() || slot_ == 0) return;
-    const PassInfo& shown = (*host_.passes)[static_cast<std::size_t>(slot_)];
-    // Without a pass there is nothing to step beyond.
-    if (nextDepth_ >= static_cast<int>(nextHistory_.size()) - 1 || !shown.hasPass()) {
-        beep();
-        return;
-    }
-    host_.stopTracking();
-    ++nextDepth_;
-    nextHistory_[static_cast<std::size_t>(nextDepth_)] = shown.aosUtc;
-    const auto lineCount = static_cast<long double>(listing_.rows.size());
-    searchPass(shown.aosUtc.plusDays((lineCount + 1) / 1440));
-    stepPass();
-}
-
-void ExplorerView::showPreviousPass() {
-    if (!host_.cycleRunning() || slot_ == 0) return;
-    if (nextDepth_ <= 0) {
-        beep();
-        return;
-    }
-    host_.stopTracking();
-    const DateTime start = nextHistory_[static_cast<std::size_t>(nextDepth_)];
-    --nextDepth_;
-    searchPass(start);
-    stepPass();
-}
-
 void ExplorerView::showFirstPass() {
-    if (!host_.cycleRunning() || slot_ == 0) return;
-    host_.stopTracking();
-    searchPass(std::nullopt);
-    stepPass();
-    nextDepth_ = 0;
-}
-
-void ExplorerView::toggleHighlight() {
-    highlightOn_ = ui_->highlight->isChecked();
-    if (highlightOn_) {
-        ui_->synchro->setChecked(false);
-    } else if (liveLine_ >= 0 && liveLine_ < ui_->listing->count()) {
-        ui_->listing->item(liveLine_)->setSelected(false);
-    }
-}
-
-void ExplorerView::toggleSynchro() {
-    if (ui_->synchro->isChecked() && ui_->highlight->isChecked()) {
-        ui_->highlight->setChecked(false);
-        toggleHighlight();
-    }
+    steps_->first();
 }
 
 void ExplorerView::setCursorFromLine(int line) {
@@ -561,13 +382,13 @@ void ExplorerView::clickListingLine(int line) {
     setCursorFromLine(line);
     if (line != liveLine_) {
         ui_->listing->item(line)->setSelected(false);
-        if (liveLine_ >= 0 && liveLine_ < ui_->listing->count() && highlightOn_)
+        if (liveLine_ >= 0 && liveLine_ < ui_->listing->count() && listingBox_->highlightKept())
             ui_->listing->item(liveLine_)->setSelected(true);
         if (slot_ >= 1) {
             host_.focusRow(slot_);
             highlightRow();
         }
-    } else if (!highlightOn_) {
+    } else if (!listingBox_->highlightKept()) {
         ui_->listing->item(line)->setSelected(false);
     }
 }
@@ -593,13 +414,13 @@ void ExplorerView::forgetSlot() {
 
 void ExplorerView::showPassAgain() {
     showPass(ExplorerCaller::Elsewhere);
-    refreshOrbitWindow();
+    windows_->refreshOrbit();
 }
 
 void ExplorerView::passEnded() {
-    nextDepth_ = 0;
+    steps_->reset();
     showPass(ExplorerCaller::Cycle);
-    refreshOrbitWindow();
+    windows_->refreshOrbit();
 }
 
 void ExplorerView::takeClickedLine(int line) {
@@ -636,13 +457,13 @@ void ExplorerView::recompute() {
         elements.attitudeLatDeg = radio.attitudeLatDeg;
         elements.attitudeLonDeg = radio.attitudeLonDeg;
         const PassInfo& pass = (*host_.passes)[static_cast<std::size_t>(slot)];
-        if (nextDepth_ > 0 && pass.hasPass())
-            searchPass(pass.aosUtc);
+        if (steps_->depth() > 0 && pass.hasPass())
+            steps_->search(pass.aosUtc);
         else
-            searchPass(std::nullopt);
+            steps_->search(std::nullopt);
         if (shown()) {
             showPass(ExplorerCaller::Recompute);
-            refreshOrbitWindow();
+            windows_->refreshOrbit();
         }
         emit recomputed();
     }
@@ -678,19 +499,16 @@ void ExplorerView::applyCalculationDate(DateTime date) {
     QPalette palette = ui_->liveAzimuth->palette();
     palette.setColor(QPalette::Text, Qt::black);
     ui_->liveAzimuth->setPalette(palette);
-    searchPass(std::nullopt);
-    nextDepth_ = 0;
-    stepPass();
+    steps_->restart();
 }
 
 // The listing and the windows that show its times follow the switch between UTC and local time.
 void ExplorerView::utcChanged() {
     retranslate();
-    dateWindow_->hide();
-    printWindow_->hide();
+    windows_->closeTimedWindows();
     if (slot_ != 0 && shown()) {
         fillListing();
-        refreshOrbitWindow();
+        windows_->refreshOrbit();
     }
     emit recomputed();
 }
@@ -701,19 +519,12 @@ void ExplorerView::chooseMode(int index) {
     (*host_.radioInfo)[static_cast<std::size_t>(slot_)].lastMode =
         latin1Bytes(ui_->mode->itemData(index).toString());
     recompute();
-    saveRadioInfo();
+    windows_->saveRadioInfo();
     if (wasTracking) ui_->track->click();
 }
 
-void ExplorerView::saveRadioInfo() {
-    if (slot_ == 0) return;
-    const ElementSet& elements = host_.search->elements[static_cast<std::size_t>(slot_)];
-    radioModesWindow_->saveRadioInfo(elements.name, catalogNumberText(elements.catalogNumber),
-                                     (*host_.radioInfo)[static_cast<std::size_t>(slot_)]);
-}
-
 // ---------------------------------------------------------------------------------
-// The next orbit and the orbit window
+// The next orbit
 
 void ExplorerView::computeNextOrbit() {
     if (!host_.cycleRunning() || slot_ == 0) return;
@@ -723,39 +534,6 @@ void ExplorerView::computeNextOrbit() {
         nextOrbitStart(rowInView(), pass.aosUtc, static_cast<int>(listing_.rows.size()), nowUtc);
     nextOrbit_ = orv::computeNextOrbit(host_.search->elements[static_cast<std::size_t>(slot_)],
                                        host_.search->station, start, host_.search->model);
-}
-
-void ExplorerView::showOrbit() {
-    if (slot_ == 0) return;
-    orbitWindow_->setOrbit(orbitView());
-    orbitSlotShown_ = slot_;
-    orbitWindow_->show();
-    orbitWindow_->raise();
-}
-
-// The explorer's satellite at its live line, or at the start of its pass.
-OrbitView ExplorerView::orbitView() const {
-    const PassInfo& pass = (*host_.passes)[static_cast<std::size_t>(slot_)];
-    OrbitView view;
-    view.elements = host_.search->elements[static_cast<std::size_t>(slot_)];
-    const bool live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < pass.points().size();
-    if (live || pass.hasPass()) {
-        const PassPoint& point = pass.points()[live ? static_cast<std::size_t>(liveLine_) : 0];
-        view.live = live;
-        view.radiusKm = point.radiusKm();
-        view.phase256 = point.phase256;
-    }
-    return view;
-}
-
-void ExplorerView::refreshOrbitIfStale(bool minuteChanged) {
-    if (orbitWindow_ && (orbitSlotShown_ != slot_ || minuteChanged)) refreshOrbitWindow();
-}
-
-void ExplorerView::refreshOrbitWindow() {
-    if (!orbitWindow_->isVisible() || slot_ == 0) return;
-    orbitWindow_->setOrbit(orbitView());
-    orbitSlotShown_ = slot_;
 }
 
 } // namespace orv::ui

@@ -1,8 +1,9 @@
 #pragma once
 // The explorer view: the listing of one satellite's pass, the satellite's summary with its
 // Doppler box, the live elevation and azimuth, the steps through later passes, saving the
-// listing and the calculation date, with the small windows that show the same satellite
-// (orbit, radio modes, notes, print, start date).
+// listing and the calculation date. Its parts: the listing box (highlight and synchro), the
+// summary panel, the steps through the passes, and the small windows that show the same
+// satellite (orbit, radio modes, notes, print, start date).
 //
 // The view shows a slot of the pass table. It reads the table's passes and radio data
 // through its host, which the main window fills, and tells the main window what changes
@@ -35,13 +36,12 @@ class QWidget;
 
 namespace orv::ui {
 
+class ExplorerListingBox;
 class ExplorerPanels;
-class ListingPrintDialog;
-class OrbitWindow;
-struct OrbitView;
-class RadioModesWindow;
+class ExplorerPassSteps;
+class ExplorerSummary;
+class ExplorerWindows;
 class SatelliteNotesWindow;
-class StartDateDialog;
 
 // Who asks for the explorer view to be built: a click on a row first checks that the
 // satellite has a pass; the others rebuild the view of the explorer's own slot.
@@ -126,9 +126,10 @@ public:
     const PassInfo* shownPass() const;
     int clickedLine() const { return clickedLine_; }
     int liveLine() const { return liveLine_; }
-    int nextDepth() const { return nextDepth_; }
+    // How many passes beyond the first the view shows.
+    int nextDepth() const;
     bool satelliteVisibleNow() const { return satelliteVisibleNow_; }
-    long long dopplerNow() const { return dopplerNow_; }
+    long long dopplerNow() const;
     const Listing& listing() const { return listing_; }
     // The listing's lines in local time.
     std::vector<std::string> listingLines() const;
@@ -142,17 +143,10 @@ public:
     const QString& currentSatelliteCatalog() const { return currentSatelliteCatalog_; }
     // The azimuth the live box shows; none while it shows "####".
     std::optional<long double> shownLiveAzimuth() const { return shownLiveAzimuth_; }
-    bool highlightOn() const;
-    bool synchroOn() const;
-    void setSynchro(bool on);
-    // The first listing row in sight; the listing scrolls so that row is at the top.
-    int listingTopRow() const;
-    void scrollListingTo(int row);
-    OrbitWindow* orbitWindow() const { return orbitWindow_; }
-    RadioModesWindow* radioModesWindow() const { return radioModesWindow_; }
-    SatelliteNotesWindow* notesWindow() const { return notesWindow_; }
-    ListingPrintDialog* printWindow() const { return printWindow_; }
-    StartDateDialog* dateWindow() const { return dateWindow_; }
+    // The listing with its highlight and synchro buttons, and the small windows around the view.
+    ExplorerListingBox& listingBox() const { return *listingBox_; }
+    ExplorerWindows& windows() const { return *windows_; }
+    SatelliteNotesWindow* notesWindow() const;
 
     // Opening and closing.
     // A click on a pass-table row; Enter on a row opens it too, and the other keys step.
@@ -172,8 +166,6 @@ public:
     void utcChanged();
 
     // The passes, the lines and the recomputation.
-    void showNextPass();
-    void showPreviousPass();
     void showFirstPass();
     void clickListingLine(int line);
     // A line chosen elsewhere (the DX window) is the clicked line.
@@ -207,31 +199,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void connectControls();
-    void createWindows();
     void showPass(ExplorerCaller caller);
-    void toggleHighlight();
-    void toggleSynchro();
-    void togglePrint();
-    void showRadioModes();
-    void showNotes();
-    void showOrbit();
     void chooseMode(int index);
-    void saveRadioInfo();
     void calculationDateEdited();
-    void searchPass(std::optional<DateTime> chosenStartUtc);
-    void stepPass();
-    void fillSummary(const ElementSet& elements, const data::SatRadioInfo& radio);
     void fillListing();
-    void fillModeBox(const data::SatRadioInfo& radio);
     void showPanels();
     void markTitle(const ElementSet& elements);
     void setCursorFromLine(int line);
-    void refreshOrbitWindow();
-    OrbitView orbitView() const;
     void showLiveAngles(const LiveFix* fix);
-    void showDoppler(char referenceLetter, bool visible);
-    void followModeBox();
     bool rowInView() const;
 
     Host host_;
@@ -239,15 +214,14 @@ private:
     int slot_ = 0;
     int requestedSlot_ = 0;
     int previousSlot_ = 0;
+    std::unique_ptr<ExplorerListingBox> listingBox_;
+    std::unique_ptr<ExplorerSummary> summary_;
+    std::unique_ptr<ExplorerPassSteps> steps_;
+    ExplorerWindows* windows_ = nullptr; // a child of the view
     int clickedLine_ = -1;
     int liveLine_ = -1;
-    int nextDepth_ = 0;
-    std::array<DateTime, 101> nextHistory_{}; // 1..100: AOS (UTC) of the passes left by ">"
-    bool highlightOn_ = true;
     bool resumeTracking_ = false;
     bool satelliteVisibleNow_ = false;
-    int orbitSlotShown_ = 0; // the satellite the orbit window showed last
-    long long dopplerNow_ = 0;
     Listing listing_;
     LiveFix liveFix_;
     std::optional<long double> shownLiveAzimuth_;
@@ -256,11 +230,6 @@ private:
     std::optional<std::size_t> mapRow_;
     QString currentSatelliteName_;
     QString currentSatelliteCatalog_;
-    OrbitWindow* orbitWindow_ = nullptr;
-    RadioModesWindow* radioModesWindow_ = nullptr;
-    SatelliteNotesWindow* notesWindow_ = nullptr;
-    ListingPrintDialog* printWindow_ = nullptr;
-    StartDateDialog* dateWindow_ = nullptr;
 };
 
 } // namespace orv::ui

@@ -5,14 +5,12 @@
 
 #include "ui/common/TextBridge.h"
 #include "ui/explorer/ExplorerPanels.h"
+#include "ui/explorer/ExplorerSummary.h"
 #include "ui/main/MainWindowHelpers.h"
 
-#include "data/doppler.h"
-#include "data/satellite_panel.h"
 #include "engine/countdown.h"
 #include "engine/numeric.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -60,14 +58,16 @@ void ExplorerView::showLivePosition() {
         showLiveAngles(&liveFix_);
         host_.followLivePosition(liveFix_);
         const bool live = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < rows.size();
-        showDoppler(live ? rows[static_cast<std::size_t>(liveLine_)].modeLetter : ' ', true);
+        summary_->showDoppler(slot_, listing_,
+                              live ? rows[static_cast<std::size_t>(liveLine_)].modeLetter : ' ', true);
     } else {
         ui_->visibility->setStyleSheet(QStringLiteral("color:red"));
         ui_->visibility->setText(tr("Satellite is currently not visible"));
         showLiveAngles(nullptr);
-        showDoppler(rows.empty() ? ' ' : rows.front().modeLetter, false);
+        summary_->showDoppler(slot_, listing_, rows.empty() ? ' ' : rows.front().modeLetter, false);
     }
-    followModeBox();
+    summary_->followModeBox(listing_, liveLine_,
+                            (*host_.radioInfo)[static_cast<std::size_t>(slot_)].lastMode);
 }
 
 void ExplorerView::showLiveAngles(const LiveFix* fix) {
@@ -76,55 +76,8 @@ void ExplorerView::showLiveAngles(const LiveFix* fix) {
     ui_->liveAzimuth->setText(fix ? oneDecimal(fix->azimuthDeg) : notShown);
 }
 
-void ExplorerView::showDoppler(char referenceLetter, bool visible) {
-    const data::SatRadioInfo& radio = (*host_.radioInfo)[static_cast<std::size_t>(slot_)];
-    const data::RadioMode* mode = data::activeMode(radio, referenceLetter);
-    if (visible) {
-        const PassInfo& pass = (*host_.passes)[static_cast<std::size_t>(slot_)];
-        std::vector<long long> samples;
-        samples.reserve(pass.points().size());
-        for (const PassPoint& point : pass.points())
-            samples.push_back(point.dopplerInt);
-        dopplerNow_ =
-            listing_.rows.empty()
-                ? 0
-                : data::interpolatedDoppler(host_.clock->now(), listing_.shownMinuteOf(0, false), samples);
-        const data::DopplerCorrections corrections = data::dopplerCorrections(dopplerNow_, mode);
-        ui_->receiveDoppler->setText(QString::number(corrections.receiveHz));
-        ui_->transmitDoppler->setText(QString::number(corrections.transmitHz));
-    } else {
-        ui_->receiveDoppler->setText(notShown);
-        ui_->transmitDoppler->setText(notShown);
-    }
-    ui_->receiveFrequency->setText(latin1Text(data::receiveLabel(mode, localeDecimalSeparator())));
-    ui_->transmitFrequency->setText(latin1Text(data::transmitLabel(mode, localeDecimalSeparator())));
-}
-
 bool ExplorerView::rowInView() const {
     return slot_ >= 1 && host_.rowInView(slot_);
-}
-
-// The mode box shows the mode of the live line, or of the first line when there is none.
-void ExplorerView::followModeBox() {
-    const std::vector<ListingRow>& rows = listing_.rows;
-    const ListingRow* row = liveLine_ >= 0 && static_cast<std::size_t>(liveLine_) < rows.size()
-                                ? &rows[static_cast<std::size_t>(liveLine_)]
-                                : (rows.empty() ? nullptr : &rows.front());
-    const char letter = row ? row->modeLetter : ' ';
-    const QSignalBlocker blocker(ui_->mode);
-    const auto selectLetter = [this](const QString& wanted) {
-        const int k = wanted.isEmpty() ? -1 : ui_->mode->findData(wanted);
-        if (k >= 0) ui_->mode->setCurrentIndex(k);
-    };
-    if (letter != ' ') {
-        selectLetter(QString(QLatin1Char(letter)));
-    } else if (ui_->mode->count() == 0) {
-        ui_->mode->setCurrentIndex(-1);
-    } else if (!ui_->mode->view()->isVisible()) {
-        ui_->mode->setCurrentIndex(-1);
-        selectLetter(latin1Text((*host_.radioInfo)[static_cast<std::size_t>(slot_)].lastMode));
-    }
-    ui_->mode->setToolTip(ui_->mode->currentText());
 }
 
 } // namespace orv::ui

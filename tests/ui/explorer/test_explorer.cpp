@@ -12,6 +12,7 @@
 #include "engine/listing.h"
 #include "ui/dialogs/DegreeConverter.h"
 #include "ui/explorer/ExplorerViewNames.h"
+#include "ui/explorer/ExplorerWindows.h"
 #include "ui/explorer/ListingPrintDialog.h"
 #include "ui/explorer/OrbitWindow.h"
 #include "ui/explorer/RadioModesWindow.h"
@@ -391,23 +392,25 @@ void TestExplorer::startingDateDialog() {
     WindowHarness h;
     auto& w = openLo19(h);
     action(w, "MenuDateCalcul")->trigger();
-    QVERIFY(w.explorer().dateWindow()->isVisible());
+    QVERIFY(w.explorer().windows().dateWindow()->isVisible());
     w.explorer()
+        .windows()
         .dateWindow()
         ->findChild<QRadioButton*>(startDateDialogNames::chosenDateButton)
         ->setChecked(true);
-    w.explorer().dateWindow()->acceptDate();
-    QVERIFY(!w.explorer().dateWindow()->isVisible());
+    w.explorer().windows().dateWindow()->acceptDate();
+    QVERIFY(!w.explorer().windows().dateWindow()->isVisible());
     QVERIFY(h.edit(names::calculationDate)->isEnabled());
     QCOMPARE(h.edit(names::calculationDate)->text().size(), 13);
     QVERIFY(w.calculationDate(lo19).days != 0);
 
     action(w, "MenuDateCalcul")->trigger();
     w.explorer()
+        .windows()
         .dateWindow()
         ->findChild<QRadioButton*>(startDateDialogNames::currentDateButton)
         ->setChecked(true);
-    w.explorer().dateWindow()->acceptDate();
+    w.explorer().windows().dateWindow()->acceptDate();
     QVERIFY(!h.edit(names::calculationDate)->isEnabled());
     QCOMPARE(w.calculationDate(lo19).days, 0.0L);
 }
@@ -440,19 +443,20 @@ void TestExplorer::extraInformationWindow() {
     WindowHarness h;
     auto& w = openLo19(h);
     QTest::mouseClick(h.find<QPushButton>(names::radioModes), Qt::LeftButton);
-    QVERIFY(w.explorer().radioModesWindow()->isVisible());
-    w.explorer().radioModesWindow()->hide();
+    QVERIFY(w.explorer().windows().radioModesWindow()->isVisible());
+    w.explorer().windows().radioModesWindow()->hide();
     // Enter in the summary does the same.
     QTest::keyClick(h.find<QPlainTextEdit>(names::summary), Qt::Key_Return);
-    QVERIFY(w.explorer().radioModesWindow()->isVisible());
+    QVERIFY(w.explorer().windows().radioModesWindow()->isVisible());
 
-    auto* grid = w.explorer().radioModesWindow()->findChild<QTableWidget*>(radioModesWindowNames::modeTable);
+    auto* grid =
+        w.explorer().windows().radioModesWindow()->findChild<QTableWidget*>(radioModesWindowNames::modeTable);
     QVERIFY(grid);
     grid->item(0, 0)->setText("V");
     grid->item(0, 2)->setText("145.8");
-    w.explorer().radioModesWindow()->acceptChanges();
+    w.explorer().windows().radioModesWindow()->acceptChanges();
     QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.join('|')));
-    QVERIFY(!w.explorer().radioModesWindow()->isVisible());
+    QVERIFY(!w.explorer().windows().radioModesWindow()->isVisible());
     QCOMPARE(w.radioInfo(lo19).modes[0].name, std::string("V"));
     QCOMPARE(h.find<QComboBox>(names::mode)->itemText(0), QStringLiteral("V"));
     QVERIFY(h.readDataFile("Orvantis.dat").contains("[LUSAT (LO-19)][20442]"));
@@ -489,12 +493,12 @@ void TestExplorer::printingTheListing() {
     auto& w = openLo19(h);
     // P on the explorer's row opens the print dialog and holds the print button down.
     QTest::keyClick(h.edit("Edit2"), Qt::Key_P);
-    QVERIFY(w.explorer().printWindow()->isVisible());
+    QVERIFY(w.explorer().windows().printWindow()->isVisible());
     QVERIFY(tool(h, names::print)->isChecked());
     const QString pdf = QDir(h.home.path()).filePath("liste.pdf");
-    w.explorer().printWindow()->printer().setOutputFormat(QPrinter::PdfFormat);
-    w.explorer().printWindow()->printer().setOutputFileName(pdf);
-    w.explorer().printWindow()->printSpan();
+    w.explorer().windows().printWindow()->printer().setOutputFormat(QPrinter::PdfFormat);
+    w.explorer().windows().printWindow()->printer().setOutputFileName(pdf);
+    w.explorer().windows().printWindow()->printSpan();
     QVERIFY2(h.messages.isEmpty(), qPrintable(h.messages.join('|')));
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -507,7 +511,7 @@ void TestExplorer::printingTheListing() {
 
     // A click while it shows hides it and releases the button.
     QTest::mouseClick(tool(h, names::print), Qt::LeftButton);
-    QVERIFY(!w.explorer().printWindow()->isVisible());
+    QVERIFY(!w.explorer().windows().printWindow()->isVisible());
     QVERIFY(!tool(h, names::print)->isChecked());
 }
 
@@ -515,8 +519,8 @@ void TestExplorer::orbitWindowAndNextOrbit() {
     WindowHarness h;
     auto& w = openLo19(h);
     QTest::mouseClick(h.find<QPushButton>(names::orbit), Qt::LeftButton);
-    QVERIFY(w.explorer().orbitWindow()->isVisible());
-    QVERIFY(!w.explorer().orbitWindow()->picture().isNull());
+    QVERIFY(w.explorer().windows().orbitWindow()->isVisible());
+    QVERIFY(!w.explorer().windows().orbitWindow()->picture().isNull());
 
     // Not visible now: the next-orbit track starts now and ends before the rise at 13:10.
     h.find<QPushButton>(names::nextOrbit)->click();
@@ -527,7 +531,7 @@ void TestExplorer::orbitWindowAndNextOrbit() {
                                           orv::DateTime::fromCivil(2018, 1, 21, 12, 0).days)) < 1.0 / 1440);
 
     QTest::mouseClick(tool(h, names::close), Qt::LeftButton);
-    QVERIFY(!w.explorer().orbitWindow()->isVisible());
+    QVERIFY(!w.explorer().windows().orbitWindow()->isVisible());
 }
 
 void TestExplorer::converterOpens() {
