@@ -1,7 +1,9 @@
 #include "ui/common/WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -72,6 +74,35 @@ QList<QRect> availableScreenAreas() {
     for (const QScreen* screen : QGuiApplication::screens())
         areas.append(screen->availableGeometry());
     return areas;
+}
+
+FramePlacement::FramePlacement(QWidget& window) : QObject(&window), window_(window) {
+    window_.installEventFilter(this);
+}
+
+void FramePlacement::moveFrame(const QPoint& framePosition) {
+    window_.move(framePosition);
+    checkAt_ = framePosition;
+}
+
+bool FramePlacement::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        // Without a frame yet (or without a window manager) there is nothing to check.
+        if (watched == &window_ && checkAt_ && window_.isVisible() &&
+            window_.frameGeometry() != window_.geometry()) {
+            const QPoint wanted = *checkAt_;
+            checkAt_.reset();
+            if (window_.frameGeometry().topLeft() != wanted) window_.move(wanted);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace orv::ui

@@ -5,6 +5,7 @@
 // RotatorLink); windows hook into the one-second cycle through OneSecondCycle's signals.
 
 #include "ui/main/MainWindow.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/OneSecondCycle.h"
 
@@ -82,6 +83,7 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       context_(std::move(context)), search_(*context_.clock) {
     setObjectName(QStringLiteral("Form1"));
+    framePlacement_ = new FramePlacement(*this);
     QDir::setCurrent(context_.programDirectory);
 
     setCentralWidget(new QWidget(this));
@@ -434,7 +436,7 @@ void MainWindow::showInitialisationView() {
         panel->hide();
     explorer_->listingPanel()->hide();
     settings_->show();
-    move(config_.display[2], config_.display[3]);
+    framePlacement_->moveFrame(QPoint(config_.display[2], config_.display[3]));
     resize(config_.displayInit[1], config_.displayInit[0]);
 }
 

@@ -77,6 +77,7 @@ class MainWindowDxHost;
 class DxWindow;
 class WebLink;
 class DayScheduleWindow;
+class FramePlacement;
 
 // What the main window needs from the program around it.
 struct ProgramContext {
@@ -352,6 +353,7 @@ private:
     int shownBaseHeight_ = 350; // base height for the rows the explorer showed
     QSize normalSize_;          // the explorer view's size while the reduced view is shown
     QSize reducedSize_;         // the reduced view's size once the user left it
+    FramePlacement* framePlacement_;
 
     // Menus.
     QMenu* MenuFichier;

@@ -1,6 +1,7 @@
 // The main window's side of the explorer view: what the view reads from the pass table, the
 // window's menus and placement while it shows, and the windows that follow its satellite.
 
+#include "ui/common/WindowPlacement.h"
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHelpers.h"
@@ -113,7 +114,8 @@ void MainWindow::placeExplorerView(bool wasShown) {
     passTable_->setUtcLabel(utcShown(), true);
     if (wasShown) return;
     const QSize stored(config_.display[6], config_.display[7]);
-    if (stored.width() > 0 && stored.height() > 0) move(config_.display[4], config_.display[5]);
+    if (stored.width() > 0 && stored.height() > 0)
+        framePlacement_->moveFrame(QPoint(config_.display[4], config_.display[5]));
     if (MenuFenetreReduite->isChecked()) {
         normalSize_ = stored.width() > 0 && stored.height() > 0 ? stored : QSize();
         showReducedView();

@@ -3,6 +3,7 @@
 // countdown with its alarms, the passes that ended), and the reason shown on a row whose
 // satellite SGP4 cannot place.
 
+#include "ui/common/WindowPlacement.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/MoonSunLink.h"
@@ -60,7 +61,7 @@ void MainWindow::Explorer() {
     settings_->hide();
     SatelliteGroup& group = settings_->groups().active();
     if (explorer_->slot() == 0) {
-        move(config_.display[0], config_.display[1]);
+        framePlacement_->moveFrame(QPoint(config_.display[0], config_.display[1]));
         for (int slot = 1; slot <= orv::slotCount; ++slot) {
             passTable_->setRowShown(slot, true);
             passTable_->clearRow(slot);

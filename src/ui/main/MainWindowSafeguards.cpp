@@ -64,7 +64,7 @@ void MainWindow::placePassTableView(int baseHeight) {
     growth[1] = fittedGrowth(growth[1], fitted.width() - frame.width(), baseWidth_);
     display[0] = fitted.x();
     display[1] = fitted.y();
-    move(fitted.topLeft());
+    framePlacement_->moveFrame(fitted.topLeft());
     resize(baseWidth_ + growth[1], baseHeight + growth[0]);
 }
 
