@@ -3,6 +3,7 @@
 
 #include "ui/antenna/RotatorEventsQt.h"
 #include "ui/common/KeyRange.h"
+#include "ui/common/NamedControls.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/help/HelpWindow.h"
 
@@ -71,10 +72,6 @@ QSpinBox* makeSpin(QWidget* parent, const QString& name, const char* key, int st
     setKeyRange(spin, key);
     spin->setSingleStep(step);
     return spin;
-}
-
-QLabel* makeLabel(QWidget* parent) {
-    return new QLabel(parent);
 }
 
 } // namespace
@@ -526,8 +523,12 @@ void AntennaPanel::setOverlapCaption(const std::string& english) {
     relabelTrackControls();
 }
 
+QString AntennaPanel::trackHint() const {
+    return tr("Start tracking") + utf8Text(status_);
+}
+
 void AntennaPanel::relabelTrackControls() {
-    controls_.trackButton->setToolTip(tr("Start tracking") + utf8Text(status_));
+    controls_.trackButton->setToolTip(trackHint());
     controls_.overlapBox->setText(rotatorText(overlapCaption_.c_str()));
 }
 

@@ -61,6 +61,8 @@ public:
     void loadSettings();
     // The text after "Start tracking" in the tracking button's hint.
     void setStatus(const std::string& status);
+    // "Start tracking" with the antenna status: the hint of every tracking button.
+    QString trackHint() const;
     // The overlap box's caption, in English ("Overlap 360-450°").
     void setOverlapCaption(const std::string& english);
     // The "ANT" button: the panel with the card tabs refreshed.

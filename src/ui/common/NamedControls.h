@@ -24,6 +24,13 @@ inline QLineEdit* makeReadOnlyEdit(QWidget* parent, const char* name) {
     return edit;
 }
 
+// A live value the window shows and the user reads, such as an azimuth.
+inline QLineEdit* makeValueBox(QWidget* parent, const char* name) {
+    auto* edit = makeReadOnlyEdit(parent, name);
+    edit->setAlignment(Qt::AlignCenter);
+    return edit;
+}
+
 inline QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& text = {}) {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(QString::fromLatin1(name));

@@ -630,4 +630,8 @@ void DxWindow::closeEvent(QCloseEvent* event) {
     SecondaryWindow::closeEvent(event);
 }
 
+std::string listSeparatorOf(const DxWindow* window) {
+    return window ? window->location().listSeparator : std::string("\t");
+}
+
 } // namespace orv::ui

@@ -148,4 +148,7 @@ private:
     QToolButton* previousButton_;
 };
 
+// The DXCC list's separator the user chose in the DX window; TAB while there is none.
+std::string listSeparatorOf(const DxWindow* window);
+
 } // namespace orv::ui

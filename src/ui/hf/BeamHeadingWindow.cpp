@@ -15,7 +15,7 @@
 #include "data/user_place_list.h"
 #include "engine/beam_heading.h"
 #include "engine/numeric.h"
-#include "rotator/rotator_framework.h"
+#include "rotator/steering.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStringConverter>
@@ -237,14 +238,19 @@ void BeamHeadingWindow::connectControls() {
     for (std::size_t k = 0; k < listButtons_.size(); ++k) {
         const auto which = static_cast<PlaceList>(k);
         connect(listButtons_[k], &QToolButton::clicked, this, [this, which] { listButtonClicked(which); });
-        connect(lists_[k], &QComboBox::activated, this, [this] { ComboBoxListDXClick(); });
+        connect(lists_[k], &QComboBox::activated, this, [this] { placeChosen(); });
     }
-    connect(ImageHelp, &QToolButton::clicked, this, &BeamHeadingWindow::ImageHelpClick);
-    connect(UpDownAzi, &QSpinBox::valueChanged, this, &BeamHeadingWindow::UpDownAziClick);
-    connect(EditAzimut, &QLineEdit::textChanged, this, &BeamHeadingWindow::EditAzimutChange);
-    connect(SpeedButtonLP, &QToolButton::clicked, this, &BeamHeadingWindow::SpeedButtonLPClick);
-    connect(SpeedButtonTrackHF, &QToolButton::clicked, this, &BeamHeadingWindow::SpeedButtonTrackHFClick);
-    connect(BitBtnStop, &QPushButton::clicked, this, &BeamHeadingWindow::BitBtnStopClick);
+    connect(ImageHelp, &QToolButton::clicked, this, &BeamHeadingWindow::showListHelp);
+    connect(UpDownAzi, &QSpinBox::valueChanged, this, &BeamHeadingWindow::headingStepped);
+    connect(EditAzimut, &QLineEdit::textChanged, this, &BeamHeadingWindow::headingEdited);
+    connect(SpeedButtonLP, &QToolButton::clicked, this, &BeamHeadingWindow::toggleLongPath);
+    connect(SpeedButtonTrackHF, &QToolButton::clicked, this, &BeamHeadingWindow::toggleTracking);
+    host_.steering().bind(rotator::SteeringSource::Hf, [window = QPointer(this)](bool steering) {
+        if (!window) return;
+        window->SpeedButtonTrackHF->setChecked(steering);
+        if (!steering) window->releaseLongPath();
+    });
+    connect(BitBtnStop, &QPushButton::clicked, this, &BeamHeadingWindow::stopRotator);
     connect(TimerBlink, &QTimer::timeout, this, [this] {
         ImageLedOn->setVisible(!ImageLedOn->isVisible());
         ImageLedOff->setVisible(!ImageLedOn->isVisible());
@@ -291,41 +297,38 @@ QComboBox* BeamHeadingWindow::list(PlaceList which) const {
 }
 
 void BeamHeadingWindow::showEvent(QShowEvent* event) {
-    FormShow();
+    refreshOnShow();
     SecondaryWindow::showEvent(event);
 }
 
 void BeamHeadingWindow::closeEvent(QCloseEvent* event) {
-    FormClose();
+    rememberOnClose();
     SecondaryWindow::closeEvent(event);
 }
 
-void BeamHeadingWindow::FormShow() {
-    const bool enabled = host_.trackEnabled();
+void BeamHeadingWindow::refreshOnShow() {
+    const bool enabled = host_.steering().available();
     SpeedButtonTrackHF->setEnabled(enabled);
     BitBtnStop->setEnabled(enabled);
     favouritesChanged();
     retranslateUi();
-    cadran();
+    drawDial();
     for (PlaceList which : {PlaceList::Dxcc, PlaceList::Cb, PlaceList::Us, PlaceList::Fr})
-        SepList(which);
+        applyListSeparator(which);
     const std::string& myList = host_.configuration().myList;
     if (!myList.empty() && myList != state_.lastLoadedMyListPath) {
         state_.lastLoadedMyListPath = myList;
         readMyListFile(myList);
     } else {
-        SepList(PlaceList::My);
+        applyListSeparator(PlaceList::My);
     }
 }
 
 // The antenna keeps its last position: closing sends no stop.
-void BeamHeadingWindow::FormClose() {
+void BeamHeadingWindow::rememberOnClose() {
     host_.configuration().displayHf = {x(), y()};
     host_.hfWindowClosed();
-    if (SpeedButtonTrackHF->isChecked()) {
-        SpeedButtonTrackHF->setChecked(false);
-        state_.hfTrackingOn = false;
-    }
+    host_.steering().leave(rotator::SteeringSource::Hf);
 }
 
 void BeamHeadingWindow::listButtonClicked(PlaceList which) {
@@ -333,10 +336,10 @@ void BeamHeadingWindow::listButtonClicked(PlaceList which) {
     for (std::size_t k = 0; k < lists_.size(); ++k)
         lists_[k]->setVisible(k == static_cast<std::size_t>(which));
     listButtons_[static_cast<std::size_t>(which)]->setChecked(true);
-    if (list(which)->currentIndex() >= 0) ComboBoxListDXClick();
+    if (list(which)->currentIndex() >= 0) placeChosen();
 }
 
-void BeamHeadingWindow::ComboBoxListDXClick() {
+void BeamHeadingWindow::placeChosen() {
     const QComboBox* shown = list(state_.activeList);
     const std::string separator = state_.listSeparatorInUse[static_cast<std::size_t>(state_.activeList)];
     const char decimal = host_.decimalSeparator();
@@ -390,7 +393,7 @@ void BeamHeadingWindow::releaseLongPath() {
     SpeedButtonLP->setChecked(false);
 }
 
-void BeamHeadingWindow::UpDownAziClick(int position) {
+void BeamHeadingWindow::headingStepped(int position) {
     state_.manualAzimuthDeg = position;
     if (state_.arrowHeld && position % 10 == 0) UpDownAzi->setSingleStep(10);
     releaseLongPath();
@@ -398,12 +401,12 @@ void BeamHeadingWindow::UpDownAziClick(int position) {
     EditAzimut->setText(QString::number(position));
 }
 
-void BeamHeadingWindow::EditAzimutChange(const QString&) {
-    cadran();
-    if (state_.hfTrackingOn) positionner();
+void BeamHeadingWindow::headingEdited(const QString&) {
+    drawDial();
+    if (host_.steering().steers(rotator::SteeringSource::Hf)) sendHeading();
 }
 
-void BeamHeadingWindow::SpeedButtonLPClick() {
+void BeamHeadingWindow::toggleLongPath() {
     state_.longPathDown = SpeedButtonLP->isChecked();
     const int heading = longPathHeading(state_.manualAzimuthDeg);
     state_.manualAzimuthDeg = heading;
@@ -413,25 +416,21 @@ void BeamHeadingWindow::SpeedButtonLPClick() {
     EditAzimut->setText(QString::number(heading));
 }
 
-void BeamHeadingWindow::SpeedButtonTrackHFClick() {
+void BeamHeadingWindow::toggleTracking() {
     releaseLongPath();
-    if (state_.hfTrackingOn) {
-        SpeedButtonTrackHF->setChecked(false);
-        host_.rotator().stopSteering();
-        state_.hfTrackingOn = false;
+    rotator::Steering& steering = host_.steering();
+    if (steering.steers(rotator::SteeringSource::Hf)) {
+        steering.release(rotator::SteeringSource::Hf);
         return;
     }
-    host_.takeRotator();
-    SpeedButtonTrackHF->setChecked(true);
-    state_.hfTrackingOn = true;
-    positionner();
+    steering.take(rotator::SteeringSource::Hf);
+    sendHeading();
 }
 
-void BeamHeadingWindow::BitBtnStopClick() {
+void BeamHeadingWindow::stopRotator() {
     SpeedButtonTrackHF->setChecked(false);
     releaseLongPath();
-    host_.rotator().stopSteering();
-    state_.hfTrackingOn = false;
+    host_.steering().stop(rotator::SteeringSource::Hf);
 }
 
 void BeamHeadingWindow::favouriteReleased(int n, Qt::MouseButton button) {
@@ -454,12 +453,12 @@ void BeamHeadingWindow::favouritesChanged() {
         favouriteButtons_[k]->setText(QString::fromStdString(favourites[k].label));
 }
 
-void BeamHeadingWindow::ImageHelpClick() {
+void BeamHeadingWindow::showListHelp() {
     if (!help_) help_ = new PlaceListHelpWindow(this);
     help_->show();
 }
 
-void BeamHeadingWindow::cadran() {
+void BeamHeadingWindow::drawDial() {
     QPixmap picture = dialPicture_;
     QPainter painter(&picture);
     painter.setPen(QPen(Qt::red, 2, Qt::SolidLine));
@@ -471,10 +470,8 @@ void BeamHeadingWindow::cadran() {
     ImageDial->setPixmap(picture);
 }
 
-void BeamHeadingWindow::positionner() {
-    rotator::RotatorFramework& rotator = host_.rotator();
-    rotator.target = {static_cast<long double>(state_.manualAzimuthDeg), 0};
-    rotator.driveRotator();
+void BeamHeadingWindow::sendHeading() {
+    host_.steering().steer(rotator::SteeringSource::Hf, state_.manualAzimuthDeg, 0);
     if (TimerTrackOK->isActive()) return;
     ImageLedOn->show();
     ImageLedOff->hide();
@@ -482,7 +479,7 @@ void BeamHeadingWindow::positionner() {
     TimerTrackOK->start();
 }
 
-void BeamHeadingWindow::SepList(PlaceList which) {
+void BeamHeadingWindow::applyListSeparator(PlaceList which) {
     const std::size_t k = static_cast<std::size_t>(which);
     const std::string wanted = host_.listSeparator();
     std::string& inUse = state_.listSeparatorInUse[k];
@@ -534,7 +531,7 @@ void BeamHeadingWindow::readMyListFile(const std::string& path) {
     if (state_.listSorted[static_cast<std::size_t>(PlaceList::My)]) ComboBoxListMy->model()->sort(0);
     state_.listSeparatorInUse[static_cast<std::size_t>(PlaceList::My)].assign(1, '\t');
     host_.configuration().myList = path;
-    SepList(PlaceList::My);
+    applyListSeparator(PlaceList::My);
 }
 
 bool BeamHeadingWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -31,7 +31,6 @@ enum class PlaceList { Dxcc = 0, Cb = 1, Us = 2, Fr = 3, My = 4 };
 
 struct HfBeamState {
     int manualAzimuthDeg = 0;
-    bool hfTrackingOn = false;
     bool longPathDown = false;
     bool arrowHeld = false;
     long double dxLatDeg = 0; // magnitudes; the hemisphere boxes give the sides
@@ -57,17 +56,20 @@ public:
     QLabel* dial() const { return ImageDial; }
 
     // Events, as the controls call them.
-    void FormShow();
-    void FormClose();
+    void refreshOnShow();
+    // The window's place is kept and its steering ends; the antenna keeps its position.
+    void rememberOnClose();
     void listButtonClicked(PlaceList list);
-    void ComboBoxListDXClick();
-    void UpDownAziClick(int position);
-    void EditAzimutChange(const QString& text);
-    void SpeedButtonLPClick();
-    void SpeedButtonTrackHFClick();
-    void BitBtnStopClick();
+    // An entry of the shown list: its place, and the heading to it.
+    void placeChosen();
+    void headingStepped(int position);
+    void headingEdited(const QString& text);
+    void toggleLongPath();
+    // The AZ button: the rotator follows the heading, or lets it go.
+    void toggleTracking();
+    void stopRotator();
     void favouriteReleased(int n, Qt::MouseButton button);
-    void ImageHelpClick();
+    void showListHelp();
     // Right or middle button on "MY LIST": a list file is chosen and loaded.
     void loadMyListFromDialog();
     // Loads a list file into the MY list as the choice of the open dialog does.
@@ -77,9 +79,11 @@ public:
 
     // The window's own operations.
     void showHeading();
-    void cadran();
-    void positionner();
-    void SepList(PlaceList list);
+    void drawDial();
+    // The heading to the rotator, with the LED lit for a moment.
+    void sendHeading();
+    // The list is read again when the DX window's separator changed.
+    void applyListSeparator(PlaceList list);
 
 protected:
     void retranslateUi() override;

@@ -9,7 +9,7 @@ namespace orv::data {
 struct Configuration;
 }
 namespace orv::rotator {
-class RotatorFramework;
+class Steering;
 }
 
 namespace orv::ui {
@@ -30,11 +30,9 @@ public:
     virtual std::string listSeparator() const = 0;
     virtual data::Configuration& configuration() = 0;
 
-    virtual rotator::RotatorFramework& rotator() = 0;
-    virtual bool trackEnabled() const = 0;         // the main window's Track button
+    // Who steers the rotator: the window takes it, steers it and binds its button to it.
+    virtual rotator::Steering& steering() = 0;
     virtual std::string antennaStatus() const = 0; // " [NO Ant]" or the interface's line
-    // The HF beam heading takes the rotator: the other sources are switched off.
-    virtual void takeRotator() = 0;
 
     virtual void hfWindowClosed() = 0; // the menu item is unchecked
 };

@@ -20,14 +20,7 @@
 
 namespace orv::ui {
 
-HfBeamLink::HfBeamLink(MainWindow& form) : form_(form) {
-    form_.steering_.setSource(
-        SteeringSource::Satellite, [this] { return form_.explorer().controls().track->isChecked(); },
-        [this] { form_.explorer().controls().track->click(); });
-    form_.steering_.setSource(
-        SteeringSource::Hf, [this] { return window_ && window_->state().hfTrackingOn; },
-        [this] { window_->SpeedButtonTrackHFClick(); });
-}
+HfBeamLink::HfBeamLink(MainWindow& form) : form_(form) {}
 
 HfBeamLink::~HfBeamLink() = default;
 
@@ -65,30 +58,20 @@ char HfBeamLink::decimalSeparator() const {
     return SettingsPanel::decimalSeparator();
 }
 
-// The separator chosen in the DX window; TAB while there is none.
 std::string HfBeamLink::listSeparator() const {
-    const DxWindow* dx = form_.dxWindow();
-    return dx ? dx->location().listSeparator : std::string("\t");
+    return listSeparatorOf(form_.dxWindow());
 }
 
 data::Configuration& HfBeamLink::configuration() {
     return form_.config_;
 }
 
-rotator::RotatorFramework& HfBeamLink::rotator() {
-    return form_.rotator();
-}
-
-bool HfBeamLink::trackEnabled() const {
-    return form_.explorer().controls().track->isEnabled();
+rotator::Steering& HfBeamLink::steering() {
+    return form_.steering();
 }
 
 std::string HfBeamLink::antennaStatus() const {
     return form_.rotator_->antennaStatus(form_.settingsPanel().options().minimumElevation);
-}
-
-void HfBeamLink::takeRotator() {
-    form_.steering_.takeOver(SteeringSource::Hf);
 }
 
 void HfBeamLink::hfWindowClosed() {

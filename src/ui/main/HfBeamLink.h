@@ -24,10 +24,8 @@ public:
     char decimalSeparator() const override;
     std::string listSeparator() const override;
     data::Configuration& configuration() override;
-    rotator::RotatorFramework& rotator() override;
-    bool trackEnabled() const override;
+    rotator::Steering& steering() override;
     std::string antennaStatus() const override;
-    void takeRotator() override;
     void hfWindowClosed() override;
 
 private:

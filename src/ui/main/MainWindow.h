@@ -23,8 +23,8 @@
 #include "engine/pass.h"
 #include "engine/satellite_group.h"
 #include "rotator/rotator_framework.h"
+#include "rotator/steering.h"
 #include "ui/explorer/ExplorerView.h"
-#include "ui/hf/SteeringSources.h"
 #include "ui/main/OneSecondCycle.h"
 #include "ui/main/PassTableView.h"
 #include "ui/main/SettingsPanel.h"
@@ -174,8 +174,8 @@ public:
     WebLink* webLink() const { return webLink_; }
     DayScheduleWindow* scheduleWindow() const { return scheduleWindow_; }
     rotator::RotatorFramework& rotator() { return *rotator_; }
-    // The one steering source of the rotator: satellite, Sun, Moon or HF beam.
-    SteeringSources& steering() { return steering_; }
+    // Who steers the rotator now: satellite tracking, the Sun, the Moon or the HF heading.
+    rotator::Steering& steering() { return *steering_; }
     HfBeamLink& hfBeam() { return *hfBeam_; }
     MoonSunLink& moonSun() { return *moonSun_; }
     AntennaPanel* antennaPanel() const { return antennaPanel_; }
@@ -338,7 +338,7 @@ private:
     std::unique_ptr<rotator::Waiter> systemWaiter_;
     std::unique_ptr<RotatorEventsQt> rotatorEvents_;
     std::unique_ptr<rotator::RotatorFramework> rotator_;
-    SteeringSources steering_;
+    std::unique_ptr<rotator::Steering> steering_;
     std::unique_ptr<HfBeamLink> hfBeam_;
     std::unique_ptr<MoonSunLink> moonSun_;
     AntennaPanel* antennaPanel_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include "MainWindow.h"
 
+#include "ui/antenna/AntennaPanel.h"
 #include "ui/dialogs/UserMessages.h"
+#include "ui/dx/DxWindow.h"
 #include "ui/moon/MoonWindow.h"
 #include "ui/moon/SunWindow.h"
 
@@ -15,12 +17,6 @@
 namespace orv::ui {
 
 MoonSunLink::MoonSunLink(MainWindow& form) : form_(form) {
-    form_.steering_.setSource(
-        SteeringSource::Sun, [this] { return sun_ && sun_->trackingOn(); },
-        [this] { sun_->SpeedButtonTrackSoleilClick(); });
-    form_.steering_.setSource(
-        SteeringSource::Moon, [this] { return moon_ && moon_->trackingOn(); },
-        [this] { moon_->SpeedButtonTrackLuneClick(); });
     // A change of the station by the user closes both windows: they computed for the old one.
     const auto stationChanged = [this] {
         if (form_.startupComplete_) hideWindows();
@@ -121,20 +117,16 @@ data::Configuration& MoonSunLink::configuration() {
     return form_.config_;
 }
 
-rotator::RotatorFramework& MoonSunLink::rotator() {
-    return form_.rotator();
+std::string MoonSunLink::listSeparator() const {
+    return listSeparatorOf(form_.dxWindow());
 }
 
-bool MoonSunLink::trackEnabled() const {
-    return form_.explorer().controls().track->isEnabled();
+rotator::Steering& MoonSunLink::steering() {
+    return form_.steering();
 }
 
 QString MoonSunLink::trackHint() const {
-    return form_.explorer().controls().track->toolTip();
-}
-
-void MoonSunLink::takeRotator(SteeringSource source) {
-    form_.steering_.takeOver(source);
+    return form_.antennaPanel()->trackHint();
 }
 
 void MoonSunLink::publishMoonLine(const server::MoonLineFields& fields) {

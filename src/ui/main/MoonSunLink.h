@@ -37,10 +37,9 @@ public:
     void setUtcShown(bool utc) override;
     bool clock24h() const override;
     data::Configuration& configuration() override;
-    rotator::RotatorFramework& rotator() override;
-    bool trackEnabled() const override;
+    std::string listSeparator() const override;
+    rotator::Steering& steering() override;
     QString trackHint() const override;
-    void takeRotator(SteeringSource source) override;
     void publishMoonLine(const server::MoonLineFields& fields) override;
     void moonWindowClosed() override;
     void sunWindowClosed() override;

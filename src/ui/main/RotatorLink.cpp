@@ -46,8 +46,9 @@ void MainWindow::createRotator() {
     alarmWindow_ = new FullTurnAlarm(controls.track, this);
     rotatorEvents_ = std::make_unique<RotatorEventsQt>(
         RotatorEventsQt::Controls{this, controls.track, controls.liveAzimuth, controls.trackLabel,
-                                  alarmWindow_, [this] { steering_.takeOver(SteeringSource::Satellite); }});
+                                  alarmWindow_, [this] { steering_->satelliteTookOver(); }});
     rotator_ = std::make_unique<rotator::RotatorFramework>(*links, *waiter, *rotatorEvents_);
+    steering_ = std::make_unique<rotator::Steering>(*rotator_);
     hfBeam_ = std::make_unique<HfBeamLink>(*this);
     moonSun_ = std::make_unique<MoonSunLink>(*this);
     antennaPanel_ = new AntennaPanel(
@@ -137,11 +138,8 @@ void MainWindow::SpeedButtonTrackClick() {
     rotator_->toggleSatelliteTracking(pass);
 }
 
-// Whatever steers stops first: the Moon, the Sun or the HF heading would otherwise turn the
-// antennas away from their parking position at its next second.
 void MainWindow::SpeedButtonParkClick() {
-    steering_.switchAllOff();
-    rotator_->parkAntennas();
+    steering_->park();
 }
 
 void MainWindow::CheckBoxOverlapClick(bool checked) {

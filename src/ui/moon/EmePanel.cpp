@@ -4,6 +4,7 @@
 #include "engine/numeric.h"
 #include "engine/station.h"
 #include "ui/common/DxccListModel.h"
+#include "ui/common/NamedControls.h"
 #include "ui/common/PlaceListPopup.h"
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/UserMessages.h"
@@ -33,16 +34,8 @@ std::string upperCased(std::string text) {
 
 EmePanel::EmePanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PanelEME"));
-    const auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    const auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
+    const auto label = [this](const char* name) { return makeLabel(this, name); };
+    const auto edit = [this](const char* name) { return makeEdit(this, name); };
     LabelFt = label("LabelFt");
     EditFt = edit("EditFt");
     LabelMaxFt = label("LabelMaxFt");
@@ -55,8 +48,7 @@ EmePanel::EmePanel(QWidget* parent) : QWidget(parent) {
     LabelDXCC = label("LabelDXCC");
     ComboBoxDXCC = new QComboBox(this);
     ComboBoxDXCC->setObjectName(QStringLiteral("ComboBoxDXCC"));
-    BitBtnOKEME = new QPushButton(this);
-    BitBtnOKEME->setObjectName(QStringLiteral("BitBtnOKEME"));
+    BitBtnOKEME = makeButton(this, "BitBtnOKEME");
 
     dxcc_ = new DxccListModel(this);
     ComboBoxDXCC->setModel(dxcc_);
@@ -76,8 +68,8 @@ EmePanel::EmePanel(QWidget* parent) : QWidget(parent) {
     grid->addWidget(ComboBoxDXCC, 3, 1, 1, 2);
     grid->addWidget(BitBtnOKEME, 4, 2);
 
-    connect(BitBtnOKEME, &QPushButton::clicked, this, &EmePanel::BitBtnOKEMEClick);
-    connect(ComboBoxDXCC, &QComboBox::activated, this, &EmePanel::ComboBoxDXCCClick);
+    connect(BitBtnOKEME, &QPushButton::clicked, this, &EmePanel::acceptSettings);
+    connect(ComboBoxDXCC, &QComboBox::activated, this, &EmePanel::dxPlaceChosen);
     retranslateUi();
 }
 
@@ -98,8 +90,9 @@ void EmePanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void EmePanel::open(const EmeSettings& settings) {
+void EmePanel::open(const EmeSettings& settings, const std::string& listSeparator) {
     settings_ = settings;
+    dxcc_->setSeparator(listSeparator);
     EditFt->setText(frequencyText(settings.ownFrequencyGHz));
     EditFx->setText(frequencyText(settings.dxFrequencyGHz));
     EditDXLocator->setText(latin1Text(settings.dxLocator));
@@ -117,7 +110,7 @@ bool EmePanel::readFrequency(QLineEdit* field, long double& ghz) {
     return false;
 }
 
-void EmePanel::BitBtnOKEMEClick() {
+void EmePanel::acceptSettings() {
     EmeSettings next = settings_;
     if (!readFrequency(EditFt, next.ownFrequencyGHz) || !readFrequency(EditFx, next.dxFrequencyGHz)) return;
     const std::string locator = upperCased(latin1Bytes(EditDXLocator->text().trimmed()));
@@ -137,7 +130,7 @@ void EmePanel::BitBtnOKEMEClick() {
 }
 
 // The prefix's place becomes a locator; a place out of the locator's range only beeps.
-void EmePanel::ComboBoxDXCCClick(int index) {
+void EmePanel::dxPlaceChosen(int index) {
     const data::DxccEntry* entry = dxcc_->entry(index);
     if (!entry) return;
     const auto place = data::dxccPlace(*entry, '.');

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -22,13 +23,14 @@ class EmePanel : public QWidget {
 public:
     explicit EmePanel(QWidget* parent = nullptr);
 
-    // Fills the fields from the settings and shows the panel.
-    void open(const EmeSettings& settings);
+    // Fills the fields from the settings and shows the panel; the DXCC list shows its
+    // fields joined by listSeparator, as the DX window's lists do.
+    void open(const EmeSettings& settings, const std::string& listSeparator);
     const EmeSettings& settings() const { return settings_; }
 
     // OK: every field is checked; a bad one beeps and takes the focus.
-    void BitBtnOKEMEClick();
-    void ComboBoxDXCCClick(int index);
+    void acceptSettings();
+    void dxPlaceChosen(int index);
 
 signals:
     // The panel closed with valid settings; changed: a value differs from before.

@@ -3,7 +3,6 @@
 // implements it; tests give a small stand-in.
 
 #include "engine/calendar.h"
-#include "ui/hf/SteeringSources.h"
 
 #include <QString>
 
@@ -13,7 +12,7 @@ namespace orv::data {
 struct Configuration;
 }
 namespace orv::rotator {
-class RotatorFramework;
+class Steering;
 }
 namespace orv::server {
 struct MoonLineFields;
@@ -41,12 +40,12 @@ public:
     virtual void setUtcShown(bool utc) = 0;
     virtual bool clock24h() const = 0; // the main window's 24-hour option
     virtual data::Configuration& configuration() = 0;
+    // The DX window's DXCC list separator: TAB, "_", "/" or "=".
+    virtual std::string listSeparator() const = 0;
 
-    virtual rotator::RotatorFramework& rotator() = 0;
-    virtual bool trackEnabled() const = 0; // the main window's Track button
-    virtual QString trackHint() const = 0; // its hint, with the antenna status
-    // source takes the rotator: the other sources are switched off.
-    virtual void takeRotator(SteeringSource source) = 0;
+    // Who steers the rotator: the windows take it, steer it and bind their buttons to it.
+    virtual rotator::Steering& steering() = 0;
+    virtual QString trackHint() const = 0; // "Start tracking", with the antenna status
 
     virtual void publishMoonLine(const server::MoonLineFields& fields) = 0;
 

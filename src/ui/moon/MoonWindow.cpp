@@ -7,7 +7,7 @@
 #include "data/field_rules.h"
 #include "engine/moon_coverage.h"
 #include "engine/numeric.h"
-#include "rotator/rotator_framework.h"
+#include "rotator/steering.h"
 #include "server/position_lines.h"
 #include "ui/common/ClockText.h"
 #include "ui/common/NamedControls.h"
@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTime>
@@ -42,14 +43,6 @@ namespace {
 
 constexpr int coverageStartMs = 200;
 constexpr int coverageRefreshMs = 2 * 60 * 1000;
-
-QLineEdit* makeBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
-}
 
 long double parsedFrequency(const std::string& text) {
     return data::emeFrequencyFromText(text).value_or(1.0L);
@@ -67,15 +60,20 @@ MoonWindow::MoonWindow(MoonSunHost& host, QWidget* parent) : SecondaryWindow(hel
     buildControls();
     world_ = QImage(QStringLiteral(":/resources/earth_eme.jpg")).convertToFormat(QImage::Format_ARGB32);
 
-    connect(MenuCopyVisibility, &QAction::triggered, this, &MoonWindow::MenuCopyVisibilityClick);
-    connect(MenuUTC, &QAction::triggered, this, [this] { MenuTimeClick(true); });
-    connect(MenuLocal, &QAction::triggered, this, [this] { MenuTimeClick(false); });
-    connect(MenuEMESettings, &QAction::triggered, this, &MoonWindow::MenuEMESettingsClick);
+    connect(MenuCopyVisibility, &QAction::triggered, this, &MoonWindow::copyListing);
+    connect(MenuUTC, &QAction::triggered, this, [this] { showTimesIn(true); });
+    connect(MenuLocal, &QAction::triggered, this, [this] { showTimesIn(false); });
+    connect(MenuEMESettings, &QAction::triggered, this, &MoonWindow::openEmeSettings);
     connect(MenuHelpLune, &QAction::triggered, this, [this] { emit helpRequested(helpTopic); });
-    connect(SpeedButtonTrackLune, &QToolButton::clicked, this, &MoonWindow::SpeedButtonTrackLuneClick);
+    connect(SpeedButtonTrackLune, &QToolButton::clicked, this, &MoonWindow::toggleTracking);
+    host_.steering().bind(rotator::SteeringSource::Moon, [window = QPointer(this)](bool steering) {
+        if (!window) return;
+        window->SpeedButtonTrackLune->setChecked(steering);
+        window->showTrackHint();
+    });
     connect(ButtonRedraw, &QPushButton::clicked, this, &MoonWindow::drawCoverage);
     connect(PanelEME, &EmePanel::accepted, this, &MoonWindow::emeSettingsAccepted);
-    connect(TimerSeconde, &QTimer::timeout, this, &MoonWindow::TimersecondeTimer);
+    connect(TimerSeconde, &QTimer::timeout, this, &MoonWindow::updateEverySecond);
     connect(TimerCoverageStart, &QTimer::timeout, this, &MoonWindow::drawCoverage);
     connect(TimerCoverage, &QTimer::timeout, this, &MoonWindow::drawCoverage);
     retranslateUi();
@@ -104,15 +102,13 @@ void MoonWindow::buildControls() {
 
     LabelDateTime = makeLabel(this, "LabelDateTime");
     LabelAzimut = makeLabel(this, "LabelAzimut");
-    EditAzimutLune = makeBox(this, "EditAzimutLune");
+    EditAzimutLune = makeValueBox(this, "EditAzimutLune");
     LabelElevation = makeLabel(this, "LabelElevation");
-    EditElevationLune = makeBox(this, "EditElevationLune");
+    EditElevationLune = makeValueBox(this, "EditElevationLune");
     LabelNotVisible = makeLabel(this, "LabelNotVisible");
     LabelNotVisible->setStyleSheet(QStringLiteral("color:red;font-weight:bold"));
     LabelNotVisible->hide();
-    SpeedButtonTrackLune = new QToolButton(this);
-    SpeedButtonTrackLune->setObjectName(QStringLiteral("SpeedButtonTrackLune"));
-    SpeedButtonTrackLune->setCheckable(true);
+    SpeedButtonTrackLune = makeToolButton(this, "SpeedButtonTrackLune", {}, true);
     SpeedButtonTrackLune->setEnabled(false);
 
     LabelPeriod = makeLabel(this, "LabelPeriod");
@@ -142,8 +138,7 @@ void MoonWindow::buildControls() {
     LabelCoverage->setAlignment(Qt::AlignCenter);
     ImageCoverage = makeLabel(this, "ImageCoverage");
     ImageCoverage->setFixedSize(emeCoverageSize, emeCoverageSize);
-    ButtonRedraw = new QPushButton(this);
-    ButtonRedraw->setObjectName(QStringLiteral("ButtonRedraw"));
+    ButtonRedraw = makeButton(this, "ButtonRedraw");
     ButtonRedraw->hide();
     PanelEME = new EmePanel(this);
     PanelEME->hide();
@@ -238,7 +233,7 @@ void MoonWindow::showEvent(QShowEvent* event) {
     readSettings();
     retranslateUi();
     buildListing();
-    TimersecondeTimer();
+    updateEverySecond();
     TimerSeconde->start();
     TimerCoverageStart->start();
     TimerCoverage->start();
@@ -251,7 +246,7 @@ void MoonWindow::hideEvent(QHideEvent* event) {
     TimerSeconde->stop();
     TimerCoverageStart->stop();
     TimerCoverage->stop();
-    if (trackingOn_) switchTrackingOff();
+    host_.steering().release(rotator::SteeringSource::Moon);
     SpeedButtonTrackLune->setEnabled(false);
     host_.moonWindowClosed();
 }
@@ -311,7 +306,7 @@ void MoonWindow::setVisibleColours(bool visible) {
     EditElevationLune->setStyleSheet(style);
 }
 
-void MoonWindow::TimersecondeTimer() {
+void MoonWindow::updateEverySecond() {
     TimerSeconde->stop();
     const DateTime localNow = host_.nowLocal();
     const DateTime utc = nowUtc();
@@ -336,10 +331,10 @@ void MoonWindow::TimersecondeTimer() {
     setVisibleColours(visible);
     LabelNotVisible->setVisible(!visible);
     if (!visible) {
-        if (trackingOn_) switchTrackingOff();
+        host_.steering().release(rotator::SteeringSource::Moon);
         SpeedButtonTrackLune->setEnabled(false);
     } else {
-        SpeedButtonTrackLune->setEnabled(host_.trackEnabled());
+        SpeedButtonTrackLune->setEnabled(host_.steering().available());
     }
 
     // The Moon has just set, or just risen.
@@ -360,17 +355,13 @@ void MoonWindow::TimersecondeTimer() {
     showDopplerTexts(rates);
     publishLine(live, visible, rates);
 
-    if (trackingOn_) {
-        rotator::RotatorFramework& rotator = host_.rotator();
-        rotator.target = {live.azimuthDeg, live.elevationDeg};
-        rotator.driveRotator();
-    }
+    host_.steering().steer(rotator::SteeringSource::Moon, live.azimuthDeg, live.elevationDeg);
     showTrackHint();
     if (isVisible()) TimerSeconde->start();
 }
 
 void MoonWindow::showTrackHint() {
-    if (trackingOn_)
+    if (host_.steering().steers(rotator::SteeringSource::Moon))
         SpeedButtonTrackLune->setToolTip(tr("Tracking is running"));
     else if (SpeedButtonTrackLune->isEnabled())
         SpeedButtonTrackLune->setToolTip(host_.trackHint());
@@ -419,42 +410,31 @@ void MoonWindow::publishLine(const MoonPosition& live, bool visible, std::option
     host_.publishMoonLine(fields);
 }
 
-void MoonWindow::SpeedButtonTrackLuneClick() {
-    if (trackingOn_) {
-        switchTrackingOff();
+void MoonWindow::toggleTracking() {
+    rotator::Steering& steering = host_.steering();
+    if (steering.steers(rotator::SteeringSource::Moon)) {
+        steering.release(rotator::SteeringSource::Moon);
         return;
     }
-    host_.takeRotator(SteeringSource::Moon);
-    trackingOn_ = true;
-    SpeedButtonTrackLune->setChecked(true);
-    SpeedButtonTrackLune->setToolTip(tr("Tracking is running"));
-    if (!live_) return;
-    rotator::RotatorFramework& rotator = host_.rotator();
-    rotator.target = {live_->azimuthDeg, live_->elevationDeg};
-    rotator.driveRotator();
+    steering.take(rotator::SteeringSource::Moon);
+    if (live_) steering.steer(rotator::SteeringSource::Moon, live_->azimuthDeg, live_->elevationDeg);
 }
 
-void MoonWindow::switchTrackingOff() {
-    trackingOn_ = false;
-    SpeedButtonTrackLune->setChecked(false);
-    host_.rotator().stopSteering();
-}
-
-void MoonWindow::MenuCopyVisibilityClick() {
+void MoonWindow::copyListing() {
     QString text;
     for (const std::string& row : listing_.rows)
         text += latin1Text(row) + QLatin1Char('\n');
     QApplication::clipboard()->setText(text);
 }
 
-void MoonWindow::MenuTimeClick(bool utc) {
+void MoonWindow::showTimesIn(bool utc) {
     host_.setUtcShown(utc);
     if (host_.utcShown() != listingInUtc_) buildListing();
     showListingTexts();
 }
 
-void MoonWindow::MenuEMESettingsClick() {
-    PanelEME->open(settings_);
+void MoonWindow::openEmeSettings() {
+    PanelEME->open(settings_, host_.listSeparator());
 }
 
 void MoonWindow::emeSettingsAccepted(bool changed) {

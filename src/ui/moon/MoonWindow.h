@@ -33,17 +33,18 @@ public:
     explicit MoonWindow(MoonSunHost& host, QWidget* parent = nullptr);
     ~MoonWindow() override;
 
-    bool trackingOn() const { return trackingOn_; }
     const MoonListing& listing() const { return listing_; }
     const EmeSettings& settings() const { return settings_; }
     const QImage& coverage() const { return coverage_; }
 
     // Events, as the controls and timers call them.
-    void TimersecondeTimer();
-    void SpeedButtonTrackLuneClick();
-    void MenuCopyVisibilityClick();
-    void MenuTimeClick(bool utc);
-    void MenuEMESettingsClick();
+    void updateEverySecond();
+    // The Track button: the rotator follows the Moon, or lets it go.
+    void toggleTracking();
+    // The listing's rows to the clipboard.
+    void copyListing();
+    void showTimesIn(bool utc);
+    void openEmeSettings();
     // The EME settings were accepted; changed: a value differs from before.
     void emeSettingsAccepted(bool changed);
     void drawCoverage();
@@ -64,7 +65,6 @@ private:
     void showDopplerTexts(std::optional<LiveRangeRates> rates);
     void publishLine(const MoonPosition& live, bool visible, std::optional<LiveRangeRates> rates);
     void setVisibleColours(bool visible);
-    void switchTrackingOff();
     void showTrackHint(); // the tracking button's hint for its state
     QString instantText(DateTime utc) const;
     DateTime nowUtc() const;
@@ -75,7 +75,6 @@ private:
     long double minElevationDeg_ = 0;
     MoonListing listing_;
     bool listingInUtc_ = false;
-    bool trackingOn_ = false;
     std::optional<MoonPosition> live_;
     QImage world_;
     QImage coverage_;

@@ -3,7 +3,8 @@
 #include "MoonSunHost.h"
 
 #include "data/configuration.h"
-#include "rotator/rotator_framework.h"
+#include "rotator/steering.h"
+#include "ui/common/NamedControls.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -20,21 +22,11 @@ namespace orv::ui {
 SunWindow::SunWindow(MoonSunHost& host, QWidget* parent) : SecondaryWindow(helpTopic, parent), host_(host) {
     setObjectName(QStringLiteral("TFormSoleil"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    LabelAzimut = new QLabel(this);
-    LabelAzimut->setObjectName(QStringLiteral("LabelAzimut"));
-    LabelElevation = new QLabel(this);
-    LabelElevation->setObjectName(QStringLiteral("LabelElevation"));
-    EditAzimutSoleil = new QLineEdit(this);
-    EditAzimutSoleil->setObjectName(QStringLiteral("EditAzimutSoleil"));
-    EditElevationSoleil = new QLineEdit(this);
-    EditElevationSoleil->setObjectName(QStringLiteral("EditElevationSoleil"));
-    for (QLineEdit* box : {EditAzimutSoleil, EditElevationSoleil}) {
-        box->setReadOnly(true);
-        box->setAlignment(Qt::AlignCenter);
-    }
-    SpeedButtonTrackSoleil = new QToolButton(this);
-    SpeedButtonTrackSoleil->setObjectName(QStringLiteral("SpeedButtonTrackSoleil"));
-    SpeedButtonTrackSoleil->setCheckable(true);
+    LabelAzimut = makeLabel(this, "LabelAzimut");
+    LabelElevation = makeLabel(this, "LabelElevation");
+    EditAzimutSoleil = makeValueBox(this, "EditAzimutSoleil");
+    EditElevationSoleil = makeValueBox(this, "EditElevationSoleil");
+    SpeedButtonTrackSoleil = makeToolButton(this, "SpeedButtonTrackSoleil", {}, true);
     SpeedButtonTrackSoleil->setEnabled(false);
     TimerSoleil = new QTimer(this);
     TimerSoleil->setObjectName(QStringLiteral("TimerSoleil"));
@@ -47,8 +39,13 @@ SunWindow::SunWindow(MoonSunHost& host, QWidget* parent) : SecondaryWindow(helpT
     grid->addWidget(EditElevationSoleil, 1, 1);
     grid->addWidget(SpeedButtonTrackSoleil, 0, 2, 2, 1);
 
-    connect(TimerSoleil, &QTimer::timeout, this, &SunWindow::TimerSoleilTimer);
-    connect(SpeedButtonTrackSoleil, &QToolButton::clicked, this, &SunWindow::SpeedButtonTrackSoleilClick);
+    connect(TimerSoleil, &QTimer::timeout, this, &SunWindow::updateEverySecond);
+    connect(SpeedButtonTrackSoleil, &QToolButton::clicked, this, &SunWindow::toggleTracking);
+    host_.steering().bind(rotator::SteeringSource::Sun, [window = QPointer(this)](bool steering) {
+        if (!window) return;
+        window->SpeedButtonTrackSoleil->setChecked(steering);
+        window->showTrackHint();
+    });
     retranslateUi();
 }
 
@@ -66,8 +63,8 @@ void SunWindow::showEvent(QShowEvent* event) {
     const auto& place = host_.configuration().displaySun;
     move(fitToScreens(QPoint(place[0], place[1]), size(), availableScreenAreas()).topLeft());
     minElevationDeg_ = host_.station().minElevationDeg;
-    SpeedButtonTrackSoleil->setEnabled(host_.trackEnabled());
-    TimerSoleilTimer();
+    SpeedButtonTrackSoleil->setEnabled(host_.steering().available());
+    updateEverySecond();
 }
 
 void SunWindow::hideEvent(QHideEvent* event) {
@@ -75,11 +72,11 @@ void SunWindow::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) return;
     host_.configuration().displaySun = {pos().x(), pos().y()};
     TimerSoleil->stop();
-    if (trackingOn_) switchTrackingOff();
+    host_.steering().release(rotator::SteeringSource::Sun);
     host_.sunWindowClosed();
 }
 
-void SunWindow::TimerSoleilTimer() {
+void SunWindow::updateEverySecond() {
     TimerSoleil->stop();
     const SkyStation station = host_.station();
     const DateTime utc = host_.nowLocal().plusDays(-station.utcOffsetHours / 24.0L);
@@ -93,17 +90,12 @@ void SunWindow::TimerSoleilTimer() {
     EditAzimutSoleil->setStyleSheet(style);
     EditElevationSoleil->setStyleSheet(style);
     if (visible) {
-        SpeedButtonTrackSoleil->setEnabled(host_.trackEnabled());
+        SpeedButtonTrackSoleil->setEnabled(host_.steering().available());
     } else {
-        if (trackingOn_) switchTrackingOff();
+        host_.steering().release(rotator::SteeringSource::Sun);
         SpeedButtonTrackSoleil->setEnabled(false);
     }
-
-    if (trackingOn_) {
-        rotator::RotatorFramework& rotator = host_.rotator();
-        rotator.target = {position_.azimuthDeg, position_.elevationDeg};
-        rotator.driveRotator();
-    }
+    host_.steering().steer(rotator::SteeringSource::Sun, position_.azimuthDeg, position_.elevationDeg);
     showTrackHint();
     if (isVisible()) TimerSoleil->start();
 }
@@ -112,30 +104,20 @@ void SunWindow::showTrackHint() {
     if (!SpeedButtonTrackSoleil->isEnabled())
         SpeedButtonTrackSoleil->setToolTip(
             tr("Tracking not available because no antenna chosen or Sun not visible"));
-    else if (trackingOn_)
+    else if (host_.steering().steers(rotator::SteeringSource::Sun))
         SpeedButtonTrackSoleil->setToolTip(tr("Tracking is running"));
     else
         SpeedButtonTrackSoleil->setToolTip(host_.trackHint());
 }
 
-void SunWindow::SpeedButtonTrackSoleilClick() {
-    if (trackingOn_) {
-        switchTrackingOff();
+void SunWindow::toggleTracking() {
+    rotator::Steering& steering = host_.steering();
+    if (steering.steers(rotator::SteeringSource::Sun)) {
+        steering.release(rotator::SteeringSource::Sun);
         return;
     }
-    host_.takeRotator(SteeringSource::Sun);
-    SpeedButtonTrackSoleil->setChecked(true);
-    trackingOn_ = true;
-    SpeedButtonTrackSoleil->setToolTip(tr("Tracking is running"));
-    rotator::RotatorFramework& rotator = host_.rotator();
-    rotator.target = {position_.azimuthDeg, position_.elevationDeg};
-    rotator.driveRotator();
-}
-
-void SunWindow::switchTrackingOff() {
-    SpeedButtonTrackSoleil->setChecked(false);
-    host_.rotator().stopSteering();
-    trackingOn_ = false;
+    steering.take(rotator::SteeringSource::Sun);
+    steering.steer(rotator::SteeringSource::Sun, position_.azimuthDeg, position_.elevationDeg);
 }
 
 } // namespace orv::ui

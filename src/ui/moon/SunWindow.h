@@ -21,11 +21,11 @@ public:
 
     explicit SunWindow(MoonSunHost& host, QWidget* parent = nullptr);
 
-    bool trackingOn() const { return trackingOn_; }
     const SunTrackPosition& position() const { return position_; }
 
-    void TimerSoleilTimer();
-    void SpeedButtonTrackSoleilClick();
+    void updateEverySecond();
+    // The Track button: the rotator follows the Sun, or lets it go.
+    void toggleTracking();
 
 protected:
     void retranslateUi() override;
@@ -33,13 +33,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void switchTrackingOff();
     void showTrackHint(); // the tracking button's hint for its state
 
     MoonSunHost& host_;
     SunTrackPosition position_;
     long double minElevationDeg_ = 0;
-    bool trackingOn_ = false;
 
     QLabel* LabelAzimut = nullptr;
     QLineEdit* EditAzimutSoleil = nullptr;

@@ -286,14 +286,14 @@ void TestTracking::parkSwitchesTheMoonOff() {
     orv::ui::MoonWindow* moon = t.window.moonSun().moonWindow();
     QVERIFY(moon);
     moon->findChild<QToolButton*>(QStringLiteral("SpeedButtonTrackLune"))->click();
-    QVERIFY(moon->trackingOn());
+    QVERIFY(t.window.steering().steers(orv::rotator::SteeringSource::Moon));
     QCOMPARE(t.received(9).substr(0, 1), std::string("W"));
 
     t.h.find<QToolButton>("SpeedButtonPark")->click();
     QCOMPARE(t.received(11), std::string("S\rW180 045\r"));
-    QVERIFY(!moon->trackingOn());
+    QVERIFY(!t.window.steering().steers(orv::rotator::SteeringSource::Moon));
     t.h.clock.set(at(13, 34, 0));
-    moon->TimersecondeTimer();
+    moon->updateEverySecond();
     QCOMPARE(t.received(), std::string());
 }
 

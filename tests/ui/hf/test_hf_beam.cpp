@@ -8,13 +8,12 @@
 #include "../../rotator/recording_links.h"
 
 #include "data/configuration.h"
-#include "rotator/rotator_framework.h"
+#include "rotator/steering.h"
 #include "rotator/system_links.h"
 #include "ui/hf/BeamHeadingWindow.h"
 #include "ui/hf/FavouriteHeadingsDialog.h"
 #include "ui/hf/HfBeamHost.h"
 #include "ui/hf/PlaceListHelpWindow.h"
-#include "ui/hf/SteeringSources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,36 +37,28 @@ namespace {
 // Satellite tracking starting switches the other sources off, as the main window does.
 class SourceEvents final : public rot::RotatorEvents {
 public:
-    orv::ui::SteeringSources* steering = nullptr;
+    rot::Steering* steering = nullptr;
     void stopOtherSources() override {
-        if (steering) steering->takeOver(orv::ui::SteeringSource::Satellite);
+        if (steering) steering->satelliteTookOver();
     }
 };
 
 // The main window's part: station at 48.85N 2.35E, a GS-232 rotator on the pty.
 class Host final : public orv::ui::HfBeamHost {
 public:
-    Host() {
-        events.steering = &steering;
-        steering.setSource(
-            orv::ui::SteeringSource::Satellite, [this] { return rotator_.state.trackingOn; },
-            [this] { rotator_.toggleSatelliteTracking({}); });
-    }
+    Host() { events.steering = &steering_; }
     std::optional<orv::ui::StationPlace> stationPlace() const override { return station; }
     char decimalSeparator() const override { return '.'; }
     std::string listSeparator() const override { return separator; }
     orv::data::Configuration& configuration() override { return config; }
-    rot::RotatorFramework& rotator() override { return rotator_; }
-    bool trackEnabled() const override { return true; }
+    rot::Steering& steering() override { return steering_; }
     std::string antennaStatus() const override { return rotator_.antennaStatus(0); }
-    void takeRotator() override { steering.takeOver(orv::ui::SteeringSource::Hf); }
     void hfWindowClosed() override { ++closedCount; }
 
     std::optional<orv::ui::StationPlace> station = orv::ui::StationPlace{48.85L, 2.35L};
     std::string separator = "\t";
     orv::data::Configuration config;
     int closedCount = 0;
-    orv::ui::SteeringSources steering;
     SourceEvents events;
 
 private:
@@ -76,6 +67,7 @@ private:
 
 public:
     rot::RotatorFramework rotator_{links_, pause_, events};
+    rot::Steering steering_{rotator_};
 };
 
 template <typename T> T* child(QWidget& window, const char* name) {
@@ -285,9 +277,6 @@ void HfBeamTest::rotatorOnThePseudoTerminal() {
     QVERIFY(host.rotator_.selectInterface(rot::RotatorInterface::Gs232, true).selected);
     host.config.favourites[0] = {200, "Fav.1"};
     auto window = std::make_unique<BeamHeadingWindow>(host);
-    host.steering.setSource(
-        orv::ui::SteeringSource::Hf, [&] { return window->state().hfTrackingOn; },
-        [&] { window->SpeedButtonTrackHFClick(); });
     window->show();
 
     // Satellite tracking runs; the azimuth command takes the rotator from it.
@@ -296,7 +285,7 @@ void HfBeamTest::rotatorOnThePseudoTerminal() {
     QCOMPARE(QString::fromStdString(pty.read(9)), QStringLiteral("W020 010\r"));
     child<QToolButton>(*window, "SpeedButtonTrackHF")->click();
     QVERIFY(!host.rotator_.state.trackingOn);
-    QVERIFY(window->state().hfTrackingOn);
+    QVERIFY(host.steering_.steers(rot::SteeringSource::Hf));
     QVERIFY(child<QToolButton>(*window, "SpeedButtonTrackHF")->isChecked());
     QCOMPARE(QString::fromStdString(pty.read(11)), QStringLiteral("S\rW000 000\r"));
     QVERIFY(child<QLabel>(*window, "ImageLedOn")->isVisible());
@@ -307,18 +296,18 @@ void HfBeamTest::rotatorOnThePseudoTerminal() {
 
     // STOP stops it.
     child<QPushButton>(*window, "BitBtnStop")->click();
-    QVERIFY(!window->state().hfTrackingOn);
+    QVERIFY(!host.steering_.steers(rot::SteeringSource::Hf));
     QCOMPARE(QString::fromStdString(pty.read(2)), QStringLiteral("S\r"));
 
     // On again at the same heading: the heading goes out again, for the stop left the
     // rotator wherever it had got to.
     child<QToolButton>(*window, "SpeedButtonTrackHF")->click();
-    QVERIFY(window->state().hfTrackingOn);
+    QVERIFY(host.steering_.steers(rot::SteeringSource::Hf));
     QCOMPARE(QString::fromStdString(pty.read(9)), QStringLiteral("W200 000\r"));
 
     // Satellite tracking starting switches the azimuth command off.
     host.rotator_.startSatelliteTracking({std::span(&aos, 1), std::nullopt, std::nullopt});
-    QVERIFY(!window->state().hfTrackingOn);
+    QVERIFY(!host.steering_.steers(rot::SteeringSource::Hf));
     QVERIFY(!child<QToolButton>(*window, "SpeedButtonTrackHF")->isChecked());
     QCOMPARE(QString::fromStdString(pty.read(11)), QStringLiteral("S\rW020 010\r"));
     host.rotator_.toggleSatelliteTracking({});
@@ -328,7 +317,7 @@ void HfBeamTest::rotatorOnThePseudoTerminal() {
     child<QToolButton>(*window, "SpeedButtonTrackHF")->click();
     QCOMPARE(QString::fromStdString(pty.read(9)), QStringLiteral("W200 000\r"));
     window->close();
-    QVERIFY(!window->state().hfTrackingOn);
+    QVERIFY(!host.steering_.steers(rot::SteeringSource::Hf));
     QCOMPARE(host.closedCount, 1);
     QCOMPARE(QString::fromStdString(pty.read(0)), QString());
 }

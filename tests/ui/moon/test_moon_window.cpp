@@ -9,7 +9,7 @@
 
 #include "data/configuration.h"
 #include "engine/clock.h"
-#include "rotator/rotator_framework.h"
+#include "rotator/steering.h"
 #include "rotator/system_links.h"
 #include "server/position_lines.h"
 #include "server/position_server.h"
@@ -31,17 +31,17 @@
 
 namespace rot = orv::rotator;
 using orv::DateTime;
+using orv::rotator::SteeringSource;
 using orv::ui::MoonWindow;
-using orv::ui::SteeringSource;
 using orv::ui::SunWindow;
 
 namespace {
 
 class SourceEvents final : public rot::RotatorEvents {
 public:
-    orv::ui::SteeringSources* steering = nullptr;
+    rot::Steering* steering = nullptr;
     void stopOtherSources() override {
-        if (steering) steering->takeOver(SteeringSource::Satellite);
+        if (steering) steering->satelliteTookOver();
     }
 };
 
@@ -58,7 +58,7 @@ public:
 class Host final : public orv::ui::MoonSunHost {
 public:
     Host() {
-        events.steering = &steering;
+        events.steering = &steering_;
         clock.set(DateTime::fromCivil(2026, 12, 13, 13, 0));
     }
     orv::ui::SkyStation station() const override { return skyStation; }
@@ -67,10 +67,9 @@ public:
     void setUtcShown(bool shown) override { utc = shown; }
     bool clock24h() const override { return hours24; }
     orv::data::Configuration& configuration() override { return config; }
-    rot::RotatorFramework& rotator() override { return rotator_; }
-    bool trackEnabled() const override { return trackAvailable; }
+    std::string listSeparator() const override { return separator; }
+    rot::Steering& steering() override { return steering_; }
     QString trackHint() const override { return QStringLiteral("Track hint"); }
-    void takeRotator(SteeringSource source) override { steering.takeOver(source); }
     void publishMoonLine(const orv::server::MoonLineFields& fields) override {
         published.push_back(fields);
         if (server)
@@ -84,12 +83,11 @@ public:
     orv::Clock clock;
     bool utc = false;
     bool hours24 = true;
-    bool trackAvailable = true;
     orv::data::Configuration config;
+    std::string separator = "\t";
     std::vector<orv::server::MoonLineFields> published;
     orv::server::PositionServer* server = nullptr;
     int moonClosed = 0, sunClosed = 0;
-    orv::ui::SteeringSources steering;
     SourceEvents events;
 
 private:
@@ -98,6 +96,7 @@ private:
 
 public:
     rot::RotatorFramework rotator_{links_, pause_, events};
+    rot::Steering steering_{rotator_};
 };
 
 template <typename T> T* child(QWidget& window, const char* name) {
@@ -127,6 +126,7 @@ private slots:
 
 void MoonWindowTest::listingTextsScrollingAndTime() {
     Host host;
+    host.rotator_.settings[rot::RotatorInterface::Gs232].selected = true; // tracking possible
     MoonWindow window(host);
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("ORVANTIS - MOON TRACKING  @JN18EU"));
@@ -145,7 +145,7 @@ void MoonWindowTest::listingTextsScrollingAndTime() {
     // The locale's own clock shows the time and the program's time scale, no zone of its own.
     host.hours24 = false;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    window.TimersecondeTimer();
+    window.updateEverySecond();
     QLocale::setDefault(QLocale::c());
     const QString clock = text(window, "LabelDateTime").section(QLatin1Char('\n'), 1);
     QVERIFY2(clock.startsWith(QStringLiteral("1:00:00")) && clock.endsWith(QStringLiteral("PM LOC")),
@@ -160,18 +160,18 @@ void MoonWindowTest::listingTextsScrollingAndTime() {
 
     // A minute later the first row has gone.
     host.clock.advanceSeconds(60);
-    window.TimersecondeTimer();
+    window.updateEverySecond();
     QCOMPARE(list->count(), rows - 1);
     QVERIFY(list->item(0)->text().startsWith(QStringLiteral("13 DEC 2026  13:01")));
 
     // "Copy visibility": the rows, one a line.
-    window.MenuCopyVisibilityClick();
+    window.copyListing();
     const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(copied.size(), list->count());
     QCOMPARE(copied.front(), list->item(0)->text());
 
     // The Time menu switches the main window's option; the listing follows.
-    window.MenuTimeClick(true);
+    window.showTimesIn(true);
     QVERIFY(host.utc);
     QVERIFY(list->item(0)->text().startsWith(QStringLiteral("13 DEC 2026  12:01")));
     QCOMPARE(list->toolTip(), QStringLiteral("Take note : UTC time !"));
@@ -179,7 +179,7 @@ void MoonWindowTest::listingTextsScrollingAndTime() {
 
     // After the set: the next period, its rise in the start box.
     host.clock.set(DateTime::fromCivil(2026, 12, 13, 22, 0));
-    window.TimersecondeTimer();
+    window.updateEverySecond();
     QCOMPARE(text(window, "LabelPeriod"), QStringLiteral("NEXT VISIBILITY PERIOD"));
     QVERIFY(text(window, "EditMoonRise").endsWith(QStringLiteral(" UTC")));
     QVERIFY(child<QLabel>(window, "LabelNotVisible")->isVisible());
@@ -240,10 +240,15 @@ void MoonWindowTest::emeSettingsPanel() {
     // Malta sees the Moon too: the DX column and the DX text have values.
     auto* list = child<QListWidget>(window, "ListBoxLune");
     QVERIFY(!list->item(0)->text().endsWith(QStringLiteral("N/A")));
-    window.TimersecondeTimer();
+    window.updateEverySecond();
     QVERIFY(text(window, "LabelDXDoppler")
                 .startsWith(QStringLiteral("*DX-DOPPLER @Fx=10.368GHz  DX=JM75FV  Current value = ")));
     QVERIFY(text(window, "LabelDXDoppler").endsWith(QStringLiteral("Hz")));
+
+    // The list follows the separator chosen in the DX window, the entry chosen kept.
+    host.separator = "/";
+    window.findChild<QAction*>(QStringLiteral("MenuEMESettings"))->trigger();
+    QCOMPARE(dxcc->itemText(malta), QStringLiteral("9H/Malta (Eu)/35,88N/14,42E/UTC+1"));
     orv::ui::setBeepHandler({});
 }
 
@@ -290,13 +295,13 @@ void MoonWindowTest::moonLineOnATcpClient() {
 
     // Past the set: the next rise's line goes out once.
     host.clock.set(DateTime::fromCivil(2026, 12, 13, 21, 30));
-    window.TimersecondeTimer();
+    window.updateEverySecond();
     QVERIFY(client.waitForLines(greeting + 2));
     const QString down = QString::fromLatin1(client.lines.back()).trimmed();
     QVERIFY2(down.contains(QStringLiteral(" RR:0.00000000 RS:")) && down.endsWith(QStringLiteral(" AH:N")),
              qPrintable(down));
     host.clock.advanceSeconds(1);
-    window.TimersecondeTimer();
+    window.updateEverySecond();
     orv::server::test::LineClient::settle();
     QCOMPARE(client.lines.size(), greeting + 2);
     window.close();
@@ -312,34 +317,30 @@ void MoonWindowTest::moonThenSunOnThePseudoTerminal() {
     host.clock.set(DateTime::fromCivil(2026, 6, 21, 13, 0)); // Moon and Sun both up at JN18EU
     MoonWindow moon(host);
     SunWindow sun(host);
-    host.steering.setSource(
-        SteeringSource::Moon, [&] { return moon.trackingOn(); }, [&] { moon.SpeedButtonTrackLuneClick(); });
-    host.steering.setSource(
-        SteeringSource::Sun, [&] { return sun.trackingOn(); }, [&] { sun.SpeedButtonTrackSoleilClick(); });
     moon.show();
     sun.show();
 
     // On: the Moon's position at once, in whole degrees "Waaa eee".
     child<QToolButton>(moon, "SpeedButtonTrackLune")->click();
-    QVERIFY(moon.trackingOn());
+    QVERIFY(host.steering_.steers(SteeringSource::Moon));
     const QString first = QString::fromStdString(pty.read(9));
     QVERIFY2(QRegularExpression(QStringLiteral("^W\\d{3} \\d{3}\\r$")).match(first).hasMatch(),
              qPrintable(first));
     QCOMPARE(first.mid(1, 3).toInt(), qRound(child<QLineEdit>(moon, "EditAzimutLune")->text().toDouble()));
     // A second later the Moon moved less than the minimum step: nothing is sent.
     host.clock.advanceSeconds(1);
-    moon.TimersecondeTimer();
+    moon.updateEverySecond();
     QCOMPARE(QString::fromStdString(pty.read(0)), QString());
     // Twenty minutes later it is sent again.
     host.clock.advanceSeconds(20 * 60);
-    moon.TimersecondeTimer();
+    moon.updateEverySecond();
     const QString later = QString::fromStdString(pty.read(9));
     QVERIFY2(later.startsWith(QLatin1Char('W')) && later != first, qPrintable(later));
 
     // The Sun takes the rotator: Moon tracking goes off (its stop), then the Sun's position.
     child<QToolButton>(sun, "SpeedButtonTrackSoleil")->click();
-    QVERIFY(sun.trackingOn());
-    QVERIFY(!moon.trackingOn());
+    QVERIFY(host.steering_.steers(SteeringSource::Sun));
+    QVERIFY(!host.steering_.steers(SteeringSource::Moon));
     QVERIFY(!child<QToolButton>(moon, "SpeedButtonTrackLune")->isChecked());
     const QString sunCommand = QString::fromStdString(pty.read(11));
     QVERIFY2(sunCommand.startsWith(QStringLiteral("S\rW")), qPrintable(sunCommand));
@@ -353,15 +354,14 @@ void MoonWindowTest::moonThenSunOnThePseudoTerminal() {
 
     // And the Moon back: the Sun goes off.
     child<QToolButton>(moon, "SpeedButtonTrackLune")->click();
-    QVERIFY(moon.trackingOn());
-    QVERIFY(!sun.trackingOn());
+    QVERIFY(host.steering_.steers(SteeringSource::Moon));
+    QVERIFY(!host.steering_.steers(SteeringSource::Sun));
     moon.close();
     sun.close();
 }
 
 void MoonWindowTest::sunWindow() {
     Host host;
-    host.trackAvailable = false;
     SunWindow window(host);
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     window.show();
@@ -378,7 +378,7 @@ void MoonWindowTest::sunWindow() {
     QCOMPARE(button->toolTip(),
              QStringLiteral("Tracking not available because no antenna chosen or Sun not visible"));
     // A Sun exactly at the minimum elevation counts as visible.
-    host.trackAvailable = true;
+    host.rotator_.settings[rot::RotatorInterface::Gs232].selected = true;
     host.skyStation.minElevationDeg = window.position().elevationDeg;
     window.hide();
     window.show();
