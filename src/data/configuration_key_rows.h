@@ -92,13 +92,15 @@ KeyRow flagKey(const std::string& name, const char* yes, const char* no, Path...
         });
 }
 
-// An integer kept in [low, high]; fallback when the value is not a number.
+// An integer kept in [low, high]; fallback when the value is not a number, or without
+// one the setting as it was.
 template <class... Path>
-KeyRow clampedKey(const std::string& name, int low, int high, int fallback, Path... path) {
+KeyRow clampedKey(const std::string& name, int low, int high, std::optional<int> fallback, Path... path) {
     KeyRow row = key(
         name,
         [=](KeyReader& r, const std::string& v) {
-            field(r.config, path...) = clampedInt(v, low, high, fallback);
+            auto& target = field(r.config, path...);
+            target = clampedInt(v, low, high, fallback.value_or(static_cast<int>(target)));
         },
         [=](const Configuration& c) { return std::to_string(field(c, path...)); });
     row.range = IntRange{low, high};

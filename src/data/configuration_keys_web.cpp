@@ -16,7 +16,7 @@ void addElementAgeKeys(std::vector<KeyRow>& rows) {
                 r.config.alarmTle = false;
         },
         [](const C& c) { return c.alarmTle ? "1" : "0"; }));
-    rows.push_back(intKey("DELAY_TLE", std::nullopt, &C::delayTle));
+    rows.push_back(clampedKey("DELAY_TLE", 1, 14, std::nullopt, &C::delayTle));
     rows.push_back(flagKey("AUTODWN", "1", "0", &C::autoDownload));
 }
 
@@ -54,7 +54,7 @@ void addWebPageKeys(std::vector<KeyRow>& rows) {
         return kept.empty() ? Values{} : Values{kept};
     };
     rows.push_back(std::move(hostPass));
-    rows.push_back(intKey("BROWSER_PERIOD", 1, &C::browserPeriod));
+    rows.push_back(clampedKey("BROWSER_PERIOD", 10, 60, std::nullopt, &C::browserPeriod));
     rows.push_back(flagKey("NOCHECK", "1", nullptr, &C::noCheck));
 }
 

@@ -208,10 +208,15 @@ void addFavouriteAndPlaceListKeys(std::vector<KeyRow>& rows) {
     using C = Configuration;
     for (std::size_t n = 1; n <= 6; ++n) {
         const std::size_t i = n - 1;
-        rows.push_back(key(
+        KeyRow azimuth = key(
             "FAV" + std::to_string(n) + "AZ",
-            [i](KeyReader& r, const std::string& v) { setIntIfValid(v, r.config.favourites[i].azimuth); },
-            [i](const C& c) { return std::to_string(c.favourites[i].azimuth); }));
+            [i](KeyReader& r, const std::string& v) {
+                int& heading = r.config.favourites[i].azimuth;
+                heading = clampedInt(v, 0, 359, heading);
+            },
+            [i](const C& c) { return std::to_string(c.favourites[i].azimuth); });
+        azimuth.range = IntRange{0, 359};
+        rows.push_back(std::move(azimuth));
         rows.push_back(key(
             "FAV" + std::to_string(n) + "TXT",
             [i](KeyReader& r, const std::string& v) { r.config.favourites[i].label = v; },

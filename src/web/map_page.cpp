@@ -1,5 +1,6 @@
 #include "map_page.h"
 
+#include "data/configuration_keys.h"
 #include "data/text_file.h"
 #include "engine/numeric.h"
 
@@ -38,7 +39,8 @@ WebExportSettings webExportSettingsFrom(const data::Configuration& c) {
     s.user = c.hostUser;
     s.password = c.hostPass;
     if (c.pixel >= 1 && c.pixel <= static_cast<int>(pageSizes.size()) + 1) s.imageSize = c.pixel;
-    if (c.browserPeriod >= minBrowserRefreshSeconds && c.browserPeriod <= maxBrowserRefreshSeconds)
+    const data::IntRange refresh = data::keys::keyRange("BROWSER_PERIOD").value();
+    if (c.browserPeriod >= refresh.low && c.browserPeriod <= refresh.high)
         s.browserRefreshSeconds = c.browserPeriod;
     return s;
 }

@@ -33,9 +33,6 @@ struct WebExportSettings {
 WebExportSettings webExportSettingsFrom(const data::Configuration& configuration);
 void storeWebExportSettings(const WebExportSettings& settings, data::Configuration& configuration);
 
-inline constexpr int minBrowserRefreshSeconds = 10;
-inline constexpr int maxBrowserRefreshSeconds = 60;
-
 inline constexpr const char* exportFolderName = "html";
 inline constexpr const char* pageFileName = "orvantis.htm";
 inline constexpr const char* pictureFileName = "orvantis_map.jpg";

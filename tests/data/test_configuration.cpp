@@ -242,6 +242,7 @@ TEST(Configuration, KeyRangesAreTheReadersClamps) {
         {"PORT_ROTCTLD", {1, 65535}}, {"STEP_EGIS", {1, 50}},        {"ELOFFSET_EGIS", {-45, 45}},
         {"STEP_POURSAT", {0, 5}},     {"TESTAZ_FODTRACK", {0, 450}}, {"STEP_ROTCTLD", {1, 50}},
         {"AZOFFSET_KCT", {-30, 30}},  {"TESTEL_TKB", {0, 180}},      {"ALARM_LENGTH", {1, 60}},
+        {"DELAY_TLE", {1, 14}},       {"BROWSER_PERIOD", {10, 60}},  {"FAV6AZ", {0, 359}},
     };
     for (const auto& box : boxes)
         EXPECT_EQ(keys::keyRange(box.key), box.range) << box.key;

@@ -1,4 +1,5 @@
 #include "FavouriteHeadingsDialog.h"
+#include "ui/common/KeyRange.h"
 #include "ui/hf/FavouriteHeadingsDialogNames.h"
 
 #include "data/configuration.h"
@@ -25,7 +26,7 @@ FavouriteHeadingsDialog::FavouriteHeadingsDialog(data::Configuration& config, QW
         labels_[k] = new QLabel(this);
         azimuths_[k] = new QSpinBox(this);
         azimuths_[k]->setObjectName(QString::fromLatin1(favouriteHeadingsDialogNames::azimuthFields[k]));
-        azimuths_[k]->setRange(0, 359);
+        setKeyRange(azimuths_[k], ("FAV" + std::to_string(n) + "AZ").c_str());
         texts_[k] = new QLineEdit(this);
         texts_[k]->setObjectName(QString::fromLatin1(favouriteHeadingsDialogNames::textFields[k]));
         texts_[k]->setMaxLength(7);

@@ -1,4 +1,5 @@
 #include "WebPageDialog.h"
+#include "ui/common/KeyRange.h"
 #include "ui/map/WebPageDialogNames.h"
 
 #include "ui/common/NamedControls.h"
@@ -55,7 +56,7 @@ WebPageDialog::WebPageDialog(web::WebExportSettings& settings, QWidget* parent)
     browserRefreshLabel_ = makeLabel(this, webPageDialogNames::browserRefreshLabel);
     browserRefreshSeconds_ = new QSpinBox(this);
     browserRefreshSeconds_->setObjectName(QString::fromLatin1(webPageDialogNames::browserRefreshSeconds));
-    browserRefreshSeconds_->setRange(web::minBrowserRefreshSeconds, web::maxBrowserRefreshSeconds);
+    setKeyRange(browserRefreshSeconds_, "BROWSER_PERIOD");
     browserRefreshSeconds_->setSingleStep(10);
     browserRefreshLabel_->setBuddy(browserRefreshSeconds_);
     refresh->addWidget(browserRefreshLabel_);

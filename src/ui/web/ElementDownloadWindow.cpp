@@ -1,4 +1,5 @@
 #include "ui/web/ElementDownloadWindow.h"
+#include "ui/common/KeyRange.h"
 #include "ui/web/ElementDownloadWindowNames.h"
 
 #include "ui/common/TextBridge.h"
@@ -118,7 +119,7 @@ ElementDownloadWindow::ElementDownloadWindow(WebHost host, QWidget* parent)
     progressBar_->setFormat(QString());
     ageAlarmBox_ = named(new QCheckBox(this), elementDownloadWindowNames::ageAlarmBox);
     ageLimitDays_ = named(new QSpinBox(this), elementDownloadWindowNames::ageLimitDays);
-    ageLimitDays_->setRange(1, 14);
+    setKeyRange(ageLimitDays_, "DELAY_TLE");
     daysLabel_ = named(new QLabel(this), elementDownloadWindowNames::daysLabel);
     automaticDownloadBox_ = named(new QCheckBox(this), elementDownloadWindowNames::automaticDownloadBox);
     downloadButton_ = named(new QPushButton(this), elementDownloadWindowNames::downloadButton);
