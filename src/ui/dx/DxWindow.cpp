@@ -6,11 +6,11 @@
 #include "ui/common/DxccListModel.h"
 #include "ui/common/NamedControls.h"
 #include "ui/common/PlaceListPopup.h"
+#include "ui/common/StationEntry.h"
 #include "ui/common/TextBridge.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/dialogs/UserMessages.h"
 
-#include "engine/numeric.h"
 #include "engine/station.h"
 #include "engine/trimmed.h"
 
@@ -57,15 +57,6 @@ QFont listingFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     return font;
-}
-
-// Writes a field rule's result back into its edit.
-void applyEdit(QLineEdit* edit, const FieldEdit& result) {
-    if (result.changed) {
-        edit->setText(latin1Text(result.text));
-        edit->setCursorPosition(result.caret);
-    }
-    if (result.beep) beep();
 }
 
 } // namespace
@@ -146,6 +137,9 @@ void DxWindow::buildControls() {
     grid->addWidget(westBox_, 2, 1);
     grid->addWidget(longitudeField_, 2, 2);
     grid->addWidget(eastBox_, 2, 3);
+    entry_ = new StationEntry({locatorField_, latitudeField_, northBox_, southBox_, longitudeField_, westBox_,
+                               eastBox_, altitudeField_},
+                              decimalSeparator(), this);
     auto* separators = new QHBoxLayout;
     separators->addWidget(dxccLabel_);
     separators->addStretch();
@@ -182,14 +176,9 @@ void DxWindow::buildControls() {
 }
 
 void DxWindow::connectControls() {
-    connect(locatorField_, &QLineEdit::textEdited, this, &DxWindow::locatorEdited);
-    connect(latitudeField_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { coordinateEdited(latitudeField_, text); });
-    connect(longitudeField_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { coordinateEdited(longitudeField_, text); });
-    connect(altitudeField_, &QLineEdit::textEdited, this, &DxWindow::altitudeEdited);
-    for (QCheckBox* box : {northBox_, southBox_, westBox_, eastBox_})
-        connect(box, &QCheckBox::clicked, this, [this, box] { coordinateBoxClicked(box); });
+    connect(entry_, &StationEntry::locatorEdited, this, &DxWindow::locatorEdited);
+    connect(entry_, &StationEntry::coordinatesEdited, this, &DxWindow::coordinatesEdited);
+    connect(entry_, &StationEntry::altitudeEdited, this, &DxWindow::altitudeEdited);
     connect(okButton_, &QPushButton::clicked, this, &DxWindow::acceptLocation);
     connect(closeButton_, &QPushButton::clicked, this, &DxWindow::hide);
     connect(dxccPicker_, &QComboBox::activated, this, &DxWindow::placeFromList);
@@ -299,13 +288,9 @@ void DxWindow::placeFromList(int index) {
     if (!place) return;
     location_.lastDxccEntry = dxcc_->entryText(index);
     dxccPicker_->setToolTip(latin1Text(location_.lastDxccEntry));
-    northBox_->setChecked(place->north);
-    southBox_->setChecked(!place->north);
-    eastBox_->setChecked(place->east);
-    westBox_->setChecked(!place->east);
-    latitudeField_->setText(latin1Text(place->latitudeText));
-    longitudeField_->setText(latin1Text(place->longitudeText));
-    updateLocatorFromCoordinates();
+    entry_->placeAt(latin1Text(place->latitudeText), place->north, latin1Text(place->longitudeText),
+                    !place->east);
+    takeEnteredPlace();
     okFromList_ = true;
     acceptLocation();
     okFromList_ = false;
@@ -315,24 +300,14 @@ void DxWindow::placeFromList(int index) {
 // Entry of the location
 
 void DxWindow::fillEditsFromLocation() {
-    locatorField_->setText(latin1Text(location_.dxLocatorText));
-    fillCoordinateEdits();
-    altitudeField_->setText(latin1Text(location_.dxAltitudeText));
-}
-
-void DxWindow::fillCoordinateEdits() {
+    entry_->setLocator(latin1Text(location_.dxLocatorText));
     const auto lat = splitHemisphere(location_.dxLatText, 'N', 'S');
     const auto lon = splitHemisphere(location_.dxLonText, 'W', 'E');
-    latitudeField_->setText(lat ? latin1Text(lat->magnitude) : QString());
-    longitudeField_->setText(lon ? latin1Text(lon->magnitude) : QString());
-    if (lat) {
-        northBox_->setChecked(lat->positive);
-        southBox_->setChecked(!lat->positive);
-    }
-    if (lon) {
-        westBox_->setChecked(lon->positive);
-        eastBox_->setChecked(!lon->positive);
-    }
+    entry_->setLatitude(lat ? latin1Text(lat->magnitude) : QString());
+    entry_->setLongitude(lon ? latin1Text(lon->magnitude) : QString());
+    if (lat) entry_->setNorth(lat->positive);
+    if (lon) entry_->setWest(lon->positive);
+    entry_->setAltitude(latin1Text(location_.dxAltitudeText));
 }
 
 void DxWindow::placeFromMap(long double latitudeDeg, long double longitudeWestDeg) {
@@ -340,68 +315,39 @@ void DxWindow::placeFromMap(long double latitudeDeg, long double longitudeWestDe
     location_.changedFromMap = true;
 }
 
-void DxWindow::locatorEdited(const QString& text) {
-    const int caret = locatorField_->cursorPosition();
-    if (text != text.toUpper()) {
-        locatorField_->setText(text.toUpper());
-        locatorField_->setCursorPosition(caret);
+// The entry's rules have filled or emptied the coordinates: the DX follows them.
+void DxWindow::locatorEdited() {
+    takeEnteredPlace();
+    if (location_.dxLocatorText.empty()) {
+        dropDxccSelection();
+        showMessageLine(dx_messages::enterLocation);
     }
-    const FieldEdit edit = locatorTyped(latin1Bytes(locatorField_->text()), caret);
-    applyEdit(locatorField_, edit);
-    if (edit.text.empty()) {
-        latitudeField_->clear();
-        longitudeField_->clear();
+}
+
+// Typed coordinates or a hemisphere click move the DX away from its DXCC entity.
+void DxWindow::coordinatesEdited() {
+    dropDxccSelection();
+    showMessageLine(dx_messages::waiting);
+    takeEnteredPlace();
+}
+
+// The place the entry shows becomes the DX; without a locator it has none.
+void DxWindow::takeEnteredPlace() {
+    const std::string latitude = latin1Bytes(entry_->latitudeText());
+    const std::string longitude = latin1Bytes(entry_->longitudeText());
+    location_.dxLocatorText = latin1Bytes(entry_->locator());
+    if (location_.dxLocatorText.empty() || latitude.empty() || longitude.empty()) {
         location_.dxLocatorText.clear();
         location_.dxLatText.clear();
         location_.dxLonText.clear();
-        dropDxccSelection();
-        showMessageLine(dx_messages::enterLocation);
         return;
     }
-    if (placeDxAtLocator(location_, edit.text, decimalSeparator())) fillCoordinateEdits();
+    location_.dxLonText = (entry_->west() ? "W" : "E") + longitude;
+    location_.dxLatText = (entry_->north() ? "N" : "S") + latitude;
 }
 
-void DxWindow::coordinateEdited(QLineEdit* edit, const QString& text) {
-    dropDxccSelection();
-    showMessageLine(dx_messages::waiting);
-    std::optional<long double> value;
-    applyEdit(edit, numberTyped(latin1Bytes(text), edit->cursorPosition(), decimalSeparator(), value));
-    updateLocatorFromCoordinates();
-}
-
-// The locator of the typed coordinates; out of range, the locator and the texts are cleared.
-void DxWindow::updateLocatorFromCoordinates() {
-    const std::string latitude = latin1Bytes(latitudeField_->text());
-    const std::string longitude = latin1Bytes(longitudeField_->text());
-    const std::string locator = locatorFromCoordinates(longitude, westBox_->isChecked(), latitude,
-                                                       southBox_->isChecked(), decimalSeparator());
-    locatorField_->setText(latin1Text(locator));
-    location_.dxLocatorText = locator;
-    if (locator.empty()) {
-        location_.dxLatText.clear();
-        location_.dxLonText.clear();
-        return;
-    }
-    location_.dxLonText = (westBox_->isChecked() ? "W" : "E") + longitude;
-    location_.dxLatText = (northBox_->isChecked() ? "N" : "S") + latitude;
-}
-
-// N/S and W/E are pairs: ticking one box unticks the other.
-void DxWindow::coordinateBoxClicked(QCheckBox* box) {
-    QCheckBox* partner = box == northBox_   ? southBox_
-                         : box == southBox_ ? northBox_
-                         : box == westBox_  ? eastBox_
-                                            : westBox_;
-    box->setChecked(true);
-    partner->setChecked(false);
-    updateLocatorFromCoordinates();
-}
-
-void DxWindow::altitudeEdited(const QString& text) {
-    long double altitude = 0;
-    applyEdit(altitudeField_, altitudeTyped(latin1Bytes(text), altitudeField_->cursorPosition(),
-                                            decimalSeparator(), altitude));
-    const QString kept = altitudeField_->text();
+void DxWindow::altitudeEdited() {
+    const QString kept = entry_->altitudeText();
     location_.dxAltitudeText = kept == QStringLiteral("-") ? "0" : latin1Bytes(kept);
 }
 
@@ -421,7 +367,7 @@ void DxWindow::acceptLocation() {
         break;
     }
     showMessageLine(dx_messages::waiting);
-    locatorField_->setText(locatorField_->text().toUpper());
+    entry_->setLocator(entry_->locator());
     if (!okFromList_) dropDxccSelection();
     computeCovisibility(Step::Begin);
 }
@@ -459,7 +405,7 @@ void DxWindow::refreshFromSelection() {
     }
     showMessageLine(dx_messages::waiting);
     location_.dxLocatorText = latin1Bytes(latin1Text(location_.dxLocatorText).toUpper());
-    locatorField_->setText(latin1Text(location_.dxLocatorText));
+    entry_->setLocator(latin1Text(location_.dxLocatorText));
     if (location_.changedFromMap) {
         location_.changedFromMap = false;
         dropDxccSelection();

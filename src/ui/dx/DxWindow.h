@@ -27,6 +27,7 @@ class QToolButton;
 namespace orv::ui {
 
 class DxccListModel;
+class StationEntry;
 
 class DxHost;
 
@@ -85,13 +86,11 @@ private:
     void setSeparator(int index);
     void showHeader();
 
-    void locatorEdited(const QString& text);
-    void coordinateEdited(QLineEdit* edit, const QString& text);
-    void altitudeEdited(const QString& text);
-    void coordinateBoxClicked(QCheckBox* box);
-    void updateLocatorFromCoordinates();
+    void locatorEdited();
+    void coordinatesEdited();
+    void altitudeEdited();
+    void takeEnteredPlace();
     void fillEditsFromLocation();
-    void fillCoordinateEdits();
     void dropDxccSelection();
 
     void computeCovisibility(Step step);
@@ -131,6 +130,7 @@ private:
     QLineEdit* longitudeField_;
     QCheckBox* westBox_;
     QCheckBox* eastBox_;
+    StationEntry* entry_; // the rules of the locator, coordinate and altitude fields
     QLabel* dxccLabel_;
     QLabel* separatorLabel_;
     std::array<QToolButton*, 4> separatorButtons_{};

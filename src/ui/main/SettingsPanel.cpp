@@ -8,6 +8,7 @@
 
 #include "engine/numeric.h"
 #include "ui/common/KeyRange.h"
+#include "ui/common/StationEntry.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/help/HelpWindow.h"
 
@@ -138,6 +139,9 @@ QGroupBox* SettingsPanel::buildStationBox() {
     grid->addWidget(utcOffsetLabel_, 4, 0);
     grid->addWidget(utcOffsetField_, 4, 1);
     grid->addWidget(converterButton_, 4, 3);
+    stationEntry_ = new StationEntry({locatorField_, latitudeField_, northBox_, southBox_, longitudeField_,
+                                      westBox_, eastBox_, altitudeField_},
+                                     decimalSeparator(), this);
     return stationBox_;
 }
 
@@ -184,21 +188,12 @@ QGroupBox* SettingsPanel::buildMiscBox() {
 }
 
 void SettingsPanel::connectControls() {
-    connect(locatorField_, &QLineEdit::textEdited, this, &SettingsPanel::locatorEdited);
-    for (QLineEdit* field : {latitudeField_, longitudeField_})
-        connect(field, &QLineEdit::textEdited, this,
-                [this, field](const QString& text) { coordinateEdited(field, text); });
-    connect(altitudeField_, &QLineEdit::textEdited, this, &SettingsPanel::altitudeEdited);
+    // Told once the fields' own rules have run.
+    for (auto told :
+         {&StationEntry::locatorEdited, &StationEntry::coordinatesEdited, &StationEntry::altitudeEdited})
+        connect(stationEntry_, told, this, &SettingsPanel::stationEdited);
     connect(utcOffsetField_, &QLineEdit::textEdited, this, &SettingsPanel::utcOffsetEdited);
-    for (QCheckBox* box : {northBox_, southBox_, westBox_, eastBox_}) {
-        connect(box, &QCheckBox::toggled, this,
-                [this, box](bool checked) { coordinateBoxToggled(box, checked); });
-        connect(box, &QCheckBox::clicked, this, &SettingsPanel::updateLocator);
-        connect(box, &QCheckBox::clicked, this, &SettingsPanel::stationEdited);
-    }
-    // Told once the field's own rules have run.
-    for (QLineEdit* field : {locatorField_, latitudeField_, longitudeField_, altitudeField_, utcOffsetField_})
-        connect(field, &QLineEdit::textEdited, this, &SettingsPanel::stationEdited);
+    connect(utcOffsetField_, &QLineEdit::textEdited, this, &SettingsPanel::stationEdited);
     for (QCheckBox* box : {resumeTrackingBox_, stopAtFullTurnBox_})
         connect(box, &QCheckBox::toggled, this, &SettingsPanel::trackingOptionsChanged);
 
@@ -381,48 +376,7 @@ void SettingsPanel::enableServiceButton(Service service) {
 }
 
 // ---------------------------------------------------------------------------------
-// Station fields while the user types
-
-void SettingsPanel::locatorEdited(const QString& text) {
-    const FieldEdit edit = locatorTyped(latin1Bytes(text), locatorField_->cursorPosition());
-    if (edit.changed) {
-        locatorField_->setText(latin1Text(edit.text));
-        locatorField_->setCursorPosition(edit.caret);
-    }
-    if (edit.beep) beep();
-    const auto coordinates =
-        edit.text.empty() ? std::nullopt : locatorToCoordinates(edit.text, decimalSeparator());
-    if (!coordinates) {
-        latitudeField_->clear();
-        longitudeField_->clear();
-        return;
-    }
-    longitudeField_->setText(latin1Text(coordinates->longitudeText));
-    latitudeField_->setText(latin1Text(coordinates->latitudeText));
-    eastBox_->setChecked(coordinates->east);
-    northBox_->setChecked(coordinates->north);
-}
-
-void SettingsPanel::coordinateEdited(QLineEdit* field, const QString& text) {
-    std::optional<long double> value;
-    const FieldEdit edit = numberTyped(latin1Bytes(text), field->cursorPosition(), decimalSeparator(), value);
-    if (edit.changed) {
-        field->setText(latin1Text(edit.text));
-        field->setCursorPosition(edit.caret);
-    }
-    if (edit.beep) beep();
-    if (value || edit.text.empty()) updateLocator();
-}
-
-void SettingsPanel::altitudeEdited(const QString& text) {
-    const FieldEdit edit =
-        altitudeTyped(latin1Bytes(text), altitudeField_->cursorPosition(), decimalSeparator(), altitudeM_);
-    if (edit.changed) {
-        altitudeField_->setText(latin1Text(edit.text));
-        altitudeField_->setCursorPosition(edit.caret);
-    }
-    if (edit.beep) beep();
-}
+// The UTC offset field while the user types
 
 void SettingsPanel::utcOffsetEdited(const QString& text) {
     const FieldEdit edit = utcOffsetTyped(latin1Bytes(text), utcOffsetField_->cursorPosition(),
@@ -434,21 +388,6 @@ void SettingsPanel::utcOffsetEdited(const QString& text) {
     if (edit.beep) beep();
 }
 
-void SettingsPanel::updateLocator() {
-    locatorField_->setText(latin1Text(locatorFromCoordinates(
-        latin1Bytes(longitudeField_->text()), westBox_->isChecked(), latin1Bytes(latitudeField_->text()),
-        southBox_->isChecked(), decimalSeparator())));
-}
-
-// N/S and W/E are pairs: exactly one box of each pair is ticked.
-void SettingsPanel::coordinateBoxToggled(QCheckBox* box, bool checked) {
-    QCheckBox* partner = box == northBox_   ? southBox_
-                         : box == southBox_ ? northBox_
-                         : box == westBox_  ? eastBox_
-                                            : westBox_;
-    if (partner->isChecked() == checked) partner->setChecked(!checked);
-}
-
 // ---------------------------------------------------------------------------------
 // Settings
 
@@ -456,15 +395,14 @@ void SettingsPanel::loadSettings(const data::Configuration& c) {
     resumeTrackingBox_->setChecked(c.trackNoStop);
     stopAtFullTurnBox_->setChecked(c.trackStop360);
     // Filled by code: the typing rules do not run.
-    locatorField_->setText(latin1Text(c.qraLocator).toUpper());
-    northBox_->setChecked(c.latitudeNorth);
-    latitudeField_->setText(latin1Text(c.latitudeText));
-    westBox_->setChecked(c.longitudeWest);
-    longitudeField_->setText(latin1Text(c.longitudeText));
-    altitudeField_->setText(latin1Text(c.altitudeText));
+    stationEntry_->setLocator(latin1Text(c.qraLocator));
+    stationEntry_->setNorth(c.latitudeNorth);
+    stationEntry_->setLatitude(latin1Text(c.latitudeText));
+    stationEntry_->setWest(c.longitudeWest);
+    stationEntry_->setLongitude(latin1Text(c.longitudeText));
+    stationEntry_->setAltitude(latin1Text(c.altitudeText));
     utcOffsetField_->setText(latin1Text(c.localUtcText));
     long double number = 0;
-    altitudeM_ = parseDecimal(c.altitudeText, decimalSeparator(), number) ? number : 0;
     utcOffsetHours_ = parseDecimal(c.localUtcText, decimalSeparator(), number) ? number : 0;
     elevationSpin_->setValue(c.minElevation);
     orbitModelChoice_->setCurrentIndex(orbitModelChoice_->findData(static_cast<int>(c.orbitModel)));
@@ -494,12 +432,12 @@ void SettingsPanel::loadSettings(const data::Configuration& c) {
 void SettingsPanel::storeSettings(data::Configuration& c) const {
     c.trackNoStop = resumeTrackingBox_->isChecked();
     c.trackStop360 = stopAtFullTurnBox_->isChecked();
-    c.qraLocator = latin1Bytes(locatorField_->text().toUpper());
-    c.latitudeNorth = northBox_->isChecked();
-    c.latitudeText = latin1Bytes(latitudeField_->text());
-    c.longitudeWest = westBox_->isChecked();
-    c.longitudeText = latin1Bytes(longitudeField_->text());
-    c.altitudeText = latin1Bytes(altitudeField_->text());
+    c.qraLocator = latin1Bytes(stationEntry_->locator());
+    c.latitudeNorth = stationEntry_->north();
+    c.latitudeText = latin1Bytes(stationEntry_->latitudeText());
+    c.longitudeWest = stationEntry_->west();
+    c.longitudeText = latin1Bytes(stationEntry_->longitudeText());
+    c.altitudeText = latin1Bytes(stationEntry_->altitudeText());
     c.localUtcText = latin1Bytes(utcOffsetField_->text());
     c.minElevation = elevationSpin_->value();
     c.orbitModel = options().orbitModel;

@@ -1,5 +1,5 @@
 #pragma once
-// The settings panel: the station fields with their typing rules, the alarm, preview,
+// The settings panel: the station fields (their rules in StationEntry), the alarm, preview,
 // elevation, tracking and orbit-model boxes, and the ten satellite groups with their element
 // files, satellite lists and names. EXPLORE checks the station and hands it to the host.
 //
@@ -41,6 +41,7 @@ class QTabWidget;
 namespace orv::ui {
 
 class SatelliteListBox;
+class StationEntry;
 
 // A proposal for the renaming window, prepared by a right click in a satellite list.
 struct RenameProposal {
@@ -157,12 +158,7 @@ private:
     void connectControls();
 
     // Station fields while the user types.
-    void locatorEdited(const QString& text);
-    void coordinateEdited(QLineEdit* field, const QString& text);
-    void altitudeEdited(const QString& text);
     void utcOffsetEdited(const QString& text);
-    void updateLocator();
-    void coordinateBoxToggled(QCheckBox* box, bool checked);
 
     // Groups (SettingsPanelGroups.cpp).
     void groupTabChanged(int index);
@@ -189,7 +185,6 @@ private:
     // Groups whose element file could not be read: off until it can, path and selection kept.
     std::array<bool, satelliteGroupCount + 1> groupUnavailable_{};
     QStringList tidyingReported_; // files whose merged sections were told this run
-    long double altitudeM_ = 0;   // the altitude field's value as the user types
     long double utcOffsetHours_ = 0;
 
     QLabel* title_;
@@ -208,6 +203,7 @@ private:
     QCheckBox* eastBox_;
     QLabel* utcOffsetLabel_;
     QLineEdit* utcOffsetField_;
+    StationEntry* stationEntry_; // the rules of the locator, coordinate and altitude fields
     QPushButton* converterButton_;
 
     QGroupBox* miscBox_;

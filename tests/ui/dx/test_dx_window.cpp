@@ -150,9 +150,8 @@ private slots:
         QCOMPARE(child<QLineEdit>(*window, dxWindowNames::locatorField)->text(), QString());
         type(*window, dxWindowNames::locatorField, QStringLiteral("jn18cu"));
         QCOMPARE(child<QLineEdit>(*window, dxWindowNames::locatorField)->text(), QStringLiteral("JN18CU"));
-        QCOMPARE(child<QLineEdit>(*window, dxWindowNames::latitudeField)->text(), QStringLiteral("48.85417"));
-        QCOMPARE(child<QLineEdit>(*window, dxWindowNames::longitudeField)->text(),
-                 QStringLiteral("2.208333"));
+        QCOMPARE(child<QLineEdit>(*window, dxWindowNames::latitudeField)->text(), QStringLiteral("48.854"));
+        QCOMPARE(child<QLineEdit>(*window, dxWindowNames::longitudeField)->text(), QStringLiteral("2.208"));
         QVERIFY(child<QCheckBox>(*window, dxWindowNames::eastBox)->isChecked());
         QVERIFY(!child<QCheckBox>(*window, dxWindowNames::westBox)->isChecked());
         QTest::mouseClick(child<QPushButton>(*window, dxWindowNames::okButton), Qt::LeftButton);
@@ -180,7 +179,7 @@ private slots:
         again.loadSettings(reread, 1);
         again.show();
         QCOMPARE(child<QLineEdit>(again, dxWindowNames::locatorField)->text(), QStringLiteral("JN18CU"));
-        QCOMPARE(child<QLineEdit>(again, dxWindowNames::latitudeField)->text(), QStringLiteral("48.85417"));
+        QCOMPARE(child<QLineEdit>(again, dxWindowNames::latitudeField)->text(), QStringLiteral("48.854"));
         QCOMPARE(static_cast<std::size_t>(listing(again).size()), host.pass.points().size());
     }
 

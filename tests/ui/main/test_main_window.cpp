@@ -227,8 +227,13 @@ void TestMainWindow::hemisphereBoxesArePairs() {
     QVERIFY(!north->isChecked());
     // 48.854 S, 2.208 E
     QCOMPARE(h.edit("EditQRAlocator")->text(), QStringLiteral("JE11CD"));
+    // A click names a hemisphere: the ticked box clicked again stays ticked.
     QTest::mouseClick(south, Qt::LeftButton, {}, box);
+    QVERIFY(south->isChecked());
+    QCOMPARE(h.edit("EditQRAlocator")->text(), QStringLiteral("JE11CD"));
+    QTest::mouseClick(north, Qt::LeftButton, {}, box);
     QVERIFY(north->isChecked());
+    QVERIFY(!south->isChecked());
     QCOMPARE(h.edit("EditQRAlocator")->text(), QStringLiteral("JN18CU"));
 
     // Longitude 0 with E ticked has no locator; with W it has one.
