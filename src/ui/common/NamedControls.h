@@ -24,6 +24,16 @@ inline QLineEdit* makeReadOnlyEdit(QWidget* parent, const char* name) {
     return edit;
 }
 
+// A field for a few characters (a day, a month, a phase), as wide as that many of the widest
+// letter and no wider.
+inline QLineEdit* makeShortField(QWidget* parent, const char* name, int length, bool readOnly = false) {
+    auto* field = makeEdit(parent, name);
+    field->setMaxLength(length);
+    field->setReadOnly(readOnly);
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(length + 2, QLatin1Char('W'))));
+    return field;
+}
+
 // A live value the window shows and the user reads, such as an azimuth.
 inline QLineEdit* makeValueBox(QWidget* parent, const char* name) {
     auto* edit = makeReadOnlyEdit(parent, name);

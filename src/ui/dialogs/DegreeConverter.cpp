@@ -1,4 +1,5 @@
 #include "ui/dialogs/DegreeConverter.h"
+#include "ui/common/NamedControls.h"
 #include "ui/common/TextBridge.h"
 #include "ui/dialogs/DegreeConverterNames.h"
 
@@ -18,11 +19,9 @@ namespace orv::ui {
 namespace {
 
 QLineEdit* makeField(QWidget* parent, const char* name, int length, const QString& text) {
-    auto* field = new QLineEdit(text, parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaxLength(length);
+    auto* field = makeShortField(parent, name, length);
+    field->setText(text);
     field->setAlignment(Qt::AlignRight);
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(length + 2, QLatin1Char('0'))));
     return field;
 }
 

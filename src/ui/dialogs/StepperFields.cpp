@@ -6,15 +6,6 @@
 
 namespace orv::ui {
 
-QLineEdit* makeField(QWidget* parent, const char* name, int length, bool readOnly) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaxLength(length);
-    field->setReadOnly(readOnly);
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(length + 2, QLatin1Char('W'))));
-    return field;
-}
-
 QToolButton* makeArrow(QWidget* parent, const char* name, Qt::ArrowType arrow) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));

@@ -13,8 +13,6 @@ class QWidget;
 
 namespace orv::ui {
 
-// A field sized for length characters.
-QLineEdit* makeField(QWidget* parent, const char* name, int length, bool readOnly);
 // An auto-repeating arrow button.
 QToolButton* makeArrow(QWidget* parent, const char* name, Qt::ArrowType arrow);
 // The up arrow above the down arrow.

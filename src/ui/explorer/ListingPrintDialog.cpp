@@ -3,6 +3,7 @@
 
 #include "engine/date_steppers.h"
 #include "engine/print_span.h"
+#include "ui/common/NamedControls.h"
 #include "ui/dialogs/StepperFields.h"
 #include "ui/dialogs/UserMessages.h"
 
@@ -34,24 +35,24 @@ ListingPrintDialog::ListingPrintDialog(PrintListingSource source, QWidget* paren
     headingLabel_->setObjectName(QString::fromLatin1(listingPrintDialogNames::headingLabel));
     fromLabel_ = new QLabel(this);
     fromLabel_->setObjectName(QString::fromLatin1(listingPrintDialogNames::fromLabel));
-    startDayField_ = makeField(this, listingPrintDialogNames::startDayField, 2, true);
-    startMonthField_ = makeField(this, listingPrintDialogNames::startMonthField, 3, true);
-    startYearField_ = makeField(this, listingPrintDialogNames::startYearField, 4, true);
+    startDayField_ = makeShortField(this, listingPrintDialogNames::startDayField, 2, true);
+    startMonthField_ = makeShortField(this, listingPrintDialogNames::startMonthField, 3, true);
+    startYearField_ = makeShortField(this, listingPrintDialogNames::startYearField, 4, true);
     startDayUpButton_ = makeArrow(this, listingPrintDialogNames::startDayUpButton, Qt::UpArrow);
     startDayDownButton_ = makeArrow(this, listingPrintDialogNames::startDayDownButton, Qt::DownArrow);
-    startHourField_ = makeField(this, listingPrintDialogNames::startHourField, 2, false);
-    startMinuteField_ = makeField(this, listingPrintDialogNames::startMinuteField, 2, false);
+    startHourField_ = makeShortField(this, listingPrintDialogNames::startHourField, 2, false);
+    startMinuteField_ = makeShortField(this, listingPrintDialogNames::startMinuteField, 2, false);
     startMinuteUpButton_ = makeArrow(this, listingPrintDialogNames::startMinuteUpButton, Qt::UpArrow);
     startMinuteDownButton_ = makeArrow(this, listingPrintDialogNames::startMinuteDownButton, Qt::DownArrow);
     untilLabel_ = new QLabel(this);
     untilLabel_->setObjectName(QString::fromLatin1(listingPrintDialogNames::untilLabel));
-    endDayField_ = makeField(this, listingPrintDialogNames::endDayField, 2, true);
-    endMonthField_ = makeField(this, listingPrintDialogNames::endMonthField, 3, true);
-    endYearField_ = makeField(this, listingPrintDialogNames::endYearField, 4, true);
+    endDayField_ = makeShortField(this, listingPrintDialogNames::endDayField, 2, true);
+    endMonthField_ = makeShortField(this, listingPrintDialogNames::endMonthField, 3, true);
+    endYearField_ = makeShortField(this, listingPrintDialogNames::endYearField, 4, true);
     endDayUpButton_ = makeArrow(this, listingPrintDialogNames::endDayUpButton, Qt::UpArrow);
     endDayDownButton_ = makeArrow(this, listingPrintDialogNames::endDayDownButton, Qt::DownArrow);
-    endHourField_ = makeField(this, listingPrintDialogNames::endHourField, 2, false);
-    endMinuteField_ = makeField(this, listingPrintDialogNames::endMinuteField, 2, false);
+    endHourField_ = makeShortField(this, listingPrintDialogNames::endHourField, 2, false);
+    endMinuteField_ = makeShortField(this, listingPrintDialogNames::endMinuteField, 2, false);
     endMinuteUpButton_ = makeArrow(this, listingPrintDialogNames::endMinuteUpButton, Qt::UpArrow);
     endMinuteDownButton_ = makeArrow(this, listingPrintDialogNames::endMinuteDownButton, Qt::DownArrow);
     everyLabel_ = new QLabel(this);

@@ -1,4 +1,5 @@
 #include "ui/explorer/RadioModesWindow.h"
+#include "ui/common/NamedControls.h"
 #include "ui/common/TextBridge.h"
 #include "ui/explorer/RadioModesWindowNames.h"
 
@@ -63,16 +64,6 @@ public:
     }
 };
 
-QLineEdit* makeEdit(QWidget* parent, const QString& name, int length) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    if (length > 0) {
-        edit->setMaxLength(length);
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(length + 3, QLatin1Char('0'))));
-    }
-    return edit;
-}
-
 } // namespace
 
 RadioModesWindow::RadioModesWindow(data::SatInfoFile& radioFile, QString programDirectory, QWidget* parent)
@@ -99,23 +90,19 @@ RadioModesWindow::RadioModesWindow(data::SatInfoFile& radioFile, QString program
 
     attitudeLatitudeLabel_ = new QLabel(this);
     attitudeLatitudeLabel_->setObjectName(QString::fromLatin1(radioModesWindowNames::attitudeLatitudeLabel));
-    attitudeLatitudeField_ =
-        makeEdit(this, QString::fromLatin1(radioModesWindowNames::attitudeLatitudeField), 0);
+    attitudeLatitudeField_ = makeEdit(this, radioModesWindowNames::attitudeLatitudeField);
     attitudeLongitudeLabel_ = new QLabel(this);
     attitudeLongitudeLabel_->setObjectName(
         QString::fromLatin1(radioModesWindowNames::attitudeLongitudeLabel));
-    attitudeLongitudeField_ =
-        makeEdit(this, QString::fromLatin1(radioModesWindowNames::attitudeLongitudeField), 0);
+    attitudeLongitudeField_ = makeEdit(this, radioModesWindowNames::attitudeLongitudeField);
 
     scheduleLabel_ = new QLabel(this);
     scheduleLabel_->setObjectName(QString::fromLatin1(radioModesWindowNames::scheduleLabel));
     scheduleLabel_->setAlignment(Qt::AlignCenter);
     auto* pairs = new QHBoxLayout;
     for (std::size_t k = 0; k < schedulePhaseFields_.size(); ++k) {
-        schedulePhaseFields_[k] =
-            makeEdit(this, QString::fromLatin1(radioModesWindowNames::schedulePhaseFields[k]), 3);
-        scheduleModeFields_[k] =
-            makeEdit(this, QString::fromLatin1(radioModesWindowNames::scheduleModeFields[k]), 1);
+        schedulePhaseFields_[k] = makeShortField(this, radioModesWindowNames::schedulePhaseFields[k], 3);
+        scheduleModeFields_[k] = makeShortField(this, radioModesWindowNames::scheduleModeFields[k], 1);
         pairs->addWidget(schedulePhaseFields_[k]);
         pairs->addWidget(scheduleModeFields_[k]);
         pairs->addSpacing(6);

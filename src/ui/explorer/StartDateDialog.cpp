@@ -3,6 +3,7 @@
 
 #include "engine/date_steppers.h"
 #include "engine/print_span.h"
+#include "ui/common/NamedControls.h"
 #include "ui/dialogs/StepperFields.h"
 #include "ui/dialogs/UserMessages.h"
 
@@ -27,13 +28,13 @@ StartDateDialog::StartDateDialog(const Clock& clock, QWidget* parent)
     currentDateButton_->setObjectName(QString::fromLatin1(startDateDialogNames::currentDateButton));
     chosenDateButton_ = new QRadioButton(this);
     chosenDateButton_->setObjectName(QString::fromLatin1(startDateDialogNames::chosenDateButton));
-    dayField_ = makeField(this, startDateDialogNames::dayField, 2, true);
-    monthField_ = makeField(this, startDateDialogNames::monthField, 3, true);
-    yearField_ = makeField(this, startDateDialogNames::yearField, 4, true);
+    dayField_ = makeShortField(this, startDateDialogNames::dayField, 2, true);
+    monthField_ = makeShortField(this, startDateDialogNames::monthField, 3, true);
+    yearField_ = makeShortField(this, startDateDialogNames::yearField, 4, true);
     dayUpButton_ = makeArrow(this, startDateDialogNames::dayUpButton, Qt::UpArrow);
     dayDownButton_ = makeArrow(this, startDateDialogNames::dayDownButton, Qt::DownArrow);
-    hourField_ = makeField(this, startDateDialogNames::hourField, 2, false);
-    minuteField_ = makeField(this, startDateDialogNames::minuteField, 2, false);
+    hourField_ = makeShortField(this, startDateDialogNames::hourField, 2, false);
+    minuteField_ = makeShortField(this, startDateDialogNames::minuteField, 2, false);
     minuteUpButton_ = makeArrow(this, startDateDialogNames::minuteUpButton, Qt::UpArrow);
     minuteDownButton_ = makeArrow(this, startDateDialogNames::minuteDownButton, Qt::DownArrow);
     okButton_ = new QPushButton(this);
