@@ -1,12 +1,11 @@
 #include "ui/antenna/FullTurnAlarm.h"
 #include "ui/antenna/FullTurnAlarmNames.h"
+#include "ui/dialogs/QuestionDialog.h"
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace orv::ui {
 
@@ -23,15 +22,7 @@ FullTurnAlarm::FullTurnAlarm(QAbstractButton* trackButton, QWidget* parent)
     yesButton_->setObjectName(QString::fromLatin1(fullTurnAlarmNames::yesButton));
     noButton_ = new QPushButton(this);
     noButton_->setObjectName(QString::fromLatin1(fullTurnAlarmNames::noButton));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(yesButton_);
-    buttons->addWidget(noButton_);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(alarmLabel_);
-    layout->addLayout(buttons);
+    layOutQuestion(this, alarmLabel_, yesButton_, noButton_);
 
     connect(yesButton_, &QPushButton::clicked, this, &FullTurnAlarm::startTracking);
     connect(noButton_, &QPushButton::clicked, this, &FullTurnAlarm::dismiss);

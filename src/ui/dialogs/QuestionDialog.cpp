@@ -12,6 +12,17 @@
 
 namespace orv::ui {
 
+void layOutQuestion(QWidget* dialog, QLabel* message, QPushButton* yes, QPushButton* no) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(message);
+    layout->addLayout(buttons);
+}
+
 QuestionDialog::QuestionDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QString::fromLatin1(questionDialogNames::window));
@@ -26,15 +37,7 @@ QuestionDialog::QuestionDialog(QWidget* parent)
     yesButton_->setObjectName(QString::fromLatin1(questionDialogNames::yesButton));
     noButton_ = new QPushButton(this);
     noButton_->setObjectName(QString::fromLatin1(questionDialogNames::noButton));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(yesButton_);
-    buttons->addWidget(noButton_);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(messageLabel_);
-    layout->addLayout(buttons);
+    layOutQuestion(this, messageLabel_, yesButton_, noButton_);
 
     connect(yesButton_, &QPushButton::clicked, this, &QuestionDialog::answerYes);
     connect(noButton_, &QPushButton::clicked, this, &QuestionDialog::answerNo);

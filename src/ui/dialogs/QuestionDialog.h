@@ -8,6 +8,9 @@ class QPushButton;
 
 namespace orv::ui {
 
+// The message above the yes and no buttons, centred below it: the layout of every question.
+void layOutQuestion(QWidget* dialog, QLabel* message, QPushButton* yes, QPushButton* no);
+
 class QuestionDialog : public QDialog {
     Q_OBJECT
 public:
