@@ -3,6 +3,7 @@
 // exact order of opens, writes, pauses and closes.
 
 #include "rotator/links.h"
+#include "rotator/steering.h"
 
 #include <map>
 #include <set>
@@ -12,6 +13,18 @@
 namespace orv::rotator::test {
 
 using Journal = std::vector<std::string>;
+
+// The window's part of the hand-over: satellite tracking starting switches the other sources
+// off through the steering, as the main window does; the Track button's state is noted.
+class HandOverEvents final : public RotatorEvents {
+public:
+    void trackButton(bool pressed) override { trackPressed = pressed; }
+    void stopOtherSources() override {
+        if (steering) steering->satelliteTookOver();
+    }
+    Steering* steering = nullptr;
+    bool trackPressed = false;
+};
 
 // The protocol pauses are the link's business; a test that does not record them skips them.
 class NoPause final : public Waiter {

@@ -12,16 +12,6 @@ namespace {
 using test::Journal;
 using S = SteeringSource;
 
-// The window's part: satellite tracking starting hands over through the steering, and the
-// track button's state is noted.
-class HandOverEvents final : public RotatorEvents {
-public:
-    void trackButton(bool pressed) override { trackPressed = pressed; }
-    void stopOtherSources() override { steering->satelliteTookOver(); }
-    Steering* steering = nullptr;
-    bool trackPressed = false;
-};
-
 class SteeringTest : public ::testing::Test {
 protected:
     SteeringTest() {
@@ -53,7 +43,7 @@ protected:
     Journal journal;
     test::RecordingLinks links{journal};
     test::RecordingWaiter waiter{journal};
-    HandOverEvents events;
+    test::HandOverEvents events;
     RotatorFramework rotator{links, waiter, events};
     Steering steering{rotator};
     std::vector<std::pair<S, bool>> told;

@@ -34,15 +34,6 @@ using orv::ui::PlaceList;
 
 namespace {
 
-// Satellite tracking starting switches the other sources off, as the main window does.
-class SourceEvents final : public rot::RotatorEvents {
-public:
-    rot::Steering* steering = nullptr;
-    void stopOtherSources() override {
-        if (steering) steering->satelliteTookOver();
-    }
-};
-
 // The main window's part: station at 48.85N 2.35E, a GS-232 rotator on the pty.
 class Host final : public orv::ui::HfBeamHost {
 public:
@@ -59,7 +50,7 @@ public:
     std::string separator = "\t";
     orv::data::Configuration config;
     int closedCount = 0;
-    SourceEvents events;
+    rot::test::HandOverEvents events;
 
 private:
     rot::SystemLinks links_;

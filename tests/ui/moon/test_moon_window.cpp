@@ -37,14 +37,6 @@ using orv::ui::SunWindow;
 
 namespace {
 
-class SourceEvents final : public rot::RotatorEvents {
-public:
-    rot::Steering* steering = nullptr;
-    void stopOtherSources() override {
-        if (steering) steering->satelliteTookOver();
-    }
-};
-
 class NoWindow final : public orv::server::PositionServerHost {
 public:
     bool explorerShown() const override { return false; }
@@ -88,7 +80,7 @@ public:
     std::vector<orv::server::MoonLineFields> published;
     orv::server::PositionServer* server = nullptr;
     int moonClosed = 0, sunClosed = 0;
-    SourceEvents events;
+    rot::test::HandOverEvents events;
 
 private:
     rot::SystemLinks links_;
