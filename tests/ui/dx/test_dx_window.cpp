@@ -275,6 +275,40 @@ private slots:
         QCOMPARE(saved.lastDxcc, std::string("9H=Malta (Eu)=35.88N=14.42E=UTC+1"));
     }
 
+    void aHemisphereClickOrAnIncompleteLocatorLeavesTheDxccEntity() {
+        FakeHost host;
+        DxWindow window(host);
+        window.loadSettings(data::Configuration{}, 1);
+        window.show();
+        auto* list = child<QComboBox>(window, dxWindowNames::dxccPicker);
+        const int malta = list->findText(QStringLiteral("9H\tMalta (Eu)\t35.88N\t14.42E\tUTC+1"));
+        QVERIFY(malta >= 0);
+        list->setCurrentIndex(malta);
+        emit list->activated(malta);
+        QVERIFY(!window.location().lastDxccEntry.empty());
+
+        // The ticked box clicked again keeps the place but not the entity.
+        child<QCheckBox>(window, dxWindowNames::northBox)->click();
+        QVERIFY(child<QCheckBox>(window, dxWindowNames::northBox)->isChecked());
+        QCOMPARE(window.location().dxLocatorText, std::string("JM75FV"));
+        QCOMPARE(window.location().dxLatText, std::string("N35.88"));
+        QVERIFY(window.location().lastDxccEntry.empty());
+        QCOMPARE(list->currentIndex(), -1);
+
+        // A locator that names no cell leaves the DX without a place.
+        auto* locator = child<QLineEdit>(window, dxWindowNames::locatorField);
+        locator->setFocus();
+        QTest::keyClick(locator, Qt::Key_End);
+        QTest::keyClick(locator, Qt::Key_Backspace);
+        QCOMPARE(locator->text(), QStringLiteral("JM75F"));
+        QCOMPARE(child<QLineEdit>(window, dxWindowNames::latitudeField)->text(), QString());
+        QVERIFY(window.location().dxLocatorText.empty());
+        QVERIFY(window.location().dxLatText.empty());
+        QCOMPARE(listing(window), QStringList{QStringLiteral("Enter Locator or Latitude/Longitude, please")});
+        QTest::mouseClick(child<QPushButton>(window, dxWindowNames::okButton), Qt::LeftButton);
+        QCOMPARE(recorder.messages.last(), QStringLiteral("Enter Locator or Latitude/Longitude, please"));
+    }
+
     void listingClicksAndTheClockHighlight() {
         FakeHost host;
         DxWindow window(host);
