@@ -676,12 +676,69 @@ This access is required to control an LPT port. Load the ppdev module and give y
 <context>
     <name>orv::ui::MainWindow</name>
     <message>
+        <source>  Elevation      Azimuth</source>
+        <translation>  Elevation      Azimut</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords are kept for this session only.</source>
+        <translation>Kein Schlüsselbund erreichbar: Die Passwörter gelten nur für diese Sitzung.</translation>
+    </message>
+    <message>
+        <source>Enter your locator or lattitude+longitude, please ...</source>
+        <translation>Bitte Locator oder Breite+Länge eingeben ...</translation>
+    </message>
+    <message>
+        <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation>Sie verlassen ORVANTIS ! Sind Sie sicher ?</translation>
+    </message>
+    <message>
+        <source>The sample element file could not be copied into %1 (is the disk full?).
+Group %2 has no element file until one is chosen for it.</source>
+        <translation>Die Beispiel-Keplerdatei konnte nicht nach %1 kopiert werden (Datenträger voll?).
+Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4: Der Satellit ist verglüht; Elemente aktualisieren</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 kann diese Elemente zu diesem Datum nicht verwenden (die Bahn zerfällt oder die Elemente sind ungültig); aktualisieren Sie sie oder wählen Sie das eingebaute Modell</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>Kein Schlüsselbund erreichbar: Die in Orvantis.ini gefundenen Passwörter bleiben dort im Klartext, bis ein Schlüsselbund sie aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>Die Ortszeit ist in den Einstellungen UTC %1 h, die Uhr des Computers sagt aber UTC %2 h: jede angezeigte Zeit wäre um %3 h falsch. Den Wert des Computers (%2 h) verwenden?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Die Elemente von %1 sind %2 Tage alt (mehr als %3): seine Zeiten und Positionen können um Minuten oder mehr falsch sein. Aktualisieren Sie die Elemente (Menü Datei).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 Tage alt)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainMenus</name>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Rename satellites</source>
         <translation>Satelliten &amp;umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>Elemente &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Lädt die Elemente der aktiven Gruppe von ihrer Quelle und berechnet die Überflugtabelle neu</translation>
     </message>
     <message>
         <source>&amp;Save data pass to file</source>
@@ -774,60 +831,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>EME coverage</source>
         <translation>EME-Abdeckung</translation>
-    </message>
-    <message>
-        <source>  Elevation      Azimuth</source>
-        <translation>  Elevation      Azimut</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords are kept for this session only.</source>
-        <translation>Kein Schlüsselbund erreichbar: Die Passwörter gelten nur für diese Sitzung.</translation>
-    </message>
-    <message>
-        <source>Enter your locator or lattitude+longitude, please ...</source>
-        <translation>Bitte Locator oder Breite+Länge eingeben ...</translation>
-    </message>
-    <message>
-        <source>You quit ORVANTIS ! Are you sure ?</source>
-        <translation>Sie verlassen ORVANTIS ! Sind Sie sicher ?</translation>
-    </message>
-    <message>
-        <source>The sample element file could not be copied into %1 (is the disk full?).
-Group %2 has no element file until one is chosen for it.</source>
-        <translation>Die Beispiel-Keplerdatei konnte nicht nach %1 kopiert werden (Datenträger voll?).
-Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
-    </message>
-    <message>
-        <source>SGP4: the satellite has decayed; update its elements</source>
-        <translation>SGP4: Der Satellit ist verglüht; Elemente aktualisieren</translation>
-    </message>
-    <message>
-        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
-        <translation>SGP4 kann diese Elemente zu diesem Datum nicht verwenden (die Bahn zerfällt oder die Elemente sind ungültig); aktualisieren Sie sie oder wählen Sie das eingebaute Modell</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
-        <translation>Kein Schlüsselbund erreichbar: Die in Orvantis.ini gefundenen Passwörter bleiben dort im Klartext, bis ein Schlüsselbund sie aufnehmen kann.</translation>
-    </message>
-    <message>
-        <source>&amp;Update elements</source>
-        <translation>Elemente &amp;aktualisieren</translation>
-    </message>
-    <message>
-        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
-        <translation>Lädt die Elemente der aktiven Gruppe von ihrer Quelle und berechnet die Überflugtabelle neu</translation>
-    </message>
-    <message>
-        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
-        <translation>Die Ortszeit ist in den Einstellungen UTC %1 h, die Uhr des Computers sagt aber UTC %2 h: jede angezeigte Zeit wäre um %3 h falsch. Den Wert des Computers (%2 h) verwenden?</translation>
-    </message>
-    <message>
-        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
-        <translation>Die Elemente von %1 sind %2 Tage alt (mehr als %3): seine Zeiten und Positionen können um Minuten oder mehr falsch sein. Aktualisieren Sie die Elemente (Menü Datei).</translation>
-    </message>
-    <message>
-        <source>(%1 days old)</source>
-        <translation>(%1 Tage alt)</translation>
     </message>
 </context>
 <context>

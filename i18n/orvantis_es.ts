@@ -676,12 +676,69 @@ This access is required to control an LPT port. Load the ppdev module and give y
 <context>
     <name>orv::ui::MainWindow</name>
     <message>
+        <source>  Elevation      Azimuth</source>
+        <translation>  Elevación      Azimut</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords are kept for this session only.</source>
+        <translation>No se pudo acceder a ningún llavero: las contraseñas se guardan solo durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>Enter your locator or lattitude+longitude, please ...</source>
+        <translation>Introduzca su locator o latitud+longitud, por favor ...</translation>
+    </message>
+    <message>
+        <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation>Está saliendo de ORVANTIS ¿Seguro?</translation>
+    </message>
+    <message>
+        <source>The sample element file could not be copied into %1 (is the disk full?).
+Group %2 has no element file until one is chosen for it.</source>
+        <translation>No se pudo copiar el fichero de elementos de ejemplo en %1 (¿disco lleno?).
+El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4: el satélite ha reentrado; actualice sus elementos</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 no puede usar estos elementos en esta fecha (la órbita decae o los elementos no son válidos); actualícelos o elija el modelo integrado</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>No se pudo acceder a ningún llavero: las contraseñas halladas en Orvantis.ini se quedan allí, en claro, hasta que un llavero pueda guardarlas.</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>La hora local es UTC %1 h en los ajustes, pero el reloj del ordenador indica UTC %2 h: todas las horas mostradas estarían desplazadas %3 h. ¿Usar el valor del ordenador (%2 h)?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Los elementos de %1 tienen %2 días (más de %3): sus horas y posiciones pueden estar equivocadas en minutos o más. Actualice los elementos (menú Archivo).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 días)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainMenus</name>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Rename satellites</source>
         <translation>&amp;Renombrar satélites</translation>
+    </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>&amp;Actualizar elementos</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Descarga los elementos del grupo activo desde su fuente y vuelve a calcular la tabla de pasos</translation>
     </message>
     <message>
         <source>&amp;Save data pass to file</source>
@@ -774,60 +831,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>EME coverage</source>
         <translation>Cobertura EME</translation>
-    </message>
-    <message>
-        <source>  Elevation      Azimuth</source>
-        <translation>  Elevación      Azimut</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords are kept for this session only.</source>
-        <translation>No se pudo acceder a ningún llavero: las contraseñas se guardan solo durante esta sesión.</translation>
-    </message>
-    <message>
-        <source>Enter your locator or lattitude+longitude, please ...</source>
-        <translation>Introduzca su locator o latitud+longitud, por favor ...</translation>
-    </message>
-    <message>
-        <source>You quit ORVANTIS ! Are you sure ?</source>
-        <translation>Está saliendo de ORVANTIS ¿Seguro?</translation>
-    </message>
-    <message>
-        <source>The sample element file could not be copied into %1 (is the disk full?).
-Group %2 has no element file until one is chosen for it.</source>
-        <translation>No se pudo copiar el fichero de elementos de ejemplo en %1 (¿disco lleno?).
-El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
-    </message>
-    <message>
-        <source>SGP4: the satellite has decayed; update its elements</source>
-        <translation>SGP4: el satélite ha reentrado; actualice sus elementos</translation>
-    </message>
-    <message>
-        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
-        <translation>SGP4 no puede usar estos elementos en esta fecha (la órbita decae o los elementos no son válidos); actualícelos o elija el modelo integrado</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
-        <translation>No se pudo acceder a ningún llavero: las contraseñas halladas en Orvantis.ini se quedan allí, en claro, hasta que un llavero pueda guardarlas.</translation>
-    </message>
-    <message>
-        <source>&amp;Update elements</source>
-        <translation>&amp;Actualizar elementos</translation>
-    </message>
-    <message>
-        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
-        <translation>Descarga los elementos del grupo activo desde su fuente y vuelve a calcular la tabla de pasos</translation>
-    </message>
-    <message>
-        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
-        <translation>La hora local es UTC %1 h en los ajustes, pero el reloj del ordenador indica UTC %2 h: todas las horas mostradas estarían desplazadas %3 h. ¿Usar el valor del ordenador (%2 h)?</translation>
-    </message>
-    <message>
-        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
-        <translation>Los elementos de %1 tienen %2 días (más de %3): sus horas y posiciones pueden estar equivocadas en minutos o más. Actualice los elementos (menú Archivo).</translation>
-    </message>
-    <message>
-        <source>(%1 days old)</source>
-        <translation>(%1 días)</translation>
     </message>
 </context>
 <context>

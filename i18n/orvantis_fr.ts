@@ -676,12 +676,69 @@ This access is required to control an LPT port. Load the ppdev module and give y
 <context>
     <name>orv::ui::MainWindow</name>
     <message>
+        <source>  Elevation      Azimuth</source>
+        <translation>  Elévation      Azimut</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords are kept for this session only.</source>
+        <translation>Aucun trousseau n&apos;est accessible : les mots de passe ne sont gardés que pour cette session.</translation>
+    </message>
+    <message>
+        <source>Enter your locator or lattitude+longitude, please ...</source>
+        <translation>Entrez votre locator ou latitude+longitude, SVP ...</translation>
+    </message>
+    <message>
+        <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation>Vous quittez ORVANTIS ! Etes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>The sample element file could not be copied into %1 (is the disk full?).
+Group %2 has no element file until one is chosen for it.</source>
+        <translation>Le fichier d&apos;éléments d&apos;exemple n&apos;a pas pu être copié dans %1 (disque plein ?).
+Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en choisit pas.</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4 : le satellite est retombé ; mettez à jour ses éléments</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 ne peut pas utiliser ces éléments à cette date (orbite en décroissance ou éléments invalides) ; mettez-les à jour ou choisissez le modèle intégré</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>Aucun trousseau n&apos;est accessible : les mots de passe trouvés dans Orvantis.ini y restent, en clair, jusqu&apos;à ce qu&apos;un trousseau puisse les garder.</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>L&apos;heure locale est UTC %1 h dans les réglages, mais l&apos;horloge de l&apos;ordinateur indique UTC %2 h : toutes les heures affichées seraient décalées de %3 h. Utiliser la valeur de l&apos;ordinateur (%2 h) ?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Les éléments de %1 datent de %2 jours (plus de %3) : ses heures et positions peuvent être fausses de plusieurs minutes ou plus. Mettez à jour les éléments (menu Fichier).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 jours)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainMenus</name>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Rename satellites</source>
         <translation>&amp;Renommer les satellites</translation>
+    </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>&amp;Mettre à jour les éléments</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Télécharge les éléments du groupe actif depuis sa source et recalcule la table des passages</translation>
     </message>
     <message>
         <source>&amp;Save data pass to file</source>
@@ -774,60 +831,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>EME coverage</source>
         <translation>Couverture EME</translation>
-    </message>
-    <message>
-        <source>  Elevation      Azimuth</source>
-        <translation>  Elévation      Azimut</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords are kept for this session only.</source>
-        <translation>Aucun trousseau n&apos;est accessible : les mots de passe ne sont gardés que pour cette session.</translation>
-    </message>
-    <message>
-        <source>Enter your locator or lattitude+longitude, please ...</source>
-        <translation>Entrez votre locator ou latitude+longitude, SVP ...</translation>
-    </message>
-    <message>
-        <source>You quit ORVANTIS ! Are you sure ?</source>
-        <translation>Vous quittez ORVANTIS ! Etes-vous sûr ?</translation>
-    </message>
-    <message>
-        <source>The sample element file could not be copied into %1 (is the disk full?).
-Group %2 has no element file until one is chosen for it.</source>
-        <translation>Le fichier d&apos;éléments d&apos;exemple n&apos;a pas pu être copié dans %1 (disque plein ?).
-Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en choisit pas.</translation>
-    </message>
-    <message>
-        <source>SGP4: the satellite has decayed; update its elements</source>
-        <translation>SGP4 : le satellite est retombé ; mettez à jour ses éléments</translation>
-    </message>
-    <message>
-        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
-        <translation>SGP4 ne peut pas utiliser ces éléments à cette date (orbite en décroissance ou éléments invalides) ; mettez-les à jour ou choisissez le modèle intégré</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
-        <translation>Aucun trousseau n&apos;est accessible : les mots de passe trouvés dans Orvantis.ini y restent, en clair, jusqu&apos;à ce qu&apos;un trousseau puisse les garder.</translation>
-    </message>
-    <message>
-        <source>&amp;Update elements</source>
-        <translation>&amp;Mettre à jour les éléments</translation>
-    </message>
-    <message>
-        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
-        <translation>Télécharge les éléments du groupe actif depuis sa source et recalcule la table des passages</translation>
-    </message>
-    <message>
-        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
-        <translation>L&apos;heure locale est UTC %1 h dans les réglages, mais l&apos;horloge de l&apos;ordinateur indique UTC %2 h : toutes les heures affichées seraient décalées de %3 h. Utiliser la valeur de l&apos;ordinateur (%2 h) ?</translation>
-    </message>
-    <message>
-        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
-        <translation>Les éléments de %1 datent de %2 jours (plus de %3) : ses heures et positions peuvent être fausses de plusieurs minutes ou plus. Mettez à jour les éléments (menu Fichier).</translation>
-    </message>
-    <message>
-        <source>(%1 days old)</source>
-        <translation>(%1 jours)</translation>
     </message>
 </context>
 <context>

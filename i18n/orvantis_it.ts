@@ -676,12 +676,69 @@ This access is required to control an LPT port. Load the ppdev module and give y
 <context>
     <name>orv::ui::MainWindow</name>
     <message>
+        <source>  Elevation      Azimuth</source>
+        <translation>  Elevazione     Azimut</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords are kept for this session only.</source>
+        <translation>Nessun portachiavi raggiungibile: le password restano solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Enter your locator or lattitude+longitude, please ...</source>
+        <translation>Inserire il locatore o latitudine+longitudine, per favore ...</translation>
+    </message>
+    <message>
+        <source>You quit ORVANTIS ! Are you sure ?</source>
+        <translation>Stai uscendo da ORVANTIS ! Sei Sicuro ?</translation>
+    </message>
+    <message>
+        <source>The sample element file could not be copied into %1 (is the disk full?).
+Group %2 has no element file until one is chosen for it.</source>
+        <translation>Non è stato possibile copiare il file di elementi d&apos;esempio in %1 (disco pieno?).
+Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation>
+    </message>
+    <message>
+        <source>SGP4: the satellite has decayed; update its elements</source>
+        <translation>SGP4: il satellite è rientrato; aggiornarne gli elementi</translation>
+    </message>
+    <message>
+        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
+        <translation>SGP4 non può usare questi elementi a questa data (orbita in decadimento o elementi non validi); aggiornarli o scegliere il modello integrato</translation>
+    </message>
+    <message>
+        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
+        <translation>Nessun portachiavi raggiungibile: le password trovate in Orvantis.ini vi restano, in chiaro, finché un portachiavi non potrà custodirle.</translation>
+    </message>
+    <message>
+        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
+        <translation>L&apos;ora locale è UTC %1 h nelle impostazioni, ma l&apos;orologio del computer indica UTC %2 h: ogni orario mostrato sarebbe sfasato di %3 h. Usare il valore del computer (%2 h)?</translation>
+    </message>
+    <message>
+        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
+        <translation>Gli elementi di %1 hanno %2 giorni (più di %3): i suoi orari e posizioni possono essere sbagliati di minuti o più. Aggiornare gli elementi (menu File).</translation>
+    </message>
+    <message>
+        <source>(%1 days old)</source>
+        <translation>(%1 giorni)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ui::MainMenus</name>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Rename satellites</source>
         <translation>&amp;Rinomina satelliti</translation>
+    </message>
+    <message>
+        <source>&amp;Update elements</source>
+        <translation>&amp;Aggiorna elementi</translation>
+    </message>
+    <message>
+        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
+        <translation>Scarica gli elementi del gruppo attivo dalla sua fonte e ricalcola la tabella dei passaggi</translation>
     </message>
     <message>
         <source>&amp;Save data pass to file</source>
@@ -774,60 +831,6 @@ This access is required to control an LPT port. Load the ppdev module and give y
     <message>
         <source>EME coverage</source>
         <translation>Copertura EME</translation>
-    </message>
-    <message>
-        <source>  Elevation      Azimuth</source>
-        <translation>  Elevazione     Azimut</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords are kept for this session only.</source>
-        <translation>Nessun portachiavi raggiungibile: le password restano solo per questa sessione.</translation>
-    </message>
-    <message>
-        <source>Enter your locator or lattitude+longitude, please ...</source>
-        <translation>Inserire il locatore o latitudine+longitudine, per favore ...</translation>
-    </message>
-    <message>
-        <source>You quit ORVANTIS ! Are you sure ?</source>
-        <translation>Stai uscendo da ORVANTIS ! Sei Sicuro ?</translation>
-    </message>
-    <message>
-        <source>The sample element file could not be copied into %1 (is the disk full?).
-Group %2 has no element file until one is chosen for it.</source>
-        <translation>Non è stato possibile copiare il file di elementi d&apos;esempio in %1 (disco pieno?).
-Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation>
-    </message>
-    <message>
-        <source>SGP4: the satellite has decayed; update its elements</source>
-        <translation>SGP4: il satellite è rientrato; aggiornarne gli elementi</translation>
-    </message>
-    <message>
-        <source>SGP4 cannot use these elements at this date (the orbit is decaying or the elements are invalid); update them or choose the built-in model</source>
-        <translation>SGP4 non può usare questi elementi a questa data (orbita in decadimento o elementi non validi); aggiornarli o scegliere il modello integrato</translation>
-    </message>
-    <message>
-        <source>No keyring could be reached: the passwords found in Orvantis.ini stay there, in the clear, until a keyring can hold them.</source>
-        <translation>Nessun portachiavi raggiungibile: le password trovate in Orvantis.ini vi restano, in chiaro, finché un portachiavi non potrà custodirle.</translation>
-    </message>
-    <message>
-        <source>&amp;Update elements</source>
-        <translation>&amp;Aggiorna elementi</translation>
-    </message>
-    <message>
-        <source>Download the active group&apos;s elements from its source and build the pass table again</source>
-        <translation>Scarica gli elementi del gruppo attivo dalla sua fonte e ricalcola la tabella dei passaggi</translation>
-    </message>
-    <message>
-        <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
-        <translation>L&apos;ora locale è UTC %1 h nelle impostazioni, ma l&apos;orologio del computer indica UTC %2 h: ogni orario mostrato sarebbe sfasato di %3 h. Usare il valore del computer (%2 h)?</translation>
-    </message>
-    <message>
-        <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
-        <translation>Gli elementi di %1 hanno %2 giorni (più di %3): i suoi orari e posizioni possono essere sbagliati di minuti o più. Aggiornare gli elementi (menu File).</translation>
-    </message>
-    <message>
-        <source>(%1 days old)</source>
-        <translation>(%1 giorni)</translation>
     </message>
 </context>
 <context>

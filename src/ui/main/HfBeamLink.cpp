@@ -1,5 +1,6 @@
 #include "HfBeamLink.h"
 
+#include "MainMenus.h"
 #include "MainWindow.h"
 
 #include "ui/common/TextBridge.h"
@@ -20,7 +21,10 @@
 
 namespace orv::ui {
 
-HfBeamLink::HfBeamLink(MainWindow& form) : form_(form) {}
+HfBeamLink::HfBeamLink(MainWindow& form) : form_(form) {
+    QObject::connect(form_.menus_->hfBeam(), &QAction::triggered, &form_,
+                     [this](bool checked) { menuClicked(checked); });
+}
 
 HfBeamLink::~HfBeamLink() = default;
 
@@ -75,11 +79,7 @@ std::string HfBeamLink::antennaStatus() const {
 }
 
 void HfBeamLink::hfWindowClosed() {
-    form_.MenuHFBeam->setChecked(false);
-}
-
-void MainWindow::MenuHFBeamClick() {
-    hfBeam_->menuClicked(MenuHFBeam->isChecked());
+    form_.menus_->hfBeam()->setChecked(false);
 }
 
 } // namespace orv::ui

@@ -1,8 +1,9 @@
-// The main window: its construction from its parts, the menus, the language, the views
-// and their geometry, the start-up and the quit sequence. The hosts of the settings panel, the
-// pass table and the explorer view, the settings and the rotator have files of their own
-// (MainWindowSettingsPanel, MainWindowPassTable, MainWindowExplorer, MainWindowConfiguration,
-// RotatorLink); windows hook into the one-second cycle through OneSecondCycle's signals.
+// The main window: its construction from its parts (the menu bar is MainMenus), the
+// language, the views and their geometry, the start-up and the quit sequence. The hosts of
+// the settings panel, the pass table and the explorer view, the settings and the rotator
+// have files of their own (MainWindowSettingsPanel, MainWindowPassTable, MainWindowExplorer,
+// MainWindowConfiguration, RotatorLink); windows hook into the one-second cycle through
+// OneSecondCycle's signals.
 
 #include "ui/main/MainWindow.h"
 #include "ui/common/WindowPlacement.h"
@@ -17,6 +18,7 @@
 #include "ui/explorer/SatelliteNotesWindow.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/main/HfBeamLink.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/MoonSunLink.h"
 #include "ui/radio/MainWindowRadioHost.h"
 #include "ui/server/ServerPanel.h"
@@ -24,12 +26,12 @@
 #include "engine/numeric.h"
 #include "rotator/event_wait.h"
 
-#include <QActionGroup>
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMenuBar>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -87,7 +89,7 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     QDir::setCurrent(context_.programDirectory);
 
     setCentralWidget(new QWidget(this));
-    buildMenus();
+    menus_ = new MainMenus(*this);
     createSettingsPanel();
     createPassTable();
     createExplorerView();
@@ -127,8 +129,9 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     computeScale();
     LoadConfiguration();
     createDxHost();
-    new MainWindowRadioHost(*this, {&config_, context_.clock, [this] { return settings_->utcOffsetHours(); },
-                                    [this] { return settings_->options().previewMinutes; }, MenuFichier});
+    new MainWindowRadioHost(*this,
+                            {&config_, context_.clock, [this] { return settings_->utcOffsetHours(); },
+                             [this] { return settings_->options().previewMinutes; }, menus_->fileMenu()});
     createScheduleWindow();
 }
 
@@ -168,149 +171,24 @@ void MainWindow::activateLayouts() {
 // ---------------------------------------------------------------------------------
 // Construction
 
-void MainWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-
-    MenuFichier = new QMenu(this);
-    MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
-    MenuRename = makeAction(this, "MenuRename");
-    MenuSaveEph = makeAction(this, "MenuSaveEph");
-    MenuSaveEph->setEnabled(false);
-    MenuNoChecksum = makeAction(this, "MenuNoChecksum", true);
-    MenuNoConfirm = makeAction(this, "MenuNoConfirm", true);
-    MenuQuitter = makeAction(this, "MenuQuitter");
-    MenuUpdateElements = makeAction(this, "MenuUpdateElements");
-    MenuUpdateElements->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    MenuFichier->addAction(MenuUpdateElements);
-    MenuFichier->addSeparator();
-    MenuFichier->addActions({MenuRename, MenuSaveEph, MenuNoChecksum, MenuNoConfirm});
-    MenuFichier->addSeparator();
-    MenuFichier->addAction(MenuQuitter);
-    bar->addMenu(MenuFichier);
-
-    MenuInitialisation = makeAction(this, "MenuInitialisation");
-    MenuInitialisation->setShortcut(Qt::Key_F3);
-    bar->addAction(MenuInitialisation);
-
-    MenuGroupe = new QMenu(this);
-    MenuGroupe->setObjectName(QStringLiteral("MenuGroupe"));
-    groupMenuGroup = new QActionGroup(this);
-    groupMenuGroup->setExclusive(true);
-    for (int n = 1; n <= satelliteGroupCount; ++n) {
-        QAction* item = makeAction(this, "", true);
-        item->setObjectName(QStringLiteral("MenuGroupe%1").arg(n));
-        item->setEnabled(false);
-        groupMenuGroup->addAction(item);
-        MenuGroupe->addAction(item);
-        MenuGroupeN[n] = item;
-    }
-    MenuGroupe->addSeparator();
-    MenuLune = makeAction(this, "MenuLune", true);
-    MenuSoleil = makeAction(this, "MenuSoleil", true);
-    MenuHFBeam = makeAction(this, "MenuHFBeam", true);
-    for (QAction* item : {MenuLune, MenuSoleil, MenuHFBeam}) {
-        item->setEnabled(false);
-        MenuGroupe->addAction(item);
-    }
-    bar->addMenu(MenuGroupe);
-
-    MenuLangue = new QMenu(this);
-    MenuLangue->setObjectName(QStringLiteral("MenuLangue"));
-    auto* languages = new QActionGroup(this);
-    MenuDeutsch = makeAction(this, "MenuDeutsch", true);
-    MenuEnglish = makeAction(this, "MenuEnglish", true);
-    MenuEspagnol = makeAction(this, "MenuEspagnol", true);
-    MenuFrancais = makeAction(this, "MenuFrancais", true);
-    MenuItalien = makeAction(this, "MenuItalien", true);
-    MenuDeutsch->setShortcut(Qt::Key_F7);
-    MenuEnglish->setShortcut(Qt::Key_F6);
-    MenuEspagnol->setShortcut(Qt::Key_F10);
-    MenuFrancais->setShortcut(Qt::Key_F5);
-    MenuItalien->setShortcut(Qt::Key_F9);
-    // Each language names itself, the same in every language.
-    MenuDeutsch->setText(QStringLiteral("&Deutsch"));
-    MenuEnglish->setText(QStringLiteral("&English"));
-    MenuEspagnol->setText(QStringLiteral("E&spa\u00f1ol"));
-    MenuFrancais->setText(QStringLiteral("&Fran\u00e7ais"));
-    MenuItalien->setText(QStringLiteral("&Italiano"));
-    for (QAction* item : {MenuDeutsch, MenuEnglish, MenuEspagnol, MenuFrancais, MenuItalien}) {
-        languages->addAction(item);
-        MenuLangue->addAction(item);
-    }
-    bar->addMenu(MenuLangue);
-
-    MenuOptions = new QMenu(this);
-    MenuOptions->setObjectName(QStringLiteral("MenuOptions"));
-    MenuDateCalcul = makeAction(this, "MenuDateCalcul");
-    MenuDateCalcul->setEnabled(false);
-    MenuTU = makeAction(this, "MenuTU", true);
-    MenuDisplay24h = makeAction(this, "MenuDisplay24h", true);
-    MenuOptions->addActions({MenuDateCalcul, MenuTU, MenuDisplay24h});
-    bar->addMenu(MenuOptions)->setVisible(false);
-
-    MenuFenetre = new QMenu(this);
-    MenuFenetre->setObjectName(QStringLiteral("MenuFenetre"));
-    auto* windowModes = new QActionGroup(this);
-    MenuFenetreNormale = makeAction(this, "MenuFenetreNormale", true);
-    MenuFenetreReduite = makeAction(this, "MenuFenetreReduite", true);
-    windowModes->addAction(MenuFenetreNormale);
-    windowModes->addAction(MenuFenetreReduite);
-    MenuFenetreNormale->setChecked(true);
-    MenuFenetre->addActions({MenuFenetreNormale, MenuFenetreReduite});
-    bar->addMenu(MenuFenetre)->setVisible(false);
-
-    MenuAideMenu = new QMenu(this);
-    MenuAideMenu->setObjectName(QStringLiteral("MenuAideMenu"));
-    menugettingstarted = makeAction(this, "menugettingstarted");
-    MenuAide = makeAction(this, "MenuAide");
-    MenuAide->setShortcut(Qt::Key_F1);
-    MenuAPropos = makeAction(this, "MenuAPropos");
-    MenuAPropos->setShortcut(Qt::Key_F2);
-    MenuInfoVersion = makeAction(this, "MenuInfoVersion", true);
-    MenuAPropos->setEnabled(false);
-    MenuAideMenu->addActions({menugettingstarted, MenuAide, MenuAPropos, MenuInfoVersion});
-    bar->addMenu(MenuAideMenu);
-
-    MenuEME = makeAction(this, "MenuEME");
-    MenuEME->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    MenuEME->setEnabled(false);
-    addAction(MenuEME);
-}
-
 void MainWindow::connectControls() {
-    connect(MenuInitialisation, &QAction::triggered, this, &MainWindow::MenuInitialisationClick);
-    connect(MenuQuitter, &QAction::triggered, this, &MainWindow::MenuQuitterClick);
-    connect(MenuRename, &QAction::triggered, this, &MainWindow::MenuRenameClick);
-    connect(MenuUpdateElements, &QAction::triggered, this, &MainWindow::MenuUpdateElementsClick);
-    connect(MenuSaveEph, &QAction::triggered, explorer_, &ExplorerView::saveListing);
-    connect(MenuLune, &QAction::triggered, this, &MainWindow::MenuLuneClick);
-    connect(MenuSoleil, &QAction::triggered, this, &MainWindow::MenuSoleilClick);
-    connect(MenuHFBeam, &QAction::triggered, this, &MainWindow::MenuHFBeamClick);
-    connect(MenuDateCalcul, &QAction::triggered, explorer_, &ExplorerView::showDateDialog);
-    connect(MenuTU, &QAction::triggered, this, &MainWindow::MenuTUClick);
-    connect(MenuDisplay24h, &QAction::triggered, this, &MainWindow::MenuDisplay24hClick);
-    connect(MenuFenetreNormale, &QAction::triggered, this, &MainWindow::MenuFenetreNormaleClick);
-    connect(MenuFenetreReduite, &QAction::triggered, this, &MainWindow::MenuFenetreReduiteClick);
-    connect(menugettingstarted, &QAction::triggered, this, &MainWindow::menugettingstartedClick);
-    connect(MenuAide, &QAction::triggered, this, &MainWindow::MenuAideClick);
-    connect(MenuAPropos, &QAction::triggered, this, &MainWindow::MenuAProposClick);
-    connect(MenuEME, &QAction::triggered, this, &MainWindow::MenuEMEClick);
-    connect(MenuGroupe, &QMenu::aboutToShow, this, &MainWindow::MenuGroupeClick);
-    for (int n = 1; n <= satelliteGroupCount; ++n)
-        connect(MenuGroupeN[n], &QAction::triggered, this, [this, n] { chooseGroupMenu(n); });
-    connect(MenuDeutsch, &QAction::triggered, this, [this] { setLanguage(data::Language::Deutsch); });
-    connect(MenuEnglish, &QAction::triggered, this, [this] { setLanguage(data::Language::English); });
-    connect(MenuEspagnol, &QAction::triggered, this, [this] { setLanguage(data::Language::Spanish); });
-    connect(MenuFrancais, &QAction::triggered, this, [this] { setLanguage(data::Language::French); });
-    connect(MenuItalien, &QAction::triggered, this, [this] { setLanguage(data::Language::Italian); });
+    connect(menus_->settings(), &QAction::triggered, this, &MainWindow::showSettings);
+    connect(menus_->quit(), &QAction::triggered, this, &MainWindow::quit);
+    connect(menus_->rename(), &QAction::triggered, this, &MainWindow::openRenameWindow);
+    connect(menus_->updateElements(), &QAction::triggered, this, &MainWindow::updateElements);
+    connect(menus_->saveListing(), &QAction::triggered, explorer_, &ExplorerView::saveListing);
+    connect(menus_->startDate(), &QAction::triggered, explorer_, &ExplorerView::showDateDialog);
+    connect(menus_->utcTime(), &QAction::triggered, this, &MainWindow::followUtcChoice);
+    // A check item toggles itself when triggered; the clock shows the new format at once.
+    connect(menus_->clock24h(), &QAction::triggered, this, &MainWindow::refreshClock);
+    connect(menus_->normalView(), &QAction::triggered, this, &MainWindow::chooseNormalView);
+    connect(menus_->reducedView(), &QAction::triggered, this, &MainWindow::chooseReducedView);
+    connect(menus_->gettingStarted(), &QAction::triggered, this, &openGettingStarted);
+    connect(menus_->help(), &QAction::triggered, this, &openHelpContents);
+    connect(menus_->groupMenu(), &QMenu::aboutToShow, this, &MainWindow::rememberShownView);
+    connect(menus_, &MainMenus::groupChosen, this, &MainWindow::chooseGroup);
+    connect(menus_, &MainMenus::languageChosen, this, &MainWindow::setLanguage);
 
-    // The window opens the File and Group menus from the keyboard before any control sees the key.
-    auto* openFile = new QShortcut(QKeySequence(Qt::Key_F4), this);
-    connect(openFile, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(MenuFichier->menuAction()); });
-    auto* openGroup = new QShortcut(QKeySequence(Qt::Key_F8), this);
-    connect(openGroup, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(MenuGroupe->menuAction()); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setObjectName(QStringLiteral("ShortcutEscape"));
     connect(escape, &QShortcut::activated, this, &MainWindow::FormKeyDown);
@@ -326,27 +204,26 @@ void MainWindow::connectControls() {
 
 void MainWindow::setLanguage(data::Language language) {
     struct LanguageFacts {
-        QAction* item;
         const char* identifier;
         const char* code; // translation file suffix; empty for the source language
     };
     const auto facts = [&]() -> LanguageFacts {
         switch (language) {
         case data::Language::Spanish:
-            return {MenuEspagnol, "Spanish", "es"};
+            return {"Spanish", "es"};
         case data::Language::French:
-            return {MenuFrancais, "Francais", "fr"};
+            return {"Francais", "fr"};
         case data::Language::Deutsch:
-            return {MenuDeutsch, "Deutsch", "de"};
+            return {"Deutsch", "de"};
         case data::Language::Italian:
-            return {MenuItalien, "Italien", "it"};
+            return {"Italien", "it"};
         case data::Language::English:
             break;
         }
-        return {MenuEnglish, "English", ""};
+        return {"English", ""};
     }();
 
-    facts.item->setChecked(true);
+    menus_->languageItem(language)->setChecked(true);
     currentLanguage_ = QString::fromLatin1(facts.identifier);
     helpFile_ = helpFileFor(currentLanguage_);
     // The help follows before the windows relabel, so an open help page turns with them.
@@ -370,35 +247,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::retranslateUi() {
     setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
-    MenuFichier->setTitle(tr("&File"));
-    MenuRename->setText(tr("&Rename satellites"));
-    MenuUpdateElements->setText(tr("&Update elements"));
-    MenuUpdateElements->setToolTip(tr("Download the active group's elements from its source and build the "
-                                      "pass table again"));
-    MenuSaveEph->setText(tr("&Save data pass to file"));
-    MenuNoChecksum->setText(tr("Don't control checksums of the TLE files"));
-    MenuNoConfirm->setText(tr("Don't confirm when quitting"));
-    MenuQuitter->setText(tr("&Quit"));
-    MenuInitialisation->setText(tr("&Settings"));
-    MenuGroupe->setTitle(tr("&Group"));
-    MenuLune->setText(tr("Moon"));
-    MenuSoleil->setText(tr("Sun"));
-    MenuHFBeam->setText(tr("AZ Beam"));
-    MenuLangue->setTitle(tr("&Language"));
-    MenuOptions->setTitle(tr("&Options"));
-    MenuDateCalcul->setText(tr("Starting &Date"));
-    MenuTU->setText(tr("Display &UTC"));
-    MenuDisplay24h->setText(tr("Display current time in 24-hour format"));
-    MenuFenetre->setTitle(tr("&Window"));
-    MenuFenetreNormale->setText(tr("&Normal"));
-    MenuFenetreReduite->setText(tr("&Reduced"));
-    MenuAideMenu->setTitle(tr("&?"));
-    menugettingstarted->setText(tr("Getting started"));
-    MenuAide->setText(tr("&Help"));
-    MenuAPropos->setText(tr("&About Orvantis"));
-    MenuInfoVersion->setText(tr("Check for a new release when opening the program."));
-    MenuEME->setText(tr("EME coverage"));
-
+    menus_->retranslate();
     settings_->retranslate();
 
     showGroupCaption();
@@ -465,15 +314,15 @@ void MainWindow::FormKeyDown() {
 
 // The reduced view keeps the pass table and the satellite's panels and hides the listing;
 // each view keeps its own size across the switches.
-void MainWindow::MenuFenetreReduiteClick() {
-    MenuFenetreReduite->setChecked(true);
+void MainWindow::chooseReducedView() {
+    menus_->reducedView()->setChecked(true);
     if (!explorer_->shown() || explorer_->listingPanel()->isHidden()) return;
     normalSize_ = size();
     showReducedView();
 }
 
-void MainWindow::MenuFenetreNormaleClick() {
-    MenuFenetreNormale->setChecked(true);
+void MainWindow::chooseNormalView() {
+    menus_->normalView()->setChecked(true);
     if (!explorer_->shown() || !explorer_->listingPanel()->isHidden()) return;
     reducedSize_ = size();
     explorer_->listingPanel()->show();
@@ -490,18 +339,17 @@ void MainWindow::showReducedView() {
 }
 
 void MainWindow::switchReducedView() {
-    if (MenuFenetreNormale->isChecked())
-        MenuFenetreReduiteClick();
+    if (menus_->normalView()->isChecked())
+        chooseReducedView();
     else
-        MenuFenetreNormaleClick();
+        chooseNormalView();
 }
 
-void MainWindow::MenuDisplay24hClick() {
-    // A check item toggles itself when triggered; the clock shows the new format at once.
+void MainWindow::refreshClock() {
     if (passTableShown()) showDateTime();
 }
 
-void MainWindow::MenuGroupeClick() {
+void MainWindow::rememberShownView() {
     if (initialisationShown())
         rememberInitialisationView();
     else if (passTableShown() && !explorer_->shown())
@@ -520,7 +368,7 @@ void MainWindow::TimerFinCreateTimer() {
 // ---------------------------------------------------------------------------------
 // Quitting
 
-void MainWindow::MenuQuitterClick() {
+void MainWindow::quit() {
     if (QuitSequence()) close();
 }
 
@@ -528,7 +376,7 @@ void MainWindow::MenuQuitterClick() {
 // configuration; false when the user chose to stay.
 bool MainWindow::QuitSequence(bool ask) {
     if (quitting_) return true;
-    if (ask && !MenuNoConfirm->isChecked()) {
+    if (ask && !menus_->noConfirm()->isChecked()) {
         // A second close request while the question is open waits for its answer.
         if (confirmingQuit_) return false;
         antennaPanel_->confirmShownCardPage();
@@ -580,14 +428,13 @@ bool MainWindow::minuteChanged() const {
 }
 
 bool MainWindow::utcShown() const {
-    return MenuTU->isChecked();
+    return menus_->utcTime()->isChecked();
 }
 
-void MainWindow::MenuTUClick() {
-    if (sender() != MenuTU) MenuTU->setChecked(!MenuTU->isChecked());
+void MainWindow::followUtcChoice() {
     passTable_->setUtcLabel(utcShown(), utcShown() || explorer_->shown());
     explorer_->utcChanged();
-    if (passTableShown()) showDateTime();
+    refreshClock();
 }
 
 } // namespace orv::ui

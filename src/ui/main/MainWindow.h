@@ -5,12 +5,12 @@
 // each talks to the window through its host and signals. Settings come from and go back to
 // Orvantis.ini through the configuration record, of which the settings panel keeps its part.
 //
-// Each concern of the window has its file: MainWindow.cpp (construction, menus, language,
-// views, quitting), MainWindowSettingsPanel.cpp (the settings panel's host, the Settings
-// command), MainWindowPassTable.cpp (building the pass table, its part of the cycle),
-// MainWindowExplorer.cpp (the explorer view's host), MainWindowConfiguration.cpp (settings),
-// RotatorLink.cpp, ServerLink.cpp, MapLink.cpp, HfBeamLink.cpp, MoonSunLink.cpp,
-// MainWindowSchedule.cpp, MainWindowHelp.cpp, MainWindowWeb.cpp and MainWindowSafeguards.cpp;
+// Each concern of the window has its file: MainWindow.cpp (construction, language, views,
+// quitting), MainMenus (the menu bar), MainWindowSettingsPanel.cpp (the settings panel's host,
+// the Settings command), MainWindowPassTable.cpp (building the pass table, its part of the
+// cycle), MainWindowExplorer.cpp (the explorer view's host), MainWindowConfiguration.cpp
+// (settings), RotatorLink.cpp, ServerLink.cpp, MapLink.cpp, HfBeamLink.cpp, MoonSunLink.cpp,
+// MainWindowSchedule.cpp, MainWindowWeb.cpp and MainWindowSafeguards.cpp;
 // the DX window attaches through dx/MainWindowDxHost and the radio through
 // radio/MainWindowRadioHost. A window that follows the live pass connects to cycle()'s
 // secondElapsed() or minuteElapsed().
@@ -41,9 +41,6 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QActionGroup;
-class QMenu;
 class QTimer;
 class QWidget;
 
@@ -63,6 +60,7 @@ struct MoonLineFields;
 namespace orv::ui {
 
 class QuestionDialog;
+class MainMenus;
 class DegreeConverter;
 class AntennaPanel;
 class FullTurnAlarm;
@@ -120,20 +118,19 @@ public:
     void markStartupComplete() { startupComplete_ = true; }
 
     // Commands of the window (menu items, buttons and the hidden commands others press).
-    void MenuInitialisationClick();
+    // The Settings command: the settings panel replaces the pass table.
+    void showSettings();
     void Initialisation();
     void Explorer();
-    void MenuQuitterClick();
+    // Quit, after the question unless the user turned it off.
+    void quit();
     // The quit asked from outside (a signal, the desktop session): no question.
     void quitWithoutQuestion() { QuitSequence(false); }
-    void chooseGroupMenu(int groupIndex);
-    void MenuFenetreNormaleClick();
-    void MenuFenetreReduiteClick();
+    void chooseGroup(int groupIndex);
+    void chooseNormalView();
+    void chooseReducedView();
     // The picture of the explorer view: normal and reduced view in turn.
     void switchReducedView();
-    void MenuDisplay24hClick();
-    void MenuTUClick();
-    void MenuGroupeClick();
     void setLanguage(data::Language language);
 
     // The map button of the explorer view: opens the map, or hides it when it is shown.
@@ -202,7 +199,6 @@ protected:
 
 private:
     // Construction (each part builds its own controls in its file).
-    void buildMenus();
     void createSettingsPanel();
     void createPassTable();
     void createExplorerView();
@@ -243,19 +239,17 @@ private:
     void showReducedView();
     void FormKeyDown();
     void showGroupCaption();
+    // The clock and the time labels follow the UTC and 24-hour items.
+    void followUtcChoice();
+    void refreshClock();
+    // Before the Group menu opens: the place and size of the view shown are kept.
+    void rememberShownView();
 
     // Controls of windows that come with their own work: each is wired to its command.
-    void MenuRenameClick();
-    void MenuLuneClick();
-    void MenuSoleilClick();
-    void MenuHFBeamClick();
-    void menugettingstartedClick();
-    void MenuAideClick();
-    void MenuAProposClick();
-    void MenuEMEClick();
+    void openRenameWindow();
     void showDegreeConverter();
     void BitBtnWEBClick();
-    void MenuUpdateElementsClick();
+    void updateElements();
     void createWebLink();
     void createScheduleWindow();
     void closeScheduleForRebuild();
@@ -276,7 +270,6 @@ private:
     void placeExplorerView(bool wasShown);
     void explorerClosed();
     void rememberExplorerView();
-    void setExplorerMenus(bool shown);
     void createDxHost();
     MapHost mapHost();
 
@@ -355,41 +348,7 @@ private:
     QSize reducedSize_;         // the reduced view's size once the user left it
     FramePlacement* framePlacement_;
 
-    // Menus.
-    QMenu* MenuFichier;
-    QAction* MenuRename;
-    QAction* MenuSaveEph;
-    QAction* MenuNoChecksum;
-    QAction* MenuNoConfirm;
-    QAction* MenuQuitter;
-    QAction* MenuUpdateElements;
-    QAction* MenuInitialisation;
-    QMenu* MenuGroupe;
-    std::array<QAction*, satelliteGroupCount + 1> MenuGroupeN{};
-    QActionGroup* groupMenuGroup;
-    QAction* MenuLune;
-    QAction* MenuSoleil;
-    QAction* MenuHFBeam;
-    QMenu* MenuLangue;
-    QAction* MenuDeutsch;
-    QAction* MenuEnglish;
-    QAction* MenuEspagnol;
-    QAction* MenuFrancais;
-    QAction* MenuItalien;
-    QMenu* MenuOptions;
-    QAction* MenuDateCalcul;
-    QAction* MenuTU;
-    QAction* MenuDisplay24h;
-    QMenu* MenuFenetre;
-    QAction* MenuFenetreNormale;
-    QAction* MenuFenetreReduite;
-    QMenu* MenuAideMenu;
-    QAction* menugettingstarted;
-    QAction* MenuAide;
-    QAction* MenuAPropos;
-    QAction* MenuInfoVersion;
-    QAction* MenuEME;
-
+    MainMenus* menus_ = nullptr;
     QTimer* TimerFinCreate;
     OneSecondCycle* cycle_;
 };

@@ -14,6 +14,7 @@
 #include "ui/dialogs/QuestionDialog.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/dx/MainWindowDxHost.h"
+#include "ui/main/MainMenus.h"
 #include "ui/map/MapWindow.h"
 #include "ui/radio/MainWindowRadioHost.h"
 #include "ui/schedule/DayScheduleWindow.h"
@@ -103,17 +104,20 @@ void MainWindow::LoadConfiguration() {
 
 void MainWindow::applyConfiguration() {
     const data::Configuration& c = config_;
-    MenuFenetreNormale->setChecked(c.windowNormal);
-    MenuFenetreReduite->setChecked(!c.windowNormal);
-    MenuNoConfirm->setChecked(c.noConfirmQuit);
-    MenuNoChecksum->setChecked(c.noCheck);
-    MenuInfoVersion->setChecked(c.verStart);
+    menus_->normalView()->setChecked(c.windowNormal);
+    menus_->reducedView()->setChecked(!c.windowNormal);
+    menus_->noConfirm()->setChecked(c.noConfirmQuit);
+    menus_->noChecksum()->setChecked(c.noCheck);
+    menus_->releaseCheck()->setChecked(c.verStart);
 
     settings_->loadSettings(c);
-    if (c.showUtc) MenuTUClick();
+    if (c.showUtc) {
+        menus_->utcTime()->setChecked(true);
+        followUtcChoice();
+    }
     if (c.show24h) {
-        MenuDisplay24h->setChecked(true);
-        MenuDisplay24hClick();
+        menus_->clock24h()->setChecked(true);
+        refreshClock();
     }
 
     applyRotatorConfiguration();
@@ -139,18 +143,14 @@ data::Configuration MainWindow::collectConfiguration() {
     if (dx_) dx_->storeSettings(c);
     if (const auto* radio = findChild<MainWindowRadioHost*>()) radio->storeSettings(c);
     if (scheduleWindow_) scheduleWindow_->storeSettings(c);
-    c.language = MenuDeutsch->isChecked()    ? data::Language::Deutsch
-                 : MenuEspagnol->isChecked() ? data::Language::Spanish
-                 : MenuFrancais->isChecked() ? data::Language::French
-                 : MenuItalien->isChecked()  ? data::Language::Italian
-                                             : data::Language::English;
-    c.windowNormal = MenuFenetreNormale->isChecked();
-    c.noConfirmQuit = MenuNoConfirm->isChecked();
-    c.noCheck = MenuNoChecksum->isChecked();
-    c.verStart = MenuInfoVersion->isChecked();
+    c.language = menus_->checkedLanguage();
+    c.windowNormal = menus_->normalView()->isChecked();
+    c.noConfirmQuit = menus_->noConfirm()->isChecked();
+    c.noCheck = menus_->noChecksum()->isChecked();
+    c.verStart = menus_->releaseCheck()->isChecked();
     c.timeZone = rememberedDaylightState_;
-    c.showUtc = MenuTU->isChecked();
-    c.show24h = MenuDisplay24h->isChecked();
+    c.showUtc = menus_->utcTime()->isChecked();
+    c.show24h = menus_->clock24h()->isChecked();
     settings_->storeSettings(c);
     c.fileVersion = data::programVersion;
     rotator::storeSettings(rotator_->settings, c);

@@ -3,6 +3,7 @@
 
 #include "ui/common/WindowPlacement.h"
 #include "ui/dx/MainWindowDxHost.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/OneSecondCycle.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -32,7 +32,7 @@ void MainWindow::createExplorerView() {
     host.clock = context_.clock;
     host.utcOffsetHours = [this] { return settings_->utcOffsetHours(); };
     host.utcShown = [this] { return utcShown(); };
-    host.reducedView = [this] { return MenuFenetreReduite->isChecked(); };
+    host.reducedView = [this] { return menus_->reducedView()->isChecked(); };
     host.passTableShown = [this] { return passTableShown(); };
     host.buildingTable = [this] { return buildingExplorer_; };
     host.quitting = [this] { return quitting_; };
@@ -99,16 +99,9 @@ DxWindow* MainWindow::dxWindow() const {
     return dx_ ? dx_->window() : nullptr;
 }
 
-void MainWindow::setExplorerMenus(bool shown) {
-    MenuFenetre->menuAction()->setVisible(shown);
-    MenuOptions->menuAction()->setVisible(shown);
-    MenuDateCalcul->setEnabled(shown);
-    MenuSaveEph->setEnabled(shown);
-}
-
 // The window takes the explorer view's stored place and size the first time it shows.
 void MainWindow::placeExplorerView(bool wasShown) {
-    setExplorerMenus(true);
+    menus_->explorerShown(true);
     passTable_->scheduleButton()->hide();
     if (scheduleWindow_) scheduleWindow_->holdStepButtons(true);
     passTable_->setUtcLabel(utcShown(), true);
@@ -116,7 +109,7 @@ void MainWindow::placeExplorerView(bool wasShown) {
     const QSize stored(config_.display[6], config_.display[7]);
     if (stored.width() > 0 && stored.height() > 0)
         framePlacement_->moveFrame(QPoint(config_.display[4], config_.display[5]));
-    if (MenuFenetreReduite->isChecked()) {
+    if (menus_->reducedView()->isChecked()) {
         normalSize_ = stored.width() > 0 && stored.height() > 0 ? stored : QSize();
         showReducedView();
     } else if (stored.width() > 0 && stored.height() > 0) {
@@ -127,7 +120,7 @@ void MainWindow::placeExplorerView(bool wasShown) {
 }
 
 void MainWindow::explorerClosed() {
-    setExplorerMenus(false);
+    menus_->explorerShown(false);
     serverPanel_->explorerClosed();
     setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
     placePassTableView(shownBaseHeight_);
@@ -140,7 +133,7 @@ void MainWindow::explorerClosed() {
 void MainWindow::rememberExplorerView() {
     config_.display[4] = x();
     config_.display[5] = y();
-    const QSize normal = MenuFenetreNormale->isChecked() ? size() : normalSize_;
+    const QSize normal = menus_->normalView()->isChecked() ? size() : normalSize_;
     if (!normal.isValid()) return;
     config_.display[6] = normal.width();
     config_.display[7] = normal.height();

@@ -4,6 +4,7 @@
 // satellite SGP4 cannot place.
 
 #include "ui/common/WindowPlacement.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHelpers.h"
 #include "ui/main/MoonSunLink.h"
@@ -49,7 +50,7 @@ void MainWindow::Explorer() {
     if (!station) {
         buildingExplorer_ = false;
         showMessage(this, MessageKind::Warning, tr("Enter your locator or lattitude+longitude, please ..."));
-        MenuInitialisationClick();
+        showSettings();
         return;
     }
     search_.station = *station;
@@ -91,7 +92,7 @@ void MainWindow::Explorer() {
     if (explorer_->slot() == 0) placePassTableView(shownBaseHeight_);
     setUpdatesEnabled(true);
     show();
-    MenuHFBeam->setEnabled(true);
+    menus_->hfBeam()->setEnabled(true);
     moonSun_->passTableShown();
 
     bool missing = false;
@@ -119,11 +120,11 @@ void MainWindow::Explorer() {
     }
     buildingExplorer_ = false;
     if (missing) {
-        MenuInitialisationClick();
+        showSettings();
         return;
     }
 
-    MenuRename->setEnabled(false);
+    menus_->rename()->setEnabled(false);
     webLink_->closeRenameWindow();
     showPassTableView();
     passTable_->scheduleButton()->setEnabled(true);
@@ -170,8 +171,8 @@ bool MainWindow::explorerRowInView() const {
 
 void MainWindow::showDateTime() {
     DateTime now = context_.clock->now();
-    if (MenuTU->isChecked()) now = now.plusDays(-settings_->utcOffsetHours() / 24);
-    passTable_->showTime(now, MenuDisplay24h->isChecked());
+    if (menus_->utcTime()->isChecked()) now = now.plusDays(-settings_->utcOffsetHours() / 24);
+    passTable_->showTime(now, menus_->clock24h()->isChecked());
 }
 
 // ---------------------------------------------------------------------------------

@@ -8,13 +8,13 @@
 #include "ui/antenna/AntennaPanel.h"
 #include "ui/dialogs/DegreeConverter.h"
 #include "ui/main/HfBeamLink.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/MoonSunLink.h"
 #include "ui/schedule/DayScheduleWindow.h"
 #include "ui/server/ServerPanel.h"
 #include "ui/web/WebLink.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace orv::ui {
 
@@ -27,22 +27,22 @@ void MainWindow::createSettingsPanel() {
     host.notesFile = &notesFile_;
     host.programDirectory = context_.programDirectory;
     host.clock = context_.clock;
-    host.checkChecksums = [this] { return !MenuNoChecksum->isChecked(); };
+    host.checkChecksums = [this] { return !menus_->noChecksum()->isChecked(); };
     host.configurationFormatVersion = [this] { return configurationFormatVersion(); };
     host.startupComplete = [this] { return startupComplete_; };
     host.groupCaptionShown = [this](int group, const QString& caption) {
-        MenuGroupeN[group]->setText(caption);
+        menus_->groupItem(group)->setText(caption);
     };
-    host.enableGroupMenu = [this](int group, bool enabled) { MenuGroupeN[group]->setEnabled(enabled); };
-    host.checkGroupMenu = [this](int group, bool checked) { MenuGroupeN[group]->setChecked(checked); };
+    host.enableGroupMenu = [this](int group, bool enabled) { menus_->groupItem(group)->setEnabled(enabled); };
+    host.checkGroupMenu = [this](int group, bool checked) { menus_->groupItem(group)->setChecked(checked); };
     host.activeCaptionChanged = [this] { showGroupCaption(); };
-    host.showPanel = [this] { MenuInitialisationClick(); };
+    host.showPanel = [this] { showSettings(); };
     host.elementFileRead = [this](const QString& path, const std::optional<data::ElementAge>& age) {
         webLink_->elementFileRead(path, age);
     };
     host.renameSatellite = [this](const RenameProposal& proposal) {
         renameProposal_ = proposal;
-        MenuRenameClick();
+        openRenameWindow();
     };
     host.stationAccepted = [this](const Station& station) { exploreStation(station); };
     settings_ = new SettingsPanel(std::move(host), centralWidget());
@@ -62,37 +62,36 @@ void MainWindow::createSettingsPanel() {
     });
 }
 
-void MainWindow::MenuInitialisationClick() {
+void MainWindow::showSettings() {
     if (buildingExplorer_) return;
     if (explorer_->slot() == 0 && explorer_->clickedLine() == -1 && !explorer_->shown() &&
         !initialisationShown() && isVisible())
         rememberPassTableView();
-    MenuSoleil->setChecked(false);
-    MenuHFBeam->setEnabled(false);
-    MenuHFBeam->setChecked(false);
+    menus_->sun()->setChecked(false);
+    menus_->hfBeam()->setEnabled(false);
+    menus_->hfBeam()->setChecked(false);
     hfBeam_->hideWindow();
     moonSun_->hideWindows();
-    MenuSaveEph->setEnabled(false);
+    menus_->saveListing()->setEnabled(false);
     explorer_->forgetSlot();
     Initialisation();
 }
 
 void MainWindow::Initialisation() {
     cycle_->stop();
-    MenuRename->setEnabled(true);
+    menus_->rename()->setEnabled(true);
     explorer_->forgetSlot();
     passTable_->stopAlarm();
     stopTrackingAndRotators();
     explorer_->hideDependentWindows();
     if (scheduleWindow_) scheduleWindow_->hide();
-    MenuSaveEph->setEnabled(false);
+    menus_->saveListing()->setEnabled(false);
     antennaPanel_->showSelectedTab();
     for (int slot = 1; slot <= orv::slotCount; ++slot) {
         passTable_->setRowShown(slot, true);
         passTable_->blankRow(slot);
     }
-    MenuFenetre->menuAction()->setVisible(false);
-    MenuOptions->menuAction()->setVisible(false);
+    menus_->setViewMenusShown(false);
     setWindowTitle(QStringLiteral("ORVANTIS V%1[DX]").arg(QString::fromLatin1(data::programVersion)));
     if (!initialisationShown()) showInitialisationView();
     settings_->beginEditing();
@@ -103,20 +102,20 @@ void MainWindow::exploreStation(const Station& station) {
     if (initialisationShown()) {
         rememberInitialisationView();
         settings_->hide();
-        MenuRename->setEnabled(false);
+        menus_->rename()->setEnabled(false);
         webLink_->closeRenameWindow();
     }
     const int active = groups().activeIndex();
-    MenuGroupeN[active]->setEnabled(true);
-    MenuGroupeN[active]->setChecked(true);
+    menus_->groupItem(active)->setEnabled(true);
+    menus_->groupItem(active)->setChecked(true);
     search_.calculationDate.fill(DateTime{});
     Explorer();
 }
 
-void MainWindow::chooseGroupMenu(int groupIndex) {
+void MainWindow::chooseGroup(int groupIndex) {
     // The table being built is finished first: a second build would run inside it.
     if (buildingExplorer_) {
-        MenuGroupeN[groups().activeIndex()]->setChecked(true);
+        menus_->groupItem(groups().activeIndex())->setChecked(true);
         return;
     }
     cycle_->stop();
@@ -127,7 +126,7 @@ void MainWindow::chooseGroupMenu(int groupIndex) {
         passTable_->clearRow(slot);
     explorer_->forgetSlot();
     settings_->chooseGroup(groupIndex);
-    MenuGroupeN[groupIndex]->setChecked(true);
+    menus_->groupItem(groupIndex)->setChecked(true);
     if (!initialisationShown()) settings_->acceptStation();
 }
 

@@ -3,6 +3,7 @@
 // window replaced, the about box with the release check at start, and the rename window.
 
 #include "ui/common/TextBridge.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/MainWindow.h"
 #include "ui/web/WebLink.h"
 
@@ -21,7 +22,7 @@ void MainWindow::createWebLink() {
     host.web.configuration = [this]() -> data::Configuration& { return config_; };
     host.web.activeGroup = [this] { return groups().activeIndex(); };
     host.web.activeElementFile = [this] { return settings_->activeElementFile(); };
-    host.web.checkChecksums = [this] { return !MenuNoChecksum->isChecked(); };
+    host.web.checkChecksums = [this] { return !menus_->noChecksum()->isChecked(); };
     host.web.elementFileDownloaded = [this](const QString& path) {
         if (!settings_->elementFileReplaced(path)) return;
         if (std::exchange(rebuildAfterDownload_, false) && passTableShown() && !buildingExplorer_) Explorer();
@@ -32,9 +33,9 @@ void MainWindow::createWebLink() {
         QDir(context_.programDirectory).filePath(QString::fromLatin1(web::sourceLedgerFileName));
     host.clock = context_.clock;
     host.initialisationShown = [this] { return initialisationShown(); };
-    host.showSettings = [this] { MenuInitialisationClick(); };
+    host.showSettings = [this] { showSettings(); };
     host.explore = [this] { settings_->acceptStation(); };
-    host.menuInfoVersion = MenuInfoVersion;
+    host.menuInfoVersion = menus_->releaseCheck();
     host.rename.table = [this]() -> data::RenameTable& { return config_.renames; };
     host.rename.takeProposal = [this]() -> std::optional<std::pair<QString, QString>> {
         if (!renameProposal_) return std::nullopt;
@@ -57,14 +58,11 @@ void MainWindow::createWebLink() {
     host.rename.tableChanged = [this] { settings_->readActiveElementFile(); };
     webLink_ = new WebLink(std::move(host), this);
     settings_->enableServiceButton(SettingsPanel::Service::Download);
-    MenuAPropos->setEnabled(true);
+    connect(menus_->about(), &QAction::triggered, webLink_, &WebLink::openAboutBox);
+    menus_->about()->setEnabled(true);
 }
 
-void MainWindow::MenuAProposClick() {
-    webLink_->openAboutBox();
-}
-
-void MainWindow::MenuRenameClick() {
+void MainWindow::openRenameWindow() {
     webLink_->openRenameWindow();
 }
 
@@ -74,7 +72,7 @@ void MainWindow::BitBtnWEBClick() {
 
 // The download of the active group's source at once; the pass table, when shown, is built
 // again on the new elements.
-void MainWindow::MenuUpdateElementsClick() {
+void MainWindow::updateElements() {
     rebuildAfterDownload_ = passTableShown();
     webLink_->updateElements();
 }

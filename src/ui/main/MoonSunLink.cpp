@@ -1,5 +1,6 @@
 #include "MoonSunLink.h"
 
+#include "MainMenus.h"
 #include "MainWindow.h"
 
 #include "ui/antenna/AntennaPanel.h"
@@ -22,6 +23,12 @@ MoonSunLink::MoonSunLink(MainWindow& form) : form_(form) {
         if (form_.startupComplete_) hideWindows();
     };
     QObject::connect(&form_.settingsPanel(), &SettingsPanel::stationEdited, &form_, stationChanged);
+    QObject::connect(form_.menus_->moon(), &QAction::triggered, &form_,
+                     [this](bool checked) { moonMenuClicked(checked); });
+    QObject::connect(form_.menus_->sun(), &QAction::triggered, &form_,
+                     [this](bool checked) { sunMenuClicked(checked); });
+    QObject::connect(form_.menus_->moonRedrawButton(), &QAction::triggered, &form_,
+                     [this] { redrawButtonCommand(); });
 }
 
 MoonSunLink::~MoonSunLink() = default;
@@ -37,14 +44,14 @@ void MoonSunLink::moonMenuClicked(bool checked) {
         return;
     }
     if (!stationComplete()) {
-        form_.MenuLune->setChecked(false);
+        form_.menus_->moon()->setChecked(false);
         return;
     }
     if (!moon_) moon_ = new MoonWindow(*this, &form_);
     if (moon_->isMinimized()) moon_->showNormal();
     moon_->show();
     moon_->raise();
-    form_.MenuEME->setEnabled(true);
+    form_.menus_->moonRedrawButton()->setEnabled(true);
 }
 
 void MoonSunLink::sunMenuClicked(bool checked) {
@@ -53,7 +60,7 @@ void MoonSunLink::sunMenuClicked(bool checked) {
         return;
     }
     if (!stationComplete()) {
-        form_.MenuSoleil->setChecked(false);
+        form_.menus_->sun()->setChecked(false);
         return;
     }
     if (!sun_) sun_ = new SunWindow(*this, &form_);
@@ -71,12 +78,12 @@ void MoonSunLink::hideWindows() {
 }
 
 void MoonSunLink::passTableShown() {
-    form_.MenuLune->setEnabled(true);
-    form_.MenuSoleil->setEnabled(true);
+    form_.menus_->moon()->setEnabled(true);
+    form_.menus_->sun()->setEnabled(true);
     if (reopenChecked_) return;
     reopenChecked_ = true;
     if (!form_.config_.formMoon) return;
-    form_.MenuLune->setChecked(true);
+    form_.menus_->moon()->setChecked(true);
     moonMenuClicked(true);
 }
 
@@ -106,11 +113,11 @@ bool MoonSunLink::utcShown() const {
 }
 
 void MoonSunLink::setUtcShown(bool utc) {
-    if (form_.MenuTU->isChecked() != utc) form_.MenuTU->trigger();
+    if (form_.menus_->utcTime()->isChecked() != utc) form_.menus_->utcTime()->trigger();
 }
 
 bool MoonSunLink::clock24h() const {
-    return form_.MenuDisplay24h->isChecked();
+    return form_.menus_->clock24h()->isChecked();
 }
 
 data::Configuration& MoonSunLink::configuration() {
@@ -134,23 +141,11 @@ void MoonSunLink::publishMoonLine(const server::MoonLineFields& fields) {
 }
 
 void MoonSunLink::moonWindowClosed() {
-    form_.MenuLune->setChecked(false);
+    form_.menus_->moon()->setChecked(false);
 }
 
 void MoonSunLink::sunWindowClosed() {
-    form_.MenuSoleil->setChecked(false);
-}
-
-void MainWindow::MenuLuneClick() {
-    moonSun_->moonMenuClicked(MenuLune->isChecked());
-}
-
-void MainWindow::MenuSoleilClick() {
-    moonSun_->sunMenuClicked(MenuSoleil->isChecked());
-}
-
-void MainWindow::MenuEMEClick() {
-    moonSun_->redrawButtonCommand();
+    form_.menus_->sun()->setChecked(false);
 }
 
 } // namespace orv::ui

@@ -310,7 +310,7 @@ void TestAntenna::rotatorKeysAppliedAtStartAndWrittenAtQuit() {
     r.find<QSpinBox>("SpinEditStepGS")->setValue(2);
     r.window().findChild<QAction*>("MenuNoConfirm")->setChecked(true);
     r.journal.clear();
-    r.window().MenuQuitterClick();
+    r.window().quit();
     QCOMPARE(r.journal, Journal({"open ttyUSB0 1200", "W274 000\r", "wait 25", "close ttyUSB0", "release"}));
     const QStringList written = r.h.readDataFile("Orvantis.ini");
     for (const char* line : {"ANT=GS232", "PORT_GS232=ttyUSB0", "BAUD_GS232=1200", "STOP_GS232=S",

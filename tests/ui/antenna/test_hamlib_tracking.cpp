@@ -175,7 +175,7 @@ void TestHamlibTracking::followsAPassThroughTheGs232Positions() {
 
     // Quitting stops the rotator ("S") and keeps the choice with its host and port.
     t.h.find<QAction>("MenuNoConfirm")->setChecked(true);
-    t.h.window->MenuQuitterClick();
+    t.h.window->quit();
     const QStringList ini = t.h.readDataFile("Orvantis.ini");
     QVERIFY(ini.contains("ANT=HAMLIB"));
     QVERIFY(ini.contains(QStringLiteral("PORT_ROTCTLD=%1").arg(t.daemon.port())));

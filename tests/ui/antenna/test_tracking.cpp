@@ -182,7 +182,7 @@ void TestTracking::followsAWholePassFromAosToLos() {
 
     // Quitting with the port closed and no parking sends nothing more.
     t.h.find<QAction>("MenuNoConfirm")->setChecked(true);
-    t.window.MenuQuitterClick();
+    t.window.quit();
     QCOMPARE(t.received(), std::string());
 }
 
@@ -263,7 +263,7 @@ void TestTracking::haltAtAnExplorerChangeAndParkAtQuit() {
     const std::string again = gs232Command(t.shown("EditAzimut"), t.shown("EditElevation"));
     QCOMPARE(t.received(again.size()), again);
     t.h.find<QAction>("MenuNoConfirm")->setChecked(true);
-    t.window.MenuQuitterClick();
+    t.window.quit();
     const std::string quit = "S\rW180 045\r";
     QCOMPARE(t.received(quit.size()), quit);
     QVERIFY(!t.links.serial(rot::RotatorInterface::Gs232).isOpen());

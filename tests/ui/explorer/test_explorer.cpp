@@ -483,7 +483,7 @@ void TestExplorer::notesTypedJustBeforeQuittingAreKept() {
     QTest::keyClicks(w.explorer().notesWindow()->findChild<QPlainTextEdit*>(), "QSL via bureau");
     QTimer::singleShot(0, &h.dialog,
                        [&h] { h.dialog.findChild<QPushButton*>(questionDialogNames::yesButton)->click(); });
-    w.MenuQuitterClick();
+    w.quit();
     QVERIFY(w.quitting());
     QCOMPARE(h.readDataFile("Orvantis.nfo"), (QStringList{"[LUSAT (LO-19)][20442]", "QSL via bureau"}));
 }

@@ -45,7 +45,7 @@ void HfBeamMenuTest::menuShowsAndClosesTheWindow() {
 
     menu->trigger();
     QVERIFY(beam->isVisible());
-    w.MenuInitialisationClick();
+    w.showSettings();
     QVERIFY(!beam->isVisible());
     QVERIFY(!menu->isChecked());
     QVERIFY(!menu->isEnabled());

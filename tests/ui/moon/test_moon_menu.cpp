@@ -61,7 +61,7 @@ void MoonMenuTest::menusShowAndCloseTheWindows() {
     QVERIFY(moon->isVisible());
 
     // The settings command closes both.
-    w.MenuInitialisationClick();
+    w.showSettings();
     QVERIFY(!moon->isVisible());
     QVERIFY(!sun->isVisible());
     QVERIFY(!moonMenu->isChecked());
@@ -71,7 +71,7 @@ void MoonMenuTest::menusShowAndCloseTheWindows() {
 void MoonMenuTest::incompleteStationIsRefused() {
     WindowHarness h;
     orv::ui::MainWindow& w = h.explore({QStringLiteral("ISS (ZARYA)")});
-    w.MenuInitialisationClick();
+    w.showSettings();
     h.type(QStringLiteral("EditAltitude"), QString());
     auto* moonMenu = w.findChild<QAction*>(QStringLiteral("MenuLune"));
     moonMenu->setEnabled(true);

@@ -44,7 +44,7 @@ void TestRadioHost::menuPanelAndSettings() {
     QVERIFY(window.findChild<QAction*>("MenuPassProgram")->isChecked());
 
     h.find<QAction>("MenuNoConfirm")->setChecked(true);
-    window.MenuQuitterClick();
+    window.quit();
     const QStringList ini = h.readDataFile("Orvantis.ini");
     QVERIFY(ini.contains("RIG=Y"));
     QVERIFY(ini.contains("STEP_RIG=50"));

@@ -63,7 +63,7 @@ private slots:
         QVERIFY(forward->isEnabled());
 
         // The settings panel closes the chart.
-        w.MenuInitialisationClick();
+        w.showSettings();
         QVERIFY(!chart->isVisible());
     }
 };
