@@ -1,6 +1,5 @@
 #include "HfBeamLink.h"
 
-#include "MainMenus.h"
 #include "MainWindow.h"
 
 #include "ui/common/TextBridge.h"
@@ -21,8 +20,8 @@
 
 namespace orv::ui {
 
-HfBeamLink::HfBeamLink(MainWindow& form) : form_(form) {
-    QObject::connect(form_.menus_->hfBeam(), &QAction::triggered, &form_,
+HfBeamLink::HfBeamLink(MainWindow& form, Parts parts) : form_(form), parts_(std::move(parts)) {
+    QObject::connect(parts_.menuItem, &QAction::triggered, &form_,
                      [this](bool checked) { menuClicked(checked); });
 }
 
@@ -43,7 +42,7 @@ void HfBeamLink::menuClicked(bool checked) {
 // The sample list the help window points to, beside the user's own lists; a copy from the
 // resources is read-only, and the user may edit it as a model.
 void HfBeamLink::installSampleList() {
-    const QString target = QDir(form_.context_.programDirectory).filePath(QStringLiteral("example.bdx"));
+    const QString target = QDir(parts_.programDirectory).filePath(QStringLiteral("example.bdx"));
     if (QFileInfo::exists(target) || !QFile::copy(QStringLiteral(":/resources/example.bdx"), target)) return;
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
@@ -67,7 +66,7 @@ std::string HfBeamLink::listSeparator() const {
 }
 
 data::Configuration& HfBeamLink::configuration() {
-    return form_.config_;
+    return *parts_.configuration;
 }
 
 rotator::Steering& HfBeamLink::steering() {
@@ -75,11 +74,11 @@ rotator::Steering& HfBeamLink::steering() {
 }
 
 std::string HfBeamLink::antennaStatus() const {
-    return form_.rotator_->antennaStatus(form_.settingsPanel().options().minimumElevation);
+    return form_.rotator().antennaStatus(form_.settingsPanel().options().minimumElevation);
 }
 
 void HfBeamLink::hfWindowClosed() {
-    form_.menus_->hfBeam()->setChecked(false);
+    parts_.menuItem->setChecked(false);
 }
 
 } // namespace orv::ui

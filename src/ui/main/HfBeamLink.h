@@ -4,6 +4,10 @@
 
 #include "ui/hf/HfBeamHost.h"
 
+#include <QString>
+
+class QAction;
+
 namespace orv::ui {
 
 class MainWindow;
@@ -11,7 +15,14 @@ class BeamHeadingWindow;
 
 class HfBeamLink final : public HfBeamHost {
 public:
-    explicit HfBeamLink(MainWindow& form);
+    // What the link drives and reads besides the window's public interface.
+    struct Parts {
+        QAction* menuItem = nullptr; // "AZ Beam"
+        data::Configuration* configuration = nullptr;
+        QString programDirectory;
+    };
+
+    HfBeamLink(MainWindow& form, Parts parts);
     ~HfBeamLink() override;
 
     // "AZ Beam" checked shows the window, unchecked closes it.
@@ -32,6 +43,7 @@ private:
     void installSampleList();
 
     MainWindow& form_;
+    Parts parts_;
     BeamHeadingWindow* window_ = nullptr;
 };
 

@@ -105,8 +105,6 @@ struct ProgramContext {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-    friend class HfBeamLink;
-    friend class MoonSunLink;
 
 public:
     explicit MainWindow(ProgramContext context, QWidget* parent = nullptr);

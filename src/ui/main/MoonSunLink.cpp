@@ -17,17 +17,18 @@
 
 namespace orv::ui {
 
-MoonSunLink::MoonSunLink(MainWindow& form) : form_(form) {
+MoonSunLink::MoonSunLink(MainWindow& form, Parts parts)
+    : form_(form), parts_(std::move(parts)), menus_(*parts_.menus) {
     // A change of the station by the user closes both windows: they computed for the old one.
     const auto stationChanged = [this] {
-        if (form_.startupComplete_) hideWindows();
+        if (parts_.startupComplete()) hideWindows();
     };
     QObject::connect(&form_.settingsPanel(), &SettingsPanel::stationEdited, &form_, stationChanged);
-    QObject::connect(form_.menus_->moon(), &QAction::triggered, &form_,
+    QObject::connect(menus_.moon(), &QAction::triggered, &form_,
                      [this](bool checked) { moonMenuClicked(checked); });
-    QObject::connect(form_.menus_->sun(), &QAction::triggered, &form_,
+    QObject::connect(menus_.sun(), &QAction::triggered, &form_,
                      [this](bool checked) { sunMenuClicked(checked); });
-    QObject::connect(form_.menus_->moonRedrawButton(), &QAction::triggered, &form_,
+    QObject::connect(menus_.moonRedrawButton(), &QAction::triggered, &form_,
                      [this] { redrawButtonCommand(); });
 }
 
@@ -44,14 +45,14 @@ void MoonSunLink::moonMenuClicked(bool checked) {
         return;
     }
     if (!stationComplete()) {
-        form_.menus_->moon()->setChecked(false);
+        menus_.moon()->setChecked(false);
         return;
     }
     if (!moon_) moon_ = new MoonWindow(*this, &form_);
     if (moon_->isMinimized()) moon_->showNormal();
     moon_->show();
     moon_->raise();
-    form_.menus_->moonRedrawButton()->setEnabled(true);
+    menus_.moonRedrawButton()->setEnabled(true);
 }
 
 void MoonSunLink::sunMenuClicked(bool checked) {
@@ -60,7 +61,7 @@ void MoonSunLink::sunMenuClicked(bool checked) {
         return;
     }
     if (!stationComplete()) {
-        form_.menus_->sun()->setChecked(false);
+        menus_.sun()->setChecked(false);
         return;
     }
     if (!sun_) sun_ = new SunWindow(*this, &form_);
@@ -78,17 +79,17 @@ void MoonSunLink::hideWindows() {
 }
 
 void MoonSunLink::passTableShown() {
-    form_.menus_->moon()->setEnabled(true);
-    form_.menus_->sun()->setEnabled(true);
+    menus_.moon()->setEnabled(true);
+    menus_.sun()->setEnabled(true);
     if (reopenChecked_) return;
     reopenChecked_ = true;
-    if (!form_.config_.formMoon) return;
-    form_.menus_->moon()->setChecked(true);
+    if (!parts_.configuration->formMoon) return;
+    menus_.moon()->setChecked(true);
     moonMenuClicked(true);
 }
 
 void MoonSunLink::closeForQuit() {
-    form_.config_.formMoon = moon_ && moon_->isVisible();
+    parts_.configuration->formMoon = moon_ && moon_->isVisible();
     hideWindows();
 }
 
@@ -105,7 +106,7 @@ SkyStation MoonSunLink::station() const {
 }
 
 DateTime MoonSunLink::nowLocal() const {
-    return form_.context_.clock->now();
+    return parts_.clock->now();
 }
 
 bool MoonSunLink::utcShown() const {
@@ -113,15 +114,15 @@ bool MoonSunLink::utcShown() const {
 }
 
 void MoonSunLink::setUtcShown(bool utc) {
-    if (form_.menus_->utcTime()->isChecked() != utc) form_.menus_->utcTime()->trigger();
+    if (menus_.utcTime()->isChecked() != utc) menus_.utcTime()->trigger();
 }
 
 bool MoonSunLink::clock24h() const {
-    return form_.menus_->clock24h()->isChecked();
+    return menus_.clock24h()->isChecked();
 }
 
 data::Configuration& MoonSunLink::configuration() {
-    return form_.config_;
+    return *parts_.configuration;
 }
 
 std::string MoonSunLink::listSeparator() const {
@@ -141,11 +142,11 @@ void MoonSunLink::publishMoonLine(const server::MoonLineFields& fields) {
 }
 
 void MoonSunLink::moonWindowClosed() {
-    form_.menus_->moon()->setChecked(false);
+    menus_.moon()->setChecked(false);
 }
 
 void MoonSunLink::sunWindowClosed() {
-    form_.menus_->sun()->setChecked(false);
+    menus_.sun()->setChecked(false);
 }
 
 } // namespace orv::ui

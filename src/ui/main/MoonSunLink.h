@@ -4,15 +4,31 @@
 
 #include "ui/moon/MoonSunHost.h"
 
+#include <functional>
+
+namespace orv {
+class Clock;
+}
+
 namespace orv::ui {
 
+class MainMenus;
 class MainWindow;
 class MoonWindow;
 class SunWindow;
 
 class MoonSunLink final : public MoonSunHost {
 public:
-    explicit MoonSunLink(MainWindow& form);
+    // What the link drives and reads besides the window's public interface.
+    struct Parts {
+        MainMenus* menus = nullptr; // Moon, Sun, the redraw command, UTC and 24-hour display
+        data::Configuration* configuration = nullptr;
+        const Clock* clock = nullptr;
+        // Every window of the program exists.
+        std::function<bool()> startupComplete;
+    };
+
+    MoonSunLink(MainWindow& form, Parts parts);
     ~MoonSunLink() override;
 
     // "Moon" / "Sun" checked shows the window (after the station fields are checked),
@@ -48,6 +64,8 @@ private:
     bool stationComplete();
 
     MainWindow& form_;
+    Parts parts_;
+    MainMenus& menus_;
     MoonWindow* moon_ = nullptr;
     SunWindow* sun_ = nullptr;
     bool reopenChecked_ = false;

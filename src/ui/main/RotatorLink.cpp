@@ -16,6 +16,7 @@
 #include "ui/antenna/RotatorEventsQt.h"
 #include "ui/dialogs/UserMessages.h"
 #include "ui/main/HfBeamLink.h"
+#include "ui/main/MainMenus.h"
 #include "ui/main/MoonSunLink.h"
 
 #include <QCheckBox>
@@ -49,8 +50,10 @@ void MainWindow::createRotator() {
                                   alarmWindow_, [this] { steering_->satelliteTookOver(); }});
     rotator_ = std::make_unique<rotator::RotatorFramework>(*links, *waiter, *rotatorEvents_);
     steering_ = std::make_unique<rotator::Steering>(*rotator_);
-    hfBeam_ = std::make_unique<HfBeamLink>(*this);
-    moonSun_ = std::make_unique<MoonSunLink>(*this);
+    hfBeam_ = std::make_unique<HfBeamLink>(
+        *this, HfBeamLink::Parts{menus_->hfBeam(), &config_, context_.programDirectory});
+    moonSun_ = std::make_unique<MoonSunLink>(
+        *this, MoonSunLink::Parts{menus_, &config_, context_.clock, [this] { return startupComplete_; }});
     antennaPanel_ = new AntennaPanel(
         *rotator_, TrackControls{controls.track, controls.overlap},
         [this] { return settings_->options().minimumElevation; }, this);
