@@ -713,6 +713,9 @@ Gruppe %2 hat keine Keplerdatei, bis eine gewählt wird.</translation>
         <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
         <translation>Die Ortszeit ist in den Einstellungen UTC %1 h, die Uhr des Computers sagt aber UTC %2 h: jede angezeigte Zeit wäre um %3 h falsch. Den Wert des Computers (%2 h) verwenden?</translation>
     </message>
+</context>
+<context>
+    <name>orv::ui::ElementAgeMarks</name>
     <message>
         <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
         <translation>Die Elemente von %1 sind %2 Tage alt (mehr als %3): seine Zeiten und Positionen können um Minuten oder mehr falsch sein. Aktualisieren Sie die Elemente (Menü Datei).</translation>

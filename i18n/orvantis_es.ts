@@ -713,6 +713,9 @@ El grupo %2 no tiene fichero de elementos hasta que se elija uno.</translation>
         <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
         <translation>La hora local es UTC %1 h en los ajustes, pero el reloj del ordenador indica UTC %2 h: todas las horas mostradas estarían desplazadas %3 h. ¿Usar el valor del ordenador (%2 h)?</translation>
     </message>
+</context>
+<context>
+    <name>orv::ui::ElementAgeMarks</name>
     <message>
         <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
         <translation>Los elementos de %1 tienen %2 días (más de %3): sus horas y posiciones pueden estar equivocadas en minutos o más. Actualice los elementos (menú Archivo).</translation>

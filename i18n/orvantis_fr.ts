@@ -713,6 +713,9 @@ Le groupe %2 n&apos;a pas de fichier d&apos;éléments tant qu&apos;on ne lui en
         <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
         <translation>L&apos;heure locale est UTC %1 h dans les réglages, mais l&apos;horloge de l&apos;ordinateur indique UTC %2 h : toutes les heures affichées seraient décalées de %3 h. Utiliser la valeur de l&apos;ordinateur (%2 h) ?</translation>
     </message>
+</context>
+<context>
+    <name>orv::ui::ElementAgeMarks</name>
     <message>
         <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
         <translation>Les éléments de %1 datent de %2 jours (plus de %3) : ses heures et positions peuvent être fausses de plusieurs minutes ou plus. Mettez à jour les éléments (menu Fichier).</translation>

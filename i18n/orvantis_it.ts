@@ -713,6 +713,9 @@ Il gruppo %2 non ha file di elementi finché non se ne sceglie uno.</translation
         <source>Local time is UTC %1 h in the settings, but the computer&apos;s clock says UTC %2 h: every time shown would be %3 h off. Use the computer&apos;s value (%2 h)?</source>
         <translation>L&apos;ora locale è UTC %1 h nelle impostazioni, ma l&apos;orologio del computer indica UTC %2 h: ogni orario mostrato sarebbe sfasato di %3 h. Usare il valore del computer (%2 h)?</translation>
     </message>
+</context>
+<context>
+    <name>orv::ui::ElementAgeMarks</name>
     <message>
         <source>The elements of %1 are %2 days old (more than %3): its times and positions may be wrong by minutes or more. Update the elements (File menu).</source>
         <translation>Gli elementi di %1 hanno %2 giorni (più di %3): i suoi orari e posizioni possono essere sbagliati di minuti o più. Aggiornare gli elementi (menu File).</translation>

@@ -1,39 +1,49 @@
-// The age of the elements where the user looks: a mark and a hint on each pass-table row
-// whose set is older than the age alarm's limit, the same in the explorer's title, and the
-// age beside the epoch in the satellite summary.
+#include "ui/main/ElementAgeMarks.h"
 
+#include "data/configuration.h"
 #include "data/element_age.h"
+#include "engine/clock.h"
 #include "ui/common/TextBridge.h"
-#include "ui/main/MainWindow.h"
+#include "ui/main/PassTableView.h"
+
+#include <QCoreApplication>
 
 namespace orv::ui {
 
-DateTime MainWindow::nowUtc() const {
-    return context_.clock->now().plusDays(-settings_->utcOffsetHours() / 24);
+ElementAgeMarks::ElementAgeMarks(const Clock& clock, const data::Configuration& configuration,
+                                 std::function<long double()> utcOffsetHours, PassTableView& passTable)
+    : clock_(clock), configuration_(configuration), utcOffsetHours_(std::move(utcOffsetHours)),
+      passTable_(passTable) {}
+
+DateTime ElementAgeMarks::nowUtc() const {
+    return clock_.now().plusDays(-utcOffsetHours_() / 24);
 }
 
-std::optional<int> MainWindow::staleElementDays(const ElementSet& elements) const {
+std::optional<int> ElementAgeMarks::staleDays(const ElementSet& elements) const {
     if (elements.name.empty() || elements.name == "MOON") return std::nullopt;
     const long double days = data::elementAgeDays(elements, nowUtc());
-    if (!data::elementsTooOld(days, config_.delayTle)) return std::nullopt;
+    if (!data::elementsTooOld(days, configuration_.delayTle)) return std::nullopt;
     return data::wholeDaysOld(days);
 }
 
-QString MainWindow::staleElementsHint(const ElementSet& elements, int days) const {
-    return tr("The elements of %1 are %2 days old (more than %3): its times and positions may be "
-              "wrong by minutes or more. Update the elements (File menu).")
+QString ElementAgeMarks::staleHint(const ElementSet& elements, int days) const {
+    return QCoreApplication::translate(
+               "orv::ui::ElementAgeMarks",
+               "The elements of %1 are %2 days old (more than %3): its times and positions may be "
+               "wrong by minutes or more. Update the elements (File menu).")
         .arg(latin1Text(elements.name))
         .arg(days)
-        .arg(config_.delayTle);
+        .arg(configuration_.delayTle);
 }
 
-QString MainWindow::elementAgeText(const ElementSet& elements) const {
-    return tr("(%1 days old)").arg(data::wholeDaysOld(data::elementAgeDays(elements, nowUtc())));
+QString ElementAgeMarks::ageText(const ElementSet& elements) const {
+    return QCoreApplication::translate("orv::ui::ElementAgeMarks", "(%1 days old)")
+        .arg(data::wholeDaysOld(data::elementAgeDays(elements, nowUtc())));
 }
 
-void MainWindow::markElementAge(int slot, const ElementSet* elements) {
-    const std::optional<int> days = elements ? staleElementDays(*elements) : std::nullopt;
-    passTable_->setStaleMark(slot, days ? staleElementsHint(*elements, *days) : QString());
+void ElementAgeMarks::markRow(int slot, const ElementSet* elements) const {
+    const std::optional<int> days = elements ? staleDays(*elements) : std::nullopt;
+    passTable_.setStaleMark(slot, days ? staleHint(*elements, *days) : QString());
 }
 
 } // namespace orv::ui

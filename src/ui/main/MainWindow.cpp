@@ -17,6 +17,7 @@
 #include "ui/dx/MainWindowDxHost.h"
 #include "ui/explorer/SatelliteNotesWindow.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/main/ElementAgeMarks.h"
 #include "ui/main/HfBeamLink.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/MoonSunLink.h"
@@ -92,6 +93,8 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     menus_ = new MainMenus(*this);
     createSettingsPanel();
     createPassTable();
+    ageMarks_ = std::make_unique<ElementAgeMarks>(
+        *context_.clock, config_, [this] { return settings_->utcOffsetHours(); }, *passTable_);
     createExplorerView();
     convWindow_ = new DegreeConverter(this);
 
@@ -107,9 +110,9 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     root->setContentsMargins(2, 2, 2, 2);
     root->addLayout(columns);
 
-    TimerFinCreate = new QTimer(this);
-    TimerFinCreate->setObjectName(QStringLiteral("TimerFinCreate"));
-    TimerFinCreate->setInterval(startTimerMs);
+    startupTimer_ = new QTimer(this);
+    startupTimer_->setObjectName(QStringLiteral("TimerFinCreate"));
+    startupTimer_->setInterval(startTimerMs);
     OneSecondCycle::Steps steps;
     steps.quitting = [this] { return quitting_; };
     steps.showClock = [this] { showDateTime(); };
@@ -127,7 +130,7 @@ MainWindow::MainWindow(ProgramContext context, QWidget* parent)
     createServer();
     createWebLink();
     computeScale();
-    LoadConfiguration();
+    loadConfiguration();
     createDxHost();
     new MainWindowRadioHost(*this,
                             {&config_, context_.clock, [this] { return settings_->utcOffsetHours(); },
@@ -191,12 +194,12 @@ void MainWindow::connectControls() {
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setObjectName(QStringLiteral("ShortcutEscape"));
-    connect(escape, &QShortcut::activated, this, &MainWindow::FormKeyDown);
+    connect(escape, &QShortcut::activated, this, &MainWindow::closeUnlessExploring);
 
     connect(passTable_->scheduleButton(), &QToolButton::clicked, this, &MainWindow::SpeedButton24hClick);
     connect(passTable_->parkButton(), &QToolButton::clicked, this, &MainWindow::SpeedButtonParkClick);
 
-    connect(TimerFinCreate, &QTimer::timeout, this, &MainWindow::TimerFinCreateTimer);
+    connect(startupTimer_, &QTimer::timeout, this, &MainWindow::buildPassTableOnceStarted);
 }
 
 // ---------------------------------------------------------------------------------
@@ -259,7 +262,7 @@ void MainWindow::retranslateUi() {
         for (int slot = 1; slot <= orv::slotCount; ++slot) {
             if (groups().active().selectedName[static_cast<std::size_t>(slot)].empty()) continue;
             showModelError(slot, passes_[static_cast<std::size_t>(slot)].modelError);
-            markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
+            ageMarks_->markRow(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         }
     explorer_->retranslate();
 }
@@ -308,7 +311,7 @@ void MainWindow::showPassTableView() {
     passTable_->box()->show();
 }
 
-void MainWindow::FormKeyDown() {
+void MainWindow::closeUnlessExploring() {
     if (!explorer_->shown()) close();
 }
 
@@ -359,22 +362,22 @@ void MainWindow::rememberShownView() {
 // ---------------------------------------------------------------------------------
 // Start-up
 
-void MainWindow::TimerFinCreateTimer() {
+void MainWindow::buildPassTableOnceStarted() {
     if (!startupComplete_) return;
-    TimerFinCreate->stop();
-    Explorer();
+    startupTimer_->stop();
+    buildPassTable();
 }
 
 // ---------------------------------------------------------------------------------
 // Quitting
 
 void MainWindow::quit() {
-    if (QuitSequence()) close();
+    if (runQuitSequence()) close();
 }
 
 // Asks for confirmation (when asked to), keeps the window placement and writes the
 // configuration; false when the user chose to stay.
-bool MainWindow::QuitSequence(bool ask) {
+bool MainWindow::runQuitSequence(bool ask) {
     if (quitting_) return true;
     if (ask && !menus_->noConfirm()->isChecked()) {
         // A second close request while the question is open waits for its answer.
@@ -397,7 +400,7 @@ bool MainWindow::QuitSequence(bool ask) {
     rotator_->parkAntennas();
     serverPanel_->stopServer();
     cycle_->stop();
-    TimerFinCreate->stop();
+    startupTimer_->stop();
     quitting_ = true;
     rotator_->shutdownRotators();
     writeConfiguration();
@@ -406,7 +409,7 @@ bool MainWindow::QuitSequence(bool ask) {
 
 // The close box (and Esc) run the quit sequence; the window closes only once it has run.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (QuitSequence())
+    if (runQuitSequence())
         event->accept();
     else
         event->ignore();

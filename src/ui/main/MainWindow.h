@@ -60,6 +60,7 @@ struct MoonLineFields;
 namespace orv::ui {
 
 class QuestionDialog;
+class ElementAgeMarks;
 class MainMenus;
 class DegreeConverter;
 class AntennaPanel;
@@ -118,12 +119,14 @@ public:
     // Commands of the window (menu items, buttons and the hidden commands others press).
     // The Settings command: the settings panel replaces the pass table.
     void showSettings();
-    void Initialisation();
-    void Explorer();
+    // The settings panel shown for editing: the cycle, the alarms and the rotator stop.
+    void enterSettings();
+    // The pass table of the active group's satellites, searched again, and the cycle started.
+    void buildPassTable();
     // Quit, after the question unless the user turned it off.
     void quit();
     // The quit asked from outside (a signal, the desktop session): no question.
-    void quitWithoutQuestion() { QuitSequence(false); }
+    void quitWithoutQuestion() { runQuitSequence(false); }
     void chooseGroup(int groupIndex);
     void chooseNormalView();
     void chooseReducedView();
@@ -143,10 +146,10 @@ public:
     const OneSecondCycle& cycle() const;
 
     // State the other windows and the tests read.
-    const QString& CurrentLanguage() const { return currentLanguage_; }
+    const QString& currentLanguage() const { return currentLanguage_; }
     bool initialisationShown() const;
     bool passTableShown() const;
-    bool buildingExplorer() const { return buildingExplorer_; }
+    bool buildingPassTable() const { return buildingPassTable_; }
     bool quitting() const { return quitting_; }
     bool minuteChanged() const;
     bool utcShown() const;
@@ -207,11 +210,11 @@ private:
     void measurePassTableView();
 
     // Settings (MainWindowConfiguration.cpp).
-    void LoadConfiguration();
+    void loadConfiguration();
     void applyConfiguration();
     void decideStart();
     void writeConfiguration();
-    bool QuitSequence(bool ask = true);
+    bool runQuitSequence(bool ask = true);
     int daylightStateNow() const;
     std::optional<long double> computerUtcOffsetHours() const;
     // A stored offset that disagrees with the computer's: said once, the computer's value offered.
@@ -222,7 +225,7 @@ private:
     void exploreStation(const Station& station);
 
     // Pass table (MainWindowPassTable.cpp) and the views (MainWindow.cpp).
-    void TimerFinCreateTimer();
+    void buildPassTableOnceStarted();
     void showDateTime();
     // The reason shown on a row whose satellite SGP4 cannot place.
     void showModelError(int slot, Sgp4Error error);
@@ -235,7 +238,7 @@ private:
     void rememberPassTableView();
     void rememberInitialisationView();
     void showReducedView();
-    void FormKeyDown();
+    void closeUnlessExploring();
     void showGroupCaption();
     // The clock and the time labels follow the UTC and 24-hour items.
     void followUtcChoice();
@@ -246,7 +249,7 @@ private:
     // Controls of windows that come with their own work: each is wired to its command.
     void openRenameWindow();
     void showDegreeConverter();
-    void BitBtnWEBClick();
+    void openDownloadWindow();
     void updateElements();
     void createWebLink();
     void createScheduleWindow();
@@ -275,15 +278,6 @@ private:
     void countDown(bool minuteChanged);
     void searchEndedPasses();
 
-    // The age of the elements where the user looks (ElementAgeMarks.cpp).
-    DateTime nowUtc() const;
-    // Whole days of a set older than the age alarm's limit; nothing for younger ones.
-    std::optional<int> staleElementDays(const ElementSet& elements) const;
-    QString staleElementsHint(const ElementSet& elements, int days) const;
-    QString elementAgeText(const ElementSet& elements) const;
-    // The row's mark and hint for elements (null: an empty row, no mark).
-    void markElementAge(int slot, const ElementSet* elements);
-
     // Keeping the user's data through unreadable files and unknown screens (MainWindowSafeguards.cpp).
     void fitPlacementReadFromFile(const data::Configuration& defaults);
     void placePassTableView(int baseHeight);
@@ -306,7 +300,7 @@ private:
     std::optional<RenameProposal> renameProposal_;
 
     bool startupComplete_ = false;
-    bool buildingExplorer_ = false;
+    bool buildingPassTable_ = false;
     bool quitting_ = false;
     bool confirmingQuit_ = false;
     bool elementFileRead_ = false;
@@ -314,6 +308,8 @@ private:
     std::array<data::SatRadioInfo, orv::slotCount + 1> radioInfo_{};
     SettingsPanel* settings_ = nullptr;
     PassTableView* passTable_ = nullptr;
+    // The age of the elements where the user looks.
+    std::unique_ptr<ElementAgeMarks> ageMarks_;
     ExplorerView* explorer_ = nullptr;
     MapWindow* mapWindow_ = nullptr; // created at the first click on the map button
     std::unique_ptr<MainWindowDxHost> dx_;
@@ -347,7 +343,7 @@ private:
     FramePlacement* framePlacement_;
 
     MainMenus* menus_ = nullptr;
-    QTimer* TimerFinCreate;
+    QTimer* startupTimer_;
     OneSecondCycle* cycle_;
 };
 

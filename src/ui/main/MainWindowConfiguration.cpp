@@ -60,14 +60,14 @@ void MainWindow::offerComputerUtcOffset() {
                               latin1Text(data::formatDecimal(std::abs(stored - *computer), separator)))) == 1;
     if (!yes) return;
     settings_->setUtcOffset(computerText, *computer);
-    if (passTableShown() && !buildingExplorer_) Explorer();
+    if (passTableShown() && !buildingPassTable_) buildPassTable();
 }
 
 int MainWindow::configurationFormatVersion() const {
     return config_.legacyGroupLayout() ? 2 : 3;
 }
 
-void MainWindow::LoadConfiguration() {
+void MainWindow::loadConfiguration() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     data::ScreenMetrics metrics;
     metrics.screenWidth = screen ? screen->availableGeometry().width() : 1024;
@@ -176,19 +176,19 @@ void MainWindow::decideStart() {
         placePassTableView(baseHeight_);
         show();
         cycle_->stop();
-        TimerFinCreate->start();
+        startupTimer_->start();
         break;
     case data::StartAction::DaylightSavingChanged:
         showInitialisationView();
         show();
-        Initialisation();
+        enterSettings();
         settings_->focusUtcOffset();
         showMessage(this, MessageKind::Warning, translated(decision.message));
         break;
     case data::StartAction::Initialisation:
         showInitialisationView();
         show();
-        Initialisation();
+        enterSettings();
         break;
     }
 }

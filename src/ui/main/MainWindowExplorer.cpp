@@ -3,6 +3,7 @@
 
 #include "ui/common/WindowPlacement.h"
 #include "ui/dx/MainWindowDxHost.h"
+#include "ui/main/ElementAgeMarks.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHelpers.h"
@@ -34,7 +35,7 @@ void MainWindow::createExplorerView() {
     host.utcShown = [this] { return utcShown(); };
     host.reducedView = [this] { return menus_->reducedView()->isChecked(); };
     host.passTableShown = [this] { return passTableShown(); };
-    host.buildingTable = [this] { return buildingExplorer_; };
+    host.buildingTable = [this] { return buildingPassTable_; };
     host.quitting = [this] { return quitting_; };
     host.rowInView = [this](int slot) { return passTable_->rowInView(slot); };
     host.keepPass = [this](int slot, PassInfo pass) { keepPass(slot, std::move(pass)); };
@@ -55,11 +56,11 @@ void MainWindow::createExplorerView() {
     host.rememberView = [this] { rememberExplorerView(); };
     host.viewShown = [this](bool wasShown) { placeExplorerView(wasShown); };
     host.setWindowTitle = [this](const QString& title) { setWindowTitle(title); };
-    host.staleElementDays = [this](const ElementSet& elements) { return staleElementDays(elements); };
+    host.staleElementDays = [this](const ElementSet& elements) { return ageMarks_->staleDays(elements); };
     host.staleElementsHint = [this](const ElementSet& elements, int days) {
-        return staleElementsHint(elements, days);
+        return ageMarks_->staleHint(elements, days);
     };
-    host.elementAgeText = [this](const ElementSet& elements) { return elementAgeText(elements); };
+    host.elementAgeText = [this](const ElementSet& elements) { return ageMarks_->ageText(elements); };
     host.window = this;
     explorer_ = new ExplorerView(std::move(host), centralWidget());
     connect(explorer_, &ExplorerView::resizeRequested, this, &MainWindow::switchReducedView);

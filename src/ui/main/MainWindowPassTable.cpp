@@ -4,6 +4,7 @@
 // satellite SGP4 cannot place.
 
 #include "ui/common/WindowPlacement.h"
+#include "ui/main/ElementAgeMarks.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowHelpers.h"
@@ -41,14 +42,14 @@ void MainWindow::createPassTable() {
     passTable_ = new PassTableView(std::move(host), centralWidget());
 }
 
-void MainWindow::Explorer() {
-    buildingExplorer_ = true;
+void MainWindow::buildPassTable() {
+    buildingPassTable_ = true;
     passTable_->parkButton()->setEnabled(
         std::any_of(rotator_->settings.interfaces.begin(), rotator_->settings.interfaces.end(),
                     [](const rotator::RotatorConfig& c) { return c.useForParking; }));
     const std::optional<Station> station = settings_->station();
     if (!station) {
-        buildingExplorer_ = false;
+        buildingPassTable_ = false;
         showMessage(this, MessageKind::Warning, tr("Enter your locator or lattitude+longitude, please ..."));
         showSettings();
         return;
@@ -99,14 +100,14 @@ void MainWindow::Explorer() {
     for (int slot = 1; slot <= orv::slotCount && !missing; ++slot) {
         const std::string name = group.selectedName[static_cast<std::size_t>(slot)];
         passTable_->showRowName(slot, name);
-        markElementAge(slot, nullptr);
+        ageMarks_->markRow(slot, nullptr);
         passes_[static_cast<std::size_t>(slot)] = PassInfo{};
         radioInfo_[static_cast<std::size_t>(slot)] = data::SatRadioInfo{};
         if (name.empty()) continue;
         auto filled = data::fillSlot(search_, slot, group.catalogue, radioFile_.lines, name);
         if (const auto* failure = std::get_if<ExtractFailure>(&filled)) {
             missing = true;
-            buildingExplorer_ = false;
+            buildingPassTable_ = false;
             showMessage(this, MessageKind::Warning, translated(failure->message));
             break;
         }
@@ -115,10 +116,10 @@ void MainWindow::Explorer() {
         group.selectedCatalog[static_cast<std::size_t>(slot)] =
             catalogNumberText(search_.elements[static_cast<std::size_t>(slot)].catalogNumber);
         keepPass(slot, std::move(pass));
-        markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
+        ageMarks_->markRow(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         QCoreApplication::processEvents();
     }
-    buildingExplorer_ = false;
+    buildingPassTable_ = false;
     if (missing) {
         showSettings();
         return;
@@ -200,7 +201,7 @@ void MainWindow::searchEndedPasses() {
         const std::optional<PassTableRow>& row = passTable_->row(slot);
         if (!row || !row->durationEnded()) continue;
         keepPass(slot, search_.findNextPass(slot));
-        markElementAge(slot, &search_.elements[static_cast<std::size_t>(slot)]);
+        ageMarks_->markRow(slot, &search_.elements[static_cast<std::size_t>(slot)]);
         explorerEnded = explorerEnded || slot == explorer_->slot();
     }
     if (explorerEnded && explorer_->shown()) explorer_->passEnded();

@@ -56,14 +56,14 @@ void MainWindow::createSettingsPanel() {
             BitBtnServerClick();
             break;
         case SettingsPanel::Service::Download:
-            BitBtnWEBClick();
+            openDownloadWindow();
             break;
         }
     });
 }
 
 void MainWindow::showSettings() {
-    if (buildingExplorer_) return;
+    if (buildingPassTable_) return;
     if (explorer_->slot() == 0 && explorer_->clickedLine() == -1 && !explorer_->shown() &&
         !initialisationShown() && isVisible())
         rememberPassTableView();
@@ -74,10 +74,10 @@ void MainWindow::showSettings() {
     moonSun_->hideWindows();
     menus_->saveListing()->setEnabled(false);
     explorer_->forgetSlot();
-    Initialisation();
+    enterSettings();
 }
 
-void MainWindow::Initialisation() {
+void MainWindow::enterSettings() {
     cycle_->stop();
     menus_->rename()->setEnabled(true);
     explorer_->forgetSlot();
@@ -109,12 +109,12 @@ void MainWindow::exploreStation(const Station& station) {
     menus_->groupItem(active)->setEnabled(true);
     menus_->groupItem(active)->setChecked(true);
     search_.calculationDate.fill(DateTime{});
-    Explorer();
+    buildPassTable();
 }
 
 void MainWindow::chooseGroup(int groupIndex) {
     // The table being built is finished first: a second build would run inside it.
-    if (buildingExplorer_) {
+    if (buildingPassTable_) {
         menus_->groupItem(groups().activeIndex())->setChecked(true);
         return;
     }

@@ -25,7 +25,8 @@ void MainWindow::createWebLink() {
     host.web.checkChecksums = [this] { return !menus_->noChecksum()->isChecked(); };
     host.web.elementFileDownloaded = [this](const QString& path) {
         if (!settings_->elementFileReplaced(path)) return;
-        if (std::exchange(rebuildAfterDownload_, false) && passTableShown() && !buildingExplorer_) Explorer();
+        if (std::exchange(rebuildAfterDownload_, false) && passTableShown() && !buildingPassTable_)
+            buildPassTable();
     };
     host.web.confirm = [this](const QString& question) { return dialog_ && dialog_->ask(question) == 1; };
     host.web.nowUnix = [this] { return unixSeconds(context_.clock->now()); };
@@ -66,7 +67,7 @@ void MainWindow::openRenameWindow() {
     webLink_->openRenameWindow();
 }
 
-void MainWindow::BitBtnWEBClick() {
+void MainWindow::openDownloadWindow() {
     webLink_->openDownloadWindow();
 }
 

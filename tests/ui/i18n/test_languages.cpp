@@ -44,7 +44,7 @@ private slots:
     void aFirstStartSpeaksEnglish() {
         WindowHarness h;
         MainWindow& w = h.start();
-        QCOMPARE(w.CurrentLanguage(), QStringLiteral("English"));
+        QCOMPARE(w.currentLanguage(), QStringLiteral("English"));
         QVERIFY(h.find<QAction>("MenuEnglish")->isChecked());
         QCOMPARE(h.find<QLabel>("LabelInitTitle")->text(), QStringLiteral("INITIALIZATION"));
         QCOMPARE(h.find<QPushButton>("BitBtn_OK_Location")->text(), QStringLiteral("EXPLORE"));
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(map->windowTitle().startsWith(QLatin1String("ORVANTIS MAP")));
 
         choose(h, "MenuDeutsch");
-        QCOMPARE(w.CurrentLanguage(), QStringLiteral("Deutsch"));
+        QCOMPARE(w.currentLanguage(), QStringLiteral("Deutsch"));
         // The other windows relabel as soon as the event loop runs.
         QTRY_VERIFY2(map->windowTitle().startsWith(QStringLiteral("ORVANTIS-KARTE")),
                      qPrintable(map->windowTitle()));

@@ -98,7 +98,7 @@ void TestMainWindow::firstStartOpensTheInitialisationPanel() {
     auto& w = h.start();
     QVERIFY(w.initialisationShown());
     QVERIFY(!w.passTableShown());
-    QCOMPARE(w.CurrentLanguage(), QStringLiteral("English"));
+    QCOMPARE(w.currentLanguage(), QStringLiteral("English"));
     QVERIFY(action(w, "MenuEnglish")->isChecked());
     QCOMPARE(h.find<QPushButton>("BitBtn_OK_Location")->text(), QStringLiteral("EXPLORE"));
     QCOMPARE(w.windowTitle(), QStringLiteral("ORVANTIS V3.8.5[DX]"));
@@ -361,7 +361,7 @@ void TestMainWindow::commandsWaitWhileTheTableIsBuilt() {
 
     bool ranWhileBuilding = false;
     QTimer::singleShot(0, &w, [&] {
-        ranWhileBuilding = w.buildingExplorer();
+        ranWhileBuilding = w.buildingPassTable();
         action(w, "MenuInitialisation")->trigger();
         action(w, "MenuGroupe2")->trigger();
     });
@@ -717,7 +717,7 @@ void TestMainWindow::languageMenu() {
                           {"MenuEspagnol", Qt::Key_F10, "Spanish"}};
     for (const Case& c : cases) {
         QTest::keyClick(h.edit("EditQRAlocator"), c.key);
-        QCOMPARE(w.CurrentLanguage(), QString::fromLatin1(c.identifier));
+        QCOMPARE(w.currentLanguage(), QString::fromLatin1(c.identifier));
         QVERIFY(action(w, c.item)->isChecked());
     }
     QVERIFY(w.helpFile().endsWith("orvantis_es.html"));
@@ -733,7 +733,7 @@ void TestMainWindow::languageMenu() {
     QVERIFY(lines.contains("LANGUAGE=SPANISH"));
     QVERIFY(lines.contains(QStringLiteral("DISPLAY_INIT=%1,%2").arg(size.height()).arg(size.width())));
     auto& again = h.start();
-    QCOMPARE(again.CurrentLanguage(), QStringLiteral("Spanish"));
+    QCOMPARE(again.currentLanguage(), QStringLiteral("Spanish"));
     QVERIFY(action(again, "MenuEspagnol")->isChecked());
     QCOMPARE(again.size(), size);
 }
