@@ -428,7 +428,6 @@ void BeamHeadingWindow::toggleTracking() {
 }
 
 void BeamHeadingWindow::stopRotator() {
-    SpeedButtonTrackHF->setChecked(false);
     releaseLongPath();
     host_.steering().stop(rotator::SteeringSource::Hf);
 }
